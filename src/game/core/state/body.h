@@ -1,0 +1,9 @@
+// The state that body/ owns.
+#pragma once
+
+#include "base/fields.h"
+#include "game/core/state/codes.h"
+
+struct BodyState {};
+
+struct BodyAction {};

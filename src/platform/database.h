@@ -1,0 +1,40 @@
+// The game's encrypted SQL database. Statements run in the order they were given.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/sql_value.h"
+
+namespace platform {
+
+struct Statement {
+    std::string sql;
+    base::SqlParameters parameters;  // {{":status", 1}}
+};
+
+struct SqlResult {
+    bool ok = false;
+    std::string error;
+    std::vector<base::SqlRow> rows;  // of the last statement
+};
+
+class Database {
+public:
+    using Completion = std::function<void(const SqlResult&)>;
+
+    virtual ~Database() = default;
+
+    // Files are named within the data folder. Opening creates a missing one.
+    virtual bool exists(std::string_view file) const = 0;
+    virtual void open(std::string file, std::string key, Completion done) = 0;
+
+    // A completion, which may be empty, follows a durable commit.
+    virtual void execute(Statement statement, Completion done) = 0;
+    // All of the statements take effect, or none.
+    virtual void transaction(std::vector<Statement> statements, Completion done) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+// The one channel of background music.
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+class Music {
+public:
+    virtual ~Music() = default;
+
+    // Replaces what is playing, at gain 1. A track is named like its file: "my_snd4".
+    virtual void play(std::string_view track, int position_ms, int plays) = 0;
+    virtual void stop() = 0;
+    virtual int position_ms() const = 0;
+
+    // From 0 to 4.
+    virtual double gain() const = 0;
+    virtual void set_gain(double gain) = 0;
+};
+
+}  // namespace platform

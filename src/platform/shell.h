@@ -1,0 +1,20 @@
+// The desktop or phone around the game.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace platform {
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    virtual void request_storage_permission(std::function<void(bool granted)> done) = 0;
+    virtual void open_web_page(std::string_view url) = 0;
+
+    // Ends the application once pending database writes are done.
+    virtual void quit() = 0;
+};
+
+}  // namespace platform

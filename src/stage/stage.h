@@ -1,0 +1,84 @@
+// The display tree as a whole: it loads the layout, finds what a pointer hits, delivers events to
+// listeners and advances playing clips. It paints nothing; a front end does that from the tree.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "base/bundle.h"
+#include "stage/element.h"
+
+namespace stage {
+
+constexpr double stage_width = 410;
+constexpr double stage_height = 730;
+constexpr int frames_per_second = 24;
+
+struct TextExtent {
+    int lines = 1;
+    double width = 0;
+    double height = 0;
+};
+
+// Lays text out. The front end that measures also paints, so what is paged is what is seen.
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+    virtual TextExtent measure(const std::string& text, const TextStyle& style, const Rect& field) = 0;
+};
+
+class Library;
+
+class Stage {
+public:
+    // Builds the tree that stage.xml describes.
+    Stage(base::Bundle layouts, TextMeasurer& measurer);
+    ~Stage();
+
+    Element& root() { return *root_; }
+    Element& operator[](std::string_view path) { return root()[path]; }
+
+    // A colour of the layout's palette.
+    Color color(std::string_view name) const;
+
+    // The editable field that has the keyboard, if any.
+    Element* focus() const { return focus_; }
+    void drop_focus();
+
+    // Input, from the front end. A release reaches only what the press was also inside of.
+    void press(Point position);
+    void move(Point position);
+    void release(Point position);
+    void key_down(Key key);
+    Element* hit_test(Point position);
+
+    // Moves every playing clip that is on screen on by one frame.
+    void advance_frame();
+    bool animating() const;
+    bool animating_beyond_scenery() const;
+
+    // Called when something visible changed, or a clip began to play.
+    std::function<void()> on_change;
+
+    // Destroys what was removed. The front end calls it between handlers.
+    void collect_garbage();
+
+private:
+    friend class Builder;
+    friend class Element;
+
+    void changed();
+    void forget(const Element& element);
+
+    TextMeasurer& measurer_;
+    std::unique_ptr<Library> library_;
+    std::vector<Element*> playing_;
+    std::vector<Element*> pressed_;  // what the pointer went down in and is still inside of
+    Element* focus_ = nullptr;
+    std::vector<std::unique_ptr<Element>> removed_;
+    std::unique_ptr<Element> root_;
+};
+
+}  // namespace stage
