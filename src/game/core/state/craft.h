@@ -1,9 +1,238 @@
-// The state that craft/ owns.
+// The state that craft/ owns: the records of made things, the recipes that the heroine knows or has
+// yet to think of, and what the craft and cook window works out while it is open.
 #pragma once
 
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "base/fields.h"
+#include "game/core/script.h"
 #include "game/core/state/codes.h"
 
-struct CraftState {};
+// One durable thing that she carries: a tool, weapon, armour or throwing item.
+struct ToolInstance {
+    ItemId id = 0;
+    int 耐久 = 0;
+    double 強化量 = 0;  // 0, 0.25, 0.5 or 1
+    int exp_num = 0;    // of an umbrella: uses in the rain since it last lost durability
 
-struct CraftAction {};
+    bool operator==(const ToolInstance&) const = default;
+    FIELDS(id, 耐久, 強化量, exp_num)
+};
+
+// A facility's `pointer` is its index in its cell's list.
+struct PlacedFacility {
+    ItemId id = 0;
+    int 耐久 = 0;
+
+    bool operator==(const PlacedFacility&) const = default;
+    FIELDS(id, 耐久)
+};
+
+// The uses of one pair of shoes or one anti-lost item. The item itself is counted in `持ち物`.
+struct WearCounter {
+    ItemId id = 0;
+    int able = 0;
+    int used = 0;
+
+    bool operator==(const WearCounter&) const = default;
+    FIELDS(id, able, used)
+};
+
+// The numbers are those of the category buttons.
+enum class RecipeCategory { tool = 1, equipment = 2, facility = 3, boiled = 4, grilled = 5, creative = 6 };
+enum class RecipeKind { craft, dish };
+
+struct ItemCount {
+    ItemId id = 0;
+    int num = 0;
+
+    bool operator==(const ItemCount&) const = default;
+    FIELDS(id, num)
+};
+
+struct ExplorationFeat {
+    int lv = 0;
+    std::optional<Terrain> 地形;  // none stands for any terrain
+
+    bool operator==(const ExplorationFeat&) const = default;
+    FIELDS(lv, 地形)
+};
+
+// A recipe that she has not thought of yet. Only special recipes have conditions, and a condition
+// leaves the entry when it is met.
+struct PendingRecipeEntry {
+    ItemId id = 0;
+    int skill = 0;                         // the dexterity or cooking skill that it needs
+    int f = 0;                             // conditions still open; each element of a list is one
+    std::optional<int> cond1{};            // percentage of the map revealed
+    std::vector<ItemId> cond2{};           // recipes to craft
+    std::vector<ExplorationFeat> cond3{};  // exploration levels to reach
+    std::optional<int> cond4{};            // ambushes in her sleep
+    std::optional<int> cond5{};            // foods left to rot
+    std::vector<ItemCount> cond6{};        // items to hold after collecting goods
+    std::optional<int> cond7{};            // raids by rats
+    std::vector<ItemCount> cond8{};        // items to hold on waking
+
+    bool operator==(const PendingRecipeEntry&) const = default;
+    FIELDS(id, skill, f, cond1, cond2, cond3, cond4, cond5, cond6, cond7, cond8)
+};
+
+template <class Entry>
+struct CraftLists {
+    std::vector<Entry> 道具;
+    std::vector<Entry> 装備;
+    std::vector<Entry> 設備;
+
+    FIELDS(道具, 装備, 設備)
+};
+
+template <class Entry>
+struct DishLists {
+    std::vector<Entry> 煮炊き;
+    std::vector<Entry> 焼き;
+    std::vector<Entry> 創作;
+
+    FIELDS(煮炊き, 焼き, 創作)
+};
+
+// In a run, the lists of `製作` and `料理` are sorted by skill, the easiest first.
+struct PendingRecipes {
+    CraftLists<PendingRecipeEntry> 製作;
+    DishLists<PendingRecipeEntry> 料理;
+    CraftLists<PendingRecipeEntry> 特殊;
+
+    FIELDS(製作, 料理, 特殊)
+};
+
+struct DisclosedRecipes {
+    std::set<ItemId> 製作;
+    std::set<ItemId> 料理;
+
+    FIELDS(製作, 料理)
+};
+
+struct NewRecipeBadges {
+    int 表示期間 = 0;  // day changes left until the marks go
+    CraftLists<ItemId> 製作;
+    DishLists<ItemId> 料理;
+
+    FIELDS(表示期間, 製作, 料理)
+};
+
+// By recipe: the units made since its last practice bonus, less one a day.
+using RecipePractice = std::map<ItemId, int>;
+
+// By recipe: how often it was carried out in this run. Every recipe has an entry.
+using MadeCounts = std::map<ItemId, int>;
+
+struct CraftState {
+    std::vector<ToolInstance> 道具詳細;  // never reordered; remove with craft::remove_tools
+    std::array<std::vector<PlacedFacility>, 50> 設置物リスト;  // by PointId
+    std::vector<WearCounter> g_shoes_arr;                      // the first is worn out next
+    std::vector<WearCounter> g_迷防arr;
+    std::map<ItemId, int> g_迷防id別数obj;  // units held of each anti-lost item
+
+    MadeCounts 製作ボーナス;
+    MadeCounts 料理ボーナス;
+    RecipePractice g_製作熟練度;
+    RecipePractice g_料理熟練度;
+
+    DisclosedRecipes g_開示アイテムobj;
+    PendingRecipes g_開示待ちアイテムobj;
+    NewRecipeBadges g_開示new表示obj;
+
+    FIELDS(道具詳細, 設置物リスト, g_shoes_arr, g_迷防arr, g_迷防id別数obj, 製作ボーナス, 料理ボーナス,
+           g_製作熟練度, g_料理熟練度, g_開示アイテムobj, g_開示待ちアイテムobj, g_開示new表示obj)
+};
+
+// One food, tool or facility of the snapshot, with its index in the list that holds it.
+struct ResourceUnit {
+    int pointer = 0;
+    int 期限 = 0;
+    int 耐久 = 0;
+    double 強化量 = 0;
+};
+
+// What she could spend when the window opened. All three lists are indexed by item id.
+struct ResourceSnapshot {
+    std::vector<std::vector<ResourceUnit>> 資源;  // the last unit of an item is used first
+    std::vector<int> 総個数;
+    std::vector<int> 総耐久;
+    std::array<double, 5> my水量{};                // carried water, by the code of its quality
+    WaterQuality 無限水質id = WaterQuality::none;  // the best that the cell offers without limit
+};
+
+// What a making will use up, by the positions of the snapshot. No unit is removed twice.
+struct ConsumptionPlan {
+    struct Material {
+        ItemId id = 0;
+        int num = 0;                   // of a counted item
+        std::optional<int> pointer{};  // of one food, tool or facility
+
+        bool operator==(const Material&) const = default;
+    };
+    struct Wear {
+        ItemId id = 0;
+        int pointer = 0;
+        bool 削除 = false;  // used up whole
+        int 消費量 = 0;     // otherwise, the durability that it loses
+
+        bool operator==(const Wear&) const = default;
+    };
+    struct Water {
+        std::vector<WaterQuality> 水質arr;
+        int 量 = 0;
+    };
+
+    std::vector<Material> 素材;
+    std::vector<Wear> 道具耐久;
+    std::vector<Wear> 設備耐久;
+    std::optional<Water> 水;  // none when no water is needed, or the cell supplies it
+};
+
+enum class Feasibility { untested = 0, infeasible = -1, feasible = 2 };
+
+struct RecipeRow {
+    ItemId id = 0;
+    Feasibility 判定 = Feasibility::untested;
+    bool new表示 = false;
+    int able_num = 0;  // the most that the recipe window may offer
+};
+
+struct CraftAction : ResourceSnapshot {
+    // The window.
+    int new_no = 0;        // badges on the category buttons
+    int new_num = 0;       // NEW marks on the list's page
+    int ch_num = 0;        // check marks on the list's page
+    int m_no = 0;          // headings of the recipe window
+    int l_no = 0;          // and its rows
+    int 推定所要時間 = 0;  // minutes for one; 0 while no estimate is shown
+    std::string exp_str;   // the explanation that precedes the estimate
+
+    // The choice.
+    ItemId 選択アイテムid = 0;  // the recipe, or the food to eat
+    ConsumptionPlan 削除候補obj;
+    int makecook_num = 0;
+    int makecook_max = 0;
+    bool now_updown_stat = false;  // the next step of the quantity goes up
+
+    // The making.
+    ItemId base_id = 0;  // the recipe carried out; `id` is what came of it
+    int 体力減少値 = 0;
+    int 所要時間 = 0;
+    int 必要器用さ = 0;
+    int 必要料理の腕 = 0;
+    bool 余裕 = false;  // the craft was easy for her
+    bool 上手くできた = false;
+    bool 初作 = false;
+
+    // An insight that came of it, and the one-time explanations that are now due.
+    Script 開示mes;
+    bool 開示_同種 = false;
+    bool 開示_特殊 = false;
+};
