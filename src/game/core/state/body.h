@@ -148,21 +148,6 @@ struct FeltRisks {
     bool toilet = false;
 };
 
-struct FoodListRow {
-    ItemId id = 0;
-    int num = 0;
-    int 期限近いnum = 0;
-    int kigen = 0;
-};
-
-struct EquipmentRow {
-    ItemId id = 0;
-    int 耐久 = 0;
-    int pointer = 0;  // into `道具詳細`
-    bool 装備中 = false;
-    double 強化量 = 0;
-};
-
 struct ContainerRow {
     int pointer = 0;   // into `水入れ容器`
     int チェック = 0;  // its place in the order of filling; 0 while it is not ticked

@@ -195,15 +195,6 @@ struct ConsumptionPlan {
     std::optional<Water> 水;  // none when no water is needed, or the cell supplies it
 };
 
-enum class Feasibility { untested = 0, infeasible = -1, feasible = 2 };
-
-struct RecipeRow {
-    ItemId id = 0;
-    Feasibility 判定 = Feasibility::untested;
-    bool new表示 = false;
-    int able_num = 0;  // the most that the recipe window may offer
-};
-
 struct CraftAction : ResourceSnapshot {
     // The window.
     int new_no = 0;        // badges on the category buttons

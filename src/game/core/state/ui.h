@@ -21,14 +21,14 @@ struct SparkleTarget {
 };
 
 // Whether a recipe can be made now.
-enum class Feasibility { impossible = -1, unjudged = 0, possible = 2 };
+enum class Feasibility { untested = 0, infeasible = -1, feasible = 2 };
 
 // One row of the open list. Each kind of list fills the fields that it shows.
 struct ListRow {
     ItemId id = 0;
 
     // Recipes
-    Feasibility 判定 = Feasibility::unjudged;
+    Feasibility 判定 = Feasibility::untested;
     bool new表示 = false;
     int able_num = 0;  // how many can be made in one go
 
@@ -38,10 +38,10 @@ struct ListRow {
     int kigen = 0;
 
     // Weapons, armour and rods
-    double 耐久 = 0;
+    int 耐久 = 0;
     int pointer = 0;  // index into 道具詳細
     bool 装備中 = false;
-    int 強化量 = 0;
+    double 強化量 = 0;
     int 釣具lv = 0;
 
     // Belongings
@@ -123,5 +123,4 @@ struct UiAction {
     int ic_page = 1;
     int sticker_page = 1;
     int base = 0;  // index of the first sticker of that page
-    int 水選択pointer = 0;
 };
