@@ -1,0 +1,61 @@
+#include "settings/settings.h"
+
+#include <toml++/toml.h>
+
+#include "base/bundle.h"
+#include "base/text.h"
+
+namespace settings {
+namespace {
+
+toml::table default_table() {
+    return toml::parse(bundled::settings().front().bytes);
+}
+
+[[noreturn]] void refuse(const toml::source_region& where, std::string_view reason) {
+    throw Error(base::cat(where.path ? *where.path : "settings", ":", where.begin.line, ": ", reason));
+}
+
+// The defaults double as the schema: a key must exist there, with the same type.
+void override_with(toml::table& table, const toml::table& overrides) {
+    for (const auto& [key, value] : overrides) {
+        toml::node* const known = table.get(key);
+        if (!known) refuse(value.source(), base::cat("unknown key '", key.str(), "'"));
+        if (known->type() != value.type()) refuse(value.source(), base::cat("'", key.str(), "' has the wrong type"));
+        if (value.is_table()) {
+            override_with(*known->as_table(), *value.as_table());
+        } else {
+            table.insert_or_assign(key, value);
+        }
+    }
+}
+
+Settings from_table(const toml::table& table) {
+    const auto text = [&](std::string_view path) { return table.at_path(path).ref<std::string>(); };
+    return {
+        .server_url = text("game.server_url"),
+        .website_url = text("links.website"),
+        .social_url = text("links.social"),
+        .title_ad_unit = text("ads.title_unit"),
+        .result_ad_unit = text("ads.result_unit"),
+        .salts = {text("salts.id"), text("salts.str"), text("salts.type"), text("salts.color")},
+    };
+}
+
+}  // namespace
+
+Settings defaults() {
+    return from_table(default_table());
+}
+
+Settings load(const std::string& path) {
+    toml::table table = default_table();
+    try {
+        override_with(table, toml::parse_file(path));
+    } catch (const toml::parse_error& error) {
+        refuse(error.source(), error.description());
+    }
+    return from_table(table);
+}
+
+}  // namespace settings
