@@ -2,6 +2,7 @@
 // empty pieces, because an empty field of a record is still a field.
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,11 @@ namespace base {
 namespace detail {
 void append(std::string& out, std::string_view text);
 void append(std::string& out, double number);
+template <std::integral Integer>
+    requires(!std::same_as<Integer, char>)
+void append(std::string& out, Integer number) {
+    out += std::to_string(+number);
+}
 void append(std::string& out, char) = delete;  // would print as its code
 }  // namespace detail
 

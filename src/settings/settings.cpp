@@ -21,7 +21,8 @@ void override_with(toml::table& table, const toml::table& overrides) {
     for (const auto& [key, value] : overrides) {
         toml::node* const known = table.get(key);
         if (!known) refuse(value.source(), base::cat("unknown key '", key.str(), "'"));
-        if (known->type() != value.type()) refuse(value.source(), base::cat("'", key.str(), "' has the wrong type"));
+        if (known->type() != value.type())
+            refuse(value.source(), base::cat("'", key.str(), "' has the wrong type"));
         if (value.is_table()) {
             override_with(*known->as_table(), *value.as_table());
         } else {

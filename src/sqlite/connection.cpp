@@ -86,7 +86,8 @@ std::vector<base::SqlRow> Connection::run(std::string_view sql, const base::SqlP
 
     std::vector<base::SqlRow> rows;
     int status = 0;
-    while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) rows.push_back(current_row(statement.get()));
+    while ((status = sqlite3_step(statement.get())) == SQLITE_ROW)
+        rows.push_back(current_row(statement.get()));
     if (status != SQLITE_DONE) check(status);
     return rows;
 }

@@ -23,7 +23,8 @@ Tint Tint::solid(Color color) {
 
 Tint Tint::towards(Color color, double amount) {
     Tint tint = brightness(1 - amount);
-    tint.offset = {(color.rgb >> 16 & 0xFF) * amount, (color.rgb >> 8 & 0xFF) * amount, (color.rgb & 0xFF) * amount};
+    tint.offset = {(color.rgb >> 16 & 0xFF) * amount, (color.rgb >> 8 & 0xFF) * amount,
+                   (color.rgb & 0xFF) * amount};
     return tint;
 }
 

@@ -53,7 +53,8 @@ void embed(bool deflate, const std::string& name, const std::string& output, con
     std::ostringstream source;
     source << "#include \"base/bundle.h\"\n"
            << R"(asm(".pushsection .rodata\n)" << symbol << R"(:\n .incbin \")" << output
-           << R"(.bin\"\n.popsection");)" << "\n"
+           << R"(.bin\"\n.popsection");)"
+           << "\n"
            << "extern \"C\" const char " << symbol << "[];\n"
            << "base::Bundle bundled::" << name << "() {\n"
            << "    static const base::BundledFile files[" << files.size() + 1 << "] = {\n"
