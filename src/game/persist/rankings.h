@@ -1,0 +1,25 @@
+// The ranking lists: those that the server sends, and the player's own best results, which live in
+// the local database.
+#pragma once
+
+#include <functional>
+
+struct GameRoot;
+
+namespace persist {
+
+class Reply;
+
+enum class RowNumber { position, run };  // what a row's `no` is to hold
+
+// Replaces the four score rankings, with their diaries.
+void take_score_rankings(GameRoot& g, const Reply& reply, RowNumber numbering);
+void take_good_players(GameRoot& g, const Reply& reply);
+
+// Reads the table into `g_rankdata.my`, best first.
+void loadrankdata(GameRoot& g, std::function<void(bool ok)> done);
+
+// Numbers `g_rankdata.my` from 1 and makes the table hold exactly those rows, in one transaction.
+void store_own_results(GameRoot& g);
+
+}  // namespace persist
