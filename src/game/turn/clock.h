@@ -13,9 +13,6 @@ namespace turn {
 // encounter pools may all differ afterwards: hold no reference or index across it.
 void 時間加算(GameRoot& g, int minutes);
 
-// The present time as an absolute minute.
-int now_minutes(const GameRoot& g);
-
 // Whether the time is set and has come.
 bool is_due(const GameRoot& g, const std::optional<TimeTriplet>& time);
 

@@ -1,16 +1,14 @@
 // Counts which weapon and armour the heroine really fights with, for her diary and her result.
 #pragma once
 
-#include "game/core/state/turn.h"
+#include "game/core/state/body.h"
 
 struct GameRoot;
 
 namespace turn {
 
-enum class FavoriteSlot { weapon = 0, armour = 1 };
-
 // Counts the weapon at each attack that she makes and the armour at each one that reaches her.
-void favorite更新(GameRoot& g, FavoriteSlot slot);
+void favorite更新(GameRoot& g, Slot slot);
 
 // 0 is no favourite.
 struct Favorites {

@@ -17,7 +17,6 @@
 #include "game/turn/weather.h"
 
 namespace turn { [[gnu::weak]] void 時間加算(GameRoot& g, int minutes) {  } }
-namespace turn { [[gnu::weak]] int now_minutes(const GameRoot& g) { return {}; } }
 namespace turn { [[gnu::weak]] bool is_due(const GameRoot& g, const std::optional<TimeTriplet>& time) { return {}; } }
 namespace turn { [[gnu::weak]] void update_enemy_strength(GameRoot& g) {  } }
 namespace turn { [[gnu::weak]] void tint_background(GameRoot& g) {  } }
@@ -43,7 +42,7 @@ namespace turn { [[gnu::weak]] bool disaster_in_progress(const GameRoot& g) { re
 namespace turn { [[gnu::weak]] bool disaster_in_progress(const GameRoot& g, Disaster kind) { return {}; } }
 namespace turn { [[gnu::weak]] double 津波の被害低下割合(const GameRoot& g) { return {}; } }
 namespace turn { [[gnu::weak]] Script broken_facility_line(GameRoot& g, const std::vector<ItemId>& broken, std::string_view ending) { return {}; } }
-namespace turn { [[gnu::weak]] void favorite更新(GameRoot& g, FavoriteSlot slot) {  } }
+namespace turn { [[gnu::weak]] void favorite更新(GameRoot& g, Slot slot) {  } }
 namespace turn { [[gnu::weak]] Favorites favorite(GameRoot& g) { return {}; } }
 namespace turn { [[gnu::weak]] void game_start(GameRoot& g) {  } }
 namespace turn { [[gnu::weak]] std::string ステータスアップ(GameRoot& g, Stat stat, int amount) { return {}; } }
@@ -83,4 +82,3 @@ namespace turn { [[gnu::weak]] void 温度表示(GameRoot& g) {  } }
 namespace turn { [[gnu::weak]] int 拠点温度算出(const GameRoot& g) { return {}; } }
 namespace turn { [[gnu::weak]] int 入浴温度算出(const GameRoot& g) { return {}; } }
 namespace turn { [[gnu::weak]] void 天候設定(GameRoot& g) {  } }
-namespace turn { [[gnu::weak]] void show_weather_icon(GameRoot& g) {  } }

@@ -8,7 +8,4 @@ namespace turn {
 // Draws today's weather, tomorrow's provisional one and the day's sky sign.
 void 天候設定(GameRoot& g);
 
-// Sets the status panel's icon to today's weather.
-void show_weather_icon(GameRoot& g);
-
 }  // namespace turn
