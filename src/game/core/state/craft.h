@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "game/core/masters.h"
 #include "game/core/script.h"
 #include "game/core/state/codes.h"
 
@@ -47,68 +48,6 @@ struct WearCounter {
 enum class RecipeCategory { tool = 1, equipment = 2, facility = 3, boiled = 4, grilled = 5, creative = 6 };
 enum class RecipeKind { craft, dish };
 
-struct ItemCount {
-    ItemId id = 0;
-    int num = 0;
-
-    bool operator==(const ItemCount&) const = default;
-    FIELDS(id, num)
-};
-
-struct ExplorationFeat {
-    int lv = 0;
-    std::optional<Terrain> 地形;  // none stands for any terrain
-
-    bool operator==(const ExplorationFeat&) const = default;
-    FIELDS(lv, 地形)
-};
-
-// A recipe that she has not thought of yet. Only special recipes have conditions, and a condition
-// leaves the entry when it is met.
-struct PendingRecipeEntry {
-    ItemId id = 0;
-    int skill = 0;                         // the dexterity or cooking skill that it needs
-    int f = 0;                             // conditions still open; each element of a list is one
-    std::optional<int> cond1{};            // percentage of the map revealed
-    std::vector<ItemId> cond2{};           // recipes to craft
-    std::vector<ExplorationFeat> cond3{};  // exploration levels to reach
-    std::optional<int> cond4{};            // ambushes in her sleep
-    std::optional<int> cond5{};            // foods left to rot
-    std::vector<ItemCount> cond6{};        // items to hold after collecting goods
-    std::optional<int> cond7{};            // raids by rats
-    std::vector<ItemCount> cond8{};        // items to hold on waking
-
-    bool operator==(const PendingRecipeEntry&) const = default;
-    FIELDS(id, skill, f, cond1, cond2, cond3, cond4, cond5, cond6, cond7, cond8)
-};
-
-template <class Entry>
-struct CraftLists {
-    std::vector<Entry> 道具;
-    std::vector<Entry> 装備;
-    std::vector<Entry> 設備;
-
-    FIELDS(道具, 装備, 設備)
-};
-
-template <class Entry>
-struct DishLists {
-    std::vector<Entry> 煮炊き;
-    std::vector<Entry> 焼き;
-    std::vector<Entry> 創作;
-
-    FIELDS(煮炊き, 焼き, 創作)
-};
-
-// In a run, the lists of `製作` and `料理` are sorted by skill, the easiest first.
-struct PendingRecipes {
-    CraftLists<PendingRecipeEntry> 製作;
-    DishLists<PendingRecipeEntry> 料理;
-    CraftLists<PendingRecipeEntry> 特殊;
-
-    FIELDS(製作, 料理, 特殊)
-};
-
 struct DisclosedRecipes {
     std::set<ItemId> 製作;
     std::set<ItemId> 料理;
@@ -117,18 +56,24 @@ struct DisclosedRecipes {
 };
 
 struct NewRecipeBadges {
+    struct Crafts {
+        std::vector<ItemId> 道具, 装備, 設備;
+        FIELDS(道具, 装備, 設備)
+    };
+    struct Dishes {
+        std::vector<ItemId> 煮炊き, 焼き, 創作;
+        FIELDS(煮炊き, 焼き, 創作)
+    };
+
     int 表示期間 = 0;  // day changes left until the marks go
-    CraftLists<ItemId> 製作;
-    DishLists<ItemId> 料理;
+    Crafts 製作;
+    Dishes 料理;
 
     FIELDS(表示期間, 製作, 料理)
 };
 
 // By recipe: the units made since its last practice bonus, less one a day.
 using RecipePractice = std::map<ItemId, int>;
-
-// By recipe: how often it was carried out in this run. Every recipe has an entry.
-using MadeCounts = std::map<ItemId, int>;
 
 struct CraftState {
     std::vector<ToolInstance> 道具詳細;  // never reordered; remove with craft::remove_tools
@@ -143,7 +88,7 @@ struct CraftState {
     RecipePractice g_料理熟練度;
 
     DisclosedRecipes g_開示アイテムobj;
-    PendingRecipes g_開示待ちアイテムobj;
+    WaitingRecipes g_開示待ちアイテムobj;  // `製作` and `料理` stay sorted by skill
     NewRecipeBadges g_開示new表示obj;
 
     FIELDS(道具詳細, 設置物リスト, g_shoes_arr, g_迷防arr, g_迷防id別数obj, 製作ボーナス, 料理ボーナス,
