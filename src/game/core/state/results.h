@@ -120,10 +120,7 @@ struct ResultsAction {
     // Lists.
     RankingId rank_id = RankingId::to;
     std::vector<StickerListEntry> stickerlist表示用arr;
-    int sticker_page = 1;
-    int base = 0;  // the index of that page's first sticker
     std::vector<CollectionEntry> ic表示用arr;
-    int ic_page = 1;
 
     bool 移行時 = false;  // a data transfer has just finished
 };

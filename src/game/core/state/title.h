@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "game/core/masters.h"
 #include "game/core/state/codes.h"
 
 // hp is stamina, st strength, ag agility, de dexterity and co cooking.
@@ -36,20 +37,6 @@ struct ClubEmotionFactors {
     FIELDS(穏やか_p, 必死_p, 慎重_p, 現実逃避_p, 退屈_p, 錯乱_p, 孤独_p, 野性_p, 穏やか_m, 必死_m, 慎重_m,
            現実逃避_m, 退屈_m, 錯乱_m, 孤独_m, 野性_m, 集中_p, 集中_m)
 };
-
-struct CollectionEntry {
-    int ic_id = 0;   // the sort key within its category
-    bool f = false;  // found, at any time in the player's life
-    int viz = 0;     // while not found: 0 shows the name, 2 the description, any other neither
-    std::string rarity;
-    ItemId id = 0;
-    int order = 0;  // its running number over all categories, from 1
-
-    FIELDS(ic_id, f, viz, rarity, id, order)
-};
-
-// By category, from 1 to 29.
-using CollectionLists = std::array<std::vector<CollectionEntry>, 30>;
 
 struct LiveRankEntry {
     std::string name;
@@ -108,7 +95,6 @@ struct TitleState {
     std::vector<RivalRecord> g_btr_arr;    // best first
     std::vector<RemainsRecord> g_pdrop;
 
-    CollectionLists g_ic_arr;
     CollectionLists g_temp_ic_arr;  // those of the save, until the resume merges them in
     std::set<int> g_icコンプobj;    // categories that the stored collection calls complete
 
