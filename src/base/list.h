@@ -42,6 +42,14 @@ void append(List& list, const More& more) {
     list.insert(list.end(), more.begin(), more.end());
 }
 
+// An array whose entries all hold one value.
+template <class Array>
+constexpr Array filled(const typename Array::value_type& value) {
+    Array array{};
+    array.fill(value);
+    return array;
+}
+
 // is_one_of(g.天候, Weather::clear, Weather::sunny)
 template <class Value, class... Choices>
 constexpr bool is_one_of(const Value& value, const Choices&... choices) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/fields.h"
 #include "game/core/requirements.h"
 #include "game/core/state/codes.h"
 
@@ -14,6 +15,7 @@ struct ItemCount {
     int count = 0;
 
     bool operator==(const ItemCount&) const = default;
+    FIELDS(id, count)
 };
 
 struct ItemChance {

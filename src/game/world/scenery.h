@@ -1,0 +1,20 @@
+// Small services of the main window: the background, the picture windows and the hard-mode tint.
+#pragma once
+
+#include "game/core/state/codes.h"
+
+struct GameRoot;
+
+namespace world {
+
+void 背景表示(GameRoot& g, Terrain terrain);
+void show_sea(GameRoot& g);
+
+// The background, the found water sources and the terrain's name, all of her cell.
+void show_place(GameRoot& g);
+
+void mc_c_win非表示(GameRoot& g);
+void evCG一括削除(GameRoot& g);
+void hardmode_vis(GameRoot& g, bool hard_mode);
+
+}  // namespace world
