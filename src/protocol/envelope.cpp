@@ -1,0 +1,115 @@
+#include "protocol/envelope.h"
+
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+
+#include "base/list.h"
+#include "base/number.h"
+#include "base/text.h"
+
+namespace protocol {
+namespace {
+
+using settings::Salts;
+
+// Positions count the fields after the verb, from 0.
+struct Shape {
+    std::string_view name;
+    std::string_view script;
+    std::string Salts::*salt;
+    int field_count;
+    std::vector<int> signed_fields;
+    std::optional<int> free_text;
+    bool bearer = false;
+};
+
+// In the order of `Verb`.
+const std::vector<Shape>& shapes() {
+    static const std::vector<Shape> table{
+        {"load", "qor_base.php", &Salts::type, 4, {1, 2}},
+        {"init", "qor_base.php", &Salts::str, 18, {1, 3, 4}, std::nullopt, true},
+        {"write", "qor_base.php", &Salts::color, 47, {0, 4, 5, 8, 9, 13, 18, 1, 24, 25, 27}, 45},
+        {"saikai", "qor_saikai.php", &Salts::str, 4, {0, 1, 2}, std::nullopt, true},
+        {"restart", "qor_restart.php", &Salts::str, 5, {0, 1, 2}},
+        {"move", "qor_move.php", &Salts::type, 4, {0, 1}, 1, true},
+        {"voice", "qor_voice.php", &Salts::str, 4, {0}, 1, true},
+        {"check_dat", "qor_check_dat.php", &Salts::str, 2, {0}, 1, true},
+        {"reward", "qor_reward.php", &Salts::id, 3, {0, 2, 1}},
+    };
+    return table;
+}
+
+const Shape& shape_of(Verb verb) {
+    return shapes().at(base::code(verb));
+}
+
+std::optional<Verb> verb_named(std::string_view name) {
+    const auto found = std::ranges::find(shapes(), name, &Shape::name);
+    if (found == shapes().end()) return std::nullopt;
+    return static_cast<Verb>(found - shapes().begin());
+}
+
+std::string digest_of(const Request& request, const Salts& salts) {
+    const Shape& shape = shape_of(request.verb);
+    std::vector<std::string_view> check;
+    if (request.verb != Verb::write) check.push_back(shape.name);
+    for (const int position : shape.signed_fields) check.push_back(request.fields.at(position));
+    return natto(base::join(check, ","), salts.*shape.salt);
+}
+
+// The fixed fields are taken from both ends; the pieces in between are the free text.
+std::optional<std::vector<std::string>> fields_of(const Shape& shape, std::span<const std::string> pieces) {
+    const int surplus = base::count(pieces) - shape.field_count;
+    if (surplus == 0) return std::vector(pieces.begin(), pieces.end());
+    if (surplus < 0 || !shape.free_text) return std::nullopt;
+
+    std::vector fields(pieces.begin(), pieces.begin() + *shape.free_text);
+    fields.push_back(base::join(pieces.subspan(*shape.free_text, surplus + 1), ":"));
+    base::append(fields, pieces.subspan(*shape.free_text + surplus + 1));
+    return fields;
+}
+
+}  // namespace
+
+std::string_view verb_name(Verb verb) {
+    return shape_of(verb).name;
+}
+
+std::string_view script_name(Verb verb) {
+    return shape_of(verb).script;
+}
+
+bool needs_bearer(Verb verb) {
+    return shape_of(verb).bearer;
+}
+
+std::string seal(const Request& request, const Salts& salts, const Draw& draw) {
+    const Shape& shape = shape_of(request.verb);
+    if (base::count(request.fields) != shape.field_count) {
+        throw std::invalid_argument(base::cat(shape.name, " takes ", shape.field_count, " fields"));
+    }
+    const Excerpt excerpt = make_str(digest_of(request, salts), draw);
+    const std::string payload = base::cat(shape.name, ":", base::join(request.fields, ":"));
+    return base(base::cat(payload, ":", excerpt.plus_num, ":", excerpt.text), draw);
+}
+
+std::optional<Request> open(std::string_view dat, const Salts& salts) {
+    const auto text = unbase(dat);
+    if (!text || !base::is_valid_utf8(*text)) return std::nullopt;
+
+    constexpr std::size_t framing = 3;  // the verb, the offset and the excerpt
+    const std::vector<std::string> pieces = base::split(*text, ":");
+    if (pieces.size() < framing) return std::nullopt;
+    const auto verb = verb_named(pieces.front());
+    const auto offset = base::parse_int(pieces[pieces.size() - 2]);
+    if (!verb || !offset) return std::nullopt;
+
+    auto fields = fields_of(shape_of(*verb), std::span(pieces).subspan(1, pieces.size() - framing));
+    if (!fields) return std::nullopt;
+    Request request{*verb, std::move(*fields)};
+    if (!is_excerpt_of({*offset, pieces.back()}, digest_of(request, salts))) return std::nullopt;
+    return request;
+}
+
+}  // namespace protocol
