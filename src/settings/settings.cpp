@@ -4,6 +4,7 @@
 
 #include "base/bundle.h"
 #include "base/text.h"
+#include "settings/server_section.h"
 
 namespace settings {
 namespace {
@@ -40,6 +41,7 @@ Settings from_table(const toml::table& table) {
         .title_ad_unit = text("ads.title_unit"),
         .result_ad_unit = text("ads.result_unit"),
         .salts = {text("salts.id"), text("salts.str"), text("salts.type"), text("salts.color")},
+        .server = read_server_section(*table["server"].as_table()),
     };
 }
 
@@ -56,7 +58,11 @@ Settings load(const std::string& path) {
     } catch (const toml::parse_error& error) {
         refuse(error.source(), error.description());
     }
-    return from_table(table);
+    try {
+        return from_table(table);
+    } catch (const Error& error) {
+        throw Error(base::cat(path, ": ", error.what()));
+    }
 }
 
 }  // namespace settings

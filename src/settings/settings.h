@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace settings {
 
@@ -13,6 +14,33 @@ struct Salts {
     std::string color;
 };
 
+struct RankingPeriod {
+    std::string start;  // yyyymmddhhmm
+    std::string name;
+};
+
+struct Notice {
+    int id = 0;
+    std::string text;
+    int platform = 0;  // 0 for all
+    int showings = 0;
+};
+
+// What only the game server reads.
+struct Server {
+    int utc_offset_hours = 0;
+    bool maintenance = false;
+    std::string maintenance_until;  // yyyymmddhhmm, or empty
+    std::string required_version;
+    std::string latest_version;
+    std::string ranked_version;
+    std::string ranked_since;  // yyyymmdd, or empty
+    int mails_per_day = 0;
+    int rewards_per_day = 0;
+    std::vector<RankingPeriod> periods;  // at least one, oldest first
+    std::vector<Notice> notices;
+};
+
 struct Settings {
     // Ends with "/". The front end fills it in when the built-in server is used.
     std::string server_url;
@@ -21,6 +49,7 @@ struct Settings {
     std::string title_ad_unit;
     std::string result_ad_unit;
     Salts salts;
+    Server server;
 };
 
 // Its message is one line that names the file and what is wrong.
