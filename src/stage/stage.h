@@ -47,7 +47,7 @@ public:
     Element* focus() const { return focus_; }
     void drop_focus();
 
-    // Input, from the front end. A release reaches only what the press was also inside of.
+    // Input, from the front end. A release goes to whatever is under the pointer by then.
     void press(Point position);
     void move(Point position);
     void release(Point position);
