@@ -158,6 +158,8 @@ private:
     };
 
     Element* find_child(std::string_view name);
+    bool in_current_frame() const;
+    bool bound(On on, ListenerKey key) const;
     Element& adopt(std::unique_ptr<Element> child);
     std::unique_ptr<Element> detach();
     Point to_parent(Point local) const;
@@ -165,6 +167,9 @@ private:
     Rect bounds_in_parent() const;
     void require(Kind kind, std::string_view what) const;
     void notify(On on, Element& target, Point position, Key key = Key::none);
+    int frame_after(int frame) const;
+    bool will_stop() const;
+    bool needs_frames() const { return on_screen() || will_stop(); }
     void advance_frame();
     template <class Value>
     void change(Value& field, Value value);
@@ -189,8 +194,7 @@ private:
     std::vector<Frame> frames_;
     int frame_ = 1;
     bool playing_ = false;
-    bool ambient_ = false;  // plays for ever as scenery
-    int first_frame_ = 0;   // the frames of its parent that show it; 0 for all
+    int first_frame_ = 0;  // the frames of its parent that show it; 0 for all
     int last_frame_ = 0;
 
     std::unique_ptr<Shape> shape_;

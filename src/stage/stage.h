@@ -20,6 +20,8 @@ struct TextExtent {
     int lines = 1;
     double width = 0;
     double height = 0;
+
+    bool fits(const Rect& field) const { return width <= field.width + 0.5 && height <= field.height + 0.5; }
 };
 
 // Lays text out. The front end that measures also paints, so what is paged is what is seen.
@@ -54,7 +56,7 @@ public:
     void key_down(Key key);
     Element* hit_test(Point position);
 
-    // Moves every playing clip that is on screen on by one frame.
+    // Moves every playing clip on by one frame. Scenery rests while it is out of sight.
     void advance_frame();
     bool animating() const;
     bool animating_beyond_scenery() const;
@@ -69,8 +71,10 @@ private:
     friend class Builder;
     friend class Element;
 
-    void changed();
+    void changed() const;
     void forget(const Element& element);
+    std::vector<Element*> elements_under(Point position);
+    static Element* hit_within(Element& element, Point in_parent);
 
     TextMeasurer& measurer_;
     std::unique_ptr<Library> library_;

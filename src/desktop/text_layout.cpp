@@ -1,0 +1,92 @@
+#include "desktop/text_layout.h"
+
+#include <QRawFont>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "base/number.h"
+
+namespace desktop {
+namespace {
+
+using stage::TextStyle;
+
+constexpr std::size_t texts_kept = 600;
+
+ShapedText shape_at(double size, const std::string& text, const TextStyle& style, double width) {
+    QTextLayout layout(QString::fromStdString(text).replace('\n', QChar::LineSeparator),
+                       font_for(style, size));
+    QTextOption option;
+    option.setWrapMode(style.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+
+    ShapedText shaped;
+    const double pitch = size * style.line_height;
+    const double share_before = base::code(style.horizontal) / 2.0;
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
+        line.setLineWidth(width);
+        // The em box of a Japanese glyph sits in the middle of the line, whichever font supplied it.
+        const double baseline = lines * pitch + (pitch - size) / 2 + size * 0.87;
+        line.setPosition({(width - line.naturalTextWidth()) * share_before, baseline - line.ascent()});
+        shaped.extent.width = std::max(shaped.extent.width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    shaped.extent.lines = std::max(lines, 1);
+    // The spacing below the last line is not part of the text.
+    shaped.extent.height = shaped.extent.lines * pitch - (pitch - size) / 2;
+    shaped.block_height = shaped.extent.lines * pitch;
+    shaped.runs = layout.glyphRuns();
+    return shaped;
+}
+
+}  // namespace
+
+QFont font_for(const TextStyle& style, double size) {
+    static const QStringList round = {"MotoyaLMaru", "SetoFont"};
+    static const QStringList hand = {"SetoFont", "MotoyaLMaru"};
+    QFont font(style.font == TextStyle::Font::hand ? hand : round);
+    font.setPixelSize(std::max(base::round_int(size), 1));
+    font.setBold(style.bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+const QPainterPath& ShapedText::outline() const {
+    if (!outline_.isEmpty()) return outline_;
+    outline_.setFillRule(Qt::WindingFill);
+    for (const QGlyphRun& run : runs) {
+        const auto glyphs = run.glyphIndexes();
+        const auto positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            outline_.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(positions[i]));
+        }
+    }
+    return outline_;
+}
+
+stage::TextExtent TextLayout::measure(const std::string& text, const TextStyle& style,
+                                      const stage::Rect& field) {
+    return shape(text, style, field).extent;
+}
+
+const ShapedText& TextLayout::shape(const std::string& text, const TextStyle& style,
+                                    const stage::Rect& field) {
+    Key key{text,
+            {style.size, style.min_size, style.line_height, field.width, field.height, 1.0 * style.bold,
+             1.0 * style.wrap, 1.0 * base::code(style.font), 1.0 * base::code(style.horizontal)}};
+    if (const auto known = recent_.find(key); known != recent_.end()) return known->second;
+
+    ShapedText shaped = shape_at(style.size, text, style, field.width);
+    for (double size = style.size - 1; style.min_size > 0 && size >= style.min_size; --size) {
+        if (shaped.extent.fits(field)) break;
+        shaped = shape_at(size, text, style, field.width);
+    }
+    if (recent_.size() >= texts_kept) recent_.clear();
+    return recent_[std::move(key)] = std::move(shaped);
+}
+
+}  // namespace desktop

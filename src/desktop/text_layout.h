@@ -1,0 +1,44 @@
+// The one text layout: it measures for the game and shapes for the painter, so that what is paged
+// is what is seen.
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QPainterPath>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "stage/stage.h"
+
+namespace desktop {
+
+QFont font_for(const stage::TextStyle& style, double size);
+
+// Glyphs placed from the top left corner of their field.
+struct ShapedText {
+    stage::TextExtent extent;
+    double block_height = 0;  // with the spacing around every line
+    QList<QGlyphRun> runs;
+
+    const QPainterPath& outline() const;
+
+private:
+    mutable QPainterPath outline_;
+};
+
+class TextLayout : public stage::TextMeasurer {
+public:
+    stage::TextExtent measure(const std::string& text, const stage::TextStyle& style,
+                              const stage::Rect& field) override;
+
+    // Valid until the next call.
+    const ShapedText& shape(const std::string& text, const stage::TextStyle& style, const stage::Rect& field);
+
+private:
+    using Key = std::tuple<std::string, std::array<double, 9>>;
+
+    std::map<Key, ShapedText> recent_;
+};
+
+}  // namespace desktop
