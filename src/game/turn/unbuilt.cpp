@@ -4,7 +4,6 @@
 #include "game/core/game_root.h"
 #include "game/turn/clock.h"
 #include "game/turn/command_bar.h"
-#include "game/turn/death.h"
 #include "game/turn/disaster.h"
 #include "game/turn/favorite.h"
 #include "game/turn/game_start.h"
@@ -29,9 +28,6 @@ namespace turn { [[gnu::weak]] void open待ちチェック(GameRoot& g, int queu
 namespace turn { [[gnu::weak]] void ch_btn1_bkg(GameRoot& g) {  } }
 namespace turn { [[gnu::weak]] void ch_param_btn(GameRoot& g) {  } }
 namespace turn { [[gnu::weak]] void 飲食内UI表示更新(GameRoot& g) {  } }
-namespace turn { [[gnu::weak]] Script death_pages(GameRoot& g, int end_id, std::string sentence) { return {}; } }
-namespace turn { [[gnu::weak]] bool revive_or_die(GameRoot& g, Script& script, int end_id, std::string last_words, std::string revival_words) { return {}; } }
-namespace turn { [[gnu::weak]] bool revive_or_die(GameRoot& g, Script& script, int end_id, const std::string& sentence) { return {}; } }
 namespace turn { [[gnu::weak]] void 災害しこみ(GameRoot& g) {  } }
 namespace turn { [[gnu::weak]] Script 災害発生(GameRoot& g) { return {}; } }
 namespace turn { [[gnu::weak]] Script 災害終了判定(GameRoot& g) { return {}; } }
