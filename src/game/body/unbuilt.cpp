@@ -3,20 +3,15 @@
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "game/core/game_root.h"
 #include "game/body/bathing.h"
-#include "game/body/containers.h"
 #include "game/body/drinking.h"
 #include "game/body/eat_window.h"
 #include "game/body/eating.h"
 #include "game/body/equipment.h"
 #include "game/body/rest_window.h"
-#include "game/body/slots.h"
 #include "game/body/toilet.h"
 #include "game/body/water_drawing.h"
 
 namespace body { [[gnu::weak]] void 入浴(GameRoot& g) {  } }
-namespace body { [[gnu::weak]] void add_container(GameRoot& g, ItemId id, WaterQuality filled_with ) {  } }
-namespace body { [[gnu::weak]] double take_water(WaterContainer& container, double amount) { return {}; } }
-namespace body { [[gnu::weak]] bool wear_container(GameRoot& g, int index) { return {}; } }
 namespace body { [[gnu::weak]] void h_水飲み決定(GameRoot& g, int index) {  } }
 namespace body { [[gnu::weak]] void 飲食コマンド表示(GameRoot& g) {  } }
 namespace body { [[gnu::weak]] void h_eatcmd(GameRoot& g, const stage::Event& event) {  } }
@@ -36,12 +31,6 @@ namespace body { [[gnu::weak]] void 装備耐久チェック(GameRoot& g, Slot s
 namespace body { [[gnu::weak]] void 休憩コマンド表示(GameRoot& g) {  } }
 namespace body { [[gnu::weak]] void h_rest(GameRoot& g, const stage::Event& event) {  } }
 namespace body { [[gnu::weak]] void 休憩終了処理(GameRoot& g) {  } }
-namespace body { [[gnu::weak]] ToolInstance* equipped(GameRoot& g, Slot slot) { return {}; } }
-namespace body { [[gnu::weak]] const ToolInstance* equipped(const GameRoot& g, Slot slot) { return {}; } }
-namespace body { [[gnu::weak]] ItemId equipped_id(const GameRoot& g, Slot slot) { return {}; } }
-namespace body { [[gnu::weak]] void empty_slot(GameRoot& g, Slot slot) {  } }
-namespace body { [[gnu::weak]] std::string_view enhancement_mark(double 強化量) { return {}; } }
-namespace body { [[gnu::weak]] int enhanced(int effect, double 強化量) { return {}; } }
 namespace body { [[gnu::weak]] void トイレ(GameRoot& g) {  } }
 namespace body { [[gnu::weak]] bool 自発的排泄チェック(GameRoot& g) { return {}; } }
 namespace body { [[gnu::weak]] void 水汲みコマンド表示(GameRoot& g) {  } }

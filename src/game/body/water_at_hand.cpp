@@ -30,7 +30,8 @@ WaterQuality source_quality(SpecialTerrain source) {
 }
 
 WaterQuality facility_quality(const GameRoot& g) {
-    constexpr Numbered<WaterQuality, 1, 3> by_level{{WaterQuality::muddy, WaterQuality::clear, WaterQuality::clean}};
+    constexpr Numbered<WaterQuality, 1, 3> by_level{
+        {WaterQuality::muddy, WaterQuality::clear, WaterQuality::clean}};
     const int level = world::level_in_use(g, FacilityKind::採水設備);
     return by_level.has(level) ? by_level[level] : WaterQuality::none;
 }

@@ -93,7 +93,8 @@ private:
     }
 
     // The first alternative that suffices is used; the later ones are only shown.
-    void wear_any_one(Requirement& requirement, const ToolGroup& group, std::vector<ConsumptionPlan::Wear>& plan) {
+    void wear_any_one(Requirement& requirement, const ToolGroup& group,
+                      std::vector<ConsumptionPlan::Wear>& plan) {
         bool chosen = false;
         for (const ToolNeed& need : group.needs) {
             const std::string_view lead = &need == &group.needs.front() ? "・" : " or ";
@@ -106,10 +107,12 @@ private:
 
     RequirementRow durability_row(std::string_view lead, const ToolNeed& need) {
         const ItemMasterRecord& item = g.アイテムマスタ[need.id];
-        return {cat(lead, item.name), item.id == 0 ? "-" : cat(stock_of(item).durability()), need.耐久 * quantity_};
+        return {cat(lead, item.name), item.id == 0 ? "-" : cat(stock_of(item).durability()),
+                need.耐久 * quantity_};
     }
 
-    RequirementRow wear_row(std::string_view lead, const ToolNeed& need, std::vector<ConsumptionPlan::Wear>& plan) {
+    RequirementRow wear_row(std::string_view lead, const ToolNeed& need,
+                            std::vector<ConsumptionPlan::Wear>& plan) {
         RequirementRow row = durability_row(lead, need);
         row.met = stock_of(g.アイテムマスタ[need.id]).wear(*row.needed, plan);
         return row;
@@ -127,7 +130,8 @@ private:
         if (met && !unlimited) result_.plan.水 = {.水質arr = need.水質, .量 = amount};
 
         Requirement requirement{m_見出しobj.必要水};
-        require(requirement, {cat("・", water_label(need.表記用)), unlimited ? "∞" : cat(carried), amount, met});
+        require(requirement,
+                {cat("・", water_label(need.表記用)), unlimited ? "∞" : cat(carried), amount, met});
         return requirement;
     }
 
@@ -158,7 +162,8 @@ Assessment assess(const GameRoot& g, const ItemMasterRecord& recipe, int quantit
 Feasibility 可否判定(GameRoot& g, const ItemMasterRecord& recipe, Feasibility verdict) {
     if (verdict != Feasibility::untested) return verdict;
     g.g_object.体力減少値 = recipe.cost.stamina;
-    return Assessor(g, recipe, 1, Tally::each_row_alone).run().met ? Feasibility::feasible : Feasibility::infeasible;
+    return Assessor(g, recipe, 1, Tally::each_row_alone).run().met ? Feasibility::feasible
+                                                                   : Feasibility::infeasible;
 }
 
 int 可否判定_multi(GameRoot& g, const ItemMasterRecord& recipe, Feasibility verdict) {

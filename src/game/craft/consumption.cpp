@@ -65,7 +65,8 @@ void wear_facility(GameRoot& g, const ConsumptionPlan::Wear& wear, Removals& rem
 
 // The poorest water that is good enough goes first, and of that the smallest remainder.
 void pour_water(GameRoot& g, const ConsumptionPlan::Water& water) {
-    std::ranges::stable_sort(g.水入れ容器, {}, [](const WaterContainer& c) { return std::tie(c.水質, c.量, c.空); });
+    std::ranges::stable_sort(g.水入れ容器, {},
+                             [](const WaterContainer& c) { return std::tie(c.水質, c.量, c.空); });
     double needed = water.量;
     for (WaterContainer& container : g.水入れ容器) {
         if (needed <= 0) break;
@@ -88,7 +89,8 @@ Script consume(GameRoot& g, const ConsumptionPlan& plan) {
     if (!removals.facilities.empty()) world::remove_facilities(g, removals.facilities);
 
     if (removals.fires.empty()) return {};
-    return world::製作料理時消失回収mes作成(g, world::消失回収まとめ(world::消失回収判定_たき火消失(g, removals.fires)));
+    return world::製作料理時消失回収mes作成(
+        g, world::消失回収まとめ(world::消失回収判定_たき火消失(g, removals.fires)));
 }
 
 }  // namespace craft

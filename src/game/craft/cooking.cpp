@@ -12,6 +12,7 @@
 #include "game/turn/aftermath.h"
 #include "game/turn/growth.h"
 #include "game/ui/message.h"
+#include "game/world/explore.h"
 #include "game/world/inventory.h"
 
 namespace craft {
@@ -70,7 +71,7 @@ void 料理実行(GameRoot& g, ItemId recipe_id, const ConsumptionPlan& plan) {
     g.g_object.必要料理の腕 = recipe.必要料理の腕;
     results::zscore(g, results::ScoredAction::料理);
     const Script growth = train(g, recipe);
-    const std::string reminder = 野生化改善チェック(g, RecipeKind::dish);
+    const std::string reminder = world::野生化改善チェック(g, world::Handiwork::cook);
 
     // The time passes last: what she has just learnt shortens it, and a midnight ages the dishes.
     spend_time(g, RecipeKind::dish, recipe);
@@ -79,7 +80,10 @@ void 料理実行(GameRoot& g, ItemId recipe_id, const ConsumptionPlan& plan) {
     world::シール条件判定用_アイテムカウント(g, recipe_id);
 
     g.g_表示mes.command("%p", "1").append(served).append(charcoal).append(growth).page(reminder);
-    g.g_表示mes.append(g.g_object.開示mes).command("fe", "_料理").append(turn::aftermath_pages()).command("co", "料理");
+    g.g_表示mes.append(g.g_object.開示mes)
+        .command("fe", "_料理")
+        .append(turn::aftermath_pages())
+        .command("co", "料理");
     ui::mes表示準備(g);
 }
 

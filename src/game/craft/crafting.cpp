@@ -20,6 +20,7 @@
 #include "game/turn/growth.h"
 #include "game/ui/message.h"
 #include "game/ui/trace.h"
+#include "game/world/explore.h"
 #include "game/world/inventory.h"
 
 namespace craft {
@@ -139,7 +140,7 @@ void 製作実行(GameRoot& g, ItemId recipe_id, const ConsumptionPlan& plan) {
     g.g_object.必要器用さ = recipe.必要器用さ;
     results::zscore(g, results::ScoredAction::製作);
     const Script growth = train_dexterity(g, recipe);
-    const std::string reminder = 野生化改善チェック(g, RecipeKind::craft);
+    const std::string reminder = world::野生化改善チェック(g, world::Handiwork::craft);
     const Script story = events::ev判定_製作時(g);
     if (!story.empty()) g.g_object.特殊災害禁止 = true;
 

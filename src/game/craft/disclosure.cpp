@@ -65,14 +65,16 @@ void disclose(GameRoot& g, RecipeKind kind, ItemId recipe) {
 
 std::string announcement(const GameRoot& g, const Insight& insight) {
     std::vector<std::string> titles;
-    for (const ItemId id : insight.recipes) titles.push_back(base::cat("『", shown_name(g.アイテムマスタ[id]), "』"));
+    for (const ItemId id : insight.recipes)
+        titles.push_back(base::cat("『", shown_name(g.アイテムマスタ[id]), "』"));
     return base::cat(base::join(titles, "、"), "のレシピをひらめいた！");
 }
 
 bool has_special_recipe(const GameRoot& g, const Insight& insight) {
     if (kind_of(insight.category) != RecipeKind::craft) return false;
-    return std::ranges::any_of(craft_list(g.m_開示待ちアイテムobj.特殊, insight.category),
-                               [&](const PendingRecipeEntry& entry) { return base::contains(insight.recipes, entry.id); });
+    return std::ranges::any_of(
+        craft_list(g.m_開示待ちアイテムobj.特殊, insight.category),
+        [&](const PendingRecipeEntry& entry) { return base::contains(insight.recipes, entry.id); });
 }
 
 // Two remarks, each made once a run, teach the player how recipes come to mind.

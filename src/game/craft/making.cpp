@@ -7,6 +7,7 @@
 #include "game/craft/recipes.h"
 #include "game/craft/window.h"
 #include "game/mind/emotion.h"
+#include "game/mind/fired_up.h"
 #include "game/turn/clock.h"
 #include "game/turn/illness.h"
 #include "game/turn/status.h"
@@ -21,7 +22,8 @@ bool begin_making(GameRoot& g, RecipeKind kind, const ItemMasterRecord& recipe) 
     world::探索度減算(g, 1);
     製作料理終了処理(g);
     g.g_gamestatus = "cmdbtn1";
-    if (mind::錯乱チェック(g, crafting ? mind::ConfusedCommand::製作 : mind::ConfusedCommand::料理)) return false;
+    if (mind::錯乱チェック(g, crafting ? mind::ConfusedCommand::製作 : mind::ConfusedCommand::料理))
+        return false;
 
     g.g_object.体力減少値 = recipe.cost.stamina * g.g_object.makecook_num;
     world::keep_vitals(g);
@@ -58,12 +60,6 @@ void ease_illnesses(GameRoot& g, int minutes) {
     turn::毒回復判定(g);
     turn::幻覚増減(g, -relief, -relief);
     turn::幻覚回復判定(g);
-}
-
-std::string 野生化改善チェック(GameRoot& g, RecipeKind kind) {
-    if (g.感情 != Emotion::野生化) return "";
-    if (kind == RecipeKind::craft && core::rnd(g, 100) > 50) return "";
-    return base::cat(g.名前, "は忘れていた何かを思い出しかけた。");
 }
 
 }  // namespace craft

@@ -31,7 +31,4 @@ int batch_experience(GameRoot& g, const ItemMasterRecord& recipe, int for_one);
 // Time spent at work lets poison and hallucination wear off.
 void ease_illnesses(GameRoot& g, int minutes);
 
-// Working with her hands may remind a heroine gone wild of who she was. Returns that line, if any.
-std::string 野生化改善チェック(GameRoot& g, RecipeKind kind);
-
 }  // namespace craft

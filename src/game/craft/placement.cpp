@@ -64,14 +64,21 @@ void control_disasters(GameRoot& g, const ItemMasterRecord& built) {
 
 void take_effect(GameRoot& g, const ItemMasterRecord& item, FacilityKind kind, Report& report) {
     switch (kind) {
-        case FacilityKind::罠type: ++g.g_称号関連obj.罠製作数; break;
+        case FacilityKind::罠type:
+            ++g.g_称号関連obj.罠製作数;
+            break;
         case FacilityKind::たき火:
             report.sky_sign = world::kbチェック_製作時(g, kind);
             report.crackle = "”パチッ・・・パチッ・・・”";
             break;
-        case FacilityKind::見晴台: look_out(g, item.id, report); break;
-        case FacilityKind::災害制御: control_disasters(g, item); break;
-        default: break;
+        case FacilityKind::見晴台:
+            look_out(g, item.id, report);
+            break;
+        case FacilityKind::災害制御:
+            control_disasters(g, item);
+            break;
+        default:
+            break;
     }
 }
 
@@ -109,7 +116,11 @@ Script place_batch(GameRoot& g, const Batch& batch) {
             add_wear_counter(g, item.id);
         }
     }
-    return report.placing.say(report.crackle).append(report.surroundings).page_break().append(report.sky_sign).page_break();
+    return report.placing.say(report.crackle)
+        .append(report.surroundings)
+        .page_break()
+        .append(report.sky_sign)
+        .page_break();
 }
 
 }  // namespace craft

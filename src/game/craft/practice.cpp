@@ -3,7 +3,7 @@
 #include "base/number.h"
 #include "game/core/dice.h"
 #include "game/core/game_root.h"
-#include "game/mind/emotion.h"
+#include "game/mind/fired_up.h"
 
 namespace craft {
 namespace {

@@ -24,17 +24,32 @@ struct CollectionRank {
     int rank;
 };
 constexpr std::array<CollectionRank, 14> collection_ranks{{
-    {110, 1}, {140, 2}, {120, 3}, {180, 4}, {150, 6}, {130, 7}, {190, 8},
-    {160, 10}, {200, 12}, {170, 14}, {210, 14}, {220, 16}, {225, 18}, {230, 20},
+    {110, 1},
+    {140, 2},
+    {120, 3},
+    {180, 4},
+    {150, 6},
+    {130, 7},
+    {190, 8},
+    {160, 10},
+    {200, 12},
+    {170, 14},
+    {210, 14},
+    {220, 16},
+    {225, 18},
+    {230, 20},
 }};
 
 bool belongs_to(const ItemMasterRecord& item, RecipeCategory category) {
     switch (category) {
-        case RecipeCategory::tool: return item.道具0 != 0;
+        case RecipeCategory::tool:
+            return item.道具0 != 0;
         case RecipeCategory::equipment:
             return (item.装備 != EquipSlot::none && item.armo_type != umbrella_type) || item.投げ;
-        case RecipeCategory::facility: return item.設備;
-        default: return dish_category(item) == category;
+        case RecipeCategory::facility:
+            return item.設備;
+        default:
+            return dish_category(item) == category;
     }
 }
 
@@ -52,8 +67,9 @@ void build_list(GameRoot& g, RecipeCategory category, const std::set<ItemId>& kn
         if (!belongs_to(g.アイテムマスタ[id], category)) continue;
         g.list用データ.push_back({.id = id, .new表示 = base::contains(new_recipes(g, category), id)});
     }
-    std::ranges::stable_sort(g.list用データ, {},
-                             [&](const ListRow& row) { return place_in_list(g.アイテムマスタ[row.id], category); });
+    std::ranges::stable_sort(g.list用データ, {}, [&](const ListRow& row) {
+        return place_in_list(g.アイテムマスタ[row.id], category);
+    });
 }
 
 std::string held_text(const GameRoot& g, const ItemMasterRecord& recipe) {

@@ -81,7 +81,8 @@ void list_requirements(GameRoot& g, const Assessment& assessment) {
     double bottom = 0;
     for (const Requirement& requirement : assessment.requirements) {
         add_heading(g, requirement, bottom);
-        for (const RequirementRow& row : requirement.rows) add_row(g, row, !requirement.met && !row.met, bottom);
+        for (const RequirementRow& row : requirement.rows)
+            add_row(g, row, !requirement.met && !row.met, bottom);
     }
     fit_sheet(g, bottom);
 }

@@ -31,10 +31,14 @@ RecipeKind listed_kind(const GameRoot& g) {
 
 std::optional<RecipeCategory> dish_category(const ItemMasterRecord& dish) {
     switch (dish.料理タイプ) {
-        case CookingKind::煮炊き: return RecipeCategory::boiled;
-        case CookingKind::焼き: return RecipeCategory::grilled;
-        case CookingKind::創作: return RecipeCategory::creative;
-        default: return std::nullopt;
+        case CookingKind::煮炊き:
+            return RecipeCategory::boiled;
+        case CookingKind::焼き:
+            return RecipeCategory::grilled;
+        case CookingKind::創作:
+            return RecipeCategory::creative;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -26,7 +26,8 @@ void release(GameRoot& g, RecipeCategory category, const Entry& entry, Joins joi
     join(g, category, entry);
     if (joins == Joins::own_list) return;
     const ItemMasterRecord& item = g.アイテムマスタ[entry.id];
-    if (category == RecipeCategory::tool && item.装備 != EquipSlot::none) join(g, RecipeCategory::equipment, entry);
+    if (category == RecipeCategory::tool && item.装備 != EquipSlot::none)
+        join(g, RecipeCategory::equipment, entry);
     if (category == RecipeCategory::equipment && item.道具) join(g, RecipeCategory::tool, entry);
 }
 
@@ -66,7 +67,8 @@ void check_list(GameRoot& g, Joins joins, std::vector<Element> Entry::*condition
 
 template <class Held>
 void check_holdings(GameRoot& g, std::vector<Held> Entry::*condition) {
-    check_list(g, Joins::own_list, condition, [&](const Held& held) { return world::count_of(g, held.id) >= held.num; });
+    check_list(g, Joins::own_list, condition,
+               [&](const Held& held) { return world::count_of(g, held.id) >= held.num; });
 }
 
 }  // namespace
@@ -76,12 +78,14 @@ void 開示チェック_りびーる(GameRoot& g) {
 }
 
 void 特殊開示チェック_製作時(GameRoot& g) {
-    check_list(g, Joins::both_lists, &Entry::cond2, [&](ItemId recipe) { return recipe == g.g_object.base_id; });
+    check_list(g, Joins::both_lists, &Entry::cond2,
+               [&](ItemId recipe) { return recipe == g.g_object.base_id; });
 }
 
 void 特殊開示チェック_探索lv実績(GameRoot& g, int level, Terrain terrain) {
-    check_list(g, Joins::both_lists, &Entry::cond3,
-               [&](const Entry::Explored& feat) { return feat.lv == level && feat.地形.value_or(terrain) == terrain; });
+    check_list(g, Joins::both_lists, &Entry::cond3, [&](const Entry::Explored& feat) {
+        return feat.lv == level && feat.地形.value_or(terrain) == terrain;
+    });
 }
 
 void 開示チェック_襲撃経験(GameRoot& g) {

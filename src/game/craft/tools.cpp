@@ -20,7 +20,6 @@ bool correct_slot(GameRoot& g, Slot slot, const std::set<int>& removed) {
         return false;
     }
     body::empty_slot(g, slot);
-    if (slot == Slot::weapon) g.g_object.armo_type = "tn";
     return true;
 }
 

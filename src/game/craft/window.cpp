@@ -34,8 +34,10 @@ struct ListStyle {
     void (*build)(GameRoot&, RecipeCategory);
     void (*draw)(GameRoot&, int page);
 };
-constexpr ListStyle craft_style{"製作リスト", "製作default", "製作makeonly", "製作可能", list用製作データ生成, my製作データ表示};
-constexpr ListStyle dish_style{"料理リスト", "料理default", "料理makeonly", "料理可能", list用料理データ生成, my料理データ表示};
+constexpr ListStyle craft_style{"製作リスト", "製作default",        "製作makeonly",
+                                "製作可能",   list用製作データ生成, my製作データ表示};
+constexpr ListStyle dish_style{"料理リスト", "料理default",        "料理makeonly",
+                               "料理可能",   list用料理データ生成, my料理データ表示};
 
 const ListStyle& style_of(RecipeKind kind) {
     return kind == RecipeKind::craft ? craft_style : dish_style;
@@ -66,7 +68,8 @@ void leave_list(GameRoot& g) {
 // For a state that the window should never be in: leave nothing of it on the screen.
 void abandon(GameRoot& g) {
     ui::temp_tracehis(g, "err");
-    for (const auto* name : {"mc_make", "mc_cmdwin", "mc_common", "mc_list", "mc_mc_sw"}) g.win_main[name].hide();
+    for (const auto* name : {"mc_make", "mc_cmdwin", "mc_common", "mc_list", "mc_mc_sw"})
+        g.win_main[name].hide();
     g.win_main["mc_common.mc_title"].show();
     製作料理サブウィンドウ内容リセット(g);
     製作料理終了処理(g);

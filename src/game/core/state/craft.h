@@ -98,7 +98,7 @@ struct CraftState {
 // One food, tool or facility of the snapshot, with its index in the list that holds it.
 struct ResourceUnit {
     int pointer = 0;
-    int 期限 = 0;
+    double 期限 = 0;
     int 耐久 = 0;
     double 強化量 = 0;
 };
