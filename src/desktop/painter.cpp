@@ -88,7 +88,8 @@ struct Painter::Look {
 Painter::Painter(TextLayout& text_layout, base::Bundle pictures)
     : text_layout_(text_layout), pictures_(pictures) {}
 
-void Painter::paint(QPainter& painter, stage::Stage& stage) {
+void Painter::paint(QPainter& painter, stage::Stage& stage, const Element* being_edited) {
+    being_edited_ = being_edited;
     const QRectF whole(0, 0, stage::stage_width, stage::stage_height);
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -150,7 +151,7 @@ void Painter::paint_picture(QPainter& painter, const Element& element, const Loo
 }
 
 void Painter::paint_text(QPainter& painter, const Element& element, const Tint& tint) {
-    if (element.text().empty()) return;
+    if (element.text().empty() || &element == being_edited_) return;
     const stage::TextStyle& style = element.text_style();
     const stage::Rect& field = element.box();
     const ShapedText& text = text_layout_.shape(element.text(), style, field);

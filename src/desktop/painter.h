@@ -17,8 +17,8 @@ class Painter {
 public:
     Painter(TextLayout& text_layout, base::Bundle pictures);
 
-    // Into a painter whose coordinates are stage units.
-    void paint(QPainter& painter, stage::Stage& stage);
+    // Into a painter whose coordinates are stage units. A field being edited is left to its editor.
+    void paint(QPainter& painter, stage::Stage& stage, const stage::Element* being_edited = nullptr);
 
     // The whole stage, at `scale` pixels a unit.
     QImage photograph(stage::Stage& stage, double scale);
@@ -34,6 +34,7 @@ private:
 
     TextLayout& text_layout_;
     Pictures pictures_;
+    const stage::Element* being_edited_ = nullptr;
 };
 
 }  // namespace desktop

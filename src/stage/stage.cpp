@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/list.h"
+#include "base/text.h"
 #include "stage/builder.h"
 #include "stage/library.h"
 
@@ -25,6 +26,10 @@ void Stage::drop_focus() {
     if (!focus_) return;
     focus_ = nullptr;
     changed();
+}
+
+void Stage::type(std::string_view text) {
+    if (focus_) focus_->set_text(std::string(base::utf16_prefix(text, focus_->max_length())));
 }
 
 void Stage::press(Point position) {

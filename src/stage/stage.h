@@ -48,6 +48,7 @@ public:
     // The editable field that has the keyboard, if any.
     Element* focus() const { return focus_; }
     void drop_focus();
+    void type(std::string_view text);  // replaces its text, as far as it takes it
 
     // Input, from the front end. A release goes to whatever is under the pointer by then.
     void press(Point position);

@@ -1,0 +1,40 @@
+// The game's database: one SQLCipher file in the data folder. A statement is committed before the call
+// returns and only its completion is put off, so no write is ever left pending at exit.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/database.h"
+#include "platform/timers.h"
+
+namespace sqlite {
+class Connection;
+}
+
+namespace desktop {
+
+class Database : public platform::Database {
+public:
+    Database(std::filesystem::path folder, platform::Timers& timers);
+    ~Database() override;
+
+    bool exists(std::string_view file) const override;
+    void open(std::string file, std::string key, Completion done) override;
+    void execute(platform::Statement statement, Completion done) override;
+    void transaction(std::vector<platform::Statement> statements, Completion done) override;
+
+protected:
+    // Throws when the statement fails.
+    virtual std::vector<base::SqlRow> run(const platform::Statement& statement);
+
+private:
+    sqlite::Connection& connection();
+    void attempt(const std::function<std::vector<base::SqlRow>()>& work, Completion done);
+
+    std::filesystem::path folder_;
+    platform::Timers& timers_;
+    std::unique_ptr<sqlite::Connection> connection_;
+};
+
+}  // namespace desktop

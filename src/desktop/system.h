@@ -1,0 +1,41 @@
+// The small services of the desktop: chance, the browser and quitting.
+#pragma once
+
+#include <random>
+
+#include "desktop/data_folder.h"
+#include "platform/random.h"
+#include "platform/shell.h"
+#include "platform/timers.h"
+
+namespace desktop {
+
+// The same draws for the same seed on every machine.
+class SeededRandom : public platform::Random {
+public:
+    explicit SeededRandom(std::uint64_t seed) : generator_(seed) {}
+
+    double uniform() override;
+    std::string secure_bytes(int count) override;  // from the system, whatever the seed
+
+private:
+    std::mt19937_64 generator_;
+};
+
+class Shell : public platform::Shell {
+public:
+    Shell(const DataFolder& folder, platform::Timers& timers) : folder_(folder), timers_(timers) {}
+
+    void request_storage_permission(std::function<void(bool)> done) override;
+    void open_web_page(std::string_view url) override;
+    void quit() override;
+
+private:
+    const DataFolder& folder_;
+    platform::Timers& timers_;
+};
+
+// Makes SIGTERM and SIGINT leave the event loop, like closing the window.
+void quit_on_signals();
+
+}  // namespace desktop

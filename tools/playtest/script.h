@@ -1,0 +1,13 @@
+// Playtest scripts: one command a line. docs/ARCHITECTURE.md lists the commands.
+#pragma once
+
+#include <iosfwd>
+
+#include "playtest/driver.h"
+
+namespace playtest {
+
+// Launches the game and runs the script. Throws at the first command that fails, naming its line.
+void run_script(Driver& driver, std::istream& script, std::ostream& out);
+
+}  // namespace playtest
