@@ -78,7 +78,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<platform::AdPlacement> ClipAds::create_placement(std::string_view, platform::AdListener listener) {
+std::unique_ptr<platform::AdPlacement> ClipAds::create_placement(std::string_view,
+                                                                 platform::AdListener listener) {
     return std::make_unique<ClipPlacement>(stage_, timers_, std::move(listener));
 }
 

@@ -80,7 +80,8 @@ void FieldEditor::store(const QString& text) {
 // Enter and Esc belong to the game. While a word is being composed, the input method keeps them.
 bool FieldEditor::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
-    if (!base::is_one_of(static_cast<QKeyEvent*>(event)->key(), Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape)) {
+    if (!base::is_one_of(static_cast<QKeyEvent*>(event)->key(), Qt::Key_Return, Qt::Key_Enter,
+                         Qt::Key_Escape)) {
         return false;
     }
     QCoreApplication::sendEvent(&window_, event);

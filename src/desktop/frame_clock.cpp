@@ -12,8 +12,8 @@ void FrameClock::wake() {
         stage_.advance_frame();
         wake();
     };
-    next_frame_ =
-        timers_.start({.interval_ms = static_cast<int>(due - timers_.now()), .on_complete = advance, .ambient = true});
+    next_frame_ = timers_.start(
+        {.interval_ms = static_cast<int>(due - timers_.now()), .on_complete = advance, .ambient = true});
 }
 
 }  // namespace desktop

@@ -77,10 +77,12 @@ int main(int argc, char** argv) try {
     cli.add_option("--data-dir", data_dir, "Keep saves and accounts here")->type_name("DIR");
     cli.add_option("--settings", settings_file, "A TOML file that overrides settings")->type_name("FILE");
     cli.add_option("--server", server_url, "Play on this server, not the built-in one")->type_name("URL");
-    cli.failure_message([](auto*, const CLI::Error& error) { return "shiokaze: " + std::string(error.what()) + "\n"; });
+    cli.failure_message(
+        [](auto*, const CLI::Error& error) { return "shiokaze: " + std::string(error.what()) + "\n"; });
     CLI11_PARSE(cli, argc, argv);
 
-    settings::Settings settings = settings_file.empty() ? settings::defaults() : settings::load(settings_file);
+    settings::Settings settings =
+        settings_file.empty() ? settings::defaults() : settings::load(settings_file);
     if (!server_url.empty()) settings.server_url = server_url;
     const Installation installation({data_dir.empty() ? standard_data_folder() : data_dir, settings});
 

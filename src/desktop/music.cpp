@@ -39,7 +39,8 @@ Music::~Music() {
 bool Music::device_ready() {
     if (!device_open_) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        device_open_ = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 4096) == 0;
+        device_open_ =
+            SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 4096) == 0;
     }
     return *device_open_;
 }
@@ -48,7 +49,8 @@ void Music::play(std::string_view track, int position_ms, int plays) {
     stop();
     const auto ogg = base::find_file(bundled::music(), base::cat(track, ".ogg"));
     if (ogg && device_ready()) {
-        Mix_Music* const stream = Mix_LoadMUS_RW(SDL_RWFromConstMem(ogg->data(), base::count(*ogg)), SDL_TRUE);
+        Mix_Music* const stream =
+            Mix_LoadMUS_RW(SDL_RWFromConstMem(ogg->data(), base::count(*ogg)), SDL_TRUE);
         if (stream) track_.reset(new Track{{stream, Mix_FreeMusic}, normal_gain(track)});
     }
     set_gain(1);

@@ -8,7 +8,7 @@ namespace desktop {
 namespace {
 
 // Ticks that fall due within one screen refresh are run together.
-constexpr std::int64_t least_sleep_ms = 8;
+constexpr qint64 least_sleep_ms = 8;
 
 }  // namespace
 

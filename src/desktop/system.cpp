@@ -17,7 +17,8 @@ double SeededRandom::uniform() {
 
 std::string SeededRandom::secure_bytes(int count) {
     std::string bytes(count, '\0');
-    if (::getrandom(bytes.data(), bytes.size(), 0) != count) throw std::runtime_error("no source of random bytes");
+    if (::getrandom(bytes.data(), bytes.size(), 0) != count)
+        throw std::runtime_error("no source of random bytes");
     return bytes;
 }
 

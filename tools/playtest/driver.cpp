@@ -178,7 +178,8 @@ std::vector<std::string> Driver::targets() {
     for_each_on_screen(g.stage.root(), [&](Element& element) {
         const bool responds =
             element.listens(stage::On::release) || element.listens(stage::On::press) || element.editable();
-        if (responds && !element.name().empty() && reachable(g.stage, element)) paths.push_back(element.path());
+        if (responds && !element.name().empty() && reachable(g.stage, element))
+            paths.push_back(element.path());
     });
     return paths;
 }

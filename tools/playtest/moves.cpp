@@ -31,14 +31,17 @@ const char* first_tappable(Driver& driver, std::initializer_list<const char*> pa
 
 void reach_title(Driver& driver) {
     driver.launch();
-    tap_through(driver, [&] { return first_tappable(driver, {"win_dialog.btn_decide", "win_dialog.btn_cancel"}); });
+    tap_through(driver, [&] {
+        return first_tappable(driver, {"win_dialog.btn_decide", "win_dialog.btn_cancel"});
+    });
     if (!driver.can_tap("win_title.mc_title.btn_start")) {
         throw std::runtime_error("no title screen; the dialog says: " + driver.text("win_dialog.tf_mes"));
     }
 }
 
 void start_run(Driver& driver, ClubId club) {
-    const std::string club_row = base::cat("win_title.mc_difficulty.mc_", club < 10 ? "0" : "", club, ".btn_tapable_b");
+    const std::string club_row =
+        base::cat("win_title.mc_difficulty.mc_", club < 10 ? "0" : "", club, ".btn_tapable_b");
     driver.tap("win_title.mc_title.btn_start");
     tap_through(driver, [&] {
         if (driver.can_tap(club_row)) driver.tap(club_row);
@@ -50,7 +53,8 @@ void start_run(Driver& driver, ClubId club) {
 
 std::string read_messages(Driver& driver) {
     tap_through(driver, [&] {
-        return driver.g.クリック有効 ? first_tappable(driver, {"win_main.btn_msg_next", "win_main.mc_msg"}) : nullptr;
+        return driver.g.クリック有効 ? first_tappable(driver, {"win_main.btn_msg_next", "win_main.mc_msg"})
+                                     : nullptr;
     });
     return base::join(std::exchange(driver.transcript, {}), "\n");
 }
