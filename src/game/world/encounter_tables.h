@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
+#include "game/core/masters.h"
 #include "game/core/state/world.h"
 
 struct GameRoot;
@@ -14,15 +14,12 @@ namespace world {
 // Percentages, indexed by the first five values of EncounterKind.
 using KindWeights = std::array<double, 5>;
 
-// Item or animal ids, from the commonest to the rarest.
-using Candidates = std::array<std::vector<int>, 5>;
-
 KindWeights change_enc(GameRoot& g);
-Candidates change_a_enc(GameRoot& g);
+RarityBuckets change_a_enc(GameRoot& g);
 
 // For `material` or `food`. An insect swarm leaves no food.
-Candidates change_i_enc(GameRoot& g, EncounterKind kind);
+RarityBuckets change_i_enc(GameRoot& g, EncounterKind kind);
 
-Candidates change_釣りenc(const GameRoot& g);
+RarityBuckets change_釣りenc(const GameRoot& g);
 
 }  // namespace world

@@ -33,6 +33,14 @@ void rebuild_pools(GameRoot& g);
 // The kind at the cursor; `nothing` when the cursor is outside the pool.
 EncounterKind kind_at_cursor(const GameRoot& g);
 
+// The item at the cursor. Past the end of their pool the pools are rolled afresh; 0 when even that
+// leaves none.
+ItemId item_at_cursor(GameRoot& g);
+AnimalId animal_at_cursor(GameRoot& g);
+
+// Moves the cursor past a run of stumbles.
+void skip_stumbles(GameRoot& g);
+
 // Moves the cursor on and gives the animal there. 0 means that there is none, and no ambush.
 AnimalId next_ambush_animal(GameRoot& g);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/core/script.h"
+#include "game/core/state/cell.h"
 #include "game/core/state/codes.h"
 
 struct GameRoot;
@@ -14,6 +15,9 @@ double degree_here(const GameRoot& g);
 
 // The degree at which `level` (1 to 6) begins.
 int level_threshold(Terrain terrain, int level);
+
+// The level that a cell's degree gives it.
+int level_of(const GameRoot& g, Cell cell);
 
 // Raises the current cell's degree and returns the pages of a level-up.
 Script 探索度加算(GameRoot& g, int base);

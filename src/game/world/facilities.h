@@ -13,6 +13,9 @@ namespace world {
 
 FacilityInUse& in_use(GameRoot& g, FacilityKind kind);
 
+// Whether that entry of her cell's facilities is in use.
+bool is_in_use(const GameRoot& g, int index);
+
 // An item's level in a kind, and that of the facility in use; 0 for none.
 int kind_level(const GameRoot& g, ItemId id, FacilityKind kind);
 int level_in_use(const GameRoot& g, FacilityKind kind);

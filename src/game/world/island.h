@@ -12,9 +12,12 @@ namespace world {
 
 Cell here(const GameRoot& g);
 PointId here_id(const GameRoot& g);
-Terrain terrain_at(const GameRoot& g, Cell cell);
+Terrain terrain_at(const GameRoot& g, Cell cell);  // the cell must be on the map
 
-// The cells of one terrain, by x and then by y.
+// All 49 cells, by x and then by y.
+std::vector<Cell> all_cells();
+
+// The cells of one terrain, in that order.
 std::vector<Cell> cells_of(const GameRoot& g, Terrain terrain);
 
 // Draws the terrain, the start cell, the landing point, the ruins and the water sources.
