@@ -1,0 +1,91 @@
+#include "server/content/wire.h"
+
+#include "base/number.h"
+
+namespace server::content {
+namespace {
+
+using base::cat;
+using base::join;
+
+template <class... Values>
+std::string closed_record(const Values&... values) {
+    return (cat(values, ",") + ...);
+}
+
+// The game reads exploration levels 1 to 3 but expects six, so the last is repeated.
+std::string encounter_text(const Island& island) {
+    constexpr std::size_t levels_sent = 6;
+    std::vector<std::string> groups;
+    for (const EncounterTable* table : {&island.day_encounters, &island.night_encounters}) {
+        for (std::size_t level = 0; level < levels_sent; ++level) {
+            std::vector<std::string> rows;
+            for (const Weights& row : (*table)[std::min(level, level_count - 1)])
+                rows.push_back(join(row, " "));
+            groups.push_back(join(rows, ":"));
+        }
+    }
+    return join(groups, ",");
+}
+
+// Stickers fill their pages in order, three by three, from the list's top left corner.
+std::string sticker_record(const Sticker& sticker) {
+    constexpr int columns = 3, per_page = 9, cell_width = 120, cell_height = 110;
+    const int index = sticker.id - 1;
+    const int cell = index % per_page;
+    const int row = cell / columns;
+    const int page = index / per_page + 1;
+    return closed_record(sticker.id, sticker.name, page,
+                         spaced(base::code(sticker.kind), sticker.subject, sticker.count),
+                         cell % columns * cell_width, row * cell_height, int{sticker.secret});
+}
+
+std::string offer_record(const Offer& offer, int order) {
+    constexpr int usual_background = 0, usual_priority = 0;
+    const StartingItem& terms = offer.terms;
+    return closed_record(terms.number, terms.item, offer.text, terms.cost, int{terms.hidden}, offer.count,
+                         usual_background, int{terms.safety_only}, order, usual_priority);
+}
+
+}  // namespace
+
+std::string spaced_pairs(const std::vector<Amount>& amounts) {
+    std::vector<std::string> pairs;
+    for (const auto& [item, amount] : amounts) pairs.push_back(spaced(item, amount));
+    return join(pairs, " ");
+}
+
+std::string afflictions_field(const Affliction& poison, const Affliction& hallucination) {
+    if (poison.chance == 0 && hallucination.chance == 0) return "";
+    return spaced(poison.chance, poison.level, hallucination.chance, hallucination.level);
+}
+
+Content to_content(const Island& island) {
+    Content content;
+    content.item = item_master(island.items);
+    content.animal = animal_master(island.animals);
+    content.encount = encounter_text(island);
+    content.config = join(island.tuning, ",");
+    for (const auto& [family, given] : island.names) content.shimei += closed_record(family, given);
+    for (const Sticker& sticker : island.stickers) {
+        content.stickers += sticker_record(sticker);
+        ++content.sticker_count;
+    }
+    for (const Offer& offer : island.offers) {
+        content.starting_items.push_back(offer.terms);
+        content.additem += offer_record(offer, static_cast<int>(content.starting_items.size()));
+    }
+    std::vector<int> withdrawn;
+    for (const auto& [id, item] : island.items) {
+        if (item.withdrawn) withdrawn.push_back(id);
+    }
+    content.del_item_str = join(withdrawn, ",");
+    content.averages = island.averages;
+    content.names = island.names;
+    content.rivals = island.rivals;
+    content.story_girls = island.story_girls;
+    content.remains = island.remains;
+    return content;
+}
+
+}  // namespace server::content
