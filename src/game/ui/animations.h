@@ -25,6 +25,9 @@ void stop_small_window(GameRoot& g);
 // Fades in the event picture `g_object.evcg_id`.
 void アニメ準備_evcg(GameRoot& g);
 
+// Takes it down, if there is one, and puts the message window back.
+void remove_event_picture(GameRoot& g);
+
 // Beats the heart, plays the cut-in and then lets the held script go on.
 void heartボタン演出(GameRoot& g);
 

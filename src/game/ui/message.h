@@ -24,6 +24,10 @@ void mes表示(GameRoot& g);
 // Drops the script with its pending wait and blink, for when a run is left.
 void stop_script(GameRoot& g);
 
+// Puts the window and its next indicator below an event picture, or back in their usual place.
+enum class MessagePlace { usual, lowered };
+void place_message_window(GameRoot& g, MessagePlace place);
+
 void h_クリック待ち(GameRoot& g, const stage::Event& event);       // the advance button
 void h_クリック待ち_ev時(GameRoot& g, const stage::Event& event);  // the window, under an event picture
 

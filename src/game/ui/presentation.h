@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/timers.h"
+#include "stage/element.h"
 
 struct GameRoot;
 
@@ -18,11 +19,26 @@ struct PresentationStep {
 
 using StepTable = std::vector<PresentationStep>;
 
-// Plays the table, keeping the running step's timer in `engine`, a field of the game. What played there
-// before ends without its remaining steps; stopping that timer ends this one likewise.
-void play_steps(GameRoot& g, platform::TimerId& engine, StepTable table, std::function<void()> finish = {});
+struct Presentation {
+    StepTable steps;
+    std::function<void()> finish;  // after the last step
+    std::function<void(int index)> on_step;
+};
+
+// Plays it, keeping the running step's timer in `engine`, a field of the game. What played there
+// before ends without its finish; stopping that timer ends this one likewise.
+void play(GameRoot& g, platform::TimerId& engine, Presentation presentation);
 
 // Ends everything that is playing, for when a run is left.
 void stop_presentations(GameRoot& g);
+
+// A step that waits, and then does something once.
+PresentationStep after(int milliseconds, std::function<void()> action = {});
+
+// A step that changes an element's alpha on every tick until it is opaque or clear, and then does something.
+PresentationStep fading(stage::Element& element, double change, int interval_ms, std::function<void()> then = {});
+
+// Changes the alpha, and tells whether it has reached the end that it is heading for.
+bool fade(stage::Element& element, double change);
 
 }  // namespace ui
