@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/core/state/codes.h"
+#include "game/core/state/mind.h"
 
 struct GameRoot;
 
@@ -14,7 +15,7 @@ namespace ui {
 void アニメ準備_病気(GameRoot& g, Illness illness);
 void アニメ準備_上手(GameRoot& g);
 void アニメ準備_ダメージ(GameRoot& g, std::string_view kind);
-void アニメ準備_感情(GameRoot& g, std::string_view emotion);
+void アニメ準備_感情(GameRoot& g, Emotion emotion);
 void アニメ準備_探索レベル(GameRoot& g, int level);
 
 bool 小アニメ実行中(const GameRoot& g);

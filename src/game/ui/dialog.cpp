@@ -2,7 +2,7 @@
 
 #include "game/core/dice.h"
 #include "game/core/game_root.h"
-#include "game/persist/save.h"
+#include "game/persist/save_flow.h"
 #include "game/ui/buttons.h"
 
 namespace ui {

@@ -135,9 +135,9 @@ void decide(GameRoot& g) {
 }
 
 void reset_gamestatus(GameRoot& g) {
-    if (g.scene == "メイン") g.g_gamestatus = "cmdbtn1";
-    if (g.scene == "移動") g.g_gamestatus = "0移動中";
-    if (g.scene == "戦闘") g.g_gamestatus = "0戦闘中";
+    if (g.scene == Scene::main) g.g_gamestatus = "cmdbtn1";
+    if (g.scene == Scene::travel) g.g_gamestatus = "0移動中";
+    if (g.scene == Scene::battle) g.g_gamestatus = "0戦闘中";
 }
 
 }  // namespace ui

@@ -1,0 +1,195 @@
+#include "game/ui/sequences.h"
+
+#include "base/text.h"
+#include "game/core/game_root.h"
+#include "game/core/tables/names.h"
+#include "game/results/restart.h"
+#include "game/results/result_screen.h"
+#include "game/title/launch_messages.h"
+#include "game/ui/animations.h"
+#include "game/ui/buttons.h"
+#include "game/ui/cover.h"
+#include "game/ui/music.h"
+#include "game/ui/trace.h"
+
+namespace ui {
+namespace {
+
+// The opening and the ending scroll a tall picture down, one unit a tick, behind changing captions.
+
+constexpr int still_ms = 1000;
+constexpr double caption_fade = 0.2;
+constexpr int opening_tick_ms = 50;
+constexpr int opening_length = 200;
+constexpr int ending_tick_ms = 200;
+
+// How far the picture has scrolled when a caption begins to fade, and when the next one replaces it.
+struct Cue {
+    int fades_after = 0;
+    int ends_at = 0;
+};
+
+constexpr Cue opening_cues[] = {{60, 80}, {140, 160}};
+constexpr Cue ending_cues[] = {{10, 20}, {50, 60}, {70, 80}, {90, 100}, {130, 140}};
+
+std::vector<std::string> g_ed_mes(const GameRoot& g) {
+    return {
+        g.名前 + "は、ごく普通のミルネアとして、平穏な毎日を送っていた。",
+        "けれど、同じ年頃の女の子が夢中になる歌も、流行りの服も、おしゃべりも、なんだか退屈だった。",
+        "「もう一度、無人島に行きたいな…」",
+        "あの島で過ごした日々が、\nいつまでも頭から離れなかった。",
+        "むせかえるような緑、たくましい動物たち、そして降るような満天の星空。",
+        "「決めた。今度は新しい島に行ってみよう！」\n待ちに待った夏休みが、もうすぐ始まる。　Fin",
+    };
+}
+
+stage::Element& caption(GameRoot& g) {
+    return g.win_oped_mes["mc_oped_mes"];
+}
+
+void set_caption(GameRoot& g, std::string text) {
+    caption(g).set_alpha(0);
+    caption(g)["tf_msg"].set_text(std::move(text));
+}
+
+void show_picture(GameRoot& g, std::string_view picture) {
+    g.mc_oped.set_y(0);
+    g.mc_oped[picture].show();
+    g.mc_oped.show();
+}
+
+void take_down(GameRoot& g, std::string_view picture, Handler skip) {
+    g.platform.timers.stop(g.t_time);
+    g.mc_oped.hide();
+    g.mc_oped.set_alpha(1);
+    g.mc_oped[picture].hide();
+    core::unbind(g.mc_oped, skip);
+    caption(g).remove();
+}
+
+// The picture stands still for a moment, during which a tap does nothing.
+PresentationStep begin_scroll(GameRoot& g, std::string text, Handler skip, int music) {
+    return after(still_ms, [&g, text, skip, music] {
+        g.win_oped_mes.add("cl_mc_mes", "mc_oped_mes");
+        set_caption(g, text);
+        core::bind(g, g.mc_oped, skip);
+        play_bgm(g, music);
+    });
+}
+
+// Returns whether the picture has reached the end of the cue.
+bool scroll(GameRoot& g, Cue cue) {
+    fade(caption(g), g.mc_oped.y() <= cue.fades_after ? caption_fade : -caption_fade);
+    g.mc_oped.set_y(g.mc_oped.y() + 1);
+    return g.mc_oped.y() >= cue.ends_at;
+}
+
+PresentationStep scroll_to_caption(GameRoot& g, int interval_ms, Cue cue, std::string next_text) {
+    return {interval_ms, [&g, cue, next_text] {
+                if (!scroll(g, cue)) return false;
+                set_caption(g, next_text);
+                return true;
+            }};
+}
+
+PresentationStep fade_away(GameRoot& g, double change) {
+    return {100, [&g, change] {
+                fade(caption(g), -change);
+                return fade(g.mc_oped, -change);
+            }};
+}
+
+void h_skip_opening(GameRoot& g, const stage::Event&);
+
+void end_opening(GameRoot& g) {
+    take_down(g, "mc17", h_skip_opening);
+    title::起動時mes表示準備(g);
+}
+
+void h_skip_opening(GameRoot& g, const stage::Event&) {
+    end_opening(g);
+}
+
+// The ending never ends by itself.
+void h_leave_ending(GameRoot& g, const stage::Event&) {
+    共通演出(g, {fade_away(g, 0.05)}, [&g] {
+        take_down(g, "mc21", h_leave_ending);
+        tracehis(g, "eof_ending");
+        results::終了時mes表示準備(g);
+    });
+}
+
+// The game-over screen.
+
+constexpr int failure_lines = 4;
+constexpr int failure_line_ms = 1000;
+
+// Each line sinks the picture further into dark red.
+void show_failure_line(stage::Element& screen, int number) {
+    screen.numbered("mc_fail_mes", number).show();
+    const double kept = 1 - 0.15 * number;
+    const double red = 0.2 * number;
+    screen["mc43"].set_tint({.multiplier = {kept, kept, kept}, .offset = {red * 96, red * 26, red * 26}});
+}
+
+void offer_ways_on(GameRoot& g, stage::Element& screen) {
+    screen["btn_gotoresult"].show();
+    bind_button(g, screen["btn_gotoresult"], results::h_btn_gotoresult_fr_go);
+    if (!g.g_playerdata.savedataexist) return;
+    screen["btn_restart"].show();
+    bind_button(g, screen["btn_restart"], results::h_btn_restart_fr_go);
+    screen["mc_caution"].set_visible(g.g_gameinfo.op_nonscore);
+}
+
+}  // namespace
+
+void op準備(GameRoot& g) {
+    show_picture(g, "mc17");
+    StepTable steps{begin_scroll(g, std::string(core::g_op_mes[0]), h_skip_opening, track::opening)};
+    for (std::size_t next = 1; const Cue cue : opening_cues) {
+        steps.push_back(scroll_to_caption(g, opening_tick_ms, cue, std::string(core::g_op_mes[next++])));
+    }
+    steps.push_back({opening_tick_ms, [&g] { return scroll(g, {opening_length, opening_length}); }});
+    steps.push_back(after(3000));
+    steps.push_back(fade_away(g, 0.1));
+    共通演出(g, std::move(steps), [&g] { end_opening(g); });
+}
+
+void ed準備(GameRoot& g) {
+    tracehis(g, "f_ending");
+    show_picture(g, "mc21");
+    tracehis(g, base::cat("mc_oped.y=", g.mc_oped.y()));
+
+    const std::vector<std::string> texts = g_ed_mes(g);
+    StepTable steps{begin_scroll(g, texts[0], h_leave_ending, track::ending)};
+    for (std::size_t next = 1; const Cue cue : ending_cues) {
+        steps.push_back(scroll_to_caption(g, ending_tick_ms, cue, texts[next++]));
+    }
+    steps.push_back({ending_tick_ms, [&g] { return fade(caption(g), caption_fade); }});
+    共通演出(g, std::move(steps));
+}
+
+void vis_gameover(GameRoot& g) {
+    temp_tracehis(g, "f_vis_gameover");
+    stage::Element& cover = g.win_main["mc_visual"];
+    stage::Element& screen = g.win_main["mc_gameover"];
+    cover.set_alpha(1);
+    cover.show();
+    for (const char* name : {"btn_gotoresult", "btn_restart", "mc_caution"}) screen[name].hide();
+    screen["mc43"].show();
+    screen.show();
+    temp_tracehis(g, "eof_vis_gameover");
+
+    g.platform.timers.stop(g.evcg_time);  // it would bring the message window back
+    remove_event_picture(g);
+
+    StepTable steps{fading(cover, -0.05, 50, [&cover] { cover.hide(); })};
+    for (int number = 1; number <= failure_lines; ++number) {
+        screen.numbered("mc_fail_mes", number).hide();
+        steps.push_back(after(failure_line_ms, [&screen, number] { show_failure_line(screen, number); }));
+    }
+    steps.push_back(after(failure_line_ms));
+    共通演出(g, std::move(steps), [&g, &screen] { offer_ways_on(g, screen); });
+}
+
+}  // namespace ui
