@@ -172,13 +172,12 @@ Outcome report_hazards(GameRoot& g, std::string_view question) {
 void show_new_illnesses(GameRoot& g, std::string_view) {
     const auto onsets = g.g_object.病気発生フラグarr.value_or(std::vector<IllnessOnset>{});
     turn::病気発生ステータス表示更新(g, onsets);
-    if (!onsets.empty() && !onsets.front().worsened) アニメ準備_病気(g, onsets.front().illness);
+    if (!onsets.empty()) アニメ準備_病気(g, onsets.front().illness);
     turn::病気表示(g);
 }
 
-// The cures are told once: a battle asks again after every round of the same action.
 void show_cures(GameRoot& g, std::string_view) {
-    remove_illnesses(g, std::exchange(g.g_object.病気治ったフラグ, std::nullopt).value_or(std::vector<Illness>{}));
+    remove_illnesses(g, g.g_object.病気治ったフラグ.value_or(std::vector<Illness>{}));
 }
 
 void remove_cured_illnesses(GameRoot& g) {

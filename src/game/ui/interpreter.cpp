@@ -4,7 +4,10 @@
 
 #include "base/list.h"
 #include "base/number.h"
-#include "game/battle/rounds.h"
+#include "game/battle/blows.h"
+#include "game/battle/flight.h"
+#include "game/battle/outcome.h"
+#include "game/battle/turns.h"
 #include "game/core/game_root.h"
 #include "game/events/judgements.h"
 #include "game/events/unlock.h"

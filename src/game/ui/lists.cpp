@@ -55,7 +55,7 @@ int tapped_index(GameRoot& g, const stage::Event& event) {
 }
 
 void set_row_captions(stage::Element& list, std::string_view caption) {
-    for (stage::Element* row : rows_of(list)) (*row)["btn_decide"].go_to(caption);
+    for (stage::Element* row : rows_of(list)) (*row)["btn_decide.mc_smtitle"].go_to(caption);
 }
 
 void リスト内容消去(stage::Element& list) {
