@@ -20,13 +20,14 @@ constexpr int well_done_picture = 8;
 constexpr std::pair<Illness, int> illness_pictures[] = {
     {Illness::stomach_ache, 7}, {Illness::cold, 12}, {Illness::poison, 13}, {Illness::hallucination, 10}};
 
-constexpr std::pair<std::string_view, int> damage_pictures[] = {{"s1", 24}, {"s2", 25}, {"s3", 26}, {"s4", 27},
-                                                                {"l1", 28}, {"l2", 29}, {"l3", 31}, {"h1", 30}};
+constexpr std::pair<std::string_view, int> damage_pictures[] = {
+    {"s1", 24}, {"s2", 25}, {"s3", 26}, {"s4", 27}, {"l1", 28}, {"l2", 29}, {"l3", 31}, {"h1", 30}};
 
 constexpr std::pair<Emotion, int> emotion_pictures[] = {
-    {Emotion::ご機嫌, 3}, {Emotion::夢見がち, 4}, {Emotion::集中, 5},      {Emotion::覚醒, 1},     {Emotion::必死, 9},
-    {Emotion::慎重, 42},  {Emotion::警戒, 42},    {Emotion::現実逃避, 15}, {Emotion::自暴自棄, 6}, {Emotion::退屈, 15},
-    {Emotion::錯乱, 14},  {Emotion::寂しい, 11},  {Emotion::野生化, 2},    {Emotion::無気力, 15},
+    {Emotion::ご機嫌, 3},   {Emotion::夢見がち, 4}, {Emotion::集中, 5},  {Emotion::覚醒, 1},
+    {Emotion::必死, 9},     {Emotion::慎重, 42},    {Emotion::警戒, 42}, {Emotion::現実逃避, 15},
+    {Emotion::自暴自棄, 6}, {Emotion::退屈, 15},    {Emotion::錯乱, 14}, {Emotion::寂しい, 11},
+    {Emotion::野生化, 2},   {Emotion::無気力, 15},
 };
 
 constexpr std::pair<int, int> level_pictures[] = {{2, 39}, {3, 40}};
@@ -110,7 +111,8 @@ void アニメ準備_heart(GameRoot& g) {
         sink(second);
         return fade(second, -0.02);
     };
-    play(g, g.h_time, {{{10, cover濃度低下}, {10, c2表示}, {15, c2移動}, {15, c1移動}}, [&g] { end_cut_in(g); }});
+    play(g, g.h_time,
+         {{{10, cover濃度低下}, {10, c2表示}, {15, c2移動}, {15, c1移動}}, [&g] { end_cut_in(g); }});
 }
 
 void h_heart_frame(GameRoot& g, const stage::Event& event) {

@@ -60,7 +60,8 @@ void show_failure(GameRoot& g, std::string text) {
 
 void on_reply(GameRoot& g, const persist::Reply& reply) {
     const bool received = reply.integer("OK_flag") == 1;
-    set_text(g, received ? "データを送信しました。御協力ありがとうございました。" : "データが破損しています。");
+    set_text(g,
+             received ? "データを送信しました。御協力ありがとうございました。" : "データが破損しています。");
     g.back_key_timer = g.platform.timers.after(reply_shown_ms, [&g] { close(g); });
 }
 
@@ -73,8 +74,10 @@ std::optional<std::string> build_report(GameRoot& g) {
         return dump_state(g, [&g](int percent) { set_text(g, base::cat("送信中です…(", percent, "%)")); });
     } catch (const std::out_of_range&) {
         tracehis(g, "##back_data_trans_err");
-        show_failure(g, dialog(g)["tf_mes"].text() + "\n　" +
-                            "データが壊れているため送信できませんでした。お手数ですが上記進捗率の情報と共にメールなどでご連絡をお願い致します。");
+        show_failure(
+            g,
+            dialog(g)["tf_mes"].text() + "\n　" +
+                "データが壊れているため送信できませんでした。お手数ですが上記進捗率の情報と共にメールなどでご連絡をお願い致します。");
         return std::nullopt;
     }
 }
@@ -84,8 +87,10 @@ void h_send_report(GameRoot& g, const stage::Event&) {
     dialog(g)["btn_decide"].hide();
     dialog(g)["btn_cancel"].hide();
     if (const std::optional<std::string> report = build_report(g)) {
-        persist::send_request(g, {protocol::Verb::check_dat, {base::cat(g.g_playerdata.usr_id), *report}}, on_reply,
-                              on_no_reply);
+        const int id = g.g_playerdata.usr_id;
+        persist::send_request(g,
+                              {persist::Verb::check_dat, persist::fields(id, *report), persist::fields(id)},
+                              on_reply, on_no_reply);
     }
     temp_tracehis(g, "eoh_testdat");
 }

@@ -32,14 +32,22 @@ constexpr std::string_view whole_row = "";
 constexpr std::string_view quantity_area = "btn_tapable_m";
 
 constexpr Counterpart counterparts[] = {
-    {"btn_right2", "btn_right"},        {"btn_left2", "btn_left"},
-    {"btn_right3", "btn_right"},        {"btn_left3", "btn_left"},
-    {"btn_right_log", "btn_right"},     {"btn_left_log", "btn_left"},
-    {"btn_next2", "btn_next"},          {"btn_prev2", "btn_prev"},
-    {"btn_tapable", "cb"},              {"btn_tapable_b", "cb"},
-    {"btn_tapable_additem", whole_row}, {"btn_tapable_r", whole_row},
-    {"btn_tapable_up_e", "btn_up"},     {"btn_tapable_down_e", "btn_down"},
-    {"btn_tapable_up_h", "btn_up"},     {"btn_tapable_down_h", "btn_down"},
+    {"btn_right2", "btn_right"},
+    {"btn_left2", "btn_left"},
+    {"btn_right3", "btn_right"},
+    {"btn_left3", "btn_left"},
+    {"btn_right_log", "btn_right"},
+    {"btn_left_log", "btn_left"},
+    {"btn_next2", "btn_next"},
+    {"btn_prev2", "btn_prev"},
+    {"btn_tapable", "cb"},
+    {"btn_tapable_b", "cb"},
+    {"btn_tapable_additem", whole_row},
+    {"btn_tapable_r", whole_row},
+    {"btn_tapable_up_e", "btn_up"},
+    {"btn_tapable_down_e", "btn_down"},
+    {"btn_tapable_up_h", "btn_up"},
+    {"btn_tapable_down_h", "btn_down"},
 };
 
 stage::Element* covered_control(const GameRoot& g, stage::Element& area) {

@@ -26,7 +26,9 @@ void lower_cover(GameRoot& g, double change, int interval_ms) {
 }  // namespace
 
 void 共通演出(GameRoot& g, StepTable steps, std::function<void()> finish) {
-    const auto trace = [&g](int index) { tracehis(g, base::cat("演出key=", index, " mc_oped.y=", g.mc_oped.y())); };
+    const auto trace = [&g](int index) {
+        tracehis(g, base::cat("演出key=", index, " mc_oped.y=", g.mc_oped.y()));
+    };
     play(g, g.t_time, {.steps = std::move(steps), .finish = std::move(finish), .on_step = trace});
 }
 

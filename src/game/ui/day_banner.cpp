@@ -120,8 +120,8 @@ StepTable live_ranking(GameRoot& g) {
         show_participants(g, panel);
         steps = {fading(panel, fade_speed, 6), after(5000), after(5, [&g, &panel] { show_rank(g, panel); })};
     }
-    base::append(steps, StepTable{after(4000), after(10, [&panel] { show_neighbours(panel, true); }), after(6000),
-                                  fading(panel, -fade_speed, 5)});
+    base::append(steps, StepTable{after(4000), after(10, [&panel] { show_neighbours(panel, true); }),
+                                  after(6000), fading(panel, -fade_speed, 5)});
     return steps;
 }
 

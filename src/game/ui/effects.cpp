@@ -33,7 +33,8 @@ Spread spread_over(const SparkleTarget& target, const stage::Element& element, c
     if (target.p1 == "mc_mainstat") {
         if (base::is_one_of(target.p2, "mc_exp", "mc_exp1")) return {120, 65};
         if (target.p2 == "mc_geo") return {140, 20};
-        if (base::is_one_of(target.p2, "btn_armo", "btn_defence", "ic_feeling", "ic_tori")) return size_of(element);
+        if (base::is_one_of(target.p2, "btn_armo", "btn_defence", "ic_feeling", "ic_tori"))
+            return size_of(element);
     }
     return size_of(burst);
 }
@@ -69,7 +70,8 @@ void 新キラキラ演出(GameRoot& g, const SparkleTarget& target) {
     temp_tracehis(g, "f_shin_kirakira");
     stage::Element& element = g.win_main[target.p1][target.p2];
     const bool handbook = target.p2 == "btn_param";
-    stage::Element& burst = element[target.p1 == "mc_cmdbtn1" && !handbook ? "mc_btn.mc_kirakira" : "mc_kirakira"];
+    stage::Element& burst =
+        element[target.p1 == "mc_cmdbtn1" && !handbook ? "mc_btn.mc_kirakira" : "mc_kirakira"];
     const Spread spread = spread_over(target, element, burst);
     temp_tracehis(g, "1");
 

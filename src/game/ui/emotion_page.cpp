@@ -29,18 +29,19 @@ constexpr int heart_exp_positive = 2;
 constexpr int heart_exp_negative = 5;
 
 constexpr std::pair<std::string_view, EmotionTrigger> triggers[] = {
-    {"_探索", 探索},         {"_水汲み", 水汲み},     {"_災害", 災害},         {"_大災害", 大災害},
-    {"_製作", 製作},         {"_料理", 料理},         {"_迷い時", 迷い},       {"_睡眠", 起床},
-    {"_睡眠妨害", 睡眠妨害}, {"_入浴", 入浴},         {"_トイレ", トイレ},     {"_戦闘受け", 戦闘受け},
-    {"_戦闘攻め", 戦闘攻め}, {"_釣り", 釣り},         {"_病気発生", 病気発生}, {"_heart_p", heart_p},
-    {"_heart_m", heart_m},   {"_叫び", 叫び},         {"_飲水", 飲水},         {"_飲食", 飲食},
+    {"_探索", 探索},         {"_水汲み", 水汲み}, {"_災害", 災害},         {"_大災害", 大災害},
+    {"_製作", 製作},         {"_料理", 料理},     {"_迷い時", 迷い},       {"_睡眠", 起床},
+    {"_睡眠妨害", 睡眠妨害}, {"_入浴", 入浴},     {"_トイレ", トイレ},     {"_戦闘受け", 戦闘受け},
+    {"_戦闘攻め", 戦闘攻め}, {"_釣り", 釣り},     {"_病気発生", 病気発生}, {"_heart_p", heart_p},
+    {"_heart_m", heart_m},   {"_叫び", 叫び},     {"_飲水", 飲水},         {"_飲食", 飲食},
     {"_錯乱経過", 錯乱経過},
 };
 
 // A stumble or a rainbow moves her more than the action during which it came.
 std::optional<EmotionTrigger> take_trigger(GameRoot& g, std::string_view occasion) {
     if (occasion == "_探索" && world::kind_at_cursor(g) == EncounterKind::stumble) return つまずき;
-    if (base::is_one_of(occasion, "_探索", "_到着", "_水汲み") && std::exchange(g.g_object.虹, false)) return 虹;
+    if (base::is_one_of(occasion, "_探索", "_到着", "_水汲み") && std::exchange(g.g_object.虹, false))
+        return 虹;
     for (const auto& [name, trigger] : triggers) {
         if (name == occasion) return trigger;
     }

@@ -39,9 +39,15 @@ Outcome ask(GameRoot& g, std::string_view) {
 
 Outcome unlock_commands(GameRoot& g, std::string_view place) {
     constexpr std::pair<std::string_view, Situation> situations[] = {
-        {"探索", Situation::explore},      {"製作", Situation::craft},      {"到着", Situation::arrival},
-        {"脱出", Situation::escape_means}, {"鳥", Situation::birds},        {"移動開始", Situation::travel_start},
-        {"料理", Situation::cook},         {"_strat", Situation::strategy}, {"戦闘終了時", Situation::battle_won},
+        {"探索", Situation::explore},
+        {"製作", Situation::craft},
+        {"到着", Situation::arrival},
+        {"脱出", Situation::escape_means},
+        {"鳥", Situation::birds},
+        {"移動開始", Situation::travel_start},
+        {"料理", Situation::cook},
+        {"_strat", Situation::strategy},
+        {"戦闘終了時", Situation::battle_won},
     };
     for (const auto& [name, situation] : situations) {
         if (name == place) return {insert, events::cmdopenチェック(g, situation)};

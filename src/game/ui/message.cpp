@@ -52,8 +52,10 @@ void 次へボタン演出2(GameRoot& g) {
 }
 
 void 次へボタン演出1(GameRoot& g) {
-    g.n_timer = g.platform.timers.start(
-        {.interval_ms = blink_interval_ms, .repeats = 0, .on_tick = [&g] { 次へボタン演出2(g); }, .ambient = true});
+    g.n_timer = g.platform.timers.start({.interval_ms = blink_interval_ms,
+                                         .repeats = 0,
+                                         .on_tick = [&g] { 次へボタン演出2(g); },
+                                         .ambient = true});
 }
 
 void wait_for_tap(GameRoot& g) {

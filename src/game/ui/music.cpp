@@ -29,7 +29,20 @@ struct Mix {
 
 // From track 1.
 constexpr std::array<Mix, 14> mixes{{
-    {0.3}, {0.3}, {0.1}, {2}, {2}, {2}, {2}, {.plays = 2}, {}, {2}, {2}, {.plays = 2}, {1.5}, {1.5},
+    {0.3},
+    {0.3},
+    {0.1},
+    {2},
+    {2},
+    {2},
+    {2},
+    {.plays = 2},
+    {},
+    {2},
+    {2},
+    {.plays = 2},
+    {1.5},
+    {1.5},
 }};
 
 int terrain_track(const GameRoot& g) {

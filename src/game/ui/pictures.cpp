@@ -48,12 +48,14 @@ void default_画像生成(GameRoot& g) {
 }
 
 void cg_画像生成(GameRoot& g) {
-    for (const int picture : small_window_pictures) hang(picture, g.win_main["mc_c_win"].numbered("mc", picture));
+    for (const int picture : small_window_pictures)
+        hang(picture, g.win_main["mc_c_win"].numbered("mc", picture));
     hang_background(g, 32, 5);
     hang_background(g, 33, 0);
 
     g.win_main["mc_ev_cg"].hide();
-    for (const int picture : event_pictures) hang(picture, g.win_main["mc_ev_cg"].numbered("mc", picture)).hide();
+    for (const int picture : event_pictures)
+        hang(picture, g.win_main["mc_ev_cg"].numbered("mc", picture)).hide();
 }
 
 bool pictures_on(const GameRoot& g) {

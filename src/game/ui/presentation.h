@@ -36,7 +36,8 @@ void stop_presentations(GameRoot& g);
 PresentationStep after(int milliseconds, std::function<void()> action = {});
 
 // A step that changes an element's alpha on every tick until it is opaque or clear, and then does something.
-PresentationStep fading(stage::Element& element, double change, int interval_ms, std::function<void()> then = {});
+PresentationStep fading(stage::Element& element, double change, int interval_ms,
+                        std::function<void()> then = {});
 
 // Changes the alpha, and tells whether it has reached the end that it is heading for.
 bool fade(stage::Element& element, double change);

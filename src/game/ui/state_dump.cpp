@@ -25,7 +25,8 @@ std::string plain(const Value& value) {
         return value ? "true" : "false";
     } else if constexpr (std::is_enum_v<Value>) {
         return base::cat(base::code(value));
-    } else if constexpr (std::is_arithmetic_v<Value> || std::is_convertible_v<const Value&, std::string_view>) {
+    } else if constexpr (std::is_arithmetic_v<Value> ||
+                         std::is_convertible_v<const Value&, std::string_view>) {
         return base::cat(value);
     } else if constexpr (requires { value.has_value(); }) {
         return value ? plain(*value) : "";
@@ -34,7 +35,8 @@ std::string plain(const Value& value) {
         if constexpr (std::ranges::range<Value>) {
             for (const auto& entry : value) parts.push_back(plain(entry));
         } else {
-            value.visit_fields([&parts](std::string_view, const auto& field) { parts.push_back(plain(field)); });
+            value.visit_fields(
+                [&parts](std::string_view, const auto& field) { parts.push_back(plain(field)); });
         }
         return base::join(parts, ",");
     }
@@ -46,8 +48,9 @@ std::string text(const Values&... values) {
 }
 
 std::string disaster_state(const GameRoot& g) {
-    return text("災害=", g.災害, " 災害発生待ちフラグ=", g.災害発生待ちフラグ, " 災害発生時間=", g.災害発生時間,
-                " 津波到達時間=", g.津波到達時間, " g_地盤緩みアラート時間=", g.g_地盤緩みアラート時間);
+    return text("災害=", g.災害, " 災害発生待ちフラグ=", g.災害発生待ちフラグ,
+                " 災害発生時間=", g.災害発生時間, " 津波到達時間=", g.津波到達時間,
+                " g_地盤緩みアラート時間=", g.g_地盤緩みアラート時間);
 }
 
 class Dump {
@@ -73,16 +76,17 @@ private:
 
     void write_heroine() {
         write("このゲームのversion=", g.g_gameinfo.app_ver, " 開始時のversion=", g.g_playerdata.start_app_ver,
-              " 最大体力=", g.最大体力, " 体力=", g.体力, " 氏名=", g.氏名, " 部活=", g.部活, " 現在地x=", g.現在地x,
-              " 現在地y=", g.現在地y, " g_scene=", g.g_scene, "\n");
+              " 最大体力=", g.最大体力, " 体力=", g.体力, " 氏名=", g.氏名, " 部活=", g.部活,
+              " 現在地x=", g.現在地x, " 現在地y=", g.現在地y, " g_scene=", g.g_scene, "\n");
         progress_(3);
-        write("★一般=", "日数=", g.日数, " 地形=", g.今の地形, " 天候=", g.天候, " 時間=", g.時間, " 分=", g.分, "\n",
-              disaster_state(g), "\n");
+        write("★一般=", "日数=", g.日数, " 地形=", g.今の地形, " 天候=", g.天候, " 時間=", g.時間,
+              " 分=", g.分, "\n", disaster_state(g), "\n");
         progress_(6);
         write(" 病気=", g.g_病気arr, " 風邪値=", g.風邪値, " 風邪確率=", g.風邪確率, "\n");
         write("magic_no=", g.g_playerdata.magic_no, " g_ネズミ発生フラグ=", g.g_ネズミ発生フラグ,
-              " g_gameinfo.op_nonscore=", g.g_gameinfo.op_nonscore ? 1 : 0, " scene=", turn::scene_name(g.scene),
-              " prev_scene=", turn::scene_name(g.prev_scene), " 感情=", mind::emotion_name(g.感情));
+              " g_gameinfo.op_nonscore=", g.g_gameinfo.op_nonscore ? 1 : 0,
+              " scene=", turn::scene_name(g.scene), " prev_scene=", turn::scene_name(g.prev_scene),
+              " 感情=", mind::emotion_name(g.感情));
         progress_(10);
     }
 
@@ -107,7 +111,8 @@ private:
     void write_emotions() {
         progress_(18);
         write("\n", "★g_感情強度obj", "\n");
-        g.g_感情強度obj.visit_fields([this](std::string_view scale, double value) { write(scale, " ", value, "\n"); });
+        g.g_感情強度obj.visit_fields(
+            [this](std::string_view scale, double value) { write(scale, " ", value, "\n"); });
         progress_(20);
         write("★g_感情履歴obj", "\n");
         for (int number = 1; number <= base::count(g.g_感情履歴obj.values); ++number) {
@@ -138,14 +143,15 @@ private:
     void write_story() {
         const auto& huts = g.g_ev.e1.id1_o;
         const auto& radar = g.g_ev.e8.id3_o;
-        write("\n", "★通信機イベ", "\n", huts.no1_o.地点arr, "|", huts.no2_o.地点arr, "|", huts.no3_o.地点arr);
+        write("\n", "★通信機イベ", "\n", huts.no1_o.地点arr, "|", huts.no2_o.地点arr, "|",
+              huts.no3_o.地点arr);
         write("\n", "必要探索度", "\n", huts.no1_o.探索度, "|", huts.no2_o.探索度, "|", huts.no3_o.探索度);
         write("\n", "ev_JK", "\n", " equip=", g.g_ev.e4.id1_o.jk_equip);
         write("\n", "★地図", "\n", g.g_ev.e3.id1_o.drop_point, "\n", "地図地点=", g.g_ev.e3.id3_o.地点arr);
         write("\n", "★密猟者", "\n", g.g_ev.e5.id2_o.地点arr);
         write("\n", "★いるか地点", "\n", g.g_ev.e0.id1_o.地点arr);
-        write("\n", "★レーダー地点", "\n", radar.no1_o.地点arr, "|", radar.no2_o.地点arr, "|", radar.no3_o.地点arr, "|",
-              radar.no4_o.地点arr);
+        write("\n", "★レーダー地点", "\n", radar.no1_o.地点arr, "|", radar.no2_o.地点arr, "|",
+              radar.no3_o.地点arr, "|", radar.no4_o.地点arr);
         progress_(70);
     }
 
@@ -154,7 +160,8 @@ private:
             write("\n", "★移動中。", "\n", "移動先地点=", g.移動先, "\n");
             progress_(74);
         }
-        write("\n", "★AD", "\n", " g_ad_vis_status=", g_ad_vis_status, " g_cri_err_num=", g_cri_err_num, "\n");
+        write("\n", "★AD", "\n", " g_ad_vis_status=", g_ad_vis_status, " g_cri_err_num=", g_cri_err_num,
+              "\n");
         progress_(76);
         write("\n", "★成長率", "\n", " g_成長.hpup_p=", g.g_成長.hpup_p, " g_成長.stup_p=", g.g_成長.stup_p,
               " g_成長.agup_p=", g.g_成長.agup_p, " g_成長.deup_p=", g.g_成長.deup_p,
