@@ -2,24 +2,14 @@
 // works offline with no set-up.
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "settings/settings.h"
+#include "server/options.h"
 
 namespace server {
 
-struct BuiltinOptions {
-    std::string data_dir;  // exists already
-    settings::Settings settings;
-
-    // For repeatable tests: a clock in seconds since 1970, and a seed for everything drawn by chance.
-    std::function<std::int64_t()> clock;
-    std::optional<std::uint64_t> seed;
-};
+using BuiltinOptions = Options;
 
 // Answers from construction to destruction. Throws std::runtime_error when it cannot start.
 class Builtin {

@@ -1,0 +1,148 @@
+#include "server/bulletins.h"
+
+#include "base/list.h"
+#include "base/number.h"
+#include "protocol/lists.h"
+#include "server/girls.h"
+#include "server/population.h"
+
+namespace server {
+namespace {
+
+using protocol::Fields;
+using protocol::fields;
+using protocol::Form;
+using protocol::join_closed;
+
+constexpr int ranking_rows = 99;
+
+// The live ranking lists the leaders one by one, then samples ever more thinly.
+constexpr int live_leaders = 1000;
+struct Sampling {
+    int step;
+    int up_to_rank;
+};
+constexpr std::array<Sampling, 3> live_samples = {{{100, 5000}, {250, 10000}, {500, 30000}}};
+constexpr int live_entries = 1100;
+
+std::vector<LiveEntry> live_entries_of(Store& store, int period) {
+    std::vector<LiveEntry> entries = store.leaders(period, live_leaders);
+    if (base::count(entries) < live_leaders) return entries;
+    int rank = live_leaders;
+    for (const Sampling& sampling : live_samples) {
+        for (; rank < sampling.up_to_rank; rank += sampling.step) {
+            const std::optional<LiveEntry> next = store.entry_behind(period, entries.back(), sampling.step);
+            if (!next) return entries;
+            entries.push_back(*next);
+        }
+    }
+    return entries;
+}
+
+Form ranking_variables(Board board, const std::vector<BoardRow>& rows) {
+    Fields list;
+    Fields diaries;
+    for (const BoardRow& row : rows) {
+        base::append(list, fields(row.run, row.score, row.name, row.end_code, row.days, row.club, row.title));
+        if (board == Board::total) {
+            base::append(list, fields(row.scores.survival, row.scores.heroine, row.scores.speed));
+        }
+        base::append(list, fields(row.date));
+        diaries.push_back(row.diary);
+    }
+    const std::string key = base::cat("rank", base::code(board) + 1);
+    Form variables;
+    variables.set(key, join_closed(list, ",")).set(key + "_d", join_closed(diaries, ","));
+    return variables;
+}
+
+// The game divides the top score by the list's average.
+int top_user_of(Store& store, const std::vector<BoardRow>& rows) {
+    int sum = 0;
+    for (const BoardRow& row : rows) sum += row.score;
+    if (rows.empty() || sum < base::count(rows)) return 0;
+    return store.find_run(rows.front().run).value().user;
+}
+
+}  // namespace
+
+void Bulletins::advance_to(const Moment& now) {
+    if (now.day != now_.day || now.period != now_.period) forget_all();
+    now_ = now;
+}
+
+void Bulletins::result_changed(const Scores& scores) {
+    const auto drop_if_reached = [](List& list, int score) {
+        if (score >= list.lowest_score) list = {};
+    };
+    const std::array by_board = {scores.total, scores.survival, scores.heroine, scores.speed};
+    for (int board = 0; board < base::count(by_board); ++board) {
+        drop_if_reached(kept_.rankings[board], by_board[board]);
+    }
+    drop_if_reached(kept_.live_ranking, scores.total);
+    kept_.good_players = nullptr;
+}
+
+SharedPart Bulletins::masters() {
+    if (masters_) return masters_;
+    return masters_ = share(Form()
+                                .set("item", content_.item)
+                                .set("animal", content_.animal)
+                                .set("encount", content_.encount)
+                                .set("config", content_.config)
+                                .set("shimei", content_.shimei)
+                                .set("stickers", content_.stickers)
+                                .set("additem", content_.additem)
+                                .set("additem_addno", base::count(content_.starting_items))
+                                .set("del_item_str", content_.del_item_str));
+}
+
+SharedPart Bulletins::averages() {
+    if (kept_.averages) return kept_.averages;
+    const content::Averages typical = population_averages(store_, content_.averages);
+    const std::string av = base::cat(base::join(typical.growth_per_day, ","), ",", typical.heroine_score, ",",
+                                     typical.escape_day, ",0,0,", base::join(typical.maxima, ","));
+    return kept_.averages = share(Form().set("av", av).set("ma", base::join(typical.highest, ",")));
+}
+
+SharedPart Bulletins::girl_names() {
+    if (kept_.girl_names) return kept_.girl_names;
+    Fields pairs;
+    for (const StoryGirl& girl : all_story_girls(store_, content_)) base::append(pairs, fields(girl.number, girl.name));
+    return kept_.girl_names = share(Form().set("ev_jk_name", base::join(pairs, ",")));
+}
+
+SharedPart Bulletins::ranking(Board board) {
+    List& list = kept_.rankings.at(base::code(board));
+    if (list.part) return list.part;
+    const std::vector<BoardRow> rows = store_.board(board, now_.period, ranking_rows);
+    if (base::count(rows) == ranking_rows) list.lowest_score = rows.back().score;
+    if (board == Board::total) kept_.top_user = top_user_of(store_, rows);
+    return list.part = share(ranking_variables(board, rows));
+}
+
+int Bulletins::top_user() {
+    ranking(Board::total);
+    return kept_.top_user;
+}
+
+SharedPart Bulletins::good_players() {
+    if (kept_.good_players) return kept_.good_players;
+    Fields list;
+    for (const Standing& row : store_.good_players(now_.period, ranking_rows)) {
+        base::append(list, fields(row.user, row.points, row.grades, row.average, row.plays, row.escapes));
+    }
+    return kept_.good_players = share(Form().set("pranking_dat", join_closed(list, ",")));
+}
+
+SharedPart Bulletins::live_ranking() {
+    List& list = kept_.live_ranking;
+    if (list.part) return list.part;
+    const std::vector<LiveEntry> entries = live_entries_of(store_, now_.period);
+    if (base::count(entries) == live_entries) list.lowest_score = entries.back().total;
+    std::string pairs;
+    for (const LiveEntry& entry : entries) pairs += base::cat(entry.name, ",", entry.total, ",");
+    return list.part = share(Form().set("dam_dat", std::move(pairs)));
+}
+
+}  // namespace server

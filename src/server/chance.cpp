@@ -1,0 +1,39 @@
+#include "server/chance.h"
+
+#include <openssl/rand.h>
+
+#include <stdexcept>
+#include <string_view>
+
+namespace server {
+namespace {
+
+constexpr std::string_view unambiguous = "abcdefghjkmnpqrstuvwxyz23456789";
+constexpr int device_id_length = 14;
+
+std::uint64_t secure_number() {
+    std::uint64_t number = 0;
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(&number), sizeof number) != 1) {
+        throw std::runtime_error("the system has no secure random numbers");
+    }
+    return number;
+}
+
+}  // namespace
+
+Chance::Chance(std::optional<std::uint64_t> seed) {
+    if (seed) seeded_.emplace(*seed);
+}
+
+int Chance::below(int count) {
+    if (count <= 0) throw std::out_of_range("nothing to draw from");
+    return static_cast<int>((seeded_ ? (*seeded_)() : secure_number()) % count);
+}
+
+std::string Chance::device_id() {
+    std::string id;
+    while (base::count(id) < device_id_length) id += one_of(unambiguous);
+    return id;
+}
+
+}  // namespace server

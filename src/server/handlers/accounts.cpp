@@ -1,0 +1,175 @@
+// The launch of the game, and the transfer of an account to another device.
+#include <utility>
+
+#include "base/list.h"
+#include "protocol/lists.h"
+#include "protocol/points.h"
+#include "server/girls.h"
+#include "server/grades.h"
+#include "server/handlers/handlers.h"
+
+namespace server {
+namespace {
+
+using protocol::Fields;
+using protocol::fields;
+using protocol::Form;
+using protocol::join_closed;
+
+Account open_account(Context& server, Form& reply) {
+    std::string device_id = server.chance.device_id();
+    while (server.store.find_account(device_id)) device_id = server.chance.device_id();
+    const Account account = server.store.add_account(device_id);
+    require(account.id < first_authored_user, Err::server_fault);
+    reply.set("device_id", device_id);
+    return account;
+}
+
+Account find_or_open_account(Context& server, const LoadRequest& request, Form& reply) {
+    if (!request.first_launch) {
+        if (const std::optional<Account> known = server.store.find_account(request.device_id)) return *known;
+        // Refusing a device that we do not know would lock that installation out for good.
+        reply.set("datareset_alert", 1);
+    }
+    return open_account(server, reply);
+}
+
+// Returns whether this is the day's first launch.
+bool credit_login_bonus(Account& account, int today, Form& reply) {
+    const bool is_first = account.login_streak == 0 || today > account.login_day;
+    if (is_first) {
+        account.login_streak = today == account.login_day + 1 ? account.login_streak + 1 : 1;
+        account.login_day = today;
+        account.points += protocol::login_bonus(account.login_streak);
+    }
+    reply.set("login_cum_num", is_first ? account.login_streak : 0);
+    return is_first;
+}
+
+// Points are credited only now, because a game in progress would overwrite them with its own balance.
+// Returns whether there were any.
+bool deliver_mail_answers(Store& store, Account& account, Form& reply) {
+    const MailAnswers answers = store.take_answers(account.id);
+    account.points += answers.points;
+    reply.set("res", join_closed(answers.texts, ",")).set("get_jkp", answers.points);
+    return answers.points > 0;
+}
+
+struct Placing {
+    int rank = 0;
+    int period = 0;
+    int score = 0;
+};
+
+struct Placings {
+    Placing best;         // in the periods that are over
+    Placing provisional;  // in the current one
+};
+
+Placings placings_of(Context& server, const std::vector<Finish>& finishes) {
+    Placings placings;
+    for (const Finish& finish : best_of_each_period(finishes)) {
+        const Placing placing{server.store.rank_of(finish), finish.period, finish.total};
+        const bool is_better = placings.best.rank == 0 || placing.rank < placings.best.rank;
+        if (finish.period == server.now.period) placings.provisional = placing;
+        if (finish.period < server.now.period && is_better) placings.best = placing;
+    }
+    return placings;
+}
+
+void add_grades(const std::vector<Finish>& finishes, Form& reply) {
+    const std::optional<int> score = player_score(finishes);
+    // The game prefers the table whenever it gets one.
+    Fields table;
+    if (!score) {
+        for (const ProvisionalStep& step : provisional_steps()) {
+            base::append(table, fields(step.up_to_total, step.player_score));
+        }
+    }
+    reply.set("prank_his", base::join(count_grades(finishes), " "))
+        .set("eva", score.value_or(0))
+        .set("eva_dat", join_closed(table, ","));
+}
+
+void add_records(Context& server, const Account& account, Form& reply) {
+    const Lifetime& life = account.lifetime;
+    const std::vector<Finish> finishes = server.store.finishes_of(account.id);
+    const auto [best, provisional] = placings_of(server, finishes);
+    const Fields standard = fields(account.points, life.stickers, life.best_score, life.best_score_period,
+                                   account.scored_started, life.starting_items, account.safety_started,
+                                   life.scored_finished, life.safety_finished, 0, 0);
+    const Fields pro =
+        fields(life.fewest_days, life.longest_stay, std::to_string(life.total_score), life.escapes, best.rank,
+               life.hunts, best.period, provisional.rank, provisional.period, provisional.score, life.collection);
+    // The game clears its provisional rank on reading this one.
+    const bool is_fixed = best.rank != 0 && provisional.rank == 0;
+    reply.set("usr_id", account.id)
+        .set("my_jkp", account.points)
+        .set("standard_rec", base::join(standard, ","))
+        .set("pro_rec", base::join(pro, ","))
+        .set("fixed_rank_info", is_fixed ? base::cat(best.rank, ",", best.period) : "");
+    add_grades(finishes, reply);
+}
+
+void add_periods(const Context& server, Form& reply) {
+    const settings::Server& settings = server.settings;
+    // The game takes the last period that it hears of for the current one.
+    Fields begun;
+    for (int i = 0; i < server.now.period; ++i) {
+        base::append(begun, fields(settings.periods[i].start, settings.periods[i].name));
+    }
+    reply.set("rankreset_time", join_closed(begun, ","))
+        .set("ranktarget_no", server.now.period)
+        .set("prank_target_date", base::cat(first_day_of(server.now.period, settings), ",", server.now.date))
+        .set("rank_target_app_ver", settings.ranked_version)
+        .set("ranktarget_date", settings.ranked_since.empty() ? first_day_of(1, settings) : settings.ranked_since);
+}
+
+// The game would show another platform's notice at every launch, so it gets only its own.
+std::string notices_for(int platform, const settings::Server& settings) {
+    Fields list;
+    for (const settings::Notice& notice : settings.notices) {
+        if (notice.platform != 0 && notice.platform != platform) continue;
+        base::append(list, fields(notice.id, notice.text, notice.platform + 1, notice.showings));
+    }
+    return join_closed(list, ",");
+}
+
+}  // namespace
+
+Reply handle(Context& server, const LoadRequest& request) {
+    server.require_supported(request.version);
+    Reply reply;
+    Account account = find_or_open_account(server, request, reply.own);
+    const bool got_bonus = credit_login_bonus(account, server.now.day, reply.own);
+    const bool got_points = deliver_mail_answers(server.store, account, reply.own);
+    const int known_girl = std::exchange(account.newest_known_girl, newest_story_girl(server.store));
+    // Most launches change nothing, and then need not wait for the disk.
+    if (got_bonus || got_points || known_girl != account.newest_known_girl) server.store.save(account);
+
+    add_records(server, account, reply.own);
+    add_periods(server, reply.own);
+    reply.own.set("top_usr_id", server.bulletins.top_user())
+        .set("detect_mobile", "mobile")
+        .set("latest_ver", server.settings.latest_version)
+        .set("serv_mes", notices_for(request.platform, server.settings));
+    reply.shared = {server.bulletins.masters(), server.bulletins.averages(), server.bulletins.girl_names(),
+                    server.bulletins.good_players()};
+    add_rankings(server, reply);
+    return reply;
+}
+
+// Both accounts stay as they are: the reply may be lost, and the old device keeps working.
+Reply handle(Context& server, const MoveRequest& request) {
+    server.authenticate(request.sender);
+    std::optional<Account> moved = server.store.find_account(request.password);
+    if (!moved) throw Refusal{Err::wrong_password};
+
+    Reply reply;
+    if (deliver_mail_answers(server.store, *moved, reply.own)) server.store.save(*moved);
+    add_records(server, *moved, reply.own);
+    reply.own.set("login_cum_num", 0);
+    return reply;
+}
+
+}  // namespace server

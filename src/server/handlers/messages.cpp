@@ -1,0 +1,23 @@
+// What players send to the makers. The operator reads it with the server's subcommands.
+#include "server/handlers/handlers.h"
+
+namespace server {
+
+Reply handle(Context& server, const MailRequest& request) {
+    Account account = server.authenticate(request.sender);
+    const bool is_taken = account.mails.take(server.now.day, server.settings.mails_per_day);
+    if (is_taken) {
+        server.store.add_mail(account.id, server.now.time, request.text);
+        server.store.save(account);
+    }
+    Reply reply;
+    reply.own.set("limit_flag", is_taken ? 0 : 1);
+    return reply;
+}
+
+Reply handle(Context& server, const ReportRequest& request) {
+    server.store.add_report(server.authenticate(request.sender).id, server.now.time, request.text);
+    return {};
+}
+
+}  // namespace server

@@ -1,0 +1,175 @@
+// A run from its start to its end, and the points that may change hands after it.
+#include <algorithm>
+#include <utility>
+
+#include "base/number.h"
+#include "protocol/points.h"
+#include "server/girls.h"
+#include "server/grades.h"
+#include "server/handlers/handlers.h"
+
+namespace server {
+namespace {
+
+constexpr int most_participants_shown = 99'999;
+
+Run own_run(Context& server, const Account& account, int id) {
+    const std::optional<Run> run = server.store.find_run(id);
+    if (!run || run->user != account.id) throw Refusal{Err::not_yours};
+    return *run;
+}
+
+void add_live_ranking(Context& server, bool wanted, Reply& reply) {
+    const int participants = server.store.ranked_count(server.now.period);
+    reply.own.set("dam_true_all_num", std::min(participants, most_participants_shown));
+    if (wanted) {
+        reply.shared.push_back(server.bulletins.live_ranking());
+    } else {
+        reply.own.set("dam_dat", "");
+    }
+}
+
+bool counts_for_rankings(const Run& run, const settings::Server& settings) {
+    return !run.safety_mode && run.version >= version_number(settings.ranked_version) &&
+           run.start_date >= base::to_int(settings.ranked_since);
+}
+
+int points_earned(const Result& result) {
+    return protocol::points_for_run(result.scores.total, result.escaped(), result.days);
+}
+
+// Brings the rankings up to date after a result has come or gone. Returns its player's standing.
+Standing recount(Context& server, const Result& result) {
+    if (result.period == unranked) return {};
+    const Standing standing = standing_of(result.user, result.period, server.store.finishes_of(result.user));
+    server.store.save(standing);
+    server.bulletins.result_changed(result.scores);
+    return standing;
+}
+
+void withdraw(Context& server, const Result& result) {
+    server.store.remove_result(result.run);
+    recount(server, result);
+}
+
+void take_over_records(Account& account, const WriteRequest& request) {
+    const std::string collection = account.lifetime.collection;
+    account.lifetime = request.lifetime;
+    if (account.lifetime.collection.empty()) account.lifetime.collection = collection;
+    account.points = request.points;
+    account.scored_started = request.scored_started;
+    account.last_ended_run = request.result.run;
+}
+
+// Uses up the reward of the player's last finished run, if that is what these points are.
+bool claim_run_reward(Context& server, const Account& account, int points) {
+    const std::optional<Result> result = server.store.find_result(account.last_ended_run);
+    if (!result || points_earned(*result) != points) return false;
+    Run run = own_run(server, account, result->run);
+    if (std::exchange(run.rewarded, true)) return false;
+    server.store.save_progress(run);
+    return true;
+}
+
+}  // namespace
+
+void add_rankings(Context& server, Reply& reply) {
+    for (const Board board : {Board::total, Board::survival, Board::heroine, Board::speed}) {
+        reply.shared.push_back(server.bulletins.ranking(board));
+    }
+}
+
+Reply handle(Context& server, const InitRequest& request) {
+    Account account = server.authenticate(request.sender);
+    server.require_supported(request.run.version);
+    account.points = request.points;
+    account.scored_started = request.scored_started;
+    account.safety_started = request.safety_started;
+    server.store.save(account);
+
+    Run run = request.run;
+    run.user = account.id;
+    run.start_date = server.now.date;
+    const bool is_nameless = run.given_name.empty();
+    if (is_nameless) run.given_name = server.chance.one_of(server.content.names).given;
+
+    Reply reply;
+    reply.own.set("magic_no", server.store.add_run(run))
+        .set("new_name", is_nameless ? run.full_name() : "")
+        .set("jk", story_girl_for(account, server.store, server.content, server.chance))
+        .set("btr_data", request.rival_mode ? rivals_for(account, server.now.period, server.store, server.content) : "")
+        .set("drop_item", request.rival_mode ? remains_for(account, server.store, server.content) : "");
+    add_live_ranking(server, request.live_ranking, reply);
+    return reply;
+}
+
+Reply handle(Context& server, const ResumeRequest& request) {
+    server.authenticate(request.sender);
+    Reply reply;
+    add_live_ranking(server, request.live_ranking, reply);
+    return reply;
+}
+
+Reply handle(Context& server, const WriteRequest& request) {
+    Account account = server.authenticate(request.sender);
+    Run run = own_run(server, account, request.result.run);
+    take_over_records(account, request);
+    server.store.save(account);
+    run.state = RunState::ended;
+    server.store.save_progress(run);
+
+    // A run whose reply was lost is played on from its save and ends again.
+    if (const std::optional<Result> earlier = server.store.find_result(run.id)) withdraw(server, *earlier);
+    const bool is_ranked = !request.safety_mode && counts_for_rankings(run, server.settings);
+    Result result = request.result;
+    result.user = account.id;
+    result.date = server.now.date;
+    result.period = is_ranked ? server.now.period : unranked;
+    if (result.escaped()) result.left_behind = {};
+    server.store.add_result(result);
+    const Standing standing = recount(server, result);
+    if (is_ranked && request.victor) {
+        enshrine(server.store, run, *request.victor);
+        server.bulletins.girls_changed();
+    }
+
+    const int rank = is_ranked ? server.store.rank_of({run.id, result.period, result.scores.total}) : 0;
+    Reply reply;
+    reply.own.set("my_rank", rank)
+        .set("new_rank", standing.best_run == run.id ? rank : 0)
+        .set("today_date", server.now.date);
+    add_rankings(server, reply);
+    return reply;
+}
+
+Reply handle(Context& server, const RestartRequest& request) {
+    Account account = server.authenticate(request.sender);
+    Run run = own_run(server, account, request.run);
+    // Asking twice for the same ending costs nothing more.
+    if (run.state != RunState::restarted) {
+        const std::optional<Result> result = server.store.find_result(run.id);
+        if (!result || result->escaped() || run.safety_mode) throw Refusal{Err::malformed};
+        // The ending is undone, and its points with it: the next ending pays again.
+        account.points -= points_earned(*result) + protocol::restart_price;
+        require(account.points >= 0);
+        server.store.save(account);
+        withdraw(server, *result);
+        run.state = RunState::restarted;
+        server.store.save_progress(run);
+    }
+    Reply reply;
+    reply.own.set("my_jkp", account.points);
+    return reply;
+}
+
+Reply handle(Context& server, const RewardRequest& request) {
+    Account account = server.authenticate(request.sender);
+    require(request.points == protocol::title_reward || claim_run_reward(server, account, request.points));
+    // Nothing proves that a video was watched.
+    require(account.rewards.take(server.now.day, server.settings.rewards_per_day), Err::daily_limit);
+    account.points += request.points;
+    server.store.save(account);
+    return {};
+}
+
+}  // namespace server

@@ -1,0 +1,127 @@
+#include "server/listener.h"
+
+#include <httplib.h>
+
+#include <future>
+
+#include "base/text.h"
+#include "protocol/envelope.h"
+#include "server/service.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t largest_body = 1024 * 1024;
+constexpr int workers = 16;
+
+constexpr int bad_request = 400;
+constexpr int not_found = 404;
+constexpr int too_large = 413;
+
+std::set<std::string> script_paths() {
+    using enum protocol::Verb;
+    std::set<std::string> paths;
+    for (const protocol::Verb verb : {load, init, write, saikai, restart, move, voice, check_dat, reward}) {
+        paths.insert(base::cat("/", protocol::script_name(verb)));
+    }
+    return paths;
+}
+
+std::string bearer_of(const httplib::Request& request) {
+    constexpr std::string_view scheme = "Bearer ";
+    const std::string header = request.get_header_value("Authorization");
+    return header.starts_with(scheme) ? header.substr(scheme.size()) : "";
+}
+
+// Writes the shared parts from where they are, without joining them first.
+void send(Reply reply, httplib::Response& response) {
+    std::vector<SharedPart> parts = std::move(reply.shared);
+    parts.insert(parts.begin(), std::make_shared<const std::string>(reply.own.encode()));
+    std::size_t size = 0;
+    for (const SharedPart& part : parts) size += part->size();
+
+    const auto write_from = [parts](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        for (const SharedPart& part : parts) {
+            if (offset < part->size()) return sink.write(part->data() + offset, std::min(length, part->size() - offset));
+            offset -= part->size();
+        }
+        return false;
+    };
+    response.set_content_provider(size, "application/x-www-form-urlencoded", write_from);
+}
+
+void serve(Service& service, const httplib::Request& request, httplib::Response& response,
+           const httplib::ContentReader& read) {
+    if (request.is_multipart_form_data() || !request.ranges.empty()) {
+        response.status = bad_request;
+        return;
+    }
+    // A chunked or compressed body does not tell its size beforehand.
+    std::string body;
+    const bool is_whole = read([&](const char* data, std::size_t size) {
+        body.append(data, size);
+        return body.size() <= largest_body;
+    });
+    if (!is_whole) {
+        if (body.size() > largest_body) response.status = too_large;
+        return;
+    }
+    send(service.answer({std::string_view(request.path).substr(1), body, bearer_of(request)}), response);
+}
+
+void add_routes(httplib::Server& http, Service& service) {
+    // Anything else is turned away before its body is read.
+    http.set_pre_routing_handler([paths = script_paths()](const httplib::Request& request, httplib::Response& response) {
+        using enum httplib::Server::HandlerResponse;
+        if (request.method == "POST" && paths.contains(request.path)) return Unhandled;
+        response.status = not_found;
+        return Handled;
+    });
+    http.Post("/.*", [&service](const httplib::Request& request, httplib::Response& response,
+                                const httplib::ContentReader& read) { serve(service, request, response, read); });
+}
+
+// Returns the port.
+int bind(httplib::Server& http, const std::string& host, int port) {
+    // The library's own options would let a second server share the port unnoticed.
+    const auto listening = std::make_shared<socket_t>(INVALID_SOCKET);
+    http.set_socket_options([listening](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        *listening = socket;
+    });
+    const int bound = port == 0 ? http.bind_to_any_port(host) : http.bind_to_port(host, port) ? port : -1;
+    if (bound < 0) throw std::runtime_error(base::cat("cannot listen on ", host, ":", port));
+    // Its queue of five connections would drop the rest of a burst.
+    listen(*listening, SOMAXCONN);
+    return bound;
+}
+
+}  // namespace
+
+Listener::Listener(Service& service, const std::string& host, int port) : http_(std::make_unique<httplib::Server>()) {
+    http_->set_tcp_nodelay(true);
+    http_->set_payload_max_length(largest_body);
+    // The game's requests are minutes apart, and an idle connection would hold a worker.
+    http_->set_keep_alive_max_count(1);
+    add_routes(*http_, service);
+    const bool is_ipv6 = host.find(':') != std::string::npos;
+    url_ = base::cat("http://", is_ipv6 ? "[" + host + "]" : host, ":", bind(*http_, host, port), "/");
+
+    // Until it runs, the library would ignore a call to stop.
+    const auto running = std::make_shared<std::promise<void>>();
+    http_->new_task_queue = [running] {
+        running->set_value();
+        return new httplib::ThreadPool(workers);
+    };
+    std::future<void> started = running->get_future();
+    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    started.wait();
+}
+
+Listener::~Listener() {
+    http_->stop();
+    thread_.join();
+}
+
+}  // namespace server

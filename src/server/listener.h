@@ -1,0 +1,32 @@
+// Serves a Service over HTTP, on threads of its own, from construction to destruction.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+class Service;
+
+class Listener {
+public:
+    // Port 0 picks a free one. Throws std::runtime_error when the address cannot be had.
+    Listener(Service& service, const std::string& host, int port);
+
+    // Finishes the requests under way.
+    ~Listener();
+
+    const std::string& url() const { return url_; }
+
+private:
+    std::unique_ptr<httplib::Server> http_;
+    std::thread thread_;
+    std::string url_;
+};
+
+}  // namespace server

@@ -1,0 +1,106 @@
+// shiokaze-server: the game server on its own, and the operator's commands.
+#include <fmt/core.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+#include "base/number.h"
+#include "server/inbox.h"
+#include "server/listener.h"
+#include "server/service.h"
+
+namespace {
+
+struct Arguments {
+    std::string address = "127.0.0.1:8080";
+    std::string data_dir = "shiokaze-server-data";
+    std::string settings_file;
+    int report = 0;
+    int mail = 0;
+    std::string answer;
+    int points = 0;
+};
+
+struct Address {
+    std::string host;
+    int port = 0;
+};
+
+Address parse_address(const std::string& text) {
+    const std::size_t colon = text.rfind(':');
+    const int port = colon == std::string::npos ? -1 : base::parse_int(text.substr(colon + 1)).value_or(-1);
+    if (colon == 0 || port < 0 || port > 65535) throw std::runtime_error("--listen takes HOST:PORT");
+    const std::string host = text.substr(0, colon);
+    const bool in_brackets = host.starts_with('[') && host.ends_with(']');
+    return {in_brackets ? host.substr(1, host.size() - 2) : host, port};
+}
+
+void serve_until_stopped(const Arguments& arguments, const settings::Settings& settings) {
+    const Address address = parse_address(arguments.address);
+    // Blocked before any thread starts, so that they reach only the wait below.
+    sigset_t stop_signals;
+    sigemptyset(&stop_signals);
+    sigaddset(&stop_signals, SIGTERM);
+    sigaddset(&stop_signals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+
+    std::filesystem::create_directories(arguments.data_dir);
+    server::Service service({.data_dir = arguments.data_dir, .settings = settings});
+    const server::Listener listener(service, address.host, address.port);
+    fmt::print("listening on {}\n", listener.url());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stop_signals, &received);
+}
+
+void describe(CLI::App& app, Arguments& arguments) {
+    app.fallthrough().require_subcommand(0, 1);
+    app.add_option("--listen", arguments.address, "Where to listen; port 0 picks a free one")
+        ->type_name("HOST:PORT")
+        ->capture_default_str();
+    app.add_option("--data-dir", arguments.data_dir, "Where the database is kept")->type_name("DIR")->capture_default_str();
+    app.add_option("--settings", arguments.settings_file, "Settings that differ from the defaults")->type_name("FILE");
+
+    CLI::App& inbox = *app.add_subcommand("inbox", "List the feedback mails and problem reports");
+    inbox.add_option("--report", arguments.report, "Print this report whole")->check(CLI::PositiveNumber);
+
+    CLI::App& answer = *app.add_subcommand("answer", "Answer a mail; the player reads it at the next launch");
+    answer.add_option("mail", arguments.mail, "The mail's number")->required();
+    answer.add_option("text", arguments.answer, "The answer")->required();
+    answer.add_option("--points", arguments.points, "JK points to give with it")->check(CLI::Range(0, 100'000));
+}
+
+void run(const CLI::App& app, const Arguments& arguments) {
+    const settings::Settings settings =
+        arguments.settings_file.empty() ? settings::defaults() : settings::load(arguments.settings_file);
+    if (app.get_subcommands().empty()) return serve_until_stopped(arguments, settings);
+
+    if (!server::Store::exists_in(arguments.data_dir)) throw std::runtime_error("no database in " + arguments.data_dir);
+    server::Store store(arguments.data_dir);
+    if (app.got_subcommand("answer")) return server::answer_mail(store, arguments.mail, arguments.answer, arguments.points);
+    fmt::print("{}", arguments.report != 0 ? server::whole_report(store, arguments.report)
+                                           : server::list_inbox(store, settings.server));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Players' mails are for the operator's eyes only.
+    umask(S_IRWXG | S_IRWXO);
+    CLI::App app("The game server of Shiokaze.", "shiokaze-server");
+    Arguments arguments;
+    describe(app, arguments);
+    try {
+        app.parse(argc, argv);
+        run(app, arguments);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "shiokaze-server: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,22 @@
+// What a server is started with.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "settings/settings.h"
+
+namespace server {
+
+struct Options {
+    std::string data_dir;  // exists already
+    settings::Settings settings;
+
+    // For repeatable tests: a clock in seconds since 1970, and a seed for everything drawn by chance.
+    std::function<std::int64_t()> clock;
+    std::optional<std::uint64_t> seed;
+};
+
+}  // namespace server

@@ -1,0 +1,94 @@
+// The nine requests, typed and checked. Nothing past this point sees a value out of range, or a text
+// that could shift the fields of a list.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "server/records.h"
+#include "settings/settings.h"
+
+namespace server {
+
+// Who a request claims to come from.
+struct Sender {
+    int user = 0;
+    std::string device_id;
+};
+
+struct LoadRequest {
+    bool first_launch = false;
+    std::string device_id;
+    int version = 0;
+    int platform = 0;
+};
+
+struct InitRequest {
+    Sender sender;
+    Run run;  // its given name may be empty
+    int points = 0;
+    int scored_started = 0;
+    int safety_started = 0;
+    bool live_ranking = false;
+    bool rival_mode = false;
+};
+
+struct ResumeRequest {
+    Sender sender;
+    bool live_ranking = false;
+};
+
+struct WriteRequest {
+    Sender sender;
+    Result result;
+    bool safety_mode = false;
+    Lifetime lifetime;  // an empty collection means unchanged
+    int points = 0;
+    int scored_started = 0;
+    std::optional<StoryGirl> victor;  // the heroine as she defeated the story girl, without number or name
+};
+
+struct RestartRequest {
+    Sender sender;
+    int run = 0;
+};
+
+struct MoveRequest {
+    Sender sender;
+    std::string password;
+};
+
+struct MailRequest {
+    Sender sender;
+    std::string text;
+};
+
+struct ReportRequest {
+    Sender sender;
+    std::string text;
+};
+
+struct RewardRequest {
+    Sender sender;
+    int points = 0;
+};
+
+using Request = std::variant<LoadRequest, InitRequest, ResumeRequest, WriteRequest, RestartRequest, MoveRequest,
+                             MailRequest, ReportRequest, RewardRequest>;
+
+// A POST as it arrives.
+struct Post {
+    std::string_view script;
+    std::string_view body;
+    std::string_view bearer;
+};
+
+// Throws a Refusal for anything but a well-formed, well-signed request to its own script.
+Request parse_request(const Post& post, const settings::Salts& salts);
+
+// "2.10" is 210. Nothing for a text of another form.
+std::optional<int> version_number(std::string_view text);
+
+}  // namespace server

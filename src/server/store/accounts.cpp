@@ -1,0 +1,99 @@
+#include <openssl/sha.h>
+
+#include "server/store/rows.h"
+
+namespace server {
+namespace {
+
+// A device id is long and random, so a plain hash cannot be reversed by guessing.
+base::SqlValue hash_of(std::string_view device_id) {
+    std::string digest(SHA256_DIGEST_LENGTH, '\0');
+    SHA256(reinterpret_cast<const unsigned char*>(device_id.data()), device_id.size(),
+           reinterpret_cast<unsigned char*>(digest.data()));
+    return base::SqlValue::blob(std::move(digest));
+}
+
+Lifetime lifetime_from(const base::SqlRow& row) {
+    return {
+        .best_score = row["best_score"].as_int(),
+        .best_score_period = row["best_score_period"].as_int(),
+        .fewest_days = row["fewest_days"].as_int(),
+        .longest_stay = row["longest_stay"].as_int(),
+        .escapes = row["escapes"].as_int(),
+        .total_score = row["total_score"].integer(),
+        .hunts = row["hunts"].as_int(),
+        .scored_finished = row["scored_finished"].as_int(),
+        .safety_finished = row["safety_finished"].as_int(),
+        .stickers = row["stickers"].text(),
+        .starting_items = row["starting_items"].text(),
+        .collection = row["collection"].text(),
+    };
+}
+
+Account account_from(const base::SqlRow& row) {
+    return {
+        .id = row["id"].as_int(),
+        .points = row["points"].as_int(),
+        .scored_started = row["scored_started"].as_int(),
+        .safety_started = row["safety_started"].as_int(),
+        .lifetime = lifetime_from(row),
+        .login_day = row["login_day"].as_int(),
+        .login_streak = row["login_streak"].as_int(),
+        .mails = {row["mail_day"].as_int(), row["mail_count"].as_int()},
+        .rewards = {row["reward_day"].as_int(), row["reward_count"].as_int()},
+        .last_ended_run = row["last_ended_run"].as_int(),
+        .newest_known_girl = row["newest_known_girl"].as_int(),
+    };
+}
+
+}  // namespace
+
+Account Store::add_account(std::string_view device_id) {
+    db_.run("INSERT INTO accounts(device_hash) VALUES(@hash)", {{"@hash", hash_of(device_id)}});
+    return {.id = static_cast<int>(db_.last_insert_id())};
+}
+
+std::optional<Account> Store::find_account(std::string_view device_id) {
+    return first_of(db_.run("SELECT * FROM accounts WHERE device_hash = @hash", {{"@hash", hash_of(device_id)}}), account_from);
+}
+
+void Store::save(const Account& account) {
+    const Lifetime& lifetime = account.lifetime;
+    db_.run(R"sql(
+        UPDATE accounts SET
+            points = @points, scored_started = @scored_started, safety_started = @safety_started,
+            best_score = @best_score, best_score_period = @best_score_period, fewest_days = @fewest_days,
+            longest_stay = @longest_stay, escapes = @escapes, total_score = @total_score, hunts = @hunts,
+            scored_finished = @scored_finished, safety_finished = @safety_finished, stickers = @stickers,
+            starting_items = @starting_items, collection = @collection,
+            login_day = @login_day, login_streak = @login_streak, mail_day = @mail_day,
+            mail_count = @mail_count, reward_day = @reward_day, reward_count = @reward_count,
+            last_ended_run = @last_ended_run, newest_known_girl = @newest_known_girl
+        WHERE id = @id)sql",
+            {{"@id", account.id},
+             {"@points", account.points},
+             {"@scored_started", account.scored_started},
+             {"@safety_started", account.safety_started},
+             {"@best_score", lifetime.best_score},
+             {"@best_score_period", lifetime.best_score_period},
+             {"@fewest_days", lifetime.fewest_days},
+             {"@longest_stay", lifetime.longest_stay},
+             {"@escapes", lifetime.escapes},
+             {"@total_score", lifetime.total_score},
+             {"@hunts", lifetime.hunts},
+             {"@scored_finished", lifetime.scored_finished},
+             {"@safety_finished", lifetime.safety_finished},
+             {"@stickers", lifetime.stickers},
+             {"@starting_items", lifetime.starting_items},
+             {"@collection", lifetime.collection},
+             {"@login_day", account.login_day},
+             {"@login_streak", account.login_streak},
+             {"@mail_day", account.mails.day},
+             {"@mail_count", account.mails.count},
+             {"@reward_day", account.rewards.day},
+             {"@reward_count", account.rewards.count},
+             {"@last_ended_run", account.last_ended_run},
+             {"@newest_known_girl", account.newest_known_girl}});
+}
+
+}  // namespace server

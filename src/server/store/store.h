@@ -1,0 +1,111 @@
+// The server's database. All of its SQL is in this folder, and every value is a bound parameter.
+// For one thread at a time; failures throw sqlite::Error.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/records.h"
+#include "sqlite/connection.h"
+
+namespace server {
+
+enum class Board { total, survival, heroine, speed };
+
+struct BoardRow {
+    int run = 0;
+    int score = 0;  // the one that the board ranks
+    std::string name;
+    std::string end_code;
+    int days = 0;
+    int club = 0;
+    int title = 0;
+    Scores scores;
+    int date = 0;
+    std::string diary;
+};
+
+struct LiveEntry {
+    int run = 0;
+    int total = 0;
+    std::string name;
+};
+
+// A finished run, as other players meet it.
+struct PastRun {
+    Run run;
+    Result result;  // without its diary and diagnostics
+};
+
+struct MailAnswers {
+    std::vector<std::string> texts;
+    int points = 0;
+};
+
+// A feedback mail or a problem report.
+struct Message {
+    int id = 0;
+    int user = 0;
+    std::int64_t time = 0;
+    std::string text;
+    std::optional<std::string> answer;
+    int points = 0;
+};
+
+class Store {
+public:
+    // Opens the database in a folder that exists, creating it when it is missing.
+    explicit Store(const std::string& data_dir);
+    static bool exists_in(const std::string& data_dir);
+
+    // Everything that `work` changed is on disk when this returns, and undone when it throws.
+    void transaction(const std::function<void()>& work) { db_.transaction(work); }
+
+    // Accounts. The device id is the account's password, so only its hash is kept.
+    Account add_account(std::string_view device_id);
+    std::optional<Account> find_account(std::string_view device_id);
+    void save(const Account& account);
+
+    // Runs and their results.
+    int add_run(const Run& run);
+    std::optional<Run> find_run(int id);
+    void save_progress(const Run& run);
+    void add_result(const Result& result);
+    std::optional<Result> find_result(int run);
+    void remove_result(int run);
+    std::vector<PastRun> latest_remains(int except_user, int limit);
+    std::vector<PastRun> latest_ranked(int fewest_days, int limit);
+
+    // Story girls. A run has at most one, who keeps her number when she is saved again.
+    void save_girl(int run, const StoryGirl& girl);
+    std::vector<StoryGirl> latest_girls(int highest_number, int limit);
+
+    // Rankings, best first. Of equal scores, the run that started first is ahead.
+    std::vector<BoardRow> board(Board board, int period, int limit);
+    std::vector<LiveEntry> leaders(int period, int limit);
+    std::optional<LiveEntry> entry_behind(int period, const LiveEntry& entry, int places);
+    int rank_of(const Finish& finish);
+    int ranked_count(int period);
+    std::vector<Finish> finishes_of(int user);  // oldest first
+    void save(const Standing& standing);
+    std::vector<Standing> good_players(int period, int limit);
+    std::vector<PastRun> best_run_of_each_player(int period, int limit);
+
+    // Feedback mails and problem reports, oldest first.
+    void add_mail(int user, std::int64_t time, std::string_view text);
+    std::vector<Message> mails();
+    bool answer_mail(int id, std::string_view answer, int points);  // false when unknown or answered
+    MailAnswers take_answers(int user);                             // each is handed out once
+    void add_report(int user, std::int64_t time, std::string_view text);
+    std::vector<Message> reports(int characters);  // each cut to so many
+    std::optional<Message> find_report(int id);
+
+private:
+    sqlite::Connection db_;
+};
+
+}  // namespace server
