@@ -108,7 +108,8 @@ SharedPart Bulletins::averages() {
 SharedPart Bulletins::girl_names() {
     if (kept_.girl_names) return kept_.girl_names;
     Fields pairs;
-    for (const StoryGirl& girl : all_story_girls(store_, content_)) base::append(pairs, fields(girl.number, girl.name));
+    for (const StoryGirl& girl : all_story_girls(store_, content_))
+        base::append(pairs, fields(girl.number, girl.name));
     return kept_.girl_names = share(Form().set("ev_jk_name", base::join(pairs, ",")));
 }
 

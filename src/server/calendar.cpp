@@ -18,11 +18,13 @@ Moment moment_at(std::int64_t time, const settings::Server& settings) {
     Moment moment{
         .time = time,
         .day = static_cast<int>(day.time_since_epoch().count()),
-        .date = int(date.year()) * 10000 + static_cast<int>(unsigned(date.month()) * 100 + unsigned(date.day())),
+        .date =
+            int(date.year()) * 10000 + static_cast<int>(unsigned(date.month()) * 100 + unsigned(date.day())),
         .clock = static_cast<int>(clock.hours().count() * 100 + clock.minutes().count()),
     };
     const std::string stamp = fmt::format("{:08}{:04}", moment.date, moment.clock);
-    while (base::has_index(settings.periods, moment.period) && settings.periods[moment.period].start <= stamp) {
+    while (base::has_index(settings.periods, moment.period) &&
+           settings.periods[moment.period].start <= stamp) {
         ++moment.period;
     }
     return moment;

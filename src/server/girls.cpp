@@ -29,23 +29,28 @@ std::string two_word_name(const std::string& family, const std::string& given) {
 std::vector<StoryGirl> authored_story_girls(const content::Content& content) {
     std::vector<StoryGirl> girls;
     for (const content::Girl& girl : content.story_girls) {
-        girls.push_back({girl.number, two_word_name(girl.name.family, girl.name.given), girl.at_end.stamina,
-                         girl.at_end.strength, girl.at_end.agility, {girl.weapon, girl.armour}});
+        girls.push_back({girl.number,
+                         two_word_name(girl.name.family, girl.name.given),
+                         girl.at_end.stamina,
+                         girl.at_end.strength,
+                         girl.at_end.agility,
+                         {girl.weapon, girl.armour}});
     }
     return girls;
 }
 
 Fields rival_record(int rank, const PastRun& past) {
     const auto& [run, result] = past;
-    return fields(rank, run.user, two_word_name(run.family_name, run.given_name), result.end_code, result.days,
-                  result.title, result.favourite.weapon, result.favourite.armour, result.abilities[0],
-                  run.abilities[0], result.abilities[1], run.abilities[1], result.abilities[2], run.abilities[2],
-                  run.club);
+    return fields(rank, run.user, two_word_name(run.family_name, run.given_name), result.end_code,
+                  result.days, result.title, result.favourite.weapon, result.favourite.armour,
+                  result.abilities[0], run.abilities[0], result.abilities[1], run.abilities[1],
+                  result.abilities[2], run.abilities[2], run.club);
 }
 
 Fields remains_record(const PastRun& past) {
     const auto& [run, result] = past;
-    return fields(run.user, run.family_name, run.given_name, result.left_behind.weapon, result.left_behind.armour);
+    return fields(run.user, run.family_name, run.given_name, result.left_behind.weapon,
+                  result.left_behind.armour);
 }
 
 PastRun as_past_run(const content::Girl& girl) {
@@ -91,12 +96,14 @@ void enshrine(Store& store, const Run& run, StoryGirl victor) {
     if (victor.number <= last_real_girl) store.save_girl(run.id, victor);
 }
 
-std::string story_girl_for(const Account& account, Store& store, const content::Content& content, Chance& chance) {
+std::string story_girl_for(const Account& account, Store& store, const content::Content& content,
+                           Chance& chance) {
     std::vector<StoryGirl> girls = store.latest_girls(account.newest_known_girl, girls_to_draw_from);
     if (girls.empty()) girls = authored_story_girls(content);
     const StoryGirl& girl = chance.one_of(girls);
     const std::string equipment = base::cat(girl.equipment.weapon, " ", girl.equipment.armour);
-    return base::join(fields(girl.number, girl.name, girl.stamina, girl.strength, girl.agility, equipment), ",");
+    return base::join(fields(girl.number, girl.name, girl.stamina, girl.strength, girl.agility, equipment),
+                      ",");
 }
 
 std::string rivals_for(const Account& account, int period, Store& store, const content::Content& content) {

@@ -24,7 +24,8 @@ int newest_story_girl(Store& store);
 void enshrine(Store& store, const Run& run, StoryGirl victor);
 
 // The values of `jk`, `btr_data` and `drop_item`.
-std::string story_girl_for(const Account& account, Store& store, const content::Content& content, Chance& chance);
+std::string story_girl_for(const Account& account, Store& store, const content::Content& content,
+                           Chance& chance);
 std::string rivals_for(const Account& account, int period, Store& store, const content::Content& content);
 std::string remains_for(const Account& account, Store& store, const content::Content& content);
 

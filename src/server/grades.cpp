@@ -72,13 +72,14 @@ std::vector<Finish> best_of_each_period(std::span<const Finish> finishes) {
 
 Standing standing_of(int user, int period, std::span<const Finish> finishes) {
     std::vector<Finish> own;
-    std::ranges::copy_if(finishes, std::back_inserter(own), [&](const Finish& f) { return f.period == period; });
+    std::ranges::copy_if(finishes, std::back_inserter(own),
+                         [&](const Finish& f) { return f.period == period; });
     if (own.empty()) return {.user = user, .period = period};
 
     std::ranges::stable_sort(own, std::greater(), &Finish::total);
     const int plays = base::count(own);
-    const double sum =
-        std::accumulate(own.begin(), own.end(), 0.0, [](double so_far, const Finish& f) { return so_far + f.total; });
+    const double sum = std::accumulate(own.begin(), own.end(), 0.0,
+                                       [](double so_far, const Finish& f) { return so_far + f.total; });
     const GradeCounts grades = count_grades(own);
     return {
         .user = user,

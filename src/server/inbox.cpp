@@ -21,8 +21,8 @@ std::string printable(std::string_view text) {
 
 std::string line_of(std::string_view kind, const Message& message, const settings::Server& settings) {
     const Moment sent = moment_at(message.time, settings);
-    std::string line = fmt::format("{} {}  {} {:02}:{:02}  user {}  {}", kind, message.id, sent.date, sent.clock / 100,
-                                   sent.clock % 100, message.user, message.text);
+    std::string line = fmt::format("{} {}  {} {:02}:{:02}  user {}  {}", kind, message.id, sent.date,
+                                   sent.clock / 100, sent.clock % 100, message.user, message.text);
     if (message.answer) line += fmt::format("  [answered, {} points: {}]", message.points, *message.answer);
     return base::replace_all(printable(line), "\n", " ") + "\n";
 }
@@ -43,7 +43,8 @@ std::string whole_report(Store& store, int id) {
 }
 
 void answer_mail(Store& store, int id, const std::string& text, int points) {
-    if (text.empty() || !base::is_valid_utf8(text)) throw std::runtime_error("an answer needs a text in UTF-8");
+    if (text.empty() || !base::is_valid_utf8(text))
+        throw std::runtime_error("an answer needs a text in UTF-8");
     // Answers travel in a comma-separated list.
     if (!store.answer_mail(id, base::replace_all(text, ",", "，"), points)) {
         throw std::runtime_error(base::cat("there is no unanswered mail ", id));

@@ -42,7 +42,8 @@ void send(Reply reply, httplib::Response& response) {
 
     const auto write_from = [parts](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
         for (const SharedPart& part : parts) {
-            if (offset < part->size()) return sink.write(part->data() + offset, std::min(length, part->size() - offset));
+            if (offset < part->size())
+                return sink.write(part->data() + offset, std::min(length, part->size() - offset));
             offset -= part->size();
         }
         return false;
@@ -71,14 +72,16 @@ void serve(Service& service, const httplib::Request& request, httplib::Response&
 
 void add_routes(httplib::Server& http, Service& service) {
     // Anything else is turned away before its body is read.
-    http.set_pre_routing_handler([paths = script_paths()](const httplib::Request& request, httplib::Response& response) {
-        using enum httplib::Server::HandlerResponse;
-        if (request.method == "POST" && paths.contains(request.path)) return Unhandled;
-        response.status = not_found;
-        return Handled;
-    });
-    http.Post("/.*", [&service](const httplib::Request& request, httplib::Response& response,
-                                const httplib::ContentReader& read) { serve(service, request, response, read); });
+    http.set_pre_routing_handler(
+        [paths = script_paths()](const httplib::Request& request, httplib::Response& response) {
+            using enum httplib::Server::HandlerResponse;
+            if (request.method == "POST" && paths.contains(request.path)) return Unhandled;
+            response.status = not_found;
+            return Handled;
+        });
+    http.Post("/.*",
+              [&service](const httplib::Request& request, httplib::Response& response,
+                         const httplib::ContentReader& read) { serve(service, request, response, read); });
 }
 
 // Returns the port.
@@ -99,7 +102,8 @@ int bind(httplib::Server& http, const std::string& host, int port) {
 
 }  // namespace
 
-Listener::Listener(Service& service, const std::string& host, int port) : http_(std::make_unique<httplib::Server>()) {
+Listener::Listener(Service& service, const std::string& host, int port)
+    : http_(std::make_unique<httplib::Server>()) {
     http_->set_tcp_nodelay(true);
     http_->set_payload_max_length(largest_body);
     // The game's requests are minutes apart, and an idle connection would hold a worker.

@@ -57,12 +57,15 @@ void serve_until_stopped(const Arguments& arguments, const settings::Settings& s
 }
 
 void describe(CLI::App& app, Arguments& arguments) {
-    app.fallthrough().require_subcommand(0, 1);
+    app.fallthrough()->require_subcommand(0, 1);
     app.add_option("--listen", arguments.address, "Where to listen; port 0 picks a free one")
         ->type_name("HOST:PORT")
         ->capture_default_str();
-    app.add_option("--data-dir", arguments.data_dir, "Where the database is kept")->type_name("DIR")->capture_default_str();
-    app.add_option("--settings", arguments.settings_file, "Settings that differ from the defaults")->type_name("FILE");
+    app.add_option("--data-dir", arguments.data_dir, "Where the database is kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    app.add_option("--settings", arguments.settings_file, "Settings that differ from the defaults")
+        ->type_name("FILE");
 
     CLI::App& inbox = *app.add_subcommand("inbox", "List the feedback mails and problem reports");
     inbox.add_option("--report", arguments.report, "Print this report whole")->check(CLI::PositiveNumber);
@@ -70,7 +73,8 @@ void describe(CLI::App& app, Arguments& arguments) {
     CLI::App& answer = *app.add_subcommand("answer", "Answer a mail; the player reads it at the next launch");
     answer.add_option("mail", arguments.mail, "The mail's number")->required();
     answer.add_option("text", arguments.answer, "The answer")->required();
-    answer.add_option("--points", arguments.points, "JK points to give with it")->check(CLI::Range(0, 100'000));
+    answer.add_option("--points", arguments.points, "JK points to give with it")
+        ->check(CLI::Range(0, 100'000));
 }
 
 void run(const CLI::App& app, const Arguments& arguments) {
@@ -78,9 +82,11 @@ void run(const CLI::App& app, const Arguments& arguments) {
         arguments.settings_file.empty() ? settings::defaults() : settings::load(arguments.settings_file);
     if (app.get_subcommands().empty()) return serve_until_stopped(arguments, settings);
 
-    if (!server::Store::exists_in(arguments.data_dir)) throw std::runtime_error("no database in " + arguments.data_dir);
+    if (!server::Store::exists_in(arguments.data_dir))
+        throw std::runtime_error("no database in " + arguments.data_dir);
     server::Store store(arguments.data_dir);
-    if (app.got_subcommand("answer")) return server::answer_mail(store, arguments.mail, arguments.answer, arguments.points);
+    if (app.got_subcommand("answer"))
+        return server::answer_mail(store, arguments.mail, arguments.answer, arguments.points);
     fmt::print("{}", arguments.report != 0 ? server::whole_report(store, arguments.report)
                                            : server::list_inbox(store, settings.server));
 }

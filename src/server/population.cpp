@@ -32,8 +32,8 @@ content::Averages population_averages(Store& store, const content::Averages& aut
             return static_cast<double>(result.abilities[i] - run.abilities[i]) / result.days;
         });
         // The radar chart divides by the average, and by its distance from the highest value.
-        averages.maxima[i] =
-            std::max(1.0, average(runs, [&](const Run&, const Result& result) { return result.abilities[i]; }));
+        averages.maxima[i] = std::max(
+            1.0, average(runs, [&](const Run&, const Result& result) { return result.abilities[i]; }));
         averages.highest[i] = averages.maxima[i] + 1;
         for (const PastRun& past : runs) {
             averages.highest[i] = std::max<double>(averages.highest[i], past.result.abilities[i]);

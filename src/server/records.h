@@ -76,7 +76,9 @@ struct Run {
     RunState state = RunState::playing;
     bool rewarded = false;
 
-    std::string full_name() const { return family_name.empty() ? given_name : family_name + " " + given_name; }
+    std::string full_name() const {
+        return family_name.empty() ? given_name : family_name + " " + given_name;
+    }
 };
 
 struct Scores {

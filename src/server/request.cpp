@@ -114,7 +114,8 @@ private:
 };
 
 LoadRequest read_load(Reader& in) {
-    return {.first_launch = in.flag(), .device_id = in.text(), .version = in.version(), .platform = in.count()};
+    return {
+        .first_launch = in.flag(), .device_id = in.text(), .version = in.version(), .platform = in.count()};
 }
 
 InitRequest read_init(Reader& in, std::string bearer) {
@@ -163,8 +164,10 @@ void read_lifetime_block(Reader& in, WriteRequest& request) {
 std::optional<StoryGirl> read_victor(Reader in) {
     if (in.at_end()) return std::nullopt;
     in.skip(2);  // whom she defeated, and her name, which the run has
-    const StoryGirl victor{
-        .stamina = in.ability(), .strength = in.ability(), .agility = in.ability(), .equipment = in.equipment()};
+    const StoryGirl victor{.stamina = in.ability(),
+                           .strength = in.ability(),
+                           .agility = in.ability(),
+                           .equipment = in.equipment()};
     require(in.at_end());
     return victor;
 }

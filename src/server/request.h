@@ -75,8 +75,8 @@ struct RewardRequest {
     int points = 0;
 };
 
-using Request = std::variant<LoadRequest, InitRequest, ResumeRequest, WriteRequest, RestartRequest, MoveRequest,
-                             MailRequest, ReportRequest, RewardRequest>;
+using Request = std::variant<LoadRequest, InitRequest, ResumeRequest, WriteRequest, RestartRequest,
+                             MoveRequest, MailRequest, ReportRequest, RewardRequest>;
 
 // A POST as it arrives.
 struct Post {

@@ -21,7 +21,8 @@ Reply Service::answer(const Post& post) {
     Reply reply;
     Err err = Err::none;
     try {
-        require(!settings.maintenance, settings.maintenance_until.empty() ? Err::maintenance : Err::maintenance_until);
+        require(!settings.maintenance,
+                settings.maintenance_until.empty() ? Err::maintenance : Err::maintenance_until);
         reply = carry_out(parse_request(post, options_.settings.salts));
     } catch (const Refusal& refusal) {
         err = refusal.err;
@@ -47,7 +48,8 @@ Reply Service::carry_out(const Request& request) {
 
     Reply reply;
     try {
-        store_.transaction([&] { reply = std::visit([&](const auto& typed) { return handle(context, typed); }, request); });
+        store_.transaction(
+            [&] { reply = std::visit([&](const auto& typed) { return handle(context, typed); }, request); });
     } catch (const std::exception&) {
         // They may show a result that has just been rolled back.
         bulletins_.forget_all();

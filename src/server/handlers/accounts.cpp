@@ -95,12 +95,12 @@ void add_records(Context& server, const Account& account, Form& reply) {
     const Lifetime& life = account.lifetime;
     const std::vector<Finish> finishes = server.store.finishes_of(account.id);
     const auto [best, provisional] = placings_of(server, finishes);
-    const Fields standard = fields(account.points, life.stickers, life.best_score, life.best_score_period,
-                                   account.scored_started, life.starting_items, account.safety_started,
-                                   life.scored_finished, life.safety_finished, 0, 0);
-    const Fields pro =
-        fields(life.fewest_days, life.longest_stay, std::to_string(life.total_score), life.escapes, best.rank,
-               life.hunts, best.period, provisional.rank, provisional.period, provisional.score, life.collection);
+    const Fields standard =
+        fields(account.points, life.stickers, life.best_score, life.best_score_period, account.scored_started,
+               life.starting_items, account.safety_started, life.scored_finished, life.safety_finished, 0, 0);
+    const Fields pro = fields(life.fewest_days, life.longest_stay, std::to_string(life.total_score),
+                              life.escapes, best.rank, life.hunts, best.period, provisional.rank,
+                              provisional.period, provisional.score, life.collection);
     // The game clears its provisional rank on reading this one.
     const bool is_fixed = best.rank != 0 && provisional.rank == 0;
     reply.set("usr_id", account.id)
@@ -122,7 +122,8 @@ void add_periods(const Context& server, Form& reply) {
         .set("ranktarget_no", server.now.period)
         .set("prank_target_date", base::cat(first_day_of(server.now.period, settings), ",", server.now.date))
         .set("rank_target_app_ver", settings.ranked_version)
-        .set("ranktarget_date", settings.ranked_since.empty() ? first_day_of(1, settings) : settings.ranked_since);
+        .set("ranktarget_date",
+             settings.ranked_since.empty() ? first_day_of(1, settings) : settings.ranked_since);
 }
 
 // The game would show another platform's notice at every launch, so it gets only its own.

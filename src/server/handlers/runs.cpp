@@ -97,7 +97,8 @@ Reply handle(Context& server, const InitRequest& request) {
     reply.own.set("magic_no", server.store.add_run(run))
         .set("new_name", is_nameless ? run.full_name() : "")
         .set("jk", story_girl_for(account, server.store, server.content, server.chance))
-        .set("btr_data", request.rival_mode ? rivals_for(account, server.now.period, server.store, server.content) : "")
+        .set("btr_data",
+             request.rival_mode ? rivals_for(account, server.now.period, server.store, server.content) : "")
         .set("drop_item", request.rival_mode ? remains_for(account, server.store, server.content) : "");
     add_live_ranking(server, request.live_ranking, reply);
     return reply;

@@ -54,7 +54,9 @@ Account Store::add_account(std::string_view device_id) {
 }
 
 std::optional<Account> Store::find_account(std::string_view device_id) {
-    return first_of(db_.run("SELECT * FROM accounts WHERE device_hash = @hash", {{"@hash", hash_of(device_id)}}), account_from);
+    return first_of(
+        db_.run("SELECT * FROM accounts WHERE device_hash = @hash", {{"@hash", hash_of(device_id)}}),
+        account_from);
 }
 
 void Store::save(const Account& account) {

@@ -32,9 +32,9 @@ bool Store::answer_mail(int id, std::string_view answer, int points) {
 }
 
 MailAnswers Store::take_answers(int user) {
-    const auto rows = db_.run(
-        "SELECT * FROM mails WHERE user = @user AND delivered = 0 AND answer IS NOT NULL ORDER BY id",
-        {{"@user", user}});
+    const auto rows =
+        db_.run("SELECT * FROM mails WHERE user = @user AND delivered = 0 AND answer IS NOT NULL ORDER BY id",
+                {{"@user", user}});
     MailAnswers answers;
     for (const Message& mail : all_of(rows, mail_from)) {
         answers.texts.push_back(mail.answer.value_or(""));
@@ -50,9 +50,10 @@ void Store::add_report(int user, std::int64_t time, std::string_view text) {
 }
 
 std::vector<Message> Store::reports(int characters) {
-    return all_of(db_.run("SELECT id, user, time, substr(text, 1, @characters) AS text FROM reports ORDER BY id",
-                          {{"@characters", characters}}),
-                  report_from);
+    return all_of(
+        db_.run("SELECT id, user, time, substr(text, 1, @characters) AS text FROM reports ORDER BY id",
+                {{"@characters", characters}}),
+        report_from);
 }
 
 std::optional<Message> Store::find_report(int id) {

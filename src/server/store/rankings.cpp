@@ -54,7 +54,8 @@ std::vector<BoardRow> Store::board(Board board, int period, int limit) {
     const std::string sql = base::cat("SELECT ", column, R"sql( AS score, run, family_name, given_name,
                end_code, days, club, title, total, survival, heroine, speed, date, diary
         FROM results CROSS JOIN runs ON runs.id = results.run
-        WHERE period = @period )sql", condition, " ORDER BY score DESC, run LIMIT @limit");
+        WHERE period = @period )sql",
+                                      condition, " ORDER BY score DESC, run LIMIT @limit");
     return all_of(db_.run(sql, {{"@period", period}, {"@limit", limit}}), board_row_from);
 }
 
@@ -67,14 +68,15 @@ std::vector<LiveEntry> Store::leaders(int period, int limit) {
 }
 
 std::optional<LiveEntry> Store::entry_behind(int period, const LiveEntry& entry, int places) {
-    return first_of(db_.run(R"sql(
+    return first_of(
+        db_.run(R"sql(
         SELECT run, total, family_name, given_name
         FROM (SELECT run, total FROM results
               WHERE period = @period AND total <= @total AND (total < @total OR run >= @run)
               ORDER BY total DESC, run LIMIT 1 OFFSET @places)
         CROSS JOIN runs ON runs.id = run)sql",
-                            {{"@period", period}, {"@total", entry.total}, {"@run", entry.run}, {"@places", places}}),
-                    live_entry_from);
+                {{"@period", period}, {"@total", entry.total}, {"@run", entry.run}, {"@places", places}}),
+        live_entry_from);
 }
 
 int Store::rank_of(const Finish& finish) {
@@ -94,8 +96,8 @@ int Store::rank_of(const Finish& finish) {
 }
 
 int Store::ranked_count(int period) {
-    const auto rows =
-        db_.run("SELECT sum(count) AS count FROM tally WHERE period = @period AND shift = 12", {{"@period", period}});
+    const auto rows = db_.run("SELECT sum(count) AS count FROM tally WHERE period = @period AND shift = 12",
+                              {{"@period", period}});
     return rows.front()["count"].as_int();
 }
 
@@ -128,9 +130,10 @@ void Store::save(const Standing& standing) {
 }
 
 std::vector<Standing> Store::good_players(int period, int limit) {
-    return all_of(db_.run("SELECT * FROM standings WHERE period = @period ORDER BY points DESC, user LIMIT @limit",
-                          {{"@period", period}, {"@limit", limit}}),
-                  standing_from);
+    return all_of(
+        db_.run("SELECT * FROM standings WHERE period = @period ORDER BY points DESC, user LIMIT @limit",
+                {{"@period", period}, {"@limit", limit}}),
+        standing_from);
 }
 
 }  // namespace server

@@ -1,0 +1,177 @@
+#include <fstream>
+#include <sstream>
+
+#include "server/inbox.h"
+#include "server/server_test.h"
+
+namespace server::testing {
+namespace {
+
+using Accounts = ServerTest;
+
+TEST_F(Accounts, FirstLaunchGetsIdsAndEveryKey) {
+    Player player = stranger();
+    const Form reply = player.load();
+
+    EXPECT_EQ(reply["err"], "0");
+    EXPECT_EQ(player.user, "1");
+    EXPECT_THAT(player.device, ::testing::MatchesRegex("[a-hjkmnp-z2-9]{14}"));
+    EXPECT_FALSE(reply.has("datareset_alert"));
+    EXPECT_EQ(reply["standard_rec"], "20,,0,0,0,,0,0,0,0,0");
+    EXPECT_EQ(reply["pro_rec"], "0,0,0,0,0,0,0,0,0,0,");
+    EXPECT_EQ(reply["prank_his"], "0 0 0 0 0 0 0 0");
+    EXPECT_EQ(reply["rankreset_time"], "202601010000,第1期,");
+    EXPECT_EQ(reply["prank_target_date"], "20260101,20260301");
+    EXPECT_EQ(base::split(reply["av"], ",").size(), 14);
+    EXPECT_EQ(base::split(reply["ma"], ",").size(), 5);
+    for (const char* key :
+         {"item", "animal", "encount", "config", "shimei", "stickers", "additem", "ev_jk_name", "eva_dat",
+          "ranktarget_date", "rank_target_app_ver", "latest_ver", "detect_mobile"}) {
+        EXPECT_NE(reply[key], "") << key;
+    }
+    for (const char* key :
+         {"rank1", "rank4", "rank1_d", "pranking_dat", "res", "serv_mes", "fixed_rank_info"}) {
+        EXPECT_TRUE(reply.has(key) && reply[key].empty()) << key;
+    }
+    for (const char* key : {"eva", "get_jkp", "top_usr_id"}) EXPECT_EQ(reply[key], "0") << key;
+}
+
+TEST_F(Accounts, AnUnknownDeviceStartsAfresh) {
+    Player player = stranger();
+    player.device = "neverseenhere2";
+    EXPECT_EQ(player.load()["datareset_alert"], "1");
+    EXPECT_NE(player.device, "neverseenhere2");
+    EXPECT_FALSE(player.load().has("datareset_alert"));
+}
+
+TEST_F(Accounts, TheSameSeedNeverIssuesADeviceIdTwice) {
+    const Player first = new_player();
+    reopen();
+    const Player second = new_player();
+    EXPECT_EQ(second.user, "2");
+    EXPECT_NE(second.device, first.device);
+}
+
+TEST_F(Accounts, TheDeviceIdIsNotOnDisk) {
+    Player player = new_player();
+    player.play();
+    service.reset();
+    std::stringstream file;
+    file << std::ifstream(folder.path() + "/server.db").rdbuf();
+    EXPECT_NE(file.str().find("なぎさ"), std::string::npos);
+    EXPECT_EQ(file.str().find(player.device), std::string::npos);
+}
+
+TEST_F(Accounts, TheLoginBonusCountsLocalDaysInARow) {
+    Player player = new_player();
+    const struct {
+        std::int64_t later;
+        const char* streak;
+        const char* balance;
+    } launches[] = {{11 * hour, "0", "20"},
+                    {hour, "2", "60"},
+                    {day, "3", "120"},
+                    {-day, "0", "120"},
+                    {3 * day, "1", "140"}};
+    for (const auto& launch : launches) {
+        now += launch.later;
+        const Form reply = player.load();
+        EXPECT_EQ(reply["login_cum_num"], launch.streak);
+        EXPECT_EQ(reply["my_jkp"], launch.balance);
+    }
+}
+
+TEST_F(Accounts, LifetimeRecordsComeBackAsWritten) {
+    Player player = new_player();
+    player.play({.points = 321, .collection = "1 2^c 0"});
+    player.play({.points = 654});
+    reopen();
+    const Form reply = player.load();
+    EXPECT_EQ(reply["standard_rec"], "654,id3 1 id8 1,5000,1,7,2 5,2,6,1,0,0");
+    // The ranks are the server's own, not the stale ones that the game sent.
+    EXPECT_EQ(reply["pro_rec"], "40,55,9000,2,0,4,0,1,1,1000,1 2^c 0");
+}
+
+TEST_F(Accounts, ATransferBringsTheRecordsAndKeepsBothAccounts) {
+    Player old_device = new_player();
+    old_device.play({.points = 777});
+    Player new_device = new_player();
+
+    EXPECT_EQ(new_device.move("a:b,cdefg")["err"], "2");
+    const Form moved = new_device.move(old_device.device);
+    const Form loaded = old_device.load();
+    for (const char* key : {"err", "usr_id", "standard_rec", "pro_rec", "prank_his", "eva", "eva_dat"}) {
+        EXPECT_EQ(moved[key], loaded[key]) << key;
+    }
+    EXPECT_EQ(moved["login_cum_num"], "0");
+    EXPECT_EQ(new_device.load()["usr_id"], "2");
+}
+
+TEST_F(Accounts, MailIsLimitedEachDay) {
+    const Player player = new_player();
+    for (const char* limit_flag : {"0", "0", "0", "1"}) EXPECT_EQ(player.mail("")["limit_flag"], limit_flag);
+    now += day;
+    EXPECT_EQ(player.mail(base::repeat("あ", 100))["limit_flag"], "0");
+    EXPECT_EQ(player.mail(base::repeat("あ", 101))["err"], "112");
+    EXPECT_EQ(Store(folder.path()).mails().size(), 4);
+}
+
+TEST_F(Accounts, AnAnswerIsDeliveredAndCreditedOnce) {
+    Player player = new_player();
+    player.mail("12:30, 楽しい\x1b[2J\n'); DROP TABLE mails;--");
+    Store store(folder.path());
+    EXPECT_EQ(list_inbox(store, settings.server),
+              "mail 1  20260301 12:00  user 1  12:30, 楽しい [2J '); DROP TABLE mails;--\n");
+    answer_mail(store, 1, "ありがとう,またね", 300);
+    EXPECT_THROW(answer_mail(store, 1, "again", 300), std::runtime_error);
+    // The game's own balance, sent in between, does not swallow the gift.
+    player.play({.points = 50});
+
+    const Form first = player.load();
+    EXPECT_EQ(fields(first["res"], first["get_jkp"], first["my_jkp"]),
+              fields("ありがとう，またね,", 300, 350));
+    const Form second = player.load();
+    EXPECT_EQ(fields(second["res"], second["get_jkp"], second["my_jkp"]), fields("", 0, 350));
+}
+
+TEST_F(Accounts, AReportIsKeptWhole) {
+    EXPECT_EQ(new_player().report("a:b,c\n★:")["OK_flag"], "1");
+    Store store(folder.path());
+    EXPECT_EQ(whole_report(store, 1), "a:b,c\n★:\n");
+}
+
+TEST_F(Accounts, MaintenanceAndOldVersionsAreTurnedAway) {
+    Player player = new_player();
+    settings.server.required_version = "2.10";
+    reopen();
+    EXPECT_EQ(player.send(player.load_request("2.9"))["err"], "999");
+    EXPECT_EQ(player.init()["err"], "999");
+    EXPECT_EQ(player.send(player.load_request("2.10"))["err"], "0");
+
+    settings.server.maintenance = true;
+    reopen();
+    EXPECT_EQ(player.load()["err"], "998");
+    settings.server.maintenance_until = "202603011530";
+    reopen();
+    EXPECT_EQ(player.post(player.load_request()), "date12=202603011530&err=99");
+}
+
+TEST_F(Accounts, NoticesComeFromTheSettingsAndGoToTheirPlatform) {
+    const std::string file = folder.path() + "/settings.toml";
+    std::ofstream(file) << R"([server]
+        notices = [{id = 5, text = "みんな"}, {id = 6, text = "1番", platform = 1, showings = 3},
+                   {id = 7, text = "2番", platform = 2}])";
+    settings = settings::load(file);
+    reopen();
+    EXPECT_EQ(stranger().load()["serv_mes"], "5,みんな,1,1,6,1番,2,3,");
+
+    for (const char* slip :
+         {R"(notices = [{id = 1, text = "a,b"}])", "periods = []", R"(latest_version = "3")",
+          R"(periods = [{start = "2026", name = "x"}])", "notices = [1]"}) {
+        std::ofstream(file) << "[server]\n" << slip;
+        EXPECT_THROW(settings::load(file), settings::Error) << slip;
+    }
+}
+
+}  // namespace
+}  // namespace server::testing

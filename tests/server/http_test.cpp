@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "server/builtin.h"
+#include "server/over_http.h"
+#include "server/scratch_folder.h"
+#include "server/store/store.h"
+
+namespace server::testing {
+namespace {
+
+constexpr const char* form_type = "application/x-www-form-urlencoded";
+
+TEST(BuiltinServer, IsRepeatableBySeedAndUnguessableWithout) {
+    const auto session = [](std::optional<std::uint64_t> seed) {
+        const ScratchFolder folder;
+        const Builtin server({folder.path(), settings::defaults(), [] { return 1'800'000'000; }, seed});
+        Player player = player_at(server.url());
+        EXPECT_TRUE(player.load().succeeded());
+        const std::string start = player.init({.given = ""}).encode();
+        EXPECT_EQ(player.write()["my_rank"], "1");
+        return player.device + start;
+    };
+    EXPECT_EQ(session(7), session(7));
+    EXPECT_NE(session(std::nullopt), session(std::nullopt));
+}
+
+TEST(BuiltinServer, TakesALargeReportButNoLargerBody) {
+    const ScratchFolder folder;
+    const Builtin server({folder.path(), settings::defaults()});
+    Player player = player_at(server.url());
+    player.load();
+    EXPECT_EQ(player.report(base::repeat("道具:,\n", 23'000))["OK_flag"], "1");
+
+    const std::string huge = "dat=" + std::string(1024 * 1024, 'A');
+    httplib::Client client = client_for(server.url());
+    EXPECT_EQ(client.Post("/qor_check_dat.php", huge, form_type)->status, 413);
+    client.set_compress(true);
+    EXPECT_EQ(client.Post("/qor_check_dat.php", huge, form_type)->status, 413);
+    EXPECT_EQ(client.Get("/qor_base.php")->status, 404);
+    EXPECT_EQ(client.Get("/server.db")->status, 404);
+}
+
+TEST(ServerProgram, ServesItsOperatorAndStopsCleanly) {
+    const ScratchFolder folder;
+    const std::string data = folder.path() + "/new";
+    ServerProcess server({"--listen", "127.0.0.1:0", "--data-dir", data});
+    const std::string url = server.read_url();
+    ASSERT_THAT(url, ::testing::MatchesRegex("http://127.0.0.1:[0-9]+/"));
+    Player player = player_at(url);
+    player.load();
+    player.mail("こんにちは");
+
+    EXPECT_THAT(ServerProcess({"inbox", "--data-dir", data}).read_line(),
+                ::testing::EndsWith("user 1  こんにちは"));
+    EXPECT_EQ(ServerProcess({"--data-dir", data, "answer", "1", "ようこそ", "--points", "30"}).wait(), 0);
+    EXPECT_EQ(player.load()["res"], "ようこそ,");
+
+    const std::string taken = url.substr(7, url.size() - 8);
+    EXPECT_EQ(ServerProcess({"--listen", taken, "--data-dir", folder.path()}).wait(), 1);
+    EXPECT_EQ(server.stop(SIGTERM), 0);
+}
+
+TEST(ServerProgram, LosesNoAcknowledgedResultWhenKilled) {
+    const ScratchFolder folder;
+    ServerProcess server({"--listen", "127.0.0.1:0", "--data-dir", folder.path()});
+    const std::string url = server.read_url();
+    signal(SIGPIPE, SIG_IGN);
+
+    std::array<std::vector<int>, 4> acknowledged;
+    std::atomic<int> count = 0;
+    std::atomic<bool> failed = false;
+    std::vector<std::thread> players;
+    for (std::vector<int>& runs : acknowledged) {
+        players.emplace_back([&] {
+            Player player = player_at(url);
+            for (player.load(); player.play().succeeded(); ++count) runs.push_back(std::stoi(player.run));
+            failed = true;
+        });
+    }
+    while (count < 60 && !failed) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    server.stop(SIGKILL);
+    for (std::thread& player : players) player.join();
+
+    EXPECT_GE(count, 60);
+    Store store(folder.path());
+    for (const std::vector<int>& runs : acknowledged) {
+        for (const int run : runs) EXPECT_TRUE(store.find_result(run)) << run;
+    }
+}
+
+}  // namespace
+}  // namespace server::testing

@@ -1,0 +1,73 @@
+// A server on a scratch database, with a clock that the test moves.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "server/player.h"
+#include "server/scratch_folder.h"
+#include "server/service.h"
+
+namespace server::testing {
+
+using protocol::Fields;
+using ::testing::ElementsAre;
+
+inline std::vector<Fields> records(const std::string& list, int size, std::string_view separator = ",") {
+    return protocol::records_of(protocol::split_closed(list, separator), size);
+}
+
+inline Fields column(const std::string& list, int size, int field, std::string_view separator = ",") {
+    Fields values;
+    for (const Fields& record : records(list, size, separator)) values.push_back(record.at(field));
+    return values;
+}
+
+class ServerTest : public ::testing::Test {
+protected:
+    static constexpr std::int64_t hour = 3600;
+    static constexpr std::int64_t day = 24 * hour;
+
+    ServerTest() { reopen(); }
+
+    // Takes up changed settings; the database stays.
+    void reopen() {
+        service.emplace(Options{folder.path(), settings, [this] { return now; }, 1});
+    }
+
+    Player stranger() {
+        return {[this](const Post& post) { return service->answer(post).body(); }};
+    }
+
+    Player new_player() {
+        Player player = stranger();
+        player.load();
+        return player;
+    }
+
+    // Stores the results of other players, much faster than playing them.
+    void add_results(int count, const std::function<void(int, Result&)>& fill) {
+        Store store(folder.path());
+        store.transaction([&] {
+            for (int i = 0; i < count; ++i) {
+                const Run run{
+                    .user = 500, .given_name = base::cat("n", i), .abilities = {100, 10, 10, 10, 10}};
+                Result result{.run = store.add_run(run),
+                              .user = run.user,
+                              .period = 1,
+                              .end_code = "1800000",
+                              .days = 1};
+                fill(i, result);
+                store.add_result(result);
+            }
+        });
+        reopen();
+    }
+
+    ScratchFolder folder;
+    settings::Settings settings = settings::defaults();
+    std::int64_t now = 1'772'334'000;  // 1 March 2026, noon in Japan
+    std::optional<Service> service;
+};
+
+}  // namespace server::testing
