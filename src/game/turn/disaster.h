@@ -31,6 +31,10 @@ void adjust_disaster_end(GameRoot& g, int minutes);
 // Calls off a disaster that has not begun, with all that it would have brought.
 void cancel_scheduled_disaster(GameRoot& g);
 
+// Forget the disaster or the thunderstorm without a word. A tidal wave that is on its way still comes.
+void clear_disaster(GameRoot& g);
+void clear_thunder(GameRoot& g);
+
 // Begun and not yet over; `災害` alone also names one that is only scheduled.
 bool disaster_in_progress(const GameRoot& g);
 bool disaster_in_progress(const GameRoot& g, Disaster kind);

@@ -18,6 +18,6 @@ struct Favorites {
     ItemId armour = 0;
 };
 
-Favorites favorite(GameRoot& g);
+Favorites favorite(const GameRoot& g);
 
 }  // namespace turn

@@ -28,6 +28,9 @@ void cure(GameRoot& g, Illness illness);
 // Holds the value and the chance of a cold, stomach ache or hallucination within bounds, from day 4.
 void 病気閾値チェック(GameRoot& g, Illness illness);
 
+// The stomach ache's lower bounds alone, which hold from the first day.
+void floor_stomach_ache(GameRoot& g);
+
 enum class Exposure { 探索, 移動, 戻る, 水汲み, 戦闘終了, 罠確認, 釣り, 入浴 };
 
 // Moves the cold's value and chance by the temperature. When it returns true she got colder, and the
