@@ -6,7 +6,7 @@
 #include "game/core/tables/ids.h"
 #include "game/core/tables/names.h"
 #include "game/events/judgements.h"
-#include "game/persist/ads.h"
+#include "game/persist/reward.h"
 #include "game/turn/temperature.h"
 #include "game/ui/day_banner.h"
 #include "game/ui/digits.h"
