@@ -107,7 +107,8 @@ void update_enemy_strength(GameRoot& g) {
 
 void tint_background(GameRoot& g) {
     constexpr double night_brightness = 0.62;
-    g.win_main["mc_bkg"].set_tint(stage::Tint::brightness(g.g_時間帯 == TimeBand::night ? night_brightness : 1));
+    g.win_main["mc_bkg"].set_tint(
+        stage::Tint::brightness(g.g_時間帯 == TimeBand::night ? night_brightness : 1));
 }
 
 }  // namespace turn

@@ -101,11 +101,20 @@ void コマンドボタン表示(GameRoot& g) {
     アイコンカバーチェック更新(g, CoverMode::メインコマンド);
     ui::reset_gamestatus(g);
     switch (g.scene) {
-        case Scene::main: draw_main_scene(g); break;
-        case Scene::battle: draw_battle_scene(g); break;
-        case Scene::travel: draw_travel_scene(g); break;
-        case Scene::confirm_return: draw_turn_back_question(g); break;
-        case Scene::none: break;
+        case Scene::main:
+            draw_main_scene(g);
+            break;
+        case Scene::battle:
+            draw_battle_scene(g);
+            break;
+        case Scene::travel:
+            draw_travel_scene(g);
+            break;
+        case Scene::confirm_return:
+            draw_turn_back_question(g);
+            break;
+        case Scene::none:
+            break;
     }
 }
 

@@ -57,18 +57,27 @@ void schedule_rainbow(GameRoot& g) {
     if (g.g_前日の天候 != Weather::rain || g.天候 != Weather::clear) return;
     if (g.災害 != Disaster::none || g.災害発生待ちフラグ) return;
     const int chance = g.今の地形 == Terrain::mountain ? 30 : 20;
-    if (chance >= core::rnd(g, 100)) g.g_虹時間 = core::日時分を分に(g.日数, 4, core::rnd(g, 240));
+    if (core::chance(g, chance)) g.g_虹時間 = core::日時分を分に(g.日数, 4, core::rnd(g, 240));
 }
 
 void count_day_on_terrain(GameRoot& g) {
     TitleCounters& counters = g.g_称号関連obj;
     switch (g.今の地形) {
-        case Terrain::beach: ++counters.hama_days; break;
-        case Terrain::forest: ++counters.mori_days; break;
-        case Terrain::ruins: ++counters.iseki_days; break;
-        case Terrain::mountain: ++counters.yama_days; break;
+        case Terrain::beach:
+            ++counters.hama_days;
+            break;
+        case Terrain::forest:
+            ++counters.mori_days;
+            break;
+        case Terrain::ruins:
+            ++counters.iseki_days;
+            break;
+        case Terrain::mountain:
+            ++counters.yama_days;
+            break;
         case Terrain::landing:
-        case Terrain::grassland: break;
+        case Terrain::grassland:
+            break;
     }
 }
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "base/list.h"
 #include "base/text.h"
 #include "game/core/dice.h"
 #include "game/core/game_root.h"
@@ -57,13 +56,24 @@ void end_swarm(GameRoot& g, Script& script) {
 void end_in_time(GameRoot& g, Script& script) {
     events::ev判定_災害終了時(g);
     switch (g.災害) {
-        case Disaster::earthquake: script.command("d1", "大地震").say("揺れがおさまってきた。"); break;
-        case Disaster::storm: end_storm(g, script); break;
-        case Disaster::swarm: end_swarm(g, script); break;
-        case Disaster::landslide: script.command("d1", "土砂崩れ").say("土砂崩れはおさまってきたように見える。"); break;
-        case Disaster::landslip: script.command("d1", "地すべり").say("地すべりはおさまってきたように見える。"); break;
+        case Disaster::earthquake:
+            script.command("d1", "大地震").say("揺れがおさまってきた。");
+            break;
+        case Disaster::storm:
+            end_storm(g, script);
+            break;
+        case Disaster::swarm:
+            end_swarm(g, script);
+            break;
+        case Disaster::landslide:
+            script.command("d1", "土砂崩れ").say("土砂崩れはおさまってきたように見える。");
+            break;
+        case Disaster::landslip:
+            script.command("d1", "地すべり").say("地すべりはおさまってきたように見える。");
+            break;
         case Disaster::none:
-        case Disaster::drought: break;
+        case Disaster::drought:
+            break;
     }
 }
 
@@ -150,7 +160,7 @@ Script broken_facility_line(GameRoot& g, const std::vector<ItemId>& broken, std:
     Script script;
     if (broken.empty()) return script;
     const bool several = broken.size() > 1;
-    const ItemId named = broken.at(several ? rnd(g, base::count(broken)) - 1 : 0);
+    const ItemId named = several ? core::pick(g, broken) : broken.front();
     return script.page_break().say(base::cat(g.アイテムマスタ[named].name, several ? "等" : "", ending));
 }
 

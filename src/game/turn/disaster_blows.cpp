@@ -66,7 +66,8 @@ bool out_in_the_open(const GameRoot& g) {
 }
 
 void wreck_facilities(GameRoot& g, Script& script, int chance, int greatest_loss) {
-    script.append(broken_facility_line(g, world::耐久減少_災害(g, chance, greatest_loss), "が損壊しました。"));
+    script.append(
+        broken_facility_line(g, world::耐久減少_災害(g, chance, greatest_loss), "が損壊しました。"));
     world::使用設備チェック(g);
 }
 
@@ -97,7 +98,9 @@ Aftermath strike_tidal_wave(GameRoot& g, Script& script) {
     体力減少(g, base::floor_int((99 + rnd(g, 199)) * (1 - 津波の被害低下割合(g))));
     script.say({"遠くから轟音が聞こえる。", "振り向くと水の壁がこちらにせまってくる！！"});
     script.command("d0", "津波").page("「きゃぁあああぁぁぁぁ！！」");
-    if (g.体力 > 0) script.append(about_her(g, "は地震によって発生した津波から何とか生還した。")).command("fe", "_大災害");
+    if (g.体力 > 0)
+        script.append(about_her(g, "は地震によって発生した津波から何とか生還した。"))
+            .command("fe", "_大災害");
     if (dies(g, script, end::tidal_wave, swallowed, swallowed)) return Aftermath::stop;
     wreck_facilities(g, script, 100, 60);
     return Aftermath::go_on;
@@ -121,10 +124,11 @@ Aftermath strike_lightning(GameRoot& g, Script& script) {
 void drop_belongings(GameRoot& g, Script& script) {
     std::vector<ItemId> loose;
     for (const ItemMasterRecord& item : g.アイテムマスタ.all()) {
-        if (base::is_one_of(item.ic_type, 10, 60) && world::count_of(g, item.id) > 0) loose.push_back(item.id);
+        if (base::is_one_of(item.ic_type, 10, 60) && world::count_of(g, item.id) > 0)
+            loose.push_back(item.id);
     }
     if (loose.empty()) return;
-    const ItemId dropped = loose.at(rnd(g, base::count(loose)) - 1);
+    const ItemId dropped = core::pick(g, loose);
     world::add_count(g, dropped, -base::ceil_int(world::count_of(g, dropped) * 0.5));
     script.page("持ち物をいくつか落としてしまった。");
 }
@@ -188,7 +192,8 @@ Aftermath strike_landslide(GameRoot& g, Script& script) {
 }
 
 Aftermath strike_landslip(GameRoot& g, Script& script) {
-    script.command("d0", "地すべり").say("前日の雨で緩んだ地面が突然崩れだし、" + g.名前 + "は土砂に流された！！");
+    script.command("d0", "地すべり")
+        .say("前日の雨で緩んだ地面が突然崩れだし、" + g.名前 + "は土砂に流された！！");
     if (asleep_in_cave(g)) {
         die_outright(g, script, end::landslip,
                      Script().page("横穴の中にいた" + g.名前 + "は逃げる間もなく地面に埋もれてしまった。"));
@@ -203,7 +208,7 @@ Aftermath strike_landslip(GameRoot& g, Script& script) {
 
     // Mountains never lie on the coast, so every neighbour is on the island.
     static constexpr std::array<Cell, 4> slopes{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}};
-    const Cell slope = slopes.at(rnd(g, 4) - 1);
+    const Cell slope = core::pick(g, slopes);
     const Script arrival = carry_to(g, {g.現在地x + slope.x, g.現在地y + slope.y});
     script.command("d0", "地すべり2").append(about_her(g, "は土石流によりどこかに流された。"));
     script.command("fe", "_大災害").append(arrival);
@@ -227,7 +232,7 @@ Aftermath check_thunder(GameRoot& g, Script& script) {
     } else if (g.g_雷フラグ == Thunder::thundering) {
         g.g_雷hit_p += 0.25;
         if (g.g_雷hit_p > 5) g.g_雷hit_p = 3;
-        if (g.g_雷hit_p >= rnd(g, 100) && out_in_the_open(g)) return strike_lightning(g, script);
+        if (core::chance(g, g.g_雷hit_p) && out_in_the_open(g)) return strike_lightning(g, script);
     }
     return Aftermath::go_on;
 }
@@ -243,7 +248,7 @@ Aftermath check_storm_winds(GameRoot& g, Script& script) {
         g.g_飛ばされ時間.reset();
     }
     if (!g.g_飛ばされflag || g.g_object.特殊災害禁止 || !out_in_the_open(g)) return Aftermath::go_on;
-    const bool caught = (rnd(g, 100) <= 3 && at_its_heart) || g.g_object.睡眠中特殊災害flag;
+    const bool caught = (core::chance(g, 3) && at_its_heart) || g.g_object.睡眠中特殊災害flag;
     return caught ? blow_away(g, script) : Aftermath::go_on;
 }
 

@@ -75,13 +75,23 @@ void start_disaster(GameRoot& g, Script& script) {
     g.g_ネズミ発生フラグ = false;
     events::ev判定_災害発生時(g);
     switch (g.災害) {
-        case Disaster::drought: start_drought(g, script); break;
-        case Disaster::earthquake: start_earthquake(g, script); break;
-        case Disaster::storm: start_storm(g, script); break;
-        case Disaster::swarm: start_swarm(g, script); break;
+        case Disaster::drought:
+            start_drought(g, script);
+            break;
+        case Disaster::earthquake:
+            start_earthquake(g, script);
+            break;
+        case Disaster::storm:
+            start_storm(g, script);
+            break;
+        case Disaster::swarm:
+            start_swarm(g, script);
+            break;
         case Disaster::landslide:
-        case Disaster::landslip: return run_slide(g, script);
-        case Disaster::none: return;
+        case Disaster::landslip:
+            return run_slide(g, script);
+        case Disaster::none:
+            return;
     }
     record_in_diary(g);
 }
@@ -89,12 +99,13 @@ void start_disaster(GameRoot& g, Script& script) {
 // The rats may sense what is coming, and flee across her path.
 void check_omen(GameRoot& g) {
     if (!g.災害発生待ちフラグ || !is_due(g, g.災害予兆時間)) return;
-    if (core::rnd(g, 100) <= 30) g.g_ネズミ発生フラグ = true;
+    if (core::chance(g, 30)) g.g_ネズミ発生フラグ = true;
     g.災害予兆時間.reset();
 }
 
 void check_loose_ground(GameRoot& g, Script& script) {
-    if (!g.災害発生待ちフラグ || !is_due(g, g.g_地盤緩みアラート時間) || g.今の地形 != Terrain::mountain) return;
+    if (!g.災害発生待ちフラグ || !is_due(g, g.g_地盤緩みアラート時間) || g.今の地形 != Terrain::mountain)
+        return;
     g.g_地盤緩みアラート時間.reset();
     if (g.災害 == Disaster::landslide) {
         script.page({"小石が上の方からぽろぽろと落ちてくる。", "雨で地盤が緩んでいるのかもしれない。"});

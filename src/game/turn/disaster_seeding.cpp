@@ -41,7 +41,7 @@ void seed_slide(GameRoot& g) {
     }
     g.g_雨災害発生p += 2;
     if (g.g_雨災害発生p > 20) g.g_雨災害発生p = 1;
-    if (!open_to_disaster(g) || g.今の地形 != Terrain::mountain || g.g_雨災害発生p < rnd(g, 100)) return;
+    if (!open_to_disaster(g) || g.今の地形 != Terrain::mountain || !core::chance(g, g.g_雨災害発生p)) return;
 
     g.g_雨災害発生p = base::round_int(g.g_雨災害発生p * 0.6);
     schedule(g, rnd(g, 2) == 1 ? Disaster::landslide : Disaster::landslip);
@@ -67,7 +67,7 @@ void seed_thunder(GameRoot& g) {
     const bool was_under_way = g.g_雷フラグ != Thunder::none;
     clear_thunder(g);
     if (g.天候 == Weather::rain) {
-        if (g.g_雷発生p >= rnd(g, 100)) {
+        if (core::chance(g, g.g_雷発生p)) {
             schedule_thunder(g);
         } else {
             g.g_雷発生p = std::min(g.g_雷発生p + 2, 30);

@@ -61,9 +61,14 @@ void 移動継続(GameRoot& g) {
 // Each bar's commands, in the order of its buttons.
 constexpr std::array<Command, 5> first_page{world::探索, body::休憩コマンド表示, body::飲食コマンド表示,
                                             other_actions, craft::製作料理コマンド表示};
-constexpr std::array<Command, 8> second_page{
-    body::水汲みコマンド表示,       battle::叫ぶ,             world::マップ表示,  battle::釣具リスト表示,
-    events::cmd脱出_リスト表示準備, battle::罠リスト表示準備, back_to_first_page, battle::全持ち物表示};
+constexpr std::array<Command, 8> second_page{body::水汲みコマンド表示,
+                                             battle::叫ぶ,
+                                             world::マップ表示,
+                                             battle::釣具リスト表示,
+                                             events::cmd脱出_リスト表示準備,
+                                             battle::罠リスト表示準備,
+                                             back_to_first_page,
+                                             battle::全持ち物表示};
 constexpr std::array<Command, 5> travelling{world::進む, body::休憩コマンド表示, body::飲食コマンド表示,
                                             戻る確認, body::水汲みコマンド表示};
 constexpr std::array<Command, 3> fighting{battle::戦闘, battle::逃げる, battle::投擲リスト表示準備};
@@ -90,7 +95,9 @@ void h_cmd(GameRoot& g, const stage::Event& event) {
     ui::stop_small_window(g);
     ui::reset_temp_tracehis(g);
     switch (g.scene) {
-        case Scene::main: コマンド(g, button); break;
+        case Scene::main:
+            コマンド(g, button);
+            break;
         case Scene::battle:
             コマンドボタン全消し(g);
             give(g, fighting, button);
@@ -98,8 +105,11 @@ void h_cmd(GameRoot& g, const stage::Event& event) {
         case Scene::travel:
             if (!body::自発的排泄チェック(g)) give(g, travelling, button);
             break;
-        case Scene::confirm_return: give(g, turning_back, button); break;
-        case Scene::none: break;
+        case Scene::confirm_return:
+            give(g, turning_back, button);
+            break;
+        case Scene::none:
+            break;
     }
 }
 

@@ -122,7 +122,9 @@ Cost shouting(GameRoot& g, const Cost& cost) {
 }
 
 Cost fishing(const GameRoot& g, const Cost& cost) {
-    const auto rained_on = [&g](double amount) { return g.天候 == Weather::rain ? sg2(amount * 0.2) : amount; };
+    const auto rained_on = [&g](double amount) {
+        return g.天候 == Weather::rain ? sg2(amount * 0.2) : amount;
+    };
     return {.stamina = stamina_cost(g, (cost.stamina + 5) * 5, g.嵐の体力消耗量),
             .sleep = std::max(sleep_cost(g, (cost.sleep + 4) * 5), 10.0),
             .moisture = rained_on(moisture_cost(g, (cost.moisture + 4) * 3)),
@@ -131,7 +133,10 @@ Cost fishing(const GameRoot& g, const Cost& cost) {
 
 Cost making(const GameRoot& g, const Cost& cost) {
     const double stamina = std::max(stamina_cost(g, cost.stamina + g.g_object.体力減少値, 0), 1.0);
-    return {.stamina = stamina, .sleep = 0, .moisture = 0, .hygiene = cost.hygiene + 0.5 + std::floor(stamina / 10)};
+    return {.stamina = stamina,
+            .sleep = 0,
+            .moisture = 0,
+            .hygiene = cost.hygiene + 0.5 + std::floor(stamina / 10)};
 }
 
 Cost checking_traps(GameRoot& g, const Cost& cost) {
@@ -166,15 +171,24 @@ Cost fumbling(GameRoot& g, Cost cost) {
 Cost cost_of(GameRoot& g, Exertion kind) {
     const Cost cost = base_cost(g);
     switch (kind) {
-        case Exertion::探索: return exploring(g, cost);
-        case Exertion::製作料理: return making(g, cost);
-        case Exertion::移動: return travelling(g, cost);
-        case Exertion::叫ぶ: return shouting(g, cost);
-        case Exertion::釣り: return fishing(g, cost);
-        case Exertion::罠確認: return checking_traps(g, cost);
-        case Exertion::戦闘ターン: return fighting(g, cost);
-        case Exertion::戦闘逃亡図る: return fleeing(g, cost);
-        case Exertion::錯乱: return fumbling(g, cost);
+        case Exertion::探索:
+            return exploring(g, cost);
+        case Exertion::製作料理:
+            return making(g, cost);
+        case Exertion::移動:
+            return travelling(g, cost);
+        case Exertion::叫ぶ:
+            return shouting(g, cost);
+        case Exertion::釣り:
+            return fishing(g, cost);
+        case Exertion::罠確認:
+            return checking_traps(g, cost);
+        case Exertion::戦闘ターン:
+            return fighting(g, cost);
+        case Exertion::戦闘逃亡図る:
+            return fleeing(g, cost);
+        case Exertion::錯乱:
+            return fumbling(g, cost);
     }
     return cost;
 }

@@ -25,8 +25,8 @@ using core::m_必要exp_p;
 struct Training {
     std::string_view name;
     std::string_view key;
-    double rate;  // experience needed per point of the maximum
-    int offset;   // rises get dearer from ten above this maximum,
+    double rate;   // experience needed per point of the maximum
+    int offset;    // rises get dearer from ten above this maximum,
     double slope;  // this steeply
     int least_gain;
     int TurnState::*maximum;
@@ -38,14 +38,14 @@ struct Training {
 
 // In the order of Stat.
 constexpr std::array<Training, 5> trainings{{
-    {"体力", "hp", m_必要exp_p.hp, 400, 0.2, 3, &TurnState::最大体力, &TurnState::exp体力, &StatRiseTracker::hp,
-     &GrowthProfile::hpup_p, &GrowthProfile::最高hpup_p},
-    {"腕力", "st", m_必要exp_p.st, 80, 0.5, 1, &TurnState::最大腕力, &TurnState::exp腕力, &StatRiseTracker::st,
-     &GrowthProfile::stup_p, &GrowthProfile::最高stup_p},
-    {"敏捷性", "ag", m_必要exp_p.ag, 80, 0.5, 1, &TurnState::最大敏捷性, &TurnState::exp敏捷性, &StatRiseTracker::ag,
-     &GrowthProfile::agup_p, &GrowthProfile::最高agup_p},
-    {"器用さ", "de", m_必要exp_p.de, 60, 0.5, 1, &TurnState::最大器用さ, &TurnState::exp器用さ, &StatRiseTracker::de,
-     &GrowthProfile::deup_p, &GrowthProfile::最高deup_p},
+    {"体力", "hp", m_必要exp_p.hp, 400, 0.2, 3, &TurnState::最大体力, &TurnState::exp体力,
+     &StatRiseTracker::hp, &GrowthProfile::hpup_p, &GrowthProfile::最高hpup_p},
+    {"腕力", "st", m_必要exp_p.st, 80, 0.5, 1, &TurnState::最大腕力, &TurnState::exp腕力,
+     &StatRiseTracker::st, &GrowthProfile::stup_p, &GrowthProfile::最高stup_p},
+    {"敏捷性", "ag", m_必要exp_p.ag, 80, 0.5, 1, &TurnState::最大敏捷性, &TurnState::exp敏捷性,
+     &StatRiseTracker::ag, &GrowthProfile::agup_p, &GrowthProfile::最高agup_p},
+    {"器用さ", "de", m_必要exp_p.de, 60, 0.5, 1, &TurnState::最大器用さ, &TurnState::exp器用さ,
+     &StatRiseTracker::de, &GrowthProfile::deup_p, &GrowthProfile::最高deup_p},
     {"料理の腕", "co", m_必要exp_p.co, 60, 0.5, 1, &TurnState::最大料理の腕, &TurnState::exp料理の腕,
      &StatRiseTracker::co, &GrowthProfile::coup_p, &GrowthProfile::最高coup_p},
 }};
@@ -58,7 +58,7 @@ const Training& training_of(Stat stat) {
 struct GainBand {
     std::string_view letter;
     double up_to_factor;
-    std::array<double, 4> weights;  // of the least gain and the three above it
+    std::array<int, 4> weights;  // of the least gain and the three above it
 };
 constexpr std::array<GainBand, 5> gain_bands{{
     {"A", 1.2, {1, 29, 50, 20}},
@@ -80,10 +80,11 @@ int 成長量算出(GameRoot& g, Stat stat) {
     ui::temp_tracehis(g, cat("f_seicyo_d st=", training.key));
     const double factor = g.g_成長.*training.cost_factor;
     const GainBand& band = band_of(factor);
-    const int gain = training.least_gain + core::pick_by_weight(band.weights, core::rnd(g, 100)).value_or(0);
+    const int gain = training.least_gain + core::weighted_index(band.weights, core::rnd(g, 100));
     if (stat == Stat::器用さ && gain >= 3) {
-        g.g_his_dat_arr.push_back(cat("\n###de_d=", gain, " d=", g.日数, " e=", mind::emotion_name(g.感情), " lv=",
-                                      band.letter, " g_成長[deup_p]=", factor, " max_de=", g.最大器用さ));
+        g.g_his_dat_arr.push_back(cat("\n###de_d=", gain, " d=", g.日数, " e=", mind::emotion_name(g.感情),
+                                      " lv=", band.letter, " g_成長[deup_p]=", factor,
+                                      " max_de=", g.最大器用さ));
     }
     ui::temp_tracehis(g, "eof_seicyo_d");
     return gain;
@@ -91,8 +92,8 @@ int 成長量算出(GameRoot& g, Stat stat) {
 
 void after_dexterity_rise(GameRoot& g) {
     if (g.日数 <= g.g_test_trace_day) {
-        g.g_his_dat_arr.push_back(
-            cat("de d=", g.日数, "id=", g.g_object.id, "mde", g.最大器用さ, "n", g.g_object.makecook_num, "\n"));
+        g.g_his_dat_arr.push_back(cat("de d=", g.日数, "id=", g.g_object.id, "mde", g.最大器用さ, "n",
+                                      g.g_object.makecook_num, "\n"));
     }
     // Cooking trains dexterity too, but brings no ideas for crafts.
     if (base::is_one_of(g.list_mode, "道具", "装備", "設備")) craft::リスト開示判定(g, RecipeKind::craft);
@@ -122,7 +123,8 @@ int heart_need(const GameRoot& g) {
 // The heart grows only while she has some to spare and feels good.
 bool train_heart(GameRoot& g, int amount) {
     g.exp_heart += amount;
-    if (g.g_kokoro < g.g_mkokoro * 0.6 || !mind::is_positive(g.感情) || g.exp_heart < heart_need(g)) return false;
+    if (g.g_kokoro < g.g_mkokoro * 0.6 || !mind::is_positive(g.感情) || g.exp_heart < heart_need(g))
+        return false;
     g.g_mkokoro += 4;
     g.exp_heart -= heart_need(g);  // by the new maximum, so it may leave -1
     g.g_kokoro += base::floor_int((g.g_mkokoro - g.g_kokoro) * 0.2);
@@ -162,7 +164,8 @@ int 必要exp算出(const GameRoot& g, Stat stat) {
     const int maximum = g.*training.maximum;
     const double over = maximum - training.offset;
     const double surcharge =
-        over < 10 ? 1 : core::sg2((over * over * 0.001 - (over - 10) * (over - 10) * 0.001) * training.slope + 1);
+        over < 10 ? 1
+                  : core::sg2((over * over * 0.001 - (over - 10) * (over - 10) * 0.001) * training.slope + 1);
     return base::floor_int(maximum * training.rate * g.g_成長.*training.cost_factor * surcharge);
 }
 
@@ -170,7 +173,8 @@ void 成長率更新(GameRoot& g) {
     ui::temp_tracehis(g, "func_seityouritu");
     for (const Training& training : trainings) {
         ui::temp_tracehis(g, cat("st=", training.key));
-        adapt(g.g_ステup間隔obj.*training.streak, g.g_成長.*training.cost_factor, g.g_成長.*training.best_factor);
+        adapt(g.g_ステup間隔obj.*training.streak, g.g_成長.*training.cost_factor,
+              g.g_成長.*training.best_factor);
     }
 }
 

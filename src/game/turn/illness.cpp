@@ -17,6 +17,7 @@
 namespace turn {
 namespace {
 
+using core::chance;
 using core::rnd;
 
 constexpr int highest_level = 3;
@@ -81,7 +82,7 @@ DiaryDetails source_of_toxin(const GameRoot& g) {
 }
 
 void roll_stomach_ache(GameRoot& g) {
-    if (g.腹痛確率 < rnd(g, 100) || g.腹痛フラグ || g.腹痛値 <= 0 || g.感情 == Emotion::野生化) return;
+    if (!chance(g, g.腹痛確率) || g.腹痛フラグ || g.腹痛値 <= 0 || g.感情 == Emotion::野生化) return;
     ++g.g_称号関連obj.腹痛回数;
     fall_ill(g, Illness::stomach_ache);
     if (g.g_object.飲食時) {
@@ -94,7 +95,7 @@ void roll_stomach_ache(GameRoot& g) {
 }
 
 void roll_cold(GameRoot& g) {
-    if (g.風邪確率 < rnd(g, 100) || g.風邪フラグ || g.風邪値 <= 0) return;
+    if (!chance(g, g.風邪確率) || g.風邪フラグ || g.風邪値 <= 0) return;
     ++g.g_称号関連obj.風邪回数;
     fall_ill(g, Illness::cold);
     mind::rec(g, "di_co", {.weather = base::code(g.天候), .時間帯id = base::code(g.g_時間帯)});
@@ -122,7 +123,7 @@ void roll_poison(GameRoot& g) {
 }
 
 void roll_hallucination(GameRoot& g) {
-    if (g.g_幻覚p < rnd(g, 100)) return;
+    if (!chance(g, g.g_幻覚p)) return;
     ++g.g_称号関連obj.幻覚回数;
     g.g_幻覚lv = std::clamp(g.g_object.幻覚lv + (g.幻覚フラグ ? 1 : 0), 0, highest_level);
     const int dose = core::m_幻覚値arr[g.g_幻覚lv];
@@ -132,7 +133,7 @@ void roll_hallucination(GameRoot& g) {
 
 // Getting over an illness usually hardens her against it. Returns whether it did.
 bool build_resistance(GameRoot& g, int& resistance, int most) {
-    if (rnd(g, 100) > 80 || resistance >= most) return false;
+    if (!chance(g, 80) || resistance >= most) return false;
     ++resistance;
     return true;
 }
@@ -143,10 +144,14 @@ void 病気発生判定(GameRoot& g, Illness illness) {
     const auto& cured = g.g_object.病気治ったフラグ;
     if (cured && base::contains(*cured, illness)) return;
     switch (illness) {
-        case Illness::stomach_ache: return roll_stomach_ache(g);
-        case Illness::cold: return roll_cold(g);
-        case Illness::poison: return roll_poison(g);
-        case Illness::hallucination: return roll_hallucination(g);
+        case Illness::stomach_ache:
+            return roll_stomach_ache(g);
+        case Illness::cold:
+            return roll_cold(g);
+        case Illness::poison:
+            return roll_poison(g);
+        case Illness::hallucination:
+            return roll_hallucination(g);
     }
 }
 

@@ -19,14 +19,17 @@ std::string names_of(const std::vector<Illness>& illnesses, std::string_view sep
 
 bool resistance_rose(const GameRoot& g, Illness illness) {
     const ActionScratch& action = g.g_object;
-    const Table<Illness, bool, 1, 4> rose{{action.腹痛抵抗up, action.風邪抵抗up, action.毒抵抗up, action.幻覚抵抗up}};
+    const Table<Illness, bool, 1, 4> rose{
+        {action.腹痛抵抗up, action.風邪抵抗up, action.毒抵抗up, action.幻覚抵抗up}};
     return rose[illness];
 }
 
 const char* onset_line(const GameRoot& g, const IllnessOnset& onset) {
     switch (onset.illness) {
-        case Illness::stomach_ache: return "腹痛になりました。";
-        case Illness::cold: return "風邪を引きました。";
+        case Illness::stomach_ache:
+            return "腹痛になりました。";
+        case Illness::cold:
+            return "風邪を引きました。";
         case Illness::poison:
             if (onset.worsened) return "毒が悪化しました。";
             return g.g_毒lv < 3 ? "毒に侵されました。" : "猛毒に侵されました。";

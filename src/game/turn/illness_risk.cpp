@@ -26,7 +26,8 @@ void hold_below_cap(double& value, double& chance, double cap) {
 
 // Loneliness takes away the protection that negative numbers give.
 void lift_to_zero(GameRoot& g) {
-    for (double* number : {&g.風邪値, &g.風邪確率, &g.腹痛値, &g.腹痛確率, &g.幻覚値}) *number = std::max(*number, 0.0);
+    for (double* number : {&g.風邪値, &g.風邪確率, &g.腹痛値, &g.腹痛確率, &g.幻覚値})
+        *number = std::max(*number, 0.0);
     g.g_幻覚p = std::max(g.g_幻覚p, 0);
 }
 
@@ -45,13 +46,19 @@ double chill_of_action(const GameRoot& g, Exposure action, double chill) {
     const int turns = g.g_object.総ターン数;
     switch (action) {
         case Exposure::探索:
-        case Exposure::移動: return chill + if_ill(1);
+        case Exposure::移動:
+            return chill + if_ill(1);
         case Exposure::戻る:
-        case Exposure::水汲み: return chill * 4;
-        case Exposure::戦闘終了: return chill + if_ill(2 * turns) + 2 * turns;
-        case Exposure::罠確認: return (chill + if_ill(1)) * 2;
-        case Exposure::釣り: return (chill + if_ill(10)) * 4;
-        case Exposure::入浴: return chill + if_ill(2);
+        case Exposure::水汲み:
+            return chill * 4;
+        case Exposure::戦闘終了:
+            return chill + if_ill(2 * turns) + 2 * turns;
+        case Exposure::罠確認:
+            return (chill + if_ill(1)) * 2;
+        case Exposure::釣り:
+            return (chill + if_ill(10)) * 4;
+        case Exposure::入浴:
+            return chill + if_ill(2);
     }
     return chill;
 }

@@ -162,18 +162,30 @@ void draw_heart(GameRoot& g) {
 
 void ステータス表示更新(GameRoot& g, Gauge gauge) {
     switch (gauge) {
-        case Gauge::体力: return draw_stamina(g);
-        case Gauge::睡眠: return draw_meter(g, {"sleep", g.睡眠, g.最大睡眠}, usual_cap, g.最大睡眠 * 0.3);
-        case Gauge::渇き: return draw_meter(g, {"water", g.渇き, g.最大渇き}, usual_cap, g.最大渇き * 0.3);
-        case Gauge::衛生: return draw_meter(g, {"health", g.衛生, g.最大衛生}, 135, 30);
-        case Gauge::トイレ: return draw_meter(g, {"toilet", static_cast<double>(g.便意), g.最大便意}, 135, 30);
-        case Gauge::腕力: return draw_strength(g);
-        case Gauge::敏捷性: return draw_ability(g, {"ag", g.敏捷性, g.最大敏捷性});
-        case Gauge::器用さ: return draw_ability(g, {"dexterity", g.器用さ, g.最大器用さ});
-        case Gauge::料理の腕: return draw_ability(g, {"cookskill", static_cast<double>(g.料理の腕), g.最大料理の腕});
-        case Gauge::感情: return draw_emotion(g);
-        case Gauge::装備: return draw_equipment(g);
-        case Gauge::heart: return draw_heart(g);
+        case Gauge::体力:
+            return draw_stamina(g);
+        case Gauge::睡眠:
+            return draw_meter(g, {"sleep", g.睡眠, g.最大睡眠}, usual_cap, g.最大睡眠 * 0.3);
+        case Gauge::渇き:
+            return draw_meter(g, {"water", g.渇き, g.最大渇き}, usual_cap, g.最大渇き * 0.3);
+        case Gauge::衛生:
+            return draw_meter(g, {"health", g.衛生, g.最大衛生}, 135, 30);
+        case Gauge::トイレ:
+            return draw_meter(g, {"toilet", static_cast<double>(g.便意), g.最大便意}, 135, 30);
+        case Gauge::腕力:
+            return draw_strength(g);
+        case Gauge::敏捷性:
+            return draw_ability(g, {"ag", g.敏捷性, g.最大敏捷性});
+        case Gauge::器用さ:
+            return draw_ability(g, {"dexterity", g.器用さ, g.最大器用さ});
+        case Gauge::料理の腕:
+            return draw_ability(g, {"cookskill", static_cast<double>(g.料理の腕), g.最大料理の腕});
+        case Gauge::感情:
+            return draw_emotion(g);
+        case Gauge::装備:
+            return draw_equipment(g);
+        case Gauge::heart:
+            return draw_heart(g);
     }
 }
 

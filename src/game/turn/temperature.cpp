@@ -33,7 +33,8 @@ struct Band {
     std::string_view name;
 };
 // In the order of the icon's frames.
-constexpr std::array<Band, 6> bands{{{4, "極暑"}, {3, "暑"}, {0, "快適"}, {-1, "涼"}, {-3, "寒"}, {-10, "極寒"}}};
+constexpr std::array<Band, 6> bands{
+    {{4, "極暑"}, {3, "暑"}, {0, "快適"}, {-1, "涼"}, {-3, "寒"}, {-10, "極寒"}}};
 
 // The next three tables go by the level of the facility in use; 0 is none.
 struct Shelter {
@@ -138,7 +139,8 @@ int 入浴温度算出(const GameRoot& g) {
     if (fire > 0 && felt <= warmest_comfortable) {
         felt = std::min(balance + fires.at(fire).at_bath, warmest_comfortable);
     }
-    if (world::level_in_use(g, FacilityKind::シャワー) == hot_spring) felt = std::max(felt, warmest_comfortable);
+    if (world::level_in_use(g, FacilityKind::シャワー) == hot_spring)
+        felt = std::max(felt, warmest_comfortable);
     return felt;
 }
 

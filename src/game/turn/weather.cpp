@@ -17,7 +17,7 @@ namespace turn {
 namespace {
 
 // Percentages by the code of the weather. They add up to 100, though one may be negative.
-using Weights = std::array<double, 4>;
+using Weights = std::array<int, 4>;
 
 // How far the facilities of her cell push the weather towards rain; a negative push is towards clear sky.
 int rain_shift(const GameRoot& g) {
@@ -31,7 +31,8 @@ int rain_shift(const GameRoot& g) {
 }
 
 // Gives one weather `amount` more, at the equal expense of the other three.
-Weights favour(Weights weights, Weather favoured, double amount) {
+// Every amount is a multiple of 3.
+Weights favour(Weights weights, Weather favoured, int amount) {
     for (int code = 0; code < base::count(weights); ++code) {
         weights[code] += code == base::code(favoured) ? amount : -amount / 3;
     }
@@ -39,7 +40,7 @@ Weights favour(Weights weights, Weather favoured, double amount) {
 }
 
 Weather draw_weather(GameRoot& g, const Weights& weights) {
-    return static_cast<Weather>(core::pick_by_weight(weights, core::rnd(g, 100)).value_or(base::code(Weather::rain)));
+    return static_cast<Weather>(core::weighted_index(weights, core::rnd(g, 100)));
 }
 
 Weather draw_today(GameRoot& g, const Weights& weights) {
@@ -59,10 +60,10 @@ int draw_sign_time(GameRoot& g, int sign) {
 void schedule_sky_sign(GameRoot& g) {
     g.g_kb_obj.f = false;
     const int chance = 30 + world::level_in_use(g, FacilityKind::見晴台) * 30 + (g.g_探索lv - 1) * 20;
-    if (core::rnd(g, 100) > chance) return;
+    if (!core::chance(g, chance)) return;
     const std::vector<int> signs = world::kbid条件チェック(g);
     if (signs.empty()) return;
-    const int sign = signs.at(core::rnd(g, base::count(signs)) - 1);
+    const int sign = core::pick(g, signs);
     g.g_kb_obj = {.f = true, .id = sign, .t = draw_sign_time(g, sign)};
 }
 
@@ -71,7 +72,8 @@ void schedule_sky_sign(GameRoot& g) {
 void 天候設定(GameRoot& g) {
     g.g_前日の天候 = g.天候;
     const int shift = rain_shift(g);
-    const Weights weights = favour({25, 25, 25, 25}, shift > 0 ? Weather::rain : Weather::clear, std::abs(shift));
+    const Weights weights =
+        favour({25, 25, 25, 25}, shift > 0 ? Weather::rain : Weather::clear, std::abs(shift));
     const Weather tomorrow = draw_weather(g, weights);
     g.天候 = draw_today(g, weights);
 
