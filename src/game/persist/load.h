@@ -11,4 +11,7 @@ void loadData(GameRoot& g);
 // Hides `mc_loading` and removes what `loadData` put into it. Harmless when it is already down.
 void hide_loading_display(GameRoot& g);
 
+// The local database or its key has failed: the dialog quits, and the file is left as it is.
+void show_set_up_error(GameRoot& g);
+
 }  // namespace persist

@@ -2,24 +2,28 @@
 // that outlive a launch.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
+
+#include "game/core/app_info.h"
+#include "game/persist/statements.h"
 
 struct GameRoot;
 
 namespace persist {
 
-// Takes a stored option text into `g_gameinfo`. False when it is of an older form and needs rewriting.
-bool read_local_config(GameRoot& g, std::string_view config);
+// Takes the row's option text into `g_gameinfo`, and rewrites one of an older form before it is done.
+void read_local_config(GameRoot& g, std::string_view config, Done done);
 
 // Stores the options as `g_gameinfo` holds them now. Nothing waits for it.
 void write_local_config(GameRoot& g);
 
-// Makes the account in memory the only one of this installation, with the default options.
-void register_installation(GameRoot& g, bool drop_save, std::function<void(bool ok)> done);
+std::string notice_history_text(const NoticeHistory& history);
+
+// Makes the account in memory the only one of this installation, with the default options and no save.
+void register_installation(GameRoot& g, Done done);
 
 // Gives the row another account's ids. Those in memory are the caller's to change, on success.
-void move_installation(GameRoot& g, int usr_id, std::string device_id, std::function<void(bool ok)> done);
+void move_installation(GameRoot& g, int usr_id, std::string device_id, Done done);
 
 }  // namespace persist

@@ -2,22 +2,24 @@
 // the local database.
 #pragma once
 
-#include <functional>
+#include "game/persist/statements.h"
 
 struct GameRoot;
 
-namespace persist {
+namespace protocol {
+class Form;
+}
 
-class Reply;
+namespace persist {
 
 enum class RowNumber { position, run };  // what a row's `no` is to hold
 
 // Replaces the four score rankings, with their diaries.
-void take_score_rankings(GameRoot& g, const Reply& reply, RowNumber numbering);
-void take_good_players(GameRoot& g, const Reply& reply);
+void take_score_rankings(GameRoot& g, const protocol::Form& reply, RowNumber numbering);
+void take_good_players(GameRoot& g, const protocol::Form& reply);
 
 // Reads the table into `g_rankdata.my`, best first.
-void loadrankdata(GameRoot& g, std::function<void(bool ok)> done);
+void loadrankdata(GameRoot& g, Done done);
 
 // Numbers `g_rankdata.my` from 1 and makes the table hold exactly those rows, in one transaction.
 void store_own_results(GameRoot& g);

@@ -1,8 +1,8 @@
-// The one save slot in the local database. Every change is a single statement, so the slot always
+// The one save slot in the local database. Every change is one transaction, so the slot always
 // holds either the old save or the new one.
 #pragma once
 
-#include <functional>
+#include "game/persist/statements.h"
 
 struct GameRoot;
 
@@ -10,17 +10,15 @@ namespace persist {
 
 enum class SaveStatus { played_on = 0, clean = 1, ended = 2 };
 
-using SlotDone = std::function<void(bool ok)>;  // may be empty
-
-void write_save(GameRoot& g, SaveStatus status, SlotDone done);
-void set_save_status(GameRoot& g, SaveStatus status, SlotDone done);
-void delete_save(GameRoot& g, SlotDone done);
+void write_save(GameRoot& g, SaveStatus status, Done done);
+void set_save_status(GameRoot& g, SaveStatus status, Done done);
+void delete_save(GameRoot& g, Done done);
 
 // Empties a record that was refused, so that the next start finds no save.
-void blank_save(GameRoot& g, SlotDone done);
+void blank_save(GameRoot& g, Done done);
 
 // Takes the run back to its last save and writes that back with the given status. The caller first
 // sets `when_restart` or `when_trans_err`. When the save cannot be restored nothing is written.
-void reload_save(GameRoot& g, SaveStatus status, SlotDone done);
+void reload_save(GameRoot& g, SaveStatus status, Done done);
 
 }  // namespace persist

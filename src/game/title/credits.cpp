@@ -1,8 +1,9 @@
 #include "game/title/credits.h"
 
+#include "base/number.h"
 #include "base/text.h"
 #include "game/core/game_root.h"
-#include "game/persist/request.h"
+#include "game/core/request.h"
 #include "game/ui/buttons.h"
 #include "game/ui/dialog.h"
 #include "game/ui/text_focus.h"
@@ -44,20 +45,17 @@ void report_failure(GameRoot& g, const std::string& message, std::string_view co
     tell(g, "voiceメール送信エラー", base::cat("メッセージ送信エラーが発生しました。\n", "err_id:", code));
 }
 
-void send_mail(GameRoot& g, const std::string& message) {
-    const auto on_reply = [message](GameRoot& g, const persist::Reply& reply) {
-        if (!reply.ok()) {
-            report_failure(g, message, reply.text("err"));
-        } else if (reply.integer("limit_flag") == 1) {
-            g.g_playerdata.cantmail = true;
-            show_daily_limit(g);
-        } else {
-            ui::ダイアログ表示(g, {.mode = "感想送信確認", .text = "メッセージを送信しました。", .decide = "check"});
-        }
-    };
-    const int user = g.g_playerdata.usr_id;
-    persist::send_request(g, {persist::Verb::voice, persist::fields(user, message, 1, ""), persist::fields(user)},
-                          on_reply, [message](GameRoot& g) { report_failure(g, message, "通信エラー"); });
+void take_reply(GameRoot& g, const std::string& message, const std::optional<protocol::Form>& reply) {
+    if (!reply) {
+        report_failure(g, message, "通信エラー");
+    } else if (!reply->succeeded()) {
+        report_failure(g, message, (*reply)["err"]);
+    } else if (base::to_int((*reply)["limit_flag"]) == 1) {
+        g.g_playerdata.cantmail = true;
+        show_daily_limit(g);
+    } else {
+        ui::ダイアログ表示(g, {.mode = "感想送信確認", .text = "メッセージを送信しました。", .decide = "check"});
+    }
 }
 
 void h_send(GameRoot& g, const stage::Event&) {
@@ -73,7 +71,8 @@ void h_send(GameRoot& g, const stage::Event&) {
         return;
     }
     ui::show_waiting_dialog(g, "メッセージを送信中です。");
-    send_mail(g, message);
+    core::send_request(g, {protocol::Verb::voice, protocol::fields(g.g_playerdata.usr_id, message, 1, "")},
+                       [&g, message](const std::optional<protocol::Form>& reply) { take_reply(g, message, reply); });
 }
 
 void h_open_form(GameRoot& g, const stage::Event&) {

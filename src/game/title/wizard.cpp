@@ -4,9 +4,10 @@
 #include "base/text.h"
 #include "game/core/format.h"
 #include "game/core/game_root.h"
+#include "game/core/request.h"
 #include "game/core/tables/names.h"
 #include "game/persist/local_config.h"
-#include "game/persist/request.h"
+#include "game/persist/server_errors.h"
 #include "game/title/check_box.h"
 #include "game/title/clubs.h"
 #include "game/title/menu.h"
@@ -122,7 +123,7 @@ void adopt_options(GameRoot& g) {
     if (stored_ones_changed) persist::write_local_config(g);
 }
 
-persist::Request init_request(const GameRoot& g) {
+protocol::Request init_request(const GameRoot& g) {
     const TitleAction& wizard = g.g_object;
     const AppInfo& app = g.g_gameinfo;
     const LifetimeRecord& record = g.g_playerdata.myrec;
@@ -130,19 +131,15 @@ persist::Request init_request(const GameRoot& g) {
     const int user = g.g_playerdata.usr_id;
     std::string items;
     for (const StartingItemRecord& item : chosen_starting_items(g)) items += base::cat(item.id, " ");
-    return {
-        .verb = persist::Verb::init,
-        .payload = persist::fields(g.部活, wizard.決定名前, app.app_ver, user, record.jkp, record.プレイ回数,
+    return {protocol::Verb::init, protocol::fields(g.部活, wizard.決定名前, app.app_ver, user, record.jkp, record.プレイ回数,
                                    app.op_nonscore, items, body.初期hp, body.初期st, body.初期ag, body.初期de,
                                    body.初期co, app.op_norealtimeranking, record.プレイ回数0, wizard.決定姓,
-                                   base::code(app.lan), app.btr),
-        .check = persist::fields(wizard.決定名前, user, record.jkp),
-    };
+                                   base::code(app.lan), app.btr)};
 }
 
 void h_start2_err(GameRoot& g) {
     ui::tracehis(g, "h_start2_err");
-    persist::h_dataerror1(g);
+    persist::show_server_unreachable(g);
 }
 
 void start_run(GameRoot& g) {
@@ -158,7 +155,7 @@ void start_run(GameRoot& g) {
     ++(wizard.op_nonscore ? record.プレイ回数0 : record.プレイ回数);
     g.g_playerdata.trans_err_cnt = 0;
 
-    persist::send_request(g, init_request(g), h_start2, h_start2_err);
+    core::send_request(g, init_request(g), [&g](const std::optional<protocol::Form>& reply) { reply ? h_start2(g, *reply) : h_start2_err(g); });
     g.win_title["mc_d3"].hide();
     hide_title_picture(g);
 }

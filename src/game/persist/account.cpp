@@ -1,0 +1,101 @@
+#include "game/persist/account.h"
+
+#include <algorithm>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "game/core/format.h"
+#include "game/persist/reply_record.h"
+#include "protocol/form.h"
+#include "protocol/lists.h"
+
+namespace persist {
+namespace {
+
+void take_standard_record(LifetimeRecord& record, const ReplyRecord& fields) {
+    record.jkp = fields.integer(0);
+    for (const ReplyRecord& owned : open_records(fields.text(1), 2, " ")) {  // "id3 1 id8 1"
+        record.stickers[base::to_int(base::replace_all(owned.text(0), "id", ""))] = owned.integer(1);
+        ++record.シール数;
+    }
+    record.最高スコア = fields.integer(2);
+    record.最高スコア時期 = fields.integer(3);
+    record.プレイ回数 = fields.integer(4);
+    for (const ReplyRecord& unlocked : open_records(fields.text(5), 1, " ")) record.additem.insert(unlocked.integer(0));
+    record.プレイ回数0 = fields.integer(6);
+    record.プレイ回数2 = fields.integer(7);
+    record.プレイ回数3 = fields.integer(8);
+}
+
+void take_pro_record(LifetimeRecord& record, const ReplyRecord& fields) {
+    record.最短日数 = fields.integer(0);
+    record.最長滞在日数 = fields.integer(1);
+    record.累計スコア = fields.number(2);
+    record.脱出成功回数 = fields.integer(3);
+    record.最高ランク = fields.integer(4);
+    record.hunt数 = fields.integer(5);
+    record.最高ランク時期 = fields.integer(6);
+    record.暫定最高ランク = fields.integer(7);
+    record.暫定最高ランク時期 = fields.integer(8);
+    record.暫定最高ランクスコア = fields.integer(9);
+    record.ic = fields.text(10);
+}
+
+}  // namespace
+
+GradeCounts parse_grade_counts(std::string_view text) {
+    const ReplyRecord counts(text, " ");
+    GradeCounts grades{};
+    int grade = 0;
+    for (int& count : grades) count = counts.integer(grade++);
+    return grades;
+}
+
+LifetimeRecord parse_lifetime_record(const protocol::Form& reply) {
+    LifetimeRecord record;
+    take_standard_record(record, {reply["standard_rec"], ","});
+    take_pro_record(record, {reply["pro_rec"], ","});
+    record.his_obj = parse_grade_counts(reply["prank_his"]);
+    update_averages(record);
+    return record;
+}
+
+bool take_confirmed_rank(LifetimeRecord& record, const protocol::Form& reply) {
+    const ReplyRecord confirmed(reply["fixed_rank_info"], ",");
+    if (confirmed.text(0).empty()) return false;
+    record.最高ランク = confirmed.integer(0);
+    record.最高ランク時期 = confirmed.integer(1);
+    return true;
+}
+
+void update_averages(LifetimeRecord& record) {
+    const int runs = record.プレイ回数;
+    record.生還率 = runs == 0 ? 0 : core::sg2(100.0 * record.脱出成功回数 / runs);
+    record.平均スコア = runs == 0 ? 0 : base::round_int(record.累計スコア / runs);
+}
+
+void take_account_news(PlayerAccount& account, const protocol::Form& reply) {
+    account.res = protocol::split_closed(reply["res"], ",");
+    account.get_jkp = base::to_int(reply["get_jkp"]);
+    account.login_cum_num = base::to_int(reply["login_cum_num"]);
+    account.eva = base::parse_number(reply["eva"]).value_or(0);
+    account.eva_type = false;
+    if (reply["eva_dat"].empty()) return;
+    account.eva_dat.clear();
+    for (const ReplyRecord& step : closed_records(reply["eva_dat"], 2)) {
+        account.eva_dat.push_back({.threshold = step.number(0), .value = step.number(1)});
+    }
+    update_provisional_score(account);
+}
+
+void update_provisional_score(PlayerAccount& account) {
+    const std::vector<PlayerScoreStep>& steps = account.eva_dat;
+    const double total = account.myrec.累計スコア;
+    if (steps.empty() || total <= 0) return;
+    const auto step = std::find_if(steps.rbegin(), steps.rend(),
+                                   [total](const PlayerScoreStep& each) { return each.threshold >= total; });
+    account.eva = step == steps.rend() ? steps.front().value : step->value;
+    account.eva_type = true;
+}
+
+}  // namespace persist

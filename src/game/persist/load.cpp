@@ -1,0 +1,198 @@
+#include "game/persist/load.h"
+
+#include <algorithm>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "game/core/game_root.h"
+#include "game/core/master_builder.h"
+#include "game/core/request.h"
+#include "game/core/run_reset.h"
+#include "game/persist/account.h"
+#include "game/persist/local_config.h"
+#include "game/persist/rankings.h"
+#include "game/persist/reward.h"
+#include "game/persist/server_data.h"
+#include "game/persist/server_errors.h"
+#include "game/results/ranking.h"
+#include "game/title/collection.h"
+#include "game/title/menu.h"
+#include "game/title/starting_items.h"
+#include "game/ui/dialog.h"
+#include "game/ui/pictures.h"
+#include "game/ui/trace.h"
+
+namespace persist {
+namespace {
+
+using protocol::Form;
+
+constexpr int login_bonus_per_day = 20;
+constexpr int most_login_bonus_days = 20;
+
+// A player who has finished a run is greeted by the heroine.
+void show_loading_display(GameRoot& g) {
+    if (g.g_rankdata.my.empty()) {
+        g.mc_loading.add("txt_nowloading", "mc_nowloading_txt").move_to({121, -32});
+    } else {
+        g.mc_loading.add("defo_chara", "mc_defo_chara")["mc_hukidashi"].go_to("loading");
+    }
+}
+
+std::string id_text(const GameRoot& g) {
+    return g.g_playerdata.usr_id == 0 ? "" : base::cat(g.g_playerdata.usr_id);
+}
+
+// "202405061530" becomes "2024/05/06 15:30".
+std::string end_time_text(std::string date12) {
+    date12.resize(12, '0');
+    return base::cat(date12.substr(0, 4), "/", date12.substr(4, 2), "/", date12.substr(6, 2), " ", date12.substr(8, 2),
+                     ":", date12.substr(10, 2));
+}
+
+void show_load_error(GameRoot& g, std::string_view code) {
+    hide_loading_display(g);
+    ui::show_fatal_dialog(g, "設定データロードエラー",
+                          base::cat("設定データロードエラーが発生しました。アプリを再起動してください。\n id=", id_text(g),
+                                    ",error_id=", code));
+}
+
+void show_refusal(GameRoot& g, const Form& reply) {
+    const int code = error_code(reply);
+    if (code == server_error::maintenance) {
+        ui::show_fatal_dialog(g, "メンテナンス中",
+                              "現在アプリケーションサーバのメンテナンス中です。稼動再開までお待ちください。\n 終了予定：" +
+                                  end_time_text(reply["date12"]));
+    } else if (code == server_error::short_maintenance) {
+        ui::show_fatal_dialog(g, "メンテナンス中",
+                              "現在一時的にメンテナンス中です。お手数をおかけしますが、数分後に再度アプリの起動をお願い致します。");
+    } else if (code == server_error::update_required) {
+        hide_loading_display(g);
+        ui::show_fatal_dialog(g, "アプリ更新", "重要な更新をしたためアプリケーションの更新をお願いします。");
+    } else if (is_inconsistent(reply)) {
+        hide_loading_display(g);
+        ui::show_fatal_dialog(g, "データ不整合",
+                              "データ不整合エラーが発生しました。アプリを再起動してください。\n id=" + id_text(g));
+    } else {
+        show_load_error(g, reply["err"]);
+    }
+}
+
+void register_account(GameRoot& g, const Form& reply) {
+    ui::tracehis(g, "4a");
+    g.g_playerdata.usr_id = base::to_int(reply["usr_id"]);
+    g.g_playerdata.device_id = reply["device_id"];
+    register_installation(g, [&g](bool ok) {
+        if (!ok) show_set_up_error(g);
+    });
+}
+
+void take_account(GameRoot& g, const Form& reply) {
+    PlayerAccount& account = g.g_playerdata;
+    LifetimeRecord& record = account.myrec = parse_lifetime_record(reply);
+    record.jkp = base::to_int(reply["my_jkp"]);
+    if (take_confirmed_rank(record, reply)) {
+        record.暫定最高ランク = record.暫定最高ランク時期 = record.暫定最高ランクスコア = 0;
+    }
+    ui::tracehis(g, "22 before_make_eva_data");
+    take_account_news(account, reply);
+    // Only announced: the server has already added it to the balance.
+    account.get_jkp_login = login_bonus_per_day * std::clamp(account.login_cum_num, 0, most_login_bonus_days);
+    ui::tracehis(g, base::cat("24 get_jkp_login=", account.get_jkp_login));
+}
+
+void take_rankings(GameRoot& g, const Form& reply) {
+    take_ranking_periods(g.g_gameinfo, reply);
+    results::ランキング期間表示(g);
+    ui::tracehis(g, "11 before_make_rankdata");
+    take_score_rankings(g, reply, RowNumber::position);
+    ui::tracehis(g, "13 brfore_make_good_player_rankdata");
+    take_good_players(g, reply);
+}
+
+bool take_masters(GameRoot& g, const Form& reply) {
+    take_stickers(g, reply);
+    take_starting_items(g, reply);
+    ui::tracehis(g, "19 g_gameinfo.additem_add_no=" + reply["additem_addno"]);
+    title::additem表示用データ作成改(g);
+    take_encounter_weights(g, reply);
+    ui::tracehis(g, "26 before_make_animaldata");
+    if (const auto fault = core::build_masters(g, reply["animal"], reply["item"])) {
+        ui::tracehis(g, *fault);
+        return false;
+    }
+    title::アイテム順番設定(g);
+    return true;
+}
+
+void prepare_pictures(GameRoot& g) {
+    ui::default_画像生成(g);
+    title::create_main_back(g);
+    ui::cg_画像生成(g);
+}
+
+void h_loadData(GameRoot& g, const Form& reply) {
+    ui::tracehis(g, "func_h_loadData");
+    ui::tracehis(g, "2 vars.err=" + reply["err"]);
+    core::begin_action(g);
+    if (!reply.succeeded()) return show_refusal(g, reply);
+
+    // The server no longer knows this installation, which therefore starts afresh.
+    if (base::to_int(reply["datareset_alert"]) == 1) g.g_firstlaunch = true;
+    if (g.g_firstlaunch) {
+        if (base::to_int(reply["usr_id"]) <= 0 || reply["device_id"].empty()) return show_load_error(g, "id");
+        register_account(g, reply);
+    }
+
+    take_account(g, reply);
+    set_up_advertising(g);
+    ui::tracehis(g, "6 after_ad_set");
+    take_rankings(g, reply);
+    ui::tracehis(g, "14 before_make_evjk_name_data");
+    take_population(g, reply);
+    if (!take_masters(g, reply)) return show_load_error(g, "master");
+    prepare_pictures(g);
+
+    ui::tracehis(g, "32 before_device_check");
+    if (reply["detect_mobile"] == "computer") {
+        return ui::show_fatal_dialog(g, "起動端末エラー", "アプリが非対応の端末です。");
+    }
+    take_remote_config(g, reply);
+    ui::tracehis(g, "34 before_ic_data");
+    g.g_playerdata.myrec.icコンプ率 = title::icコンプ率算出(g, g.g_playerdata.myrec.ic);
+    ui::tracehis(g, "35 before_serv_mes");
+    take_notices(g.g_gameinfo, reply);
+    ui::tracehis(g, "eof_loaddata");
+    core::init(g, core::InitStatus::launch);
+}
+
+void h_dataerror1(GameRoot& g) {
+    ui::tracehis(g, "func_h_dataerror1");
+    show_server_unreachable(g);
+}
+
+}  // namespace
+
+void loadData(GameRoot& g) {
+    ui::tracehis(g, "func_loadData");
+    show_loading_display(g);
+    const std::string device = g.g_firstlaunch ? "0" : g.g_playerdata.device_id;
+    core::send_request(
+        g, {protocol::Verb::load, protocol::fields(g.g_firstlaunch, device, g.g_gameinfo.app_ver, g.g_gameinfo.platform)},
+        [&g](const std::optional<Form>& reply) { reply ? h_loadData(g, *reply) : h_dataerror1(g); });
+    ui::tracehis(g, "endof_func_loadData");
+}
+
+void hide_loading_display(GameRoot& g) {
+    g.mc_loading.hide();
+    for (std::string_view name : {"mc_defo_chara", "mc_nowloading_txt"}) {
+        if (stage::Element* shown = g.mc_loading.find(name)) shown->remove();
+    }
+}
+
+void show_set_up_error(GameRoot& g) {
+    hide_loading_display(g);
+    ui::show_fatal_dialog(g, "データ初期設定エラー", "データ初期設定エラーが発生しました。アプリを再起動してください。");
+}
+
+}  // namespace persist

@@ -1,0 +1,139 @@
+#include "game/persist/rankings.h"
+
+#include <algorithm>
+
+#include "base/list.h"
+#include "base/text.h"
+#include "game/core/format.h"
+#include "game/core/game_root.h"
+#include "game/core/tables/tuning.h"
+#include "game/persist/account.h"
+#include "game/persist/reply_record.h"
+#include "game/ui/trace.h"
+#include "protocol/form.h"
+
+namespace persist {
+namespace {
+
+constexpr int end_code_digits = 7;
+
+std::vector<RankingRow> parse_ranking(const protocol::Form& reply, const std::string& key, int row_size,
+                                      RowNumber numbering) {
+    const ReplyRecord diaries(reply[key + "_d"], ",");
+    std::vector<RankingRow> rows;
+    for (const ReplyRecord& record : closed_records(reply[key], row_size)) {
+        const int index = base::count(rows);
+        RankingRow row{
+            .no = numbering == RowNumber::run ? record.integer(0) : index + 1,
+            .score = record.integer(1),
+            .name = record.text(2),
+            .result = record.text(3),
+            .day = record.integer(4),
+            .club = record.integer(5),
+            .title = record.integer(6),
+            .date = core::date変換(record.text(row_size - 1)),
+            .diary = diaries.text(index),
+        };
+        if (row_size == core::RANK_ELEMENT_NUM0) {
+            row.ss = record.integer(7);
+            row.js = record.integer(8);
+            row.cs = record.integer(9);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// The `date` column also carries the diary, after a ":".
+RankingRow own_result(const base::SqlRow& stored, int position) {
+    const std::string date = stored["date"].text();
+    const auto parts = base::split(date, ":");
+    const bool has_diary = parts.size() == 2;
+    return {
+        .no = position,
+        .score = stored["score"].as_int(),
+        .name = stored["name"].text(),
+        .result = core::桁変換2(stored["result"].as_int(), end_code_digits),
+        .day = stored["day"].as_int(),
+        .club = stored["club"].as_int(),
+        .title = stored["title"].as_int(),
+        .ss = stored["ss"].as_int(),
+        .js = stored["js"].as_int(),
+        .cs = stored["cs"].as_int(),
+        .date = has_diary ? parts[0] : date,
+        .diary = has_diary ? parts[1] : "",
+    };
+}
+
+platform::Statement insertion_of(const RankingRow& row) {
+    return {"INSERT INTO t_rankdata VALUES(@no,@score,@name,@result,@day,@club,@title,@ss,@js,@cs,@date)",
+            {{"@no", row.no},
+             {"@score", row.score},
+             {"@name", row.name},
+             {"@result", row.result},
+             {"@day", row.day},
+             {"@club", row.club},
+             {"@title", row.title},
+             {"@ss", row.ss},
+             {"@js", row.js},
+             {"@cs", row.cs},
+             {"@date", row.date + ":" + row.diary}}};
+}
+
+void h_loadrankdata(GameRoot& g, const std::vector<base::SqlRow>& rows) {
+    ui::tracehis(g, "func_h_loadrankdata");
+    std::vector<RankingRow>& own = g.g_rankdata.my;
+    own.clear();
+    for (const base::SqlRow& row : rows) own.push_back(own_result(row, base::count(own) + 1));
+    std::ranges::stable_sort(own, std::greater{}, &RankingRow::score);
+}
+
+}  // namespace
+
+void take_score_rankings(GameRoot& g, const protocol::Form& reply, RowNumber numbering) {
+    g.g_rankdata.to = parse_ranking(reply, "rank1", core::RANK_ELEMENT_NUM0, numbering);
+    g.g_rankdata.ss = parse_ranking(reply, "rank2", core::RANK_ELEMENT_NUM, numbering);
+    g.g_rankdata.jk = parse_ranking(reply, "rank3", core::RANK_ELEMENT_NUM, numbering);
+    g.g_rankdata.cl = parse_ranking(reply, "rank4", core::RANK_ELEMENT_NUM, numbering);
+}
+
+void take_good_players(GameRoot& g, const protocol::Form& reply) {
+    std::vector<GoodPlayerRow>& rows = g.g_rankdata.go;
+    rows.clear();
+    for (const ReplyRecord& record : closed_records(reply["pranking_dat"], 6)) {
+        const int index = base::count(rows);
+        const double points = record.number(1);
+        const int plays = record.integer(4);
+        const bool shares_place = index > 0 && rows.back().prank_val <= points;
+        rows.push_back({
+            .no = shares_place ? rows.back().no : index + 1,
+            .no2 = index,
+            .usr_id = record.integer(0),
+            .prank_val = points,
+            .his_obj = parse_grade_counts(record.text(2)),
+            .av = record.number(3),
+            .play_num = plays,
+            .live = plays == 0 ? 0 : core::sg2(100 * record.number(5) / plays),
+        });
+    }
+}
+
+void loadrankdata(GameRoot& g, Done done) {
+    ui::tracehis(g, "func_loadrankdata");
+    g.platform.database.execute({"SELECT * FROM t_rankdata"}, [&g, done](const platform::SqlResult& result) {
+        if (result.ok) h_loadrankdata(g, result.rows);
+        done(result.ok);
+    });
+}
+
+void store_own_results(GameRoot& g) {
+    std::vector<platform::Statement> statements{{"DELETE FROM t_rankdata"}};
+    int position = 0;
+    for (RankingRow& row : g.g_rankdata.my) {
+        row.no = ++position;
+        statements.push_back(insertion_of(row));
+    }
+    run_statements(g, std::move(statements), {});
+}
+
+}  // namespace persist

@@ -1,0 +1,210 @@
+#include "game/persist/save_record.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "base/text.h"
+#include "game/core/game_root.h"
+#include "game/core/request.h"
+#include "game/persist/field_codec.h"
+#include "game/persist/save_repair.h"
+
+namespace persist {
+namespace {
+
+using codec::Value;
+
+// One key of the record, tied to the place in the game that it comes from and goes back to.
+struct Field {
+    using Assignment = std::function<void()>;
+
+    std::string_view name;
+    std::function<Value()> write;
+    // Decodes a stored value, or none, without touching the game yet.
+    std::function<Assignment(const Value* stored)> read;
+};
+
+template <class T>
+Field field(std::string_view name, const T& source, T& target) {
+    const auto read = [&target](const Value* stored) -> Field::Assignment {
+        T value{};
+        if (stored) codec::read(*stored, value);
+        return [&target, value = std::move(value)]() mutable { target = std::move(value); };
+    };
+    return {name, [&source] { return codec::write(source); }, read};
+}
+
+template <class T>
+Field field(std::string_view name, T& place) {
+    return field(name, place, place);
+}
+
+template <class... States>
+void add_states(std::vector<Field>& fields, GameRoot& g) {
+    const auto add = [&](std::string_view name, auto& place) { fields.push_back(field(name, place)); };
+    (static_cast<States&>(g).visit_fields(add), ...);
+}
+
+std::vector<Field> saved_fields(GameRoot& g) {
+    PlayerAccount& account = g.g_playerdata;
+    AppInfo& app = g.g_gameinfo;
+    std::vector<Field> fields{
+        field("save_num", account.save_num),
+        field("magic_no", account.magic_no),
+        field("start_app_ver", account.start_app_ver),
+        field("item_select_alert", account.myrec.初期アイテム開示アラート),
+        field("restart_num", account.restart_num),
+        field("add_new_sticker_flag", account.add_new_sticker_flag),
+        field("add_new_sticker_obj", account.add_new_sticker_obj),
+        field("add_new_additem_id", account.add_new_additem_id),
+        field("myrank_add_record_no", account.myrank_add_record_no),
+        field("trans_err_cnt", account.trans_err_cnt),
+        field("op_nonscore", app.op_nonscore),
+        field("op_norealtimeranking", app.op_norealtimeranking),
+        field("hard_mode", app.hard_mode),
+        field("cg_on", app.cg_on),
+        field("g_gameinfo_btr", app.btr),
+        field("g_ic_arr", g.g_ic_arr, g.g_temp_ic_arr),  // finds are merged on resuming, never replaced
+    };
+    add_states<CoreState, UiState, TurnState, WorldState, CraftState, BodyState, BattleState, MindState,
+               EventsState, TitleState, ResultsState>(fields, g);
+    return fields;
+}
+
+// Going back to the save takes back neither what the ended run was awarded nor its failed transmissions.
+bool keeps_present_value(const GameRoot& g, std::string_view name) {
+    if (name == "trans_err_cnt") return g.g_object.when_trans_err;
+    if (base::is_one_of(name, "restart_num", "add_new_sticker_flag", "add_new_sticker_obj", "add_new_additem_id",
+                        "myrank_add_record_no")) {
+        return g.g_object.when_restart;
+    }
+    return name == "食べ物入手回数";
+}
+
+// The values that the integrity field vouches for.
+struct Summary {
+    decltype(GameRoot::持ち物) 持ち物;
+    decltype(GameRoot::道具詳細) 道具詳細;
+    decltype(GameRoot::設置物リスト) 設置物リスト;
+    int 最大体力 = 0, 体力 = 0, 日数 = 0;
+    bool op_nonscore = false;
+
+    FIELDS(持ち物, 道具詳細, 設置物リスト, 最大体力, 体力, 日数, op_nonscore)
+};
+
+std::string summary_text(const Summary& run) {
+    std::vector<std::string> counts;
+    for (const int count : run.持ち物) counts.push_back(counts.empty() ? "" : base::cat(count));  // no item 0
+    const std::vector<std::string> tools(run.道具詳細.size(), "tool");
+    std::vector<std::string> cells;
+    for (const auto& facilities : run.設置物リスト) {
+        std::vector<int> numbers;
+        for (const PlacedFacility& facility : facilities) numbers.insert(numbers.end(), {facility.id, facility.耐久});
+        cells.push_back(base::join(numbers, ","));
+    }
+    return base::cat(base::join(counts, ","), base::join(tools, ","), base::join(cells, ","), run.最大体力, run.体力,
+                     run.日数, run.op_nonscore);
+}
+
+std::string summary_digest(const GameRoot& g, const Value& record) {
+    Summary summary;
+    codec::read(record, summary);
+    return protocol::natto(summary_text(summary), g.platform.settings.salts.str);
+}
+
+bool is_intact(const GameRoot& g, const Value& record) {
+    protocol::Excerpt excerpt;
+    codec::read(record.at("hash"), excerpt.text);
+    codec::read(record.at("hash2"), excerpt.plus_num);
+    return protocol::is_excerpt_of(excerpt, summary_digest(g, record));
+}
+
+// "g_ev.e4.f" as a path into a value.
+Value::json_pointer pointer_to(std::string_view path) {
+    return Value::json_pointer("/" + base::replace_all(path, ".", "/"));
+}
+
+// What the tools may look at beyond the save.
+std::vector<Field> inspectable_fields(GameRoot& g) {
+    std::vector<Field> fields = saved_fields(g);
+    fields.push_back(field("myrec", g.g_playerdata.myrec));
+    fields.push_back(field("usr_id", g.g_playerdata.usr_id));
+    fields.push_back(field("savedataexist", g.g_playerdata.savedataexist));
+    fields.push_back(field("g_dialog_mode", g.g_dialog_mode));
+    fields.push_back(field("list_mode", g.list_mode));
+    fields.push_back(field("敵強化値", g.敵強化値));
+    return fields;
+}
+
+Field field_holding(GameRoot& g, std::string_view path) {
+    const std::string_view name = path.substr(0, path.find('.'));
+    for (Field& each : inspectable_fields(g)) {
+        if (each.name == name) return each;
+    }
+    throw std::invalid_argument(base::cat("no field named ", name));
+}
+
+}  // namespace
+
+std::string seal_record(std::string_view body) {
+    return base::cat(protocol::natto(body, ""), body);
+}
+
+std::optional<std::string_view> record_body(std::string_view record) {
+    constexpr std::size_t checksum_size = 32;
+    const std::string_view body = record.substr(std::min(checksum_size, record.size()));
+    if (seal_record(body) != record) return std::nullopt;
+    return body;
+}
+
+std::string セーブデータ生成(GameRoot& g) {
+    Value record = Value::object();
+    for (const Field& each : saved_fields(g)) record[std::string(each.name)] = each.write();
+    const protocol::Excerpt excerpt = core::make_str(g, summary_digest(g, record));
+    record["hash"] = excerpt.text;
+    record["hash2"] = excerpt.plus_num;
+    std::string body;
+    Value::to_cbor(record, body);
+    return seal_record(body);
+}
+
+Restore read_savedata(GameRoot& g, std::string_view bytes) {
+    if (!g.g_playerdata.savedataexist || bytes.empty()) return Restore::no_save;
+    const auto body = record_body(bytes);  // damaged bytes never reach the decoder
+    if (!body) return Restore::refused;
+
+    Value record;
+    std::vector<Field::Assignment> assignments;
+    try {
+        record = Value::from_cbor(*body);
+        if (!is_intact(g, record)) return Restore::refused;
+        for (const Field& each : saved_fields(g)) {
+            if (keeps_present_value(g, each.name)) continue;
+            const auto stored = record.find(each.name);
+            assignments.push_back(each.read(stored == record.end() ? nullptr : &*stored));
+        }
+    } catch (const Value::exception&) {
+        return Restore::refused;
+    } catch (const codec::Mismatch&) {
+        return Restore::refused;
+    }
+
+    for (const Field::Assignment& assign : assignments) assign();
+    repair_restored_run(g, [&record](std::string_view path) { return !record.contains(pointer_to(path)); });
+    return Restore::restored;
+}
+
+std::string field_as_json(GameRoot& g, std::string_view path) {
+    const Field holder = field_holding(g, path);
+    const Value tree{{holder.name, holder.write()}};
+    return tree.at(pointer_to(path)).dump(-1, ' ', false, Value::error_handler_t::replace);
+}
+
+void set_field_from_json(GameRoot& g, std::string_view path, std::string_view json) {
+    const Field holder = field_holding(g, path);
+    Value tree{{holder.name, holder.write()}};
+    tree[pointer_to(path)] = Value::parse(json);
+    holder.read(&tree.front())();
+}
+
+}  // namespace persist

@@ -1,0 +1,132 @@
+#include "game/persist/start_up.h"
+
+#include "game/core/game_root.h"
+#include "game/core/request.h"
+#include "game/persist/load.h"
+#include "game/persist/local_config.h"
+#include "game/persist/rankings.h"
+#include "game/persist/save_slot.h"
+#include "game/ui/dialog.h"
+#include "game/ui/trace.h"
+#include "platform/database.h"
+#include "platform/key_store.h"
+#include "platform/shell.h"
+
+// The steps stand here from the last to the first, each calling the one above it.
+namespace persist {
+namespace {
+
+constexpr const char* Encrypted_Store_Key_Name = "molvar2localDB";
+constexpr const char* Encrypted_Db_File = "jk.db";
+
+using Rows = std::vector<base::SqlRow>;
+
+// A completion that goes on to the next step, or ends the start-up.
+Done then(GameRoot& g, void (*next)(GameRoot&)) {
+    return [&g, next](bool ok) { ok ? next(g) : show_set_up_error(g); };
+}
+
+void select(GameRoot& g, std::string sql, void (*next)(GameRoot&, const Rows&)) {
+    g.platform.database.execute({std::move(sql)}, [&g, next](const platform::SqlResult& result) {
+        result.ok ? next(g, result.rows) : show_set_up_error(g);
+    });
+}
+
+void delete_ended_run(GameRoot& g) {
+    delete_save(g, [&g](bool ok) {
+        if (ok) return;
+        ui::tracehis(g, "3c error");
+        ui::ダイアログ表示(
+            g, {.mode = "終了処理内セーブデータ消去エラー", .text = "通信エラーが発生しました。", .decide = "cancel"});
+    });
+}
+
+void take_save_row(GameRoot& g, const base::SqlRow& row) {
+    const auto status = static_cast<SaveStatus>(row["status"].as_int());
+    if (status == SaveStatus::ended) {
+        ui::tracehis(g, "3c");
+        delete_ended_run(g);
+        return;
+    }
+    PlayerAccount& account = g.g_playerdata;
+    account.savedata = row["data"].text();
+    account.savedataexist = true;
+    account.resetflag = status == SaveStatus::played_on;
+    ui::tracehis(g, account.resetflag ? "3b" : "3a");
+}
+
+void h_loadsavedata(GameRoot& g, const Rows& rows) {
+    ui::tracehis(g, "h_loadsavedata");
+    if (!rows.empty() && !rows[0]["data"].text().empty()) take_save_row(g, rows[0]);
+    loadrankdata(g, then(g, loadData));
+}
+
+void checkHandler2(GameRoot& g) {
+    ui::tracehis(g, "checkHandler2");
+    select(g, "SELECT * FROM savedata", h_loadsavedata);
+}
+
+void checkHandler(GameRoot& g, const Rows& rows) {
+    ui::tracehis(g, "func_checkHandler");
+    g.g_firstlaunch = rows.empty();
+    if (g.g_firstlaunch) {
+        ui::tracehis(g, "2new");
+        loadData(g);
+    } else {
+        g.g_playerdata.usr_id = rows[0]["usr_id"].as_int();
+        g.g_playerdata.device_id = rows[0]["device_id"].text();
+        read_local_config(g, rows[0]["config"].text(), then(g, checkHandler2));
+    }
+    ui::tracehis(g, "endof_func_checkHandler");
+}
+
+void datacheck(GameRoot& g) {
+    ui::tracehis(g, "func_datacheck");
+    select(g, "SELECT * FROM t_local", checkHandler);
+}
+
+void createTable(GameRoot& g) {
+    run_statements(
+        g,
+        {{"CREATE TABLE IF NOT EXISTS savedata(no INTEGER PRIMARY KEY,data TEXT,status INTEGER)"},
+         {"CREATE TABLE IF NOT EXISTS t_local(usr_id INTEGER PRIMARY KEY,device_id TEXT,config TEXT)"},
+         {"CREATE TABLE IF NOT EXISTS t_rankdata(no INTEGER PRIMARY KEY,score INTEGER,name TEXT,result INTEGER,"
+          "day INTEGER,club INTEGER,title INTEGER,ss INTEGER,js INTEGER,cs INTEGER,date TEXT)"}},
+        then(g, datacheck));
+}
+
+void open_database(GameRoot& g, const std::string& key) {
+    g.platform.database.open(Encrypted_Db_File, key,
+                             [&g](const platform::SqlResult& result) { then(g, createTable)(result.ok); });
+}
+
+void create_key(GameRoot& g) {
+    const std::string key = core::createRandomKey(g);
+    g.platform.key_store.write(Encrypted_Store_Key_Name, key,
+                               [&g, key](bool ok) { ok ? open_database(g, key) : show_set_up_error(g); });
+}
+
+void checkdb(GameRoot& g) {
+    g.platform.key_store.read(Encrypted_Store_Key_Name, [&g](const std::optional<std::string>& key) {
+        if (key && !key->empty()) {
+            open_database(g, *key);
+        } else if (g.platform.database.exists(Encrypted_Db_File)) {
+            show_set_up_error(g);  // a new key would lock the player out of that file for good
+        } else {
+            create_key(g);
+        }
+    });
+}
+
+}  // namespace
+
+void file_permission(GameRoot& g) {
+    g.platform.shell.request_storage_permission([&g](bool granted) {
+        if (granted) return checkdb(g);
+        hide_loading_display(g);
+        ui::ダイアログ表示(g, {.mode = "ファイル権限不許可",
+                               .text = "このゲームはゲームデータの保存のためにファイル権限の許可が必要です。"});
+    });
+}
+
+}  // namespace persist

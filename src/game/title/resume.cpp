@@ -1,0 +1,153 @@
+#include "game/title/resume.h"
+
+#include "game/core/game_root.h"
+#include "game/core/request.h"
+#include "game/core/tables/names.h"
+#include "game/events/chains.h"
+#include "game/events/judgements.h"
+#include "game/mind/emotion.h"
+#include "game/persist/reward.h"
+#include "game/persist/save_slot.h"
+#include "game/title/collection.h"
+#include "game/title/menu.h"
+#include "game/title/new_run.h"
+#include "game/turn/clock.h"
+#include "game/turn/command_bar.h"
+#include "game/turn/disaster.h"
+#include "game/turn/illness.h"
+#include "game/turn/status.h"
+#include "game/turn/status_display.h"
+#include "game/ui/day_banner.h"
+#include "game/ui/dialog.h"
+#include "game/ui/digits.h"
+#include "game/ui/message.h"
+#include "game/ui/music.h"
+#include "game/world/birds.h"
+#include "game/world/encounters.h"
+#include "game/world/exploration.h"
+#include "game/world/map_screen.h"
+#include "game/world/rivals.h"
+#include "game/world/scenery.h"
+
+namespace title {
+namespace {
+
+using Unlocks = CommandUnlockFlags;
+
+struct UnlockedControl {
+    bool Unlocks::*flag;
+    std::string_view path;  // in `win_main`
+};
+
+constexpr auto unlocked_controls = std::to_array<UnlockedControl>({
+    {&Unlocks::製作, "mc_cmdbtn1.btn_5"},     {&Unlocks::料理, "mc_cmdbtn1.btn_5"},
+    {&Unlocks::水汲み, "mc_cmdbtn2.btn_1"},   {&Unlocks::移動, "mc_cmdbtn2.btn_3"},
+    {&Unlocks::釣具, "mc_cmdbtn2.btn_4"},     {&Unlocks::脱出, "mc_cmdbtn2.btn_5"},
+    {&Unlocks::罠type, "mc_cmdbtn2.btn_6"},   {&Unlocks::製作, "mc_make.mc_title1"},
+    {&Unlocks::製作, "mc_make.btn_1"},        {&Unlocks::製作, "mc_make.btn_2"},
+    {&Unlocks::製作, "mc_make.btn_3"},        {&Unlocks::料理, "mc_make.mc_title2"},
+    {&Unlocks::料理, "mc_make.btn_4"},        {&Unlocks::料理, "mc_make.btn_5"},
+    {&Unlocks::料理, "mc_make.btn_6"},        {&Unlocks::入浴, "mc_rest.mc_shower"},
+    {&Unlocks::トイレ, "mc_rest.mc_toilet"},  {&Unlocks::たき火, "mc_rest.mc_fire"},
+    {&Unlocks::雨水, "mc_water.btn_1"},       {&Unlocks::朝露, "mc_water.btn_2"},
+    {&Unlocks::湧き水, "mc_water.btn_3"},     {&Unlocks::湖汲み, "mc_water.btn_4"},
+    {&Unlocks::採水設備, "mc_water.btn_5"},
+});
+
+// Going back to a save after playing on would be a way to try one's luck again, so it costs luck.
+void charge_penalty(GameRoot& g) {
+    if (!std::exchange(g.g_playerdata.resetflag, false)) return;
+    g.g_中断調整 += g.日数 * 2 + 10;
+    ++g.g_ng_reset;
+}
+
+void restore_heroine(GameRoot& g) {
+    turn::restore_illnesses(g);
+    turn::ステータス影響算出(g);
+    turn::病気表示(g);
+    turn::災害表示(g);
+    g.win_main["mc_param.mc_destroy"].hide();
+    turn::redraw_all_gauges(g);
+    label_handbook(g);
+    mind::感情効果更新(g, g.感情);
+}
+
+void restore_island(GameRoot& g) {
+    g.敵強化値 = 0;  // after a restart it is still that of the dead run
+    turn::update_enemy_strength(g);
+    ui::日数表示(g);
+    ui::時間表示(g);
+    ui::show_weather(g);
+    switch_pictures(g);
+    world::show_place(g);
+    g.win_main["mc_visual"].hide();
+    turn::tint_background(g);
+    world::探索lv表示非表示(g);
+    world::draw_map(g);
+    world::set_btr_param(g, g.g_gameinfo.btr);
+    world::エンカウント更新(g, world::PoolTrigger::時間帯);
+}
+
+void restore_commands(GameRoot& g) {
+    for (const UnlockedControl& control : unlocked_controls) {
+        if (g.g_cmdopenチェック_obj.*control.flag) g.win_main[control.path].show();
+    }
+    turn::飲食内UI表示更新(g);
+    if (g.g_cmdopenチェック_obj.strat) turn::ch_param_btn(g);
+    mind::感情効果行動制限表示(g);
+    world::鳥表示(g);
+    ui::サウンドボタン表示更新(g);
+    turn::コマンドボタン表示(g);
+    turn::ch_btn1_bkg(g);
+    world::hardmode_vis(g, g.g_gameinfo.hard_mode);
+}
+
+void play_arrival(GameRoot& g) {
+    events::新イベント適用設定(g);
+    const Script story = events::ev判定_到着時(g);
+    ui::play_script(g, Script().say(std::string(core::地形表現データ[g.今の地形])).append(story));
+}
+
+void h_再開処理完了(GameRoot& g) {
+    g.win_main["mc_mainstat"].show();
+    g.win_main["mc_main_back"].show();
+    g.win_main.show();
+    g.win_dialog.hide();
+    ui::play_field_music(g);
+    persist::DestroyReward(g);
+}
+
+void h_再開処理0(GameRoot& g, const protocol::Form& reply) {
+    take_live_ranking(g, reply);
+    再開処理(g);
+}
+
+}  // namespace
+
+void 再開処理0(GameRoot& g) {
+    ui::show_waiting_dialog(g, "日記を読み込んでいます。");
+    hide_title(g);
+    const AppInfo& app = g.g_gameinfo;
+    const bool story_girl_beaten = g.g_ev.e4.f;
+    if (app.op_norealtimeranking && story_girl_beaten) return 再開処理(g);
+    core::send_request(
+        g,
+        {protocol::Verb::saikai,
+         protocol::fields(g.g_playerdata.usr_id, app.op_norealtimeranking, story_girl_beaten, app.app_ver)},
+        [&g](const std::optional<protocol::Form>& reply) { h_再開処理0(g, reply.value_or(protocol::Form())); });
+}
+
+void 再開処理(GameRoot& g) {
+    ロード時g_ic_arr更新(g);
+    charge_penalty(g);
+    g.g_gameinfo.op_nonscore0 = g.g_gameinfo.op_nonscore;
+    hide_title_picture(g);
+    restore_heroine(g);
+    restore_island(g);
+    restore_commands(g);
+    play_arrival(g);
+    // Should this fail, the player only escapes the next penalty: no reason to keep her from playing.
+    persist::set_save_status(g, persist::SaveStatus::played_on, [&g](bool) { h_再開処理完了(g); });
+}
+
+}  // namespace title
