@@ -21,7 +21,8 @@ void take_standard_record(LifetimeRecord& record, const ReplyRecord& fields) {
     record.最高スコア = fields.integer(2);
     record.最高スコア時期 = fields.integer(3);
     record.プレイ回数 = fields.integer(4);
-    for (const ReplyRecord& unlocked : open_records(fields.text(5), 1, " ")) record.additem.insert(unlocked.integer(0));
+    for (const ReplyRecord& unlocked : open_records(fields.text(5), 1, " "))
+        record.additem.insert(unlocked.integer(0));
     record.プレイ回数0 = fields.integer(6);
     record.プレイ回数2 = fields.integer(7);
     record.プレイ回数3 = fields.integer(8);

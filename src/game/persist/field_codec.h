@@ -22,7 +22,8 @@ using Value = nlohmann::json;
 
 // A stored value is not of the kind that its field holds.
 struct Mismatch : std::runtime_error {
-    explicit Mismatch(const Value& value) : std::runtime_error(std::string("unexpected ") + value.type_name()) {}
+    explicit Mismatch(const Value& value)
+        : std::runtime_error(std::string("unexpected ") + value.type_name()) {}
 };
 
 // How one type is written, and read into a value that already has its defaults.
@@ -163,8 +164,9 @@ template <base::HasFields T>
 struct Codec<T> {
     static Value write(const T& record) {
         Value stored = Value::object();
-        record.visit_fields(
-            [&](std::string_view name, const auto& value) { stored[std::string(name)] = codec::write(value); });
+        record.visit_fields([&](std::string_view name, const auto& value) {
+            stored[std::string(name)] = codec::write(value);
+        });
         return stored;
     }
     static void read(const Value& stored, T& record) {

@@ -6,11 +6,11 @@
 #include "base/text.h"
 #include "game/core/game_root.h"
 #include "game/core/master_builder.h"
-#include "game/core/request.h"
 #include "game/core/run_reset.h"
 #include "game/persist/account.h"
 #include "game/persist/local_config.h"
 #include "game/persist/rankings.h"
+#include "game/persist/request.h"
 #include "game/persist/reward.h"
 #include "game/persist/server_data.h"
 #include "game/persist/server_errors.h"
@@ -46,33 +46,37 @@ std::string id_text(const GameRoot& g) {
 // "202405061530" becomes "2024/05/06 15:30".
 std::string end_time_text(std::string date12) {
     date12.resize(12, '0');
-    return base::cat(date12.substr(0, 4), "/", date12.substr(4, 2), "/", date12.substr(6, 2), " ", date12.substr(8, 2),
-                     ":", date12.substr(10, 2));
+    return base::cat(date12.substr(0, 4), "/", date12.substr(4, 2), "/", date12.substr(6, 2), " ",
+                     date12.substr(8, 2), ":", date12.substr(10, 2));
 }
 
 void show_load_error(GameRoot& g, std::string_view code) {
     hide_loading_display(g);
-    ui::show_fatal_dialog(g, "設定データロードエラー",
-                          base::cat("設定データロードエラーが発生しました。アプリを再起動してください。\n id=", id_text(g),
-                                    ",error_id=", code));
+    ui::show_fatal_dialog(
+        g, "設定データロードエラー",
+        base::cat("設定データロードエラーが発生しました。アプリを再起動してください。\n id=", id_text(g),
+                  ",error_id=", code));
 }
 
 void show_refusal(GameRoot& g, const Form& reply) {
     const int code = error_code(reply);
     if (code == server_error::maintenance) {
-        ui::show_fatal_dialog(g, "メンテナンス中",
-                              "現在アプリケーションサーバのメンテナンス中です。稼動再開までお待ちください。\n 終了予定：" +
-                                  end_time_text(reply["date12"]));
+        ui::show_fatal_dialog(
+            g, "メンテナンス中",
+            "現在アプリケーションサーバのメンテナンス中です。稼動再開までお待ちください。\n 終了予定：" +
+                end_time_text(reply["date12"]));
     } else if (code == server_error::short_maintenance) {
-        ui::show_fatal_dialog(g, "メンテナンス中",
-                              "現在一時的にメンテナンス中です。お手数をおかけしますが、数分後に再度アプリの起動をお願い致します。");
+        ui::show_fatal_dialog(
+            g, "メンテナンス中",
+            "現在一時的にメンテナンス中です。お手数をおかけしますが、数分後に再度アプリの起動をお願い致します。");
     } else if (code == server_error::update_required) {
         hide_loading_display(g);
         ui::show_fatal_dialog(g, "アプリ更新", "重要な更新をしたためアプリケーションの更新をお願いします。");
     } else if (is_inconsistent(reply)) {
         hide_loading_display(g);
-        ui::show_fatal_dialog(g, "データ不整合",
-                              "データ不整合エラーが発生しました。アプリを再起動してください。\n id=" + id_text(g));
+        ui::show_fatal_dialog(
+            g, "データ不整合",
+            "データ不整合エラーが発生しました。アプリを再起動してください。\n id=" + id_text(g));
     } else {
         show_load_error(g, reply["err"]);
     }
@@ -177,9 +181,10 @@ void loadData(GameRoot& g) {
     ui::tracehis(g, "func_loadData");
     show_loading_display(g);
     const std::string device = g.g_firstlaunch ? "0" : g.g_playerdata.device_id;
-    core::send_request(
-        g, {protocol::Verb::load, protocol::fields(g.g_firstlaunch, device, g.g_gameinfo.app_ver, g.g_gameinfo.platform)},
-        [&g](const std::optional<Form>& reply) { reply ? h_loadData(g, *reply) : h_dataerror1(g); });
+    send_request(g,
+                 {protocol::Verb::load,
+                  protocol::fields(g.g_firstlaunch, device, g.g_gameinfo.app_ver, g.g_gameinfo.platform)},
+                 [&g](const std::optional<Form>& reply) { reply ? h_loadData(g, *reply) : h_dataerror1(g); });
     ui::tracehis(g, "endof_func_loadData");
 }
 
@@ -192,7 +197,8 @@ void hide_loading_display(GameRoot& g) {
 
 void show_set_up_error(GameRoot& g) {
     hide_loading_display(g);
-    ui::show_fatal_dialog(g, "データ初期設定エラー", "データ初期設定エラーが発生しました。アプリを再起動してください。");
+    ui::show_fatal_dialog(g, "データ初期設定エラー",
+                          "データ初期設定エラーが発生しました。アプリを再起動してください。");
 }
 
 }  // namespace persist

@@ -15,12 +15,21 @@ constexpr std::size_t oldest_form_fields = 4;
 constexpr int no_language = 0;
 
 // The fields of the option text. The third is written but never read, and the last is spare.
-enum Field { safety_mode, no_live_ranking, no_explanations, only_normal_events, language, notices, ranking_tips };
+enum Field {
+    safety_mode,
+    no_live_ranking,
+    no_explanations,
+    only_normal_events,
+    language,
+    notices,
+    ranking_tips
+};
 
 std::string config_text(const AppInfo& app, int language_code) {
-    return base::join(protocol::fields(app.op_nonscore, app.op_norealtimeranking, app.no_cmd_explain, app.only_normal_ev,
-                                       language_code, notice_history_text(app.lauch_mes_his_arr), app.explain_ranking, 0),
-                      ",");
+    return base::join(
+        protocol::fields(app.op_nonscore, app.op_norealtimeranking, app.no_cmd_explain, app.only_normal_ev,
+                         language_code, notice_history_text(app.lauch_mes_his_arr), app.explain_ranking, 0),
+        ",");
 }
 
 void take_config(AppInfo& app, const ReplyRecord& config) {
@@ -28,7 +37,8 @@ void take_config(AppInfo& app, const ReplyRecord& config) {
     app.op_norealtimeranking = config.integer(no_live_ranking) != 0;
     app.no_cmd_explain = false;
     app.only_normal_ev = config.integer(only_normal_events) != 0;
-    app.lan = config.integer(language) == base::code(Language::english) ? Language::english : Language::japanese;
+    app.lan =
+        config.integer(language) == base::code(Language::english) ? Language::english : Language::japanese;
     app.explain_ranking = config.integer(ranking_tips);
     app.lauch_mes_his_arr.clear();
     for (const ReplyRecord& seen : open_records(config.text(notices), 3, " ")) {
@@ -37,10 +47,11 @@ void take_config(AppInfo& app, const ReplyRecord& config) {
 }
 
 void store_config(GameRoot& g, int language_code, Done done) {
-    run_statements(g,
-                   {{"UPDATE t_local SET config=@config WHERE usr_id=@usr_id",
-                     {{"@config", config_text(g.g_gameinfo, language_code)}, {"@usr_id", g.g_playerdata.usr_id}}}},
-                   std::move(done));
+    run_statements(
+        g,
+        {{"UPDATE t_local SET config=@config WHERE usr_id=@usr_id",
+          {{"@config", config_text(g.g_gameinfo, language_code)}, {"@usr_id", g.g_playerdata.usr_id}}}},
+        std::move(done));
 }
 
 }  // namespace
@@ -75,18 +86,21 @@ void register_installation(GameRoot& g, Done done) {
     take_config(g.g_gameinfo, ReplyRecord(default_config, ","));
     account.savedataexist = false;
     account.savedata.clear();
-    run_statements(g,
-                   {{"DELETE FROM t_local"},
-                    {"INSERT INTO t_local VALUES(@usr_id,@device_id,@config)",
-                     {{"@usr_id", account.usr_id}, {"@device_id", account.device_id}, {"@config", default_config}}},
-                    {"DELETE FROM savedata WHERE no=1"}},
-                   std::move(done));
+    run_statements(
+        g,
+        {{"DELETE FROM t_local"},
+         {"INSERT INTO t_local VALUES(@usr_id,@device_id,@config)",
+          {{"@usr_id", account.usr_id}, {"@device_id", account.device_id}, {"@config", default_config}}},
+         {"DELETE FROM savedata WHERE no=1"}},
+        std::move(done));
 }
 
 void move_installation(GameRoot& g, int usr_id, std::string device_id, Done done) {
     run_statements(g,
                    {{"UPDATE t_local SET usr_id=@usr_id,device_id=@device_id WHERE usr_id=@prev_usr_id",
-                     {{"@usr_id", usr_id}, {"@device_id", std::move(device_id)}, {"@prev_usr_id", g.g_playerdata.usr_id}}}},
+                     {{"@usr_id", usr_id},
+                      {"@device_id", std::move(device_id)},
+                      {"@prev_usr_id", g.g_playerdata.usr_id}}}},
                    std::move(done));
 }
 

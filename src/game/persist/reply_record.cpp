@@ -9,7 +9,8 @@ namespace {
 
 std::vector<ReplyRecord> records(const protocol::Fields& fields, int record_size) {
     std::vector<ReplyRecord> result;
-    for (protocol::Fields& record : protocol::records_of(fields, record_size)) result.emplace_back(std::move(record));
+    for (protocol::Fields& record : protocol::records_of(fields, record_size))
+        result.emplace_back(std::move(record));
     return result;
 }
 

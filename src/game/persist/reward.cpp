@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 #include "game/core/game_root.h"
-#include "game/core/request.h"
+#include "game/persist/request.h"
 #include "game/title/starting_items.h"
 #include "game/ui/dialog.h"
 #include "game/ui/music.h"
@@ -36,19 +36,22 @@ bool CheckRewardAdLoaded(const GameRoot& g) {
 
 void offer_video(GameRoot& g, std::string text) {
     if (!CheckRewardAdLoaded(g)) return show_no_video(g);
-    ui::ダイアログ表示(g, {.mode = "reward確認", .text = std::move(text), .cancel = "cancel", .decide = "continue"});
+    ui::ダイアログ表示(
+        g, {.mode = "reward確認", .text = std::move(text), .cancel = "cancel", .decide = "continue"});
 }
 
 void h_receive_after_reward(GameRoot& g, const protocol::Form& reply, int points) {
     if (!reply.succeeded()) {
-        tell(g, "rewardエラー", "エラーが発生しました。お手数ですが以下のエラーコードをご連絡下さい。id:" + reply["err"]);
+        tell(g, "rewardエラー",
+             "エラーが発生しました。お手数ですが以下のエラーコードをご連絡下さい。id:" + reply["err"]);
         g.win_title["mc_title"].show();
         return;
     }
     const int balance = g.g_playerdata.myrec.jkp += points;
     title::show_points_left(g);
     tell(g, "reward完了",
-         base::cat("JKポイントを", points, "pt入手しました。\n現在所持しているJKポイントは", balance, "ポイントです。"));
+         base::cat("JKポイントを", points, "pt入手しました。\n現在所持しているJKポイントは", balance,
+                   "ポイントです。"));
 }
 
 void h_reward_error(GameRoot& g) {
@@ -62,12 +65,13 @@ void DoWhenRewardComplete(GameRoot& g) {
         g.g_obj_ed.f_get_reward_at_diary = true;
         diary_button(g).hide();
     }
-    ui::show_waiting_dialog(g, "処理中です。\n処理が完了するまでアプリを終了しないで下さい。", "reward処理中");
+    ui::show_waiting_dialog(g, "処理中です。\n処理が完了するまでアプリを終了しないで下さい。",
+                            "reward処理中");
     const PlayerAccount& account = g.g_playerdata;
-    core::send_request(g, {protocol::Verb::reward, protocol::fields(account.device_id, account.usr_id, points)},
-                       [&g, points](const std::optional<protocol::Form>& reply) {
-                           reply ? h_receive_after_reward(g, *reply, points) : h_reward_error(g);
-                       });
+    send_request(g, {protocol::Verb::reward, protocol::fields(account.device_id, account.usr_id, points)},
+                 [&g, points](const std::optional<protocol::Form>& reply) {
+                     reply ? h_receive_after_reward(g, *reply, points) : h_reward_error(g);
+                 });
 }
 
 void h_reward_loadedHandler(GameRoot& g) {
@@ -101,7 +105,8 @@ void h_reward_closed(GameRoot& g) {
 
 void set_up_advertising(GameRoot& g) {
     if (g.platform.ads.supported()) return g.platform.ads.set_up();
-    ui::ダイアログ表示(g, {.mode = "起動時ADエラー", .text = "起動時エラーです。リワード広告はロードされません。ID:ad_no_support"});
+    ui::ダイアログ表示(g, {.mode = "起動時ADエラー",
+                           .text = "起動時エラーです。リワード広告はロードされません。ID:ad_no_support"});
 }
 
 void CreateRewardAd(GameRoot& g, RewardPlacement scene) {
@@ -133,7 +138,8 @@ void h_reward_title(GameRoot& g, const stage::Event&) {
 
 void h_diary_reward(GameRoot& g, const stage::Event&) {
     if (g.g_obj_ed.f_get_reward_at_diary) return;
-    offer_video(g, base::cat("広告を最後まで視聴すると、追加で", g.g_obj_ed.reward_get_jkp, "JKポイントが入手できます。"));
+    offer_video(g, base::cat("広告を最後まで視聴すると、追加で", g.g_obj_ed.reward_get_jkp,
+                             "JKポイントが入手できます。"));
 }
 
 void ShowReward(GameRoot& g) {

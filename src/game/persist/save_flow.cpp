@@ -41,8 +41,9 @@ void セーブ実行(GameRoot& g, int choice) {
     ++g.g_playerdata.save_num;
     ui::show_waiting_dialog(g, "セーブしています。\n少々お待ちください。");
     core::begin_action(g);
-    write_save(g, SaveStatus::clean,
-               [&g, choice](bool ok) { ok ? confirm_save(g, static_cast<AfterSave>(choice)) : show_save_error(g); });
+    write_save(g, SaveStatus::clean, [&g, choice](bool ok) {
+        ok ? confirm_save(g, static_cast<AfterSave>(choice)) : show_save_error(g);
+    });
 }
 
 void DoWhenAfterSave(GameRoot& g) {
@@ -54,7 +55,8 @@ void DoWhenAfterSave(GameRoot& g) {
 }
 
 void show_save_error(GameRoot& g) {
-    ui::ダイアログ表示(g, {.mode = "セーブエラー", .text = "セーブエラー(00A)が発生しました。", .cancel = "cancel"});
+    ui::ダイアログ表示(
+        g, {.mode = "セーブエラー", .text = "セーブエラー(00A)が発生しました。", .cancel = "cancel"});
 }
 
 void h_delete_savedata(GameRoot& g, const stage::Event&) {
@@ -73,7 +75,8 @@ void delete_save_confirmed(GameRoot& g) {
     ui::show_waiting_dialog(g, "セーブデータを消去しています。", "セーブ消去中");
     delete_save(g, [&g](bool ok) {
         if (ok) return h_セーブ消去完了(g);
-        ui::ダイアログ表示(g, {.mode = "セーブ消去失敗", .text = "セーブデータ消去に失敗しました。", .cancel = "cancel"});
+        ui::ダイアログ表示(
+            g, {.mode = "セーブ消去失敗", .text = "セーブデータ消去に失敗しました。", .cancel = "cancel"});
     });
 }
 

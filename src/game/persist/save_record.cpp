@@ -5,8 +5,8 @@
 
 #include "base/text.h"
 #include "game/core/game_root.h"
-#include "game/core/request.h"
 #include "game/persist/field_codec.h"
+#include "game/persist/request.h"
 #include "game/persist/save_repair.h"
 
 namespace persist {
@@ -74,8 +74,8 @@ std::vector<Field> saved_fields(GameRoot& g) {
 // Going back to the save takes back neither what the ended run was awarded nor its failed transmissions.
 bool keeps_present_value(const GameRoot& g, std::string_view name) {
     if (name == "trans_err_cnt") return g.g_object.when_trans_err;
-    if (base::is_one_of(name, "restart_num", "add_new_sticker_flag", "add_new_sticker_obj", "add_new_additem_id",
-                        "myrank_add_record_no")) {
+    if (base::is_one_of(name, "restart_num", "add_new_sticker_flag", "add_new_sticker_obj",
+                        "add_new_additem_id", "myrank_add_record_no")) {
         return g.g_object.when_restart;
     }
     return name == "食べ物入手回数";
@@ -99,11 +99,12 @@ std::string summary_text(const Summary& run) {
     std::vector<std::string> cells;
     for (const auto& facilities : run.設置物リスト) {
         std::vector<int> numbers;
-        for (const PlacedFacility& facility : facilities) numbers.insert(numbers.end(), {facility.id, facility.耐久});
+        for (const PlacedFacility& facility : facilities)
+            numbers.insert(numbers.end(), {facility.id, facility.耐久});
         cells.push_back(base::join(numbers, ","));
     }
-    return base::cat(base::join(counts, ","), base::join(tools, ","), base::join(cells, ","), run.最大体力, run.体力,
-                     run.日数, run.op_nonscore);
+    return base::cat(base::join(counts, ","), base::join(tools, ","), base::join(cells, ","), run.最大体力,
+                     run.体力, run.日数, run.op_nonscore);
 }
 
 std::string summary_digest(const GameRoot& g, const Value& record) {
@@ -160,7 +161,7 @@ std::optional<std::string_view> record_body(std::string_view record) {
 std::string セーブデータ生成(GameRoot& g) {
     Value record = Value::object();
     for (const Field& each : saved_fields(g)) record[std::string(each.name)] = each.write();
-    const protocol::Excerpt excerpt = core::make_str(g, summary_digest(g, record));
+    const protocol::Excerpt excerpt = protocol::make_str(summary_digest(g, record), signing_dice(g));
     record["hash"] = excerpt.text;
     record["hash2"] = excerpt.plus_num;
     std::string body;
@@ -204,7 +205,7 @@ void set_field_from_json(GameRoot& g, std::string_view path, std::string_view js
     const Field holder = field_holding(g, path);
     Value tree{{holder.name, holder.write()}};
     tree[pointer_to(path)] = Value::parse(json);
-    holder.read(&tree.front())();
+    holder.read (&tree.front())();
 }
 
 }  // namespace persist

@@ -51,7 +51,8 @@ void mend_values(GameRoot& g) {
     empty_if_dangling(g, Slot::weapon, g.装備.weapon);
     empty_if_dangling(g, Slot::armour, g.装備.armour);
     zero_if_not_a_number(g.exp敏捷性);
-    g.g_感情強度obj.visit_fields([](std::string_view, double& intensity) { zero_if_not_a_number(intensity); });
+    g.g_感情強度obj.visit_fields(
+        [](std::string_view, double& intensity) { zero_if_not_a_number(intensity); });
 }
 
 }  // namespace

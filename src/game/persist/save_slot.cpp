@@ -15,7 +15,9 @@ void write_save(GameRoot& g, SaveStatus status, Done done) {
     run_statements(g,
                    {{delete_row},
                     {"INSERT INTO savedata VALUES(@no, @data,@status)",
-                     {{"@no", 1}, {"@data", base::SqlValue::blob(セーブデータ生成(g))}, {"@status", base::code(status)}}}},
+                     {{"@no", 1},
+                      {"@data", base::SqlValue::blob(セーブデータ生成(g))},
+                      {"@status", base::code(status)}}}},
                    std::move(done));
 }
 
@@ -36,13 +38,15 @@ void blank_save(GameRoot& g, Done done) {
 }
 
 void reload_save(GameRoot& g, SaveStatus status, Done done) {
-    g.platform.database.execute({"SELECT * FROM savedata"}, [&g, status, done](const platform::SqlResult& result) {
-        if (!result.ok || result.rows.empty()) return done(false);
-        g.g_playerdata.savedataexist = true;
-        g.g_playerdata.resetflag = true;
-        if (read_savedata(g, result.rows[0]["data"].text()) != Restore::restored) return done(false);
-        write_save(g, status, done);
-    });
+    g.platform.database.execute({"SELECT * FROM savedata"},
+                                [&g, status, done](const platform::SqlResult& result) {
+                                    if (!result.ok || result.rows.empty()) return done(false);
+                                    g.g_playerdata.savedataexist = true;
+                                    g.g_playerdata.resetflag = true;
+                                    if (read_savedata(g, result.rows[0]["data"].text()) != Restore::restored)
+                                        return done(false);
+                                    write_save(g, status, done);
+                                });
 }
 
 }  // namespace persist

@@ -29,10 +29,10 @@ enum ConfigField {
 // In the order of their fields.
 using T = TitleCoefficients;
 constexpr std::array title_coefficients{
-    &T::pa_fe_dream, &T::pa_fe_real, &T::pa_fe_cau,    &T::pa_feel_num, &T::pa_byo,
-    &T::pa_hunt,     &T::pa_stay,    &T::pa_stay_ruin, &T::pa_byo_num,  &T::pa_alone,
-    &T::pa_morashi,  &T::qu_too_eat, &T::pa_noguso,    &T::qu_hukutu,   &T::pa_yasei,
-    &T::pa_upper,    &T::pa_upper_hp, &T::pa_strat,    &T::pa_trap,
+    &T::pa_fe_dream, &T::pa_fe_real,  &T::pa_fe_cau,    &T::pa_feel_num, &T::pa_byo,
+    &T::pa_hunt,     &T::pa_stay,     &T::pa_stay_ruin, &T::pa_byo_num,  &T::pa_alone,
+    &T::pa_morashi,  &T::qu_too_eat,  &T::pa_noguso,    &T::qu_hukutu,   &T::pa_yasei,
+    &T::pa_upper,    &T::pa_upper_hp, &T::pa_strat,     &T::pa_trap,
 };
 
 constexpr int exploration_levels = 6;
@@ -64,7 +64,8 @@ double score_adjustment(const GameRoot& g, int top_usr_id, double limit) {
 }
 
 bool is_due(AppInfo& app, const ServerNotice& notice) {
-    if (notice.target != notice_for_everyone && notice.target != notice_for_everyone + app.platform) return false;
+    if (notice.target != notice_for_everyone && notice.target != notice_for_everyone + app.platform)
+        return false;
     const auto seen = std::ranges::find(app.lauch_mes_his_arr, notice.id, &SeenNotice::id);
     if (seen != app.lauch_mes_his_arr.end()) return seen->confirmed < notice.showings;
     app.lauch_mes_his_arr.push_back({.id = notice.id});
@@ -88,7 +89,8 @@ void take_ranking_periods(AppInfo& app, const Form& reply) {
 void take_population(GameRoot& g, const Form& reply) {
     const ReplyRecord av(reply["av"], ",");
     const ReplyRecord ma(reply["ma"], ",");
-    g.go_称号関連obj = {av.number(0), av.number(1), av.number(2), av.number(3), av.number(4), av.number(5), av.number(6)};
+    g.go_称号関連obj = {av.number(0), av.number(1), av.number(2), av.number(3),
+                        av.number(4), av.number(5), av.number(6)};
     g.go_rader_obj = {av.number(9), av.number(10), av.number(11), av.number(12), av.number(13),
                       ma.number(0), ma.number(1),  ma.number(2),  ma.number(3),  ma.number(4)};
     if (!av.text(6).empty()) g._調整開始日数 = av.integer(6);
@@ -157,10 +159,12 @@ void take_remote_config(GameRoot& g, const Form& reply) {
     if (config.integer(transfer_closed) == 1) g.win_title["mc_move.mc_pass.btn_decide"].hide();
     g.g_gameinfo.st_pena_c = config.number(strength_penalty);
     int field = first_title_coefficient;
-    for (const auto coefficient : title_coefficients) g.m_称号判定係数obj.*coefficient = config.number(field++);
+    for (const auto coefficient : title_coefficients)
+        g.m_称号判定係数obj.*coefficient = config.number(field++);
     g.g_test_trace_day = config.integer(last_traced_day);
     g.m_hardmode_adj_p = {.dis = config.number(hard_mode_illness), .feel = config.number(hard_mode_emotion)};
-    g.g_sc_ad_p = score_adjustment(g, base::to_int(reply["top_usr_id"]), config.number(most_score_adjustment));
+    g.g_sc_ad_p =
+        score_adjustment(g, base::to_int(reply["top_usr_id"]), config.number(most_score_adjustment));
 
     g.g_del_item_arr.clear();
     for (const std::string& id : protocol::split_open(reply["del_item_str"], ",")) {
@@ -174,7 +178,8 @@ void take_notices(AppInfo& app, const Form& reply) {
     // New notices enter the history from the last to the first, but are shown in the order sent.
     const auto records = closed_records(reply["serv_mes"], 4);
     for (auto record = records.rbegin(); record != records.rend(); ++record) {
-        const ServerNotice notice{record->integer(0), record->text(1), record->integer(2), record->integer(3)};
+        const ServerNotice notice{record->integer(0), record->text(1), record->integer(2),
+                                  record->integer(3)};
         if (is_due(app, notice)) app.l_mes_fr_serv_arr.insert(app.l_mes_fr_serv_arr.begin(), notice);
     }
 }

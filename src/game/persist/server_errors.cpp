@@ -16,7 +16,8 @@ bool is_inconsistent(const protocol::Form& reply) {
 }
 
 void show_inconsistent_data(GameRoot& g) {
-    ui::show_fatal_dialog(g, "データ不整合", "データ不整合エラーが発生しました。アプリを再起動してください。");
+    ui::show_fatal_dialog(g, "データ不整合",
+                          "データ不整合エラーが発生しました。アプリを再起動してください。");
 }
 
 void show_server_unreachable(GameRoot& g) {

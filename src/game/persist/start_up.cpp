@@ -1,7 +1,6 @@
 #include "game/persist/start_up.h"
 
 #include "game/core/game_root.h"
-#include "game/core/request.h"
 #include "game/persist/load.h"
 #include "game/persist/local_config.h"
 #include "game/persist/rankings.h"
@@ -18,6 +17,7 @@ namespace {
 
 constexpr const char* Encrypted_Store_Key_Name = "molvar2localDB";
 constexpr const char* Encrypted_Db_File = "jk.db";
+constexpr int key_size = 16;
 
 using Rows = std::vector<base::SqlRow>;
 
@@ -36,8 +36,9 @@ void delete_ended_run(GameRoot& g) {
     delete_save(g, [&g](bool ok) {
         if (ok) return;
         ui::tracehis(g, "3c error");
-        ui::ダイアログ表示(
-            g, {.mode = "終了処理内セーブデータ消去エラー", .text = "通信エラーが発生しました。", .decide = "cancel"});
+        ui::ダイアログ表示(g, {.mode = "終了処理内セーブデータ消去エラー",
+                               .text = "通信エラーが発生しました。",
+                               .decide = "cancel"});
     });
 }
 
@@ -100,8 +101,8 @@ void open_database(GameRoot& g, const std::string& key) {
                              [&g](const platform::SqlResult& result) { then(g, createTable)(result.ok); });
 }
 
-void create_key(GameRoot& g) {
-    const std::string key = core::createRandomKey(g);
+void createRandomKey(GameRoot& g) {
+    const std::string key = g.platform.random.secure_bytes(key_size);
     g.platform.key_store.write(Encrypted_Store_Key_Name, key,
                                [&g, key](bool ok) { ok ? open_database(g, key) : show_set_up_error(g); });
 }
@@ -113,7 +114,7 @@ void checkdb(GameRoot& g) {
         } else if (g.platform.database.exists(Encrypted_Db_File)) {
             show_set_up_error(g);  // a new key would lock the player out of that file for good
         } else {
-            create_key(g);
+            createRandomKey(g);
         }
     });
 }
@@ -124,8 +125,9 @@ void file_permission(GameRoot& g) {
     g.platform.shell.request_storage_permission([&g](bool granted) {
         if (granted) return checkdb(g);
         hide_loading_display(g);
-        ui::ダイアログ表示(g, {.mode = "ファイル権限不許可",
-                               .text = "このゲームはゲームデータの保存のためにファイル権限の許可が必要です。"});
+        ui::ダイアログ表示(g,
+                           {.mode = "ファイル権限不許可",
+                            .text = "このゲームはゲームデータの保存のためにファイル権限の許可が必要です。"});
     });
 }
 

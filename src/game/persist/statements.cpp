@@ -5,9 +5,10 @@
 namespace persist {
 
 void run_statements(GameRoot& g, std::vector<platform::Statement> statements, Done done) {
-    g.platform.database.transaction(std::move(statements), [done = std::move(done)](const platform::SqlResult& result) {
-        if (done) done(result.ok);
-    });
+    g.platform.database.transaction(std::move(statements),
+                                    [done = std::move(done)](const platform::SqlResult& result) {
+                                        if (done) done(result.ok);
+                                    });
 }
 
 }  // namespace persist

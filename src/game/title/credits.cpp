@@ -3,7 +3,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "game/core/game_root.h"
-#include "game/core/request.h"
+#include "game/persist/request.h"
 #include "game/ui/buttons.h"
 #include "game/ui/dialog.h"
 #include "game/ui/text_focus.h"
@@ -23,7 +23,8 @@ stage::Element& mail_form(GameRoot& g) {
 
 // Opening or closing the form empties it.
 void set_form_open(GameRoot& g, bool open) {
-    for (std::string_view name : {"btn_cancel", "btn_mail", "mc_mes", "mc_chara"}) credits(g)[name].set_visible(!open);
+    for (std::string_view name : {"btn_cancel", "btn_mail", "mc_mes", "mc_chara"})
+        credits(g)[name].set_visible(!open);
     credits(g)["mc_title"].go_to(open ? "mail" : "credit");
     mail_form(g)["tf_tweet"].set_text("");
     mail_form(g).set_visible(open);
@@ -54,7 +55,8 @@ void take_reply(GameRoot& g, const std::string& message, const std::optional<pro
         g.g_playerdata.cantmail = true;
         show_daily_limit(g);
     } else {
-        ui::ダイアログ表示(g, {.mode = "感想送信確認", .text = "メッセージを送信しました。", .decide = "check"});
+        ui::ダイアログ表示(g,
+                           {.mode = "感想送信確認", .text = "メッセージを送信しました。", .decide = "check"});
     }
 }
 
@@ -62,7 +64,8 @@ void h_send(GameRoot& g, const stage::Event&) {
     const std::string message = mail_form(g)["tf_tweet"].text();
     const int length = base::utf16_length(message);
     if (length > longest_mail) {
-        tell(g, "voice文字数オーバー", base::cat("メッセージは100文字以内に収めてください。（現在", length, "文字）"));
+        tell(g, "voice文字数オーバー",
+             base::cat("メッセージは100文字以内に収めてください。（現在", length, "文字）"));
         return;
     }
     set_form_open(g, false);
@@ -71,8 +74,9 @@ void h_send(GameRoot& g, const stage::Event&) {
         return;
     }
     ui::show_waiting_dialog(g, "メッセージを送信中です。");
-    core::send_request(g, {protocol::Verb::voice, protocol::fields(g.g_playerdata.usr_id, message, 1, "")},
-                       [&g, message](const std::optional<protocol::Form>& reply) { take_reply(g, message, reply); });
+    persist::send_request(
+        g, {protocol::Verb::voice, protocol::fields(g.g_playerdata.usr_id, message, 1, "")},
+        [&g, message](const std::optional<protocol::Form>& reply) { take_reply(g, message, reply); });
 }
 
 void h_open_form(GameRoot& g, const stage::Event&) {

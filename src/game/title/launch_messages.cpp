@@ -52,7 +52,8 @@ std::string take_server_notice(GameRoot& g) {
 std::string take_text(GameRoot& g, LaunchMessage kind) {
     PlayerAccount& account = g.g_playerdata;
     switch (kind) {
-        case move: return "データの移行が完了しました！";
+        case move:
+            return "データの移行が完了しました！";
         case alert_latest_ver:
             return base::cat("<<お知らせ>>\nアプリの最新バージョン", g.g_gameinfo.latest_ver,
                              "がリリースされています。\n公式サイト", g.platform.settings.website_url,
@@ -63,8 +64,10 @@ std::string take_text(GameRoot& g, LaunchMessage kind) {
         case mes_jkp:
             return base::cat("メッセージありがとうございました。\n", std::exchange(account.get_jkp, 0),
                              "jkp差し上げます。");
-        case mes_res: return take_mail_reply(account);
-        case fr_serv: return take_server_notice(g);
+        case mes_res:
+            return take_mail_reply(account);
+        case fr_serv:
+            return take_server_notice(g);
     }
     return {};
 }
@@ -93,9 +96,11 @@ void show_next_message(GameRoot& g) {
     ui::tracehis(g, base::cat("2 id=", kind_names[kind]));
     g.g_object.l_mes_id = 0;
 
-    const std::string_view caption = account.launch_mes_key == base::count(account.launch_mes) ? "check" : "next";
+    const std::string_view caption =
+        account.launch_mes_key == base::count(account.launch_mes) ? "check" : "next";
     const bool must_be_read = base::is_one_of(kind, mes_res, fr_serv);
-    ui::ダイアログ表示(g, {.mode = "起動時mes", .text = take_text(g, kind), .decide = must_be_read ? "" : caption});
+    ui::ダイアログ表示(
+        g, {.mode = "起動時mes", .text = take_text(g, kind), .decide = must_be_read ? "" : caption});
     if (must_be_read) ui::show_decide_button_later(g, caption);
     if (kind == alert_latest_ver) ui::dialogフォントサイズ変更(g, version_notice_text_size);
 }

@@ -54,7 +54,8 @@ void show_refusal(GameRoot& g, const Form& reply) {
     } else if (persist::is_inconsistent(reply)) {
         persist::show_inconsistent_data(g);
     } else {
-        ui::show_fatal_dialog(g, "データ登録エラー", "データ登録エラーが発生しました。err_id=" + reply["err"]);
+        ui::show_fatal_dialog(g, "データ登録エラー",
+                              "データ登録エラーが発生しました。err_id=" + reply["err"]);
         clear_starting_items(g);
     }
 }

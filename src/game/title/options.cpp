@@ -16,7 +16,8 @@ enum class Option { safety = 1, no_live_ranking, only_normal_events, hard, no_pi
 void ask_to_reset_items(GameRoot& g, int reset_type, std::string text) {
     g.g_object.item_reset_type = reset_type;
     ui::ダイアログ表示(
-        g, {.mode = "アイテム選択リセット確認", .text = std::move(text), .cancel = "cancel", .decide = "reset"});
+        g,
+        {.mode = "アイテム選択リセット確認", .text = std::move(text), .cancel = "cancel", .decide = "reset"});
 }
 
 void toggle_safety_mode(GameRoot& g) {
@@ -26,7 +27,8 @@ void toggle_safety_mode(GameRoot& g) {
         wizard.op_norealtimeranking = true;
         wizard.hard_mode = false;
     } else if (wizard.safety_only_item_selected) {
-        ask_to_reset_items(g, 1, "セーフティモード専用アイテムが選択されています。アイテム選択をリセットしますか？");
+        ask_to_reset_items(
+            g, 1, "セーフティモード専用アイテムが選択されています。アイテム選択をリセットしますか？");
     } else {
         wizard.op_nonscore = false;
     }
@@ -37,8 +39,8 @@ void toggle_live_ranking(GameRoot& g) {
     if (!wizard.op_norealtimeranking) {
         wizard.op_norealtimeranking = true;
     } else if (wizard.op_nonscore && wizard.safety_only_item_selected) {
-        ask_to_reset_items(g, 2,
-                           "セーフティモードも解除されます。セーフティモード専用アイテム選択をリセットしますか？");
+        ask_to_reset_items(
+            g, 2, "セーフティモードも解除されます。セーフティモード専用アイテム選択をリセットしますか？");
     } else {
         wizard.op_norealtimeranking = false;
         wizard.op_nonscore = false;
@@ -51,9 +53,11 @@ void toggle_hard_mode(GameRoot& g) {
     if (!wizard.hard_mode) return;
     if (wizard.use_jkp > 0) {
         ui::ダイアログ表示(
-            g, {.mode = "アイテム選択リセット実行",
-                .text = "プロフェッショナルモードでは初期アイテムを持ち込むことができませんので、アイテム選択を解除します。",
-                .decide = "check"});
+            g,
+            {.mode = "アイテム選択リセット実行",
+             .text =
+                 "プロフェッショナルモードでは初期アイテムを持ち込むことができませんので、アイテム選択を解除します。",
+             .decide = "check"});
     }
     clear_starting_items(g);
     wizard.op_nonscore = false;
@@ -76,12 +80,24 @@ void draw_options(GameRoot& g) {
 void h_gametype(GameRoot& g, const stage::Event& event) {
     TitleAction& wizard = g.g_object;
     switch (static_cast<Option>(event.current.name_number())) {
-        case Option::safety: toggle_safety_mode(g); break;
-        case Option::no_live_ranking: toggle_live_ranking(g); break;
-        case Option::only_normal_events: wizard.only_normal_ev = !wizard.only_normal_ev; break;
-        case Option::hard: toggle_hard_mode(g); break;
-        case Option::no_pictures: wizard.cg_on = !wizard.cg_on; break;
-        case Option::rivals: wizard.btr = !wizard.btr; break;
+        case Option::safety:
+            toggle_safety_mode(g);
+            break;
+        case Option::no_live_ranking:
+            toggle_live_ranking(g);
+            break;
+        case Option::only_normal_events:
+            wizard.only_normal_ev = !wizard.only_normal_ev;
+            break;
+        case Option::hard:
+            toggle_hard_mode(g);
+            break;
+        case Option::no_pictures:
+            wizard.cg_on = !wizard.cg_on;
+            break;
+        case Option::rivals:
+            wizard.btr = !wizard.btr;
+            break;
     }
     draw_options(g);
 }

@@ -116,7 +116,9 @@ void disclose_first_recipes(GameRoot& g) {
     const auto& master = g.m_開示待ちアイテムobj;
     auto& known = g.g_開示アイテムobj = {};
     const auto crafts = [&](const RecipeList& list) { return disclose_easy(g, list, g.器用さ, known.製作); };
-    const auto dishes = [&](const RecipeList& list) { return disclose_easy(g, list, g.料理の腕, known.料理); };
+    const auto dishes = [&](const RecipeList& list) {
+        return disclose_easy(g, list, g.料理の腕, known.料理);
+    };
     const auto special = [&](const RecipeList& list) { return with_open_conditions(g, list); };
     g.g_開示待ちアイテムobj = {
         .製作 = {crafts(master.製作.道具), crafts(master.製作.装備), crafts(master.製作.設備)},

@@ -1,11 +1,11 @@
 #include "game/title/resume.h"
 
 #include "game/core/game_root.h"
-#include "game/core/request.h"
 #include "game/core/tables/names.h"
 #include "game/events/chains.h"
 #include "game/events/judgements.h"
 #include "game/mind/emotion.h"
+#include "game/persist/request.h"
 #include "game/persist/reward.h"
 #include "game/persist/save_slot.h"
 #include "game/title/collection.h"
@@ -40,17 +40,17 @@ struct UnlockedControl {
 };
 
 constexpr auto unlocked_controls = std::to_array<UnlockedControl>({
-    {&Unlocks::製作, "mc_cmdbtn1.btn_5"},     {&Unlocks::料理, "mc_cmdbtn1.btn_5"},
-    {&Unlocks::水汲み, "mc_cmdbtn2.btn_1"},   {&Unlocks::移動, "mc_cmdbtn2.btn_3"},
-    {&Unlocks::釣具, "mc_cmdbtn2.btn_4"},     {&Unlocks::脱出, "mc_cmdbtn2.btn_5"},
-    {&Unlocks::罠type, "mc_cmdbtn2.btn_6"},   {&Unlocks::製作, "mc_make.mc_title1"},
-    {&Unlocks::製作, "mc_make.btn_1"},        {&Unlocks::製作, "mc_make.btn_2"},
-    {&Unlocks::製作, "mc_make.btn_3"},        {&Unlocks::料理, "mc_make.mc_title2"},
-    {&Unlocks::料理, "mc_make.btn_4"},        {&Unlocks::料理, "mc_make.btn_5"},
-    {&Unlocks::料理, "mc_make.btn_6"},        {&Unlocks::入浴, "mc_rest.mc_shower"},
-    {&Unlocks::トイレ, "mc_rest.mc_toilet"},  {&Unlocks::たき火, "mc_rest.mc_fire"},
-    {&Unlocks::雨水, "mc_water.btn_1"},       {&Unlocks::朝露, "mc_water.btn_2"},
-    {&Unlocks::湧き水, "mc_water.btn_3"},     {&Unlocks::湖汲み, "mc_water.btn_4"},
+    {&Unlocks::製作, "mc_cmdbtn1.btn_5"},    {&Unlocks::料理, "mc_cmdbtn1.btn_5"},
+    {&Unlocks::水汲み, "mc_cmdbtn2.btn_1"},  {&Unlocks::移動, "mc_cmdbtn2.btn_3"},
+    {&Unlocks::釣具, "mc_cmdbtn2.btn_4"},    {&Unlocks::脱出, "mc_cmdbtn2.btn_5"},
+    {&Unlocks::罠type, "mc_cmdbtn2.btn_6"},  {&Unlocks::製作, "mc_make.mc_title1"},
+    {&Unlocks::製作, "mc_make.btn_1"},       {&Unlocks::製作, "mc_make.btn_2"},
+    {&Unlocks::製作, "mc_make.btn_3"},       {&Unlocks::料理, "mc_make.mc_title2"},
+    {&Unlocks::料理, "mc_make.btn_4"},       {&Unlocks::料理, "mc_make.btn_5"},
+    {&Unlocks::料理, "mc_make.btn_6"},       {&Unlocks::入浴, "mc_rest.mc_shower"},
+    {&Unlocks::トイレ, "mc_rest.mc_toilet"}, {&Unlocks::たき火, "mc_rest.mc_fire"},
+    {&Unlocks::雨水, "mc_water.btn_1"},      {&Unlocks::朝露, "mc_water.btn_2"},
+    {&Unlocks::湧き水, "mc_water.btn_3"},    {&Unlocks::湖汲み, "mc_water.btn_4"},
     {&Unlocks::採水設備, "mc_water.btn_5"},
 });
 
@@ -130,11 +130,13 @@ void 再開処理0(GameRoot& g) {
     const AppInfo& app = g.g_gameinfo;
     const bool story_girl_beaten = g.g_ev.e4.f;
     if (app.op_norealtimeranking && story_girl_beaten) return 再開処理(g);
-    core::send_request(
+    persist::send_request(
         g,
         {protocol::Verb::saikai,
          protocol::fields(g.g_playerdata.usr_id, app.op_norealtimeranking, story_girl_beaten, app.app_ver)},
-        [&g](const std::optional<protocol::Form>& reply) { h_再開処理0(g, reply.value_or(protocol::Form())); });
+        [&g](const std::optional<protocol::Form>& reply) {
+            h_再開処理0(g, reply.value_or(protocol::Form()));
+        });
 }
 
 void 再開処理(GameRoot& g) {

@@ -42,7 +42,8 @@ void fill_offered_row(GameRoot& g, stage::Element& row, std::size_t entry) {
     const StartingItemRecord& offer = g.m_additem_arr[entry];
     const ItemMasterRecord& item = g.アイテムマスタ[offer.id];
     row["tf_name"].set_text(base::cat("#", entry, " ", item.name));
-    row["tf_explain"].set_text(offer.num > 1 ? base::cat(offer.説明, " ( ", offer.num, item.単位, " ) ") : offer.説明);
+    row["tf_explain"].set_text(offer.num > 1 ? base::cat(offer.説明, " ( ", offer.num, item.単位, " ) ")
+                                             : offer.説明);
     stage::Element& background = row["mc_back"];
     const bool has_own_look = offer.bkg_id >= 1 && offer.bkg_id <= background.frame_count();
     background.go_to(has_own_look ? offer.bkg_id : plain_background);
@@ -74,7 +75,8 @@ void h_additem_back(GameRoot& g, const stage::Event&) {
     set_list_open(g, false);
     ui::hide_page_tap_areas(g);
     初期アイテムリスト項目リセット(g);
-    g.g_object.safety_only_item_selected = std::ranges::any_of(chosen_starting_items(g), &StartingItemRecord::sp_id);
+    g.g_object.safety_only_item_selected =
+        std::ranges::any_of(chosen_starting_items(g), &StartingItemRecord::sp_id);
 }
 
 void h_title_additem2(GameRoot& g) {
@@ -93,7 +95,8 @@ void h_title_additem2(GameRoot& g) {
 void additem表示用データ作成改(GameRoot& g) {
     g.g_additem_arr.clear();
     for (const StartingItemRecord& offer : g.m_additem_arr) {
-        g.g_additem_arr.push_back({.非表示 = offer.vis_type != 0 && !g.g_playerdata.myrec.additem.contains(offer.no)});
+        g.g_additem_arr.push_back(
+            {.非表示 = offer.vis_type != 0 && !g.g_playerdata.myrec.additem.contains(offer.no)});
     }
 }
 

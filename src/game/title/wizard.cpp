@@ -2,11 +2,11 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "game/core/format.h"
 #include "game/core/game_root.h"
-#include "game/core/request.h"
+#include "game/core/screen_reset.h"
 #include "game/core/tables/names.h"
 #include "game/persist/local_config.h"
+#include "game/persist/request.h"
 #include "game/persist/server_errors.h"
 #include "game/title/check_box.h"
 #include "game/title/clubs.h"
@@ -43,8 +43,7 @@ void show_step(GameRoot& g, WizardStep step) {
 void choose_club(GameRoot& g, ClubId chosen) {
     g.部活 = chosen;
     for (ClubId club = 1; club <= core::club_count; ++club) {
-        stage::Element& row = g.win_title["mc_difficulty"]["mc_" + core::桁変換2(club, 2)];
-        set_ticked(row["cb"], club == chosen);
+        set_ticked(core::club_row(g, club)["cb"], club == chosen);
     }
 }
 
@@ -131,10 +130,11 @@ protocol::Request init_request(const GameRoot& g) {
     const int user = g.g_playerdata.usr_id;
     std::string items;
     for (const StartingItemRecord& item : chosen_starting_items(g)) items += base::cat(item.id, " ");
-    return {protocol::Verb::init, protocol::fields(g.部活, wizard.決定名前, app.app_ver, user, record.jkp, record.プレイ回数,
-                                   app.op_nonscore, items, body.初期hp, body.初期st, body.初期ag, body.初期de,
-                                   body.初期co, app.op_norealtimeranking, record.プレイ回数0, wizard.決定姓,
-                                   base::code(app.lan), app.btr)};
+    return {protocol::Verb::init,
+            protocol::fields(g.部活, wizard.決定名前, app.app_ver, user, record.jkp, record.プレイ回数,
+                             app.op_nonscore, items, body.初期hp, body.初期st, body.初期ag, body.初期de,
+                             body.初期co, app.op_norealtimeranking, record.プレイ回数0, wizard.決定姓,
+                             base::code(app.lan), app.btr)};
 }
 
 void h_start2_err(GameRoot& g) {
@@ -155,7 +155,9 @@ void start_run(GameRoot& g) {
     ++(wizard.op_nonscore ? record.プレイ回数0 : record.プレイ回数);
     g.g_playerdata.trans_err_cnt = 0;
 
-    core::send_request(g, init_request(g), [&g](const std::optional<protocol::Form>& reply) { reply ? h_start2(g, *reply) : h_start2_err(g); });
+    persist::send_request(g, init_request(g), [&g](const std::optional<protocol::Form>& reply) {
+        reply ? h_start2(g, *reply) : h_start2_err(g);
+    });
     g.win_title["mc_d3"].hide();
     hide_title_picture(g);
 }
@@ -184,8 +186,11 @@ void h_start_next(GameRoot& g, const stage::Event&) {
             offer_earned_options(g);
             show_step(g, WizardStep::options);
             break;
-        case WizardStep::options: start_run(g); break;
-        case WizardStep::closed: break;
+        case WizardStep::options:
+            start_run(g);
+            break;
+        case WizardStep::closed:
+            break;
     }
 }
 
@@ -196,9 +201,14 @@ void h_start_back(GameRoot& g, const stage::Event&) {
             clear_starting_items(g);
             show_step(g, WizardStep::closed);
             break;
-        case WizardStep::club: show_step(g, WizardStep::name); break;
-        case WizardStep::options: show_step(g, WizardStep::club); break;
-        case WizardStep::closed: break;
+        case WizardStep::club:
+            show_step(g, WizardStep::name);
+            break;
+        case WizardStep::options:
+            show_step(g, WizardStep::club);
+            break;
+        case WizardStep::closed:
+            break;
     }
 }
 
