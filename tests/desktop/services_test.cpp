@@ -1,0 +1,94 @@
+#include <httplib.h>
+
+#include <QEventLoop>
+#include <thread>
+
+#include "base/text.h"
+#include "desktop/painter.h"
+#include "platform/ads.h"
+#include "support/fixture.h"
+
+namespace {
+
+TEST(ServerAddress, MustBeHttpsUnlessOnThisMachine) {
+    for (const char* const url : {"https://example.org/", "http://127.0.0.1:80/", "http://localhost/", "http://[::1]/"}) {
+        EXPECT_TRUE(desktop::is_safe_server_address(url)) << url;
+    }
+    for (const char* const url : {"http://example.org/", "http://127.0.0.1.example.org/", "http://localhost@example.org/",
+                                  "file:///etc/passwd", "example.org"}) {
+        EXPECT_FALSE(desktop::is_safe_server_address(url)) << url;
+    }
+}
+
+using Services = GameTest;
+
+TEST_F(Services, ARequestGivesItsReplyOrNothing) {
+    httplib::Server server;
+    server.Post("/echo", [](const auto& request, auto& reply) {
+        reply.body = request.get_header_value("Authorization") + " " + request.body;
+    });
+    server.Post("/moved", [](const auto&, auto& reply) { reply.set_redirect("/echo", 307); });
+    server.Post("/slow", [](const auto&, auto&) { std::this_thread::sleep_for(std::chrono::milliseconds(500)); });
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    const std::jthread serving([&] { server.listen_after_bind(); });
+
+    const auto post = [&](const std::string& path, int timeout_ms = platform::http_timeout_ms) {
+        desktop::Http client(timeout_ms);
+        QEventLoop loop;
+        std::optional<std::string> reply;
+        client.post({url + path, "a=1", "pass"}, [&](auto body) {
+            reply = body;
+            loop.quit();
+        });
+        loop.exec();
+        return reply;
+    };
+    EXPECT_EQ(post("/echo"), "Bearer pass a=1");
+    EXPECT_FALSE(post("/missing"));
+    EXPECT_FALSE(post("/moved"));
+    EXPECT_FALSE(post("/slow", 50));
+    server.stop();
+}
+
+TEST_F(Services, TheVideoRewardsOnlyWhoWatchesToTheEnd) {
+    std::string log;
+    const auto placement = g.platform.ads.create_placement(
+        "unit", {[&] { log += "loaded "; }, [&] { log += "error "; }, [&] { log += "rewarded "; }, [&] { log += "closed "; }});
+    for (const bool patient : {false, true}) {
+        placement->load();
+        settle();
+        placement->show();
+        wait(8000);
+        if (!patient) tap("mc_ad.btn_close");
+        settle();
+    }
+    placement->show();
+    settle();
+    EXPECT_EQ(log, "loaded closed loaded rewarded closed error ");
+    EXPECT_FALSE(on_screen("mc_ad"));
+}
+
+TEST_F(Services, AMessageLineHoldsTwentyFourCharacters) {
+    stage::Element& field = element("win_main.mc_msg.tf_msg2");
+    const std::pair<std::string, int> cases[] = {
+        {"", 1}, {base::repeat("あ", 24), 1}, {base::repeat("あ", 25), 2}, {"あ\n\nあ", 3}, {base::repeat("w", 200), 5}};
+    for (const auto& [text, lines] : cases) {
+        field.set_text(text);
+        EXPECT_EQ(field.line_count(), lines) << text;
+    }
+}
+
+TEST_F(Services, TintsAndAlphaReachTheChildren) {
+    const base::BundledFile layout{"stage.xml", R"(<layout><color name="night" value="#000000"/><symbol id="stage">
+        <group name="outer" alpha="0.5"><rect name="inner" w="10" h="10" fill="#c86400"/></group></symbol></layout>)"};
+    desktop::TextLayout text_layout;
+    stage::Stage stage({&layout, 1}, text_layout);
+    stage["outer.inner"].set_tint({.offset = {0, 0, 160}});
+    stage["outer"].set_tint(stage::Tint::brightness(0.5));
+    const QColor painted = desktop::Painter(text_layout, {}).photograph(stage, 2).pixelColor(10, 10);
+    EXPECT_NEAR(painted.red(), 50, 1);
+    EXPECT_NEAR(painted.green(), 25, 1);
+    EXPECT_NEAR(painted.blue(), 40, 1);
+}
+
+}  // namespace

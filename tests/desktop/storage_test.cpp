@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "desktop/installation.h"
+#include "desktop/key_store.h"
+#include "platform/timer_queue.h"
+#include "playtest/doubles.h"
+
+using platform::SqlResult;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Storage : public testing::Test {
+protected:
+    // Gives a call its completion, and the result that the completion later gets.
+    SqlResult await(const std::function<void(platform::Database::Completion)>& call) {
+        std::optional<SqlResult> result;
+        call([&](const SqlResult& given) { result = given; });
+        EXPECT_FALSE(result) << "completed inside the call";
+        timers.advance_to(timers.now());
+        return result.value();
+    }
+
+    SqlResult open(const std::string& key) {
+        database.emplace(folder.path(), timers);
+        return await([&](auto done) { database->open("a.db", key, done); });
+    }
+
+    SqlResult run(const platform::Statement& statement) {
+        return await([&](auto done) { database->execute(statement, done); });
+    }
+
+    std::string file_bytes(const std::string& name) {
+        std::ostringstream bytes;
+        bytes << std::ifstream(folder.path() / name).rdbuf();
+        return bytes.str();
+    }
+
+    playtest::ScratchFolder folder;
+    platform::TimerQueue timers;
+    std::optional<desktop::Database> database;
+};
+
+TEST_F(Storage, TheDatabaseIsEncryptedAndAWrongKeyLeavesItAlone) {
+    const std::string value("秘密\0';--", 12);
+    ASSERT_TRUE(open("0123456789abcdef").ok);
+    run({"CREATE TABLE t(v)"});
+    run({"INSERT INTO t VALUES(:v)", {{":v", base::SqlValue::blob(value)}}});
+    database.reset();
+    const std::string stored = file_bytes("a.db");
+    EXPECT_THAT(stored, Not(HasSubstr("秘密")));
+
+    EXPECT_FALSE(open("fedcba9876543210").ok);
+    EXPECT_FALSE(run({"SELECT v FROM t"}).ok);
+    EXPECT_EQ(file_bytes("a.db"), stored);
+    ASSERT_TRUE(open("0123456789abcdef").ok);
+    EXPECT_EQ(run({"SELECT v FROM t"}).rows.at(0)["v"].text(), value);
+}
+
+TEST_F(Storage, AFailedTransactionChangesNothing) {
+    open("0123456789abcdef");
+    run({"CREATE TABLE t(v PRIMARY KEY)"});
+    const platform::Statement insert{"INSERT INTO t VALUES(1)"};
+    EXPECT_FALSE(await([&](auto done) { database->transaction({insert, insert}, done); }).ok);
+    EXPECT_TRUE(run({"SELECT v FROM t"}).rows.empty());
+    EXPECT_TRUE(run(insert).ok);
+}
+
+TEST_F(Storage, TheKeyFileIsForItsOwnerOnly) {
+    desktop::FileKeyStore store(folder.path(), timers);
+    std::vector<std::optional<std::string>> read;
+    store.read("entry", [&](auto key) { read.push_back(key); });
+    store.write("entry", "secret", [](bool ok) { EXPECT_TRUE(ok); });
+    store.read("entry", [&](auto key) { read.push_back(key); });
+    timers.advance_to(0);
+    EXPECT_THAT(read, testing::ElementsAre(std::nullopt, "secret"));
+    EXPECT_EQ(fs::status(folder.path() / "entry.key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Storage, EachServerHasItsOwnFolderAndOneGameHoldsIt) {
+    const desktop::DataFolder first(folder.path(), "https://example.org/a/");
+    EXPECT_NE(desktop::DataFolder(folder.path(), "https://example.org/b/").path(), first.path());
+    EXPECT_THAT([&] { desktop::DataFolder(folder.path(), "https://example.org/a/"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+}
+
+TEST_F(Storage, ASettingsFileOverridesItsKeysOrIsRefusedInOneLine) {
+    const std::string path = folder.path() / "my.toml";
+    std::ofstream(path) << "[links]\nwebsite = 'https://example.org/'\n";
+    EXPECT_EQ(settings::load(path).website_url, "https://example.org/");
+    EXPECT_EQ(settings::load(path).salts.id, settings::defaults().salts.id);
+
+    for (const char* const bad : {"[links]\nwebsit = ''", "[links]\nwebsite = 3", "[links]\nwebsite ="}) {
+        std::ofstream(path) << bad;
+        EXPECT_THAT([&] { settings::load(path); }, ThrowsMessage<settings::Error>(HasSubstr("my.toml:2")));
+    }
+}
+
+}  // namespace
