@@ -11,8 +11,14 @@ using namespace base;
 using testing::ElementsAre;
 
 TEST(Number, AStoreCutsWrapsAndForgetsNonNumbers) {
-    const std::pair<double, int> cases[] = {{99.5, 99},    {-2.7, -2},          {-0.5, 0},        {NAN, 0},
-                                            {INFINITY, 0}, {4294967301.0, 5},   {1e300, 0},       {2147483648.0, INT32_MIN},
+    const std::pair<double, int> cases[] = {{99.5, 99},
+                                            {-2.7, -2},
+                                            {-0.5, 0},
+                                            {NAN, 0},
+                                            {INFINITY, 0},
+                                            {4294967301.0, 5},
+                                            {1e300, 0},
+                                            {2147483648.0, INT32_MIN},
                                             {-2147483649.0, INT32_MAX}};
     for (const auto& [real, stored] : cases) EXPECT_EQ(to_int(real), stored) << real;
 }
@@ -24,13 +30,15 @@ TEST(Number, HalvesRoundUpwards) {
 }
 
 TEST(Number, PrintsInItsShortestForm) {
-    EXPECT_EQ(cat(3.0, " ", -0.0, " ", 0.1 + 0.2, " ", 1500000.0, " ", -12), "3 0 0.30000000000000004 1500000 -12");
+    EXPECT_EQ(cat(3.0, " ", -0.0, " ", 0.1 + 0.2, " ", 1500000.0, " ", -12),
+              "3 0 0.30000000000000004 1500000 -12");
 }
 
 TEST(Number, ReadsLenientlyOrStrictly) {
     EXPECT_EQ(to_number(""), 0);
     EXPECT_EQ(to_number(" -1.5 "), -1.5);
-    for (const char* const text : {"12x", "nan", "inf", "1e999"}) EXPECT_TRUE(std::isnan(to_number(text))) << text;
+    for (const char* const text : {"12x", "nan", "inf", "1e999"})
+        EXPECT_TRUE(std::isnan(to_number(text))) << text;
     for (const char* const text : {"", " 1", "1.5", "99999999999"}) EXPECT_FALSE(parse_int(text)) << text;
 }
 
@@ -47,7 +55,8 @@ TEST(Text, LengthsCountUtf16UnitsAndNeverHalveACharacter) {
 
 TEST(Text, RecognisesBrokenUtf8) {
     EXPECT_TRUE(is_valid_utf8("aéあ𩸽"));
-    for (const char* const text : {"\xE3\x81", "\xC0\xAF", "\xED\xA0\x80", "\x80"}) EXPECT_FALSE(is_valid_utf8(text));
+    for (const char* const text : {"\xE3\x81", "\xC0\xAF", "\xED\xA0\x80", "\x80"})
+        EXPECT_FALSE(is_valid_utf8(text));
 }
 
 TEST(Bundle, RefusesATruncatedStream) {

@@ -11,11 +11,12 @@
 namespace {
 
 TEST(ServerAddress, MustBeHttpsUnlessOnThisMachine) {
-    for (const char* const url : {"https://example.org/", "http://127.0.0.1:80/", "http://localhost/", "http://[::1]/"}) {
+    for (const char* const url :
+         {"https://example.org/", "http://127.0.0.1:80/", "http://localhost/", "http://[::1]/"}) {
         EXPECT_TRUE(desktop::is_safe_server_address(url)) << url;
     }
-    for (const char* const url : {"http://example.org/", "http://127.0.0.1.example.org/", "http://localhost@example.org/",
-                                  "file:///etc/passwd", "example.org"}) {
+    for (const char* const url : {"http://example.org/", "http://127.0.0.1.example.org/",
+                                  "http://localhost@example.org/", "file:///etc/passwd", "example.org"}) {
         EXPECT_FALSE(desktop::is_safe_server_address(url)) << url;
     }
 }
@@ -28,7 +29,8 @@ TEST_F(Services, ARequestGivesItsReplyOrNothing) {
         reply.body = request.get_header_value("Authorization") + " " + request.body;
     });
     server.Post("/moved", [](const auto&, auto& reply) { reply.set_redirect("/echo", 307); });
-    server.Post("/slow", [](const auto&, auto&) { std::this_thread::sleep_for(std::chrono::milliseconds(500)); });
+    server.Post("/slow",
+                [](const auto&, auto&) { std::this_thread::sleep_for(std::chrono::milliseconds(500)); });
     const std::string url = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
     const std::jthread serving([&] { server.listen_after_bind(); });
 
@@ -52,8 +54,9 @@ TEST_F(Services, ARequestGivesItsReplyOrNothing) {
 
 TEST_F(Services, TheVideoRewardsOnlyWhoWatchesToTheEnd) {
     std::string log;
-    const auto placement = g.platform.ads.create_placement(
-        "unit", {[&] { log += "loaded "; }, [&] { log += "error "; }, [&] { log += "rewarded "; }, [&] { log += "closed "; }});
+    const auto placement =
+        g.platform.ads.create_placement("unit", {[&] { log += "loaded "; }, [&] { log += "error "; },
+                                                 [&] { log += "rewarded "; }, [&] { log += "closed "; }});
     for (const bool patient : {false, true}) {
         placement->load();
         settle();
@@ -70,8 +73,11 @@ TEST_F(Services, TheVideoRewardsOnlyWhoWatchesToTheEnd) {
 
 TEST_F(Services, AMessageLineHoldsTwentyFourCharacters) {
     stage::Element& field = element("win_main.mc_msg.tf_msg2");
-    const std::pair<std::string, int> cases[] = {
-        {"", 1}, {base::repeat("あ", 24), 1}, {base::repeat("あ", 25), 2}, {"あ\n\nあ", 3}, {base::repeat("w", 200), 5}};
+    const std::pair<std::string, int> cases[] = {{"", 1},
+                                                 {base::repeat("あ", 24), 1},
+                                                 {base::repeat("あ", 25), 2},
+                                                 {"あ\n\nあ", 3},
+                                                 {base::repeat("w", 200), 5}};
     for (const auto& [text, lines] : cases) {
         field.set_text(text);
         EXPECT_EQ(field.line_count(), lines) << text;
@@ -79,7 +85,8 @@ TEST_F(Services, AMessageLineHoldsTwentyFourCharacters) {
 }
 
 TEST_F(Services, TintsAndAlphaReachTheChildren) {
-    const base::BundledFile layout{"stage.xml", R"(<layout><color name="night" value="#000000"/><symbol id="stage">
+    const base::BundledFile layout{"stage.xml",
+                                   R"(<layout><color name="night" value="#000000"/><symbol id="stage">
         <group name="outer" alpha="0.5"><rect name="inner" w="10" h="10" fill="#c86400"/></group></symbol></layout>)"};
     desktop::TextLayout text_layout;
     stage::Stage stage({&layout, 1}, text_layout);

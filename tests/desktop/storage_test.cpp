@@ -79,7 +79,8 @@ TEST_F(Storage, TheKeyFileIsForItsOwnerOnly) {
     store.read("entry", [&](auto key) { read.push_back(key); });
     timers.advance_to(0);
     EXPECT_THAT(read, testing::ElementsAre(std::nullopt, "secret"));
-    EXPECT_EQ(fs::status(folder.path() / "entry.key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(folder.path() / "entry.key").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(Storage, EachServerHasItsOwnFolderAndOneGameHoldsIt) {

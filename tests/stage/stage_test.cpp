@@ -22,7 +22,8 @@ protected:
     }
 
     void record(Element& element, On on, const std::string& word) {
-        element.listen(on, ++keys_, [this, word](const Event& event) { log += word + ":" + event.target.name() + " "; });
+        element.listen(on, ++keys_,
+                       [this, word](const Event& event) { log += word + ":" + event.target.name() + " "; });
     }
 
     std::string log;
@@ -45,11 +46,12 @@ TEST_F(StageTest, BuildsSymbolsWithParametersLoopsAndSlots) {
 }
 
 TEST_F(StageTest, SaysWhatIsWrongWithALayout) {
-    const std::pair<const char*, const char*> cases[] = {{"<rect name='a' fil='ink'/>", "<rect a> unknown attribute 'fil'"},
-                                                         {"<rect fill='mud'/>", "no colour 'mud'"},
-                                                         {"<buton/>", "no symbol 'buton'"},
-                                                         {"<rect w='{h+1}'/>", "{h+1}"},
-                                                         {"<rect>", "stage.xml:1"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"<rect name='a' fil='ink'/>", "<rect a> unknown attribute 'fil'"},
+        {"<rect fill='mud'/>", "no colour 'mud'"},
+        {"<buton/>", "no symbol 'buton'"},
+        {"<rect w='{h+1}'/>", "{h+1}"},
+        {"<rect>", "stage.xml:1"}};
     for (const auto& [body, complaint] : cases) {
         EXPECT_THAT([&] { load(body); }, ThrowsMessage<LayoutError>(HasSubstr(complaint)));
     }
@@ -74,7 +76,8 @@ TEST_F(StageTest, TapsGoToTheTopmostThingThatTakesThem) {
 }
 
 TEST_F(StageTest, EventsBubbleAndSlidingOffLeavesWithoutATap) {
-    Stage& stage = load("<group name='panel'><area name='a' w='10' h='10'/><area name='b' x='10' w='10' h='10'/></group>");
+    Stage& stage = load(
+        "<group name='panel'><area name='a' w='10' h='10'/><area name='b' x='10' w='10' h='10'/></group>");
     record(stage["panel.a"], On::release, "tap");
     record(stage["panel.a"], On::leave, "leave");
     record(stage["panel"], On::leave, "panel-leave");
