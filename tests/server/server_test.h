@@ -50,7 +50,7 @@ protected:
         Store store(folder.path());
         store.transaction([&] {
             for (int i = 0; i < count; ++i) {
-                const Run run{
+                const server::Run run{
                     .user = 500, .given_name = base::cat("n", i), .abilities = {100, 10, 10, 10, 10}};
                 Result result{.run = store.add_run(run),
                               .user = run.user,
