@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/number.h"
 #include "base/text.h"
 #include "game/core/game_root.h"
 #include "game/persist/request.h"
@@ -58,8 +59,8 @@ void show_failure(GameRoot& g, std::string text) {
     dialog(g)["btn_cancel"].show();
 }
 
-void on_reply(GameRoot& g, const persist::Reply& reply) {
-    const bool received = reply.integer("OK_flag") == 1;
+void on_reply(GameRoot& g, const protocol::Form& reply) {
+    const bool received = base::to_int(reply["OK_flag"]) == 1;
     set_text(g,
              received ? "データを送信しました。御協力ありがとうございました。" : "データが破損しています。");
     g.back_key_timer = g.platform.timers.after(reply_shown_ms, [&g] { close(g); });
@@ -88,9 +89,10 @@ void h_send_report(GameRoot& g, const stage::Event&) {
     dialog(g)["btn_cancel"].hide();
     if (const std::optional<std::string> report = build_report(g)) {
         const int id = g.g_playerdata.usr_id;
-        persist::send_request(g,
-                              {persist::Verb::check_dat, persist::fields(id, *report), persist::fields(id)},
-                              on_reply, on_no_reply);
+        persist::send_request(g, {protocol::Verb::check_dat, protocol::fields(id, *report)},
+                              [&g](const std::optional<protocol::Form>& reply) {
+                                  reply ? on_reply(g, *reply) : on_no_reply(g);
+                              });
     }
     temp_tracehis(g, "eoh_testdat");
 }
