@@ -18,7 +18,8 @@ using RunReset = RunTest;
 
 TEST_F(StartUp, ShowsNoWindowButHearsTheBackKey) {
     launch();
-    for (const char* window : {"win_title", "win_main", "win_dialog", "mc_oped"}) EXPECT_FALSE(on_screen(window)) << window;
+    for (const char* window : {"win_title", "win_main", "win_dialog", "mc_oped"})
+        EXPECT_FALSE(on_screen(window)) << window;
     key(stage::Key::back);
     EXPECT_TRUE(g.back_dialog_vis);
 }
