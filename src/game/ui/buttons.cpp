@@ -78,13 +78,6 @@ void bind_feedback(GameRoot& g, stage::Element& element, Handler on, Handler off
     core::bind(g, element, off, On::release);
 }
 
-// An action may unbind its own button, and the release that would restore the tint then never comes.
-// So the feedback stays bound until the finger is up, and only further presses go unanswered.
-void unbind_action(stage::Element& element, Handler action, Handler on) {
-    core::unbind(element, action);
-    core::unbind(element, on, On::press);
-}
-
 }  // namespace
 
 void bind_button(GameRoot& g, stage::Element& button, Handler action) {
@@ -93,7 +86,7 @@ void bind_button(GameRoot& g, stage::Element& button, Handler action) {
 }
 
 void unbind_button(stage::Element& button, Handler action) {
-    unbind_action(button, action, btn_action_on);
+    core::unbind(button, action);
 }
 
 void bind_tap_area(GameRoot& g, stage::Element& area, Handler action) {
@@ -102,7 +95,8 @@ void bind_tap_area(GameRoot& g, stage::Element& area, Handler action) {
 }
 
 void unbind_tap_area(stage::Element& area, Handler action) {
-    unbind_action(area, action, btn_action_on2);
+    core::unbind(area, action);
+    core::unbind(area, btn_action_on2, On::press);  // the release stays, to lift a tint that is on now
 }
 
 void bind_press_tint(GameRoot& g, stage::Element& button) {

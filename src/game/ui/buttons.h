@@ -6,7 +6,8 @@
 
 namespace ui {
 
-// Binds the action to a tap, and then the press tint.
+// Binds the action to a tap, and then the press tint. Unbinding leaves the tint, which a shared
+// button needs for its next action.
 void bind_button(GameRoot& g, stage::Element& button, Handler action);
 void unbind_button(stage::Element& button, Handler action);
 
