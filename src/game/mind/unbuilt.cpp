@@ -18,7 +18,9 @@ namespace mind { [[gnu::weak]] std::vector<DiaryActionRecord> decide_rec(std::ve
 namespace mind { [[gnu::weak]] void 感情効果更新(GameRoot& g, Emotion emotion) {  } }
 namespace mind { [[gnu::weak]] void 感情効果行動制限表示(GameRoot& g) {  } }
 namespace mind { [[gnu::weak]] bool 錯乱チェック(GameRoot& g, ConfusedCommand command) { return {}; } }
-namespace mind { [[gnu::weak]] Emotion 感情チェック(GameRoot& g, EmotionTrigger trigger) { return {}; } }
+namespace mind { [[gnu::weak]] Emotion 感情チェック(GameRoot& g, EmotionTrigger) {
+    return g.感情;
+} }
 namespace mind { [[gnu::weak]] void h_param(GameRoot& g, const stage::Event& event) {  } }
 namespace mind { [[gnu::weak]] void h_param_cancel(GameRoot& g, const stage::Event& event) {  } }
 namespace mind { [[gnu::weak]] void h_param_log(GameRoot& g, const stage::Event& event) {  } }

@@ -121,9 +121,9 @@ TEST_F(Sky, TheForecastAndTheCellsFacilitiesBiasTheDraw) {
         Weather today;
     };
     using enum Weather;
-    for (const Case& c : {Case{0, cloudy, 30, sunny}, Case{0, cloudy, 31, cloudy}, Case{0, cloudy, 85, cloudy},
-                          Case{0, cloudy, 86, rain}, Case{12, clear, 35, clear}, Case{12, clear, 36, rain},
-                          Case{12, rain, 1, rain}}) {
+    for (const Case& c : {Case{0, cloudy, 30, sunny}, Case{0, cloudy, 31, cloudy},
+                          Case{0, cloudy, 85, cloudy}, Case{0, cloudy, 86, rain}, Case{12, clear, 35, clear},
+                          Case{12, clear, 36, rain}, Case{12, rain, 1, rain}}) {
         g.設置物リスト[world::here_id(g)].assign(c.rain_makers, {.id = 136, .耐久 = 10});
         g.g_仮の天候 = c.forecast;
         dice.roll(16, 100).roll(c.roll, 100);

@@ -110,7 +110,8 @@ TEST_F(Calamity, RainSeedsSlidesOnMountainsAndThunderAnywhere) {
     EXPECT_EQ(g.g_雷終了時間arr, in(63));
 
     g.時間 += 3;
-    EXPECT_THAT(play_checks(), testing::AllOf(HasSubstr("雷鳴が聞こえなくなってきた。"), HasSubstr("小石が")));
+    EXPECT_THAT(play_checks(),
+                testing::AllOf(HasSubstr("雷鳴が聞こえなくなってきた。"), HasSubstr("小石が")));
 }
 
 TEST_F(Calamity, EachLastingDisasterBeginsIsLabelledAndEnds) {
@@ -118,10 +119,11 @@ TEST_F(Calamity, EachLastingDisasterBeginsIsLabelledAndEnds) {
         Disaster kind;
         const char *label, *onset, *end;
     };
-    for (const Case& c : {Case{Disaster::earthquake, "大地震", "大きな揺れが", "揺れがおさまってきた。"},
-                          Case{Disaster::storm, "嵐", "暴風雨が", "嵐が過ぎ去った。"},
-                          Case{Disaster::swarm, "虫の大発生", "虫の大群がやってきた", "次の餌場を求めて"},
-                          Case{Disaster::drought, "日照り", "日照りが発生した。", "日照りがなくなりました。"}}) {
+    for (const Case& c :
+         {Case{Disaster::earthquake, "大地震", "大きな揺れが", "揺れがおさまってきた。"},
+          Case{Disaster::storm, "嵐", "暴風雨が", "嵐が過ぎ去った。"},
+          Case{Disaster::swarm, "虫の大発生", "虫の大群がやってきた", "次の餌場を求めて"},
+          Case{Disaster::drought, "日照り", "日照りが発生した。", "日照りがなくなりました。"}}) {
         core::begin_action(g);
         make_due(c.kind);
         if (c.kind == Disaster::drought) g.災害継続残り.reset();
@@ -165,8 +167,8 @@ TEST_F(Calamity, ASlideMissesHerOffTheMountainAndBuriesHerAsleepInACave) {
     g.g_使用設備obj.シェルター.id = core::m_横穴idデータ;
     g.g_object.睡眠中特殊災害flag = true;
     make_due(Disaster::landslide);
-    EXPECT_THAT(lines_of(turn::災害発生(g)),
-                ElementsAre("*d0土砂崩れ", HasSubstr("岩石"), "*e0死亡", HasSubstr("横穴の中にいた"), "*e1死亡"));
+    EXPECT_THAT(lines_of(turn::災害発生(g)), ElementsAre("*d0土砂崩れ", HasSubstr("岩石"), "*e0死亡",
+                                                         HasSubstr("横穴の中にいた"), "*e1死亡"));
     EXPECT_EQ(g.g_obj_ed.end_id, 33);
     EXPECT_TRUE(g.g_object.mes終了);
 }
