@@ -29,7 +29,7 @@ const std::vector<Shape>& shapes() {
     static const std::vector<Shape> table{
         {"load", "qor_base.php", &Salts::type, 4, {1, 2}},
         {"init", "qor_base.php", &Salts::str, 18, {1, 3, 4}, std::nullopt, true},
-        {"write", "qor_base.php", &Salts::color, 47, {0, 4, 5, 8, 9, 13, 18, 1, 24, 25, 27}, 45},
+        {"write", "qor_base.php", &Salts::color, 47, {0, 4, 5, 8, 9, 13, 18, 1, 24, 25, 27}},
         {"saikai", "qor_saikai.php", &Salts::str, 4, {0, 1, 2}, std::nullopt, true},
         {"restart", "qor_restart.php", &Salts::str, 5, {0, 1, 2}},
         {"move", "qor_move.php", &Salts::type, 4, {0, 1}, 1, true},

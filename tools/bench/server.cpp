@@ -1,0 +1,184 @@
+// Measures the game server over loopback HTTP, with a small database and with a large one.
+//   bench_server [RESULTS]      1000000 unless given; there is one account to ten results
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+#include "base/number.h"
+#include "server/builtin.h"
+#include "server/grades.h"
+#include "server/over_http.h"
+#include "server/scratch_folder.h"
+#include "server/store/store.h"
+
+namespace {
+
+using namespace server;
+using namespace server::testing;
+using Clock = std::chrono::steady_clock;
+
+constexpr int results_per_account = 10;
+constexpr int small_size = 1000;
+constexpr int rounds = 1000;
+constexpr int clients = 4;
+constexpr std::chrono::seconds flood_time(4);
+
+double milliseconds_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::string device_of(int user) {
+    return fmt::format("bench{:09}", user);
+}
+
+// Most runs score little and a few a lot. Every diary has its full twenty records.
+Ending random_ending(std::mt19937& random) {
+    static const std::string diary = base::repeat("a#bat_ba#d#12#t#14#h#17640#g#2#e#31#b#44 ", 20);
+    const int total = static_cast<int>(std::min(std::exponential_distribution(1 / 12'000.0)(random), 200'000.0));
+    const bool escaped = total > 40'000;
+    return {.total = total,
+            .heroine = static_cast<int>(random() % (total / 2 + 1)),
+            .speed = escaped ? static_cast<int>(random() % (total / 3)) : 0,
+            .end_code = escaped ? "1100001" : "1800000",
+            .days = 1 + total / 800,
+            .diary = diary,
+            .left_behind = escaped ? "" : "44 126"};
+}
+
+void add_account_with_results(Store& store, int user, std::mt19937& random) {
+    store.save(store.add_account(device_of(user)));
+    for (int i = 0; i < results_per_account; ++i) {
+        const Ending end = random_ending(random);
+        store.add_result({
+            .run = store.add_run({.user = user, .family_name = "浜野", .given_name = "なぎさ", .club = 1}),
+            .user = user,
+            .period = 1,
+            .date = 20260301,
+            .end_code = end.end_code,
+            .scores = {end.total, end.total - end.heroine - end.speed, end.heroine, end.speed},
+            .days = end.days,
+            .title = 1,
+            .left_behind = {end.left_behind.empty() ? 0 : 44},
+            .diary = end.diary,
+        });
+    }
+    store.save(standing_of(user, 1, store.finishes_of(user)));
+}
+
+void fill(const std::string& folder, int accounts) {
+    constexpr int batch = 5000;
+    Store store(folder);
+    std::mt19937 random(1);
+    for (int first = 1; first <= accounts; first += batch) {
+        store.transaction([&] {
+            for (int user = first; user < first + batch && user <= accounts; ++user) {
+                add_account_with_results(store, user, random);
+            }
+        });
+    }
+}
+
+Player random_player(const std::string& url, int accounts, std::mt19937& random) {
+    const int user = 1 + static_cast<int>(random() % accounts);
+    Player player = player_at(url);
+    player.user = std::to_string(user);
+    player.device = device_of(user);
+    return player;
+}
+
+std::string post_checked(const Player& player, const protocol::Request& request) {
+    std::string reply = player.post(request);
+    if (reply.find("err=0") == std::string::npos) throw std::runtime_error("refused: " + reply.substr(0, 80));
+    return reply;
+}
+
+struct Timings {
+    std::vector<double> milliseconds;
+    std::size_t reply_size = 0;
+
+    std::string time(const Player& player, const protocol::Request& request) {
+        const Clock::time_point start = Clock::now();
+        std::string reply = post_checked(player, request);
+        milliseconds.push_back(milliseconds_since(start));
+        reply_size = reply.size();
+        return reply;
+    }
+
+    void print(std::string_view name) {
+        std::ranges::sort(milliseconds);
+        const auto at = [&](std::size_t percent) { return milliseconds[milliseconds.size() * percent / 100]; };
+        fmt::print("  {:5}  median {:5.2f} ms  p99 {:5.2f} ms  reply {} KB\n", name, at(50), at(99), reply_size / 1024);
+    }
+};
+
+// Whole runs, one after another, so that the results keep changing the rankings.
+void measure_latency(const std::string& url, int accounts) {
+    std::mt19937 random(2);
+    Timings load, init, write;
+    for (int round = 0; round < rounds; ++round) {
+        Player player = random_player(url, accounts, random);
+        load.time(player, player.load_request());
+        player.run = Form::decode(init.time(player, player.init_request({.rival_mode = round % 2 == 0})))["magic_no"];
+        write.time(player, player.write_request(random_ending(random)));
+    }
+    load.print("load");
+    init.print("init");
+    write.print("write");
+}
+
+void measure_throughput(const std::string& url, int accounts) {
+    std::atomic<int> answered = 0;
+    const Clock::time_point end = Clock::now() + flood_time;
+    std::vector<std::jthread> threads;
+    for (int client = 0; client < clients; ++client) {
+        threads.emplace_back([&, client] {
+            for (std::mt19937 random(10 + client); Clock::now() < end; ++answered) {
+                const Player player = random_player(url, accounts, random);
+                post_checked(player, player.load_request());
+            }
+        });
+    }
+    threads.clear();
+    fmt::print("  {} loads a second from {} clients\n", answered / flood_time.count(), clients);
+}
+
+void measure_with(int results) {
+    const int accounts = results / results_per_account;
+    const ScratchFolder folder;
+    fill(folder.path(), accounts);
+    const ServerProcess process({"--listen", "127.0.0.1:0", "--data-dir", folder.path()});
+    const std::string url = process.read_url();
+    fmt::print("{} accounts, {} results\n", accounts, results);
+    measure_latency(url, accounts);
+    measure_throughput(url, accounts);
+}
+
+// Must come first: a process compiles the content only once.
+void measure_start() {
+    const ScratchFolder folder;
+    const Clock::time_point start = Clock::now();
+    const Builtin builtin({folder.path(), settings::defaults()});
+    const double ready = milliseconds_since(start);
+    const Player player = player_at(builtin.url());
+    post_checked(player, player.load_request());
+    fmt::print("built-in server, new database: ready in {:.1f} ms, first load answered at {:.1f} ms\n", ready,
+               milliseconds_since(start));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int results = argc > 1 ? base::parse_int(argv[1]).value_or(0) : 1'000'000;
+    try {
+        if (results < small_size) throw std::runtime_error("usage: bench_server [RESULTS, 1000 or more]");
+        measure_start();
+        measure_with(small_size);
+        if (results > small_size) measure_with(results);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
