@@ -32,7 +32,8 @@ const std::vector<protocol::Request>& good_requests() {
 // Edits are separated by a byte that UTF-8 never uses. Each is a field's position, then its new text.
 std::string edited_body(protocol::Request request, std::string_view edits) {
     for (const std::string& edit : base::split(edits, "\xff")) {
-        if (!edit.empty()) request.fields[static_cast<unsigned char>(edit[0]) % request.fields.size()] = edit.substr(1);
+        if (!edit.empty())
+            request.fields[static_cast<unsigned char>(edit[0]) % request.fields.size()] = edit.substr(1);
     }
     return body_of(request);
 }

@@ -36,7 +36,8 @@ std::string device_of(int user) {
 // Most runs score little and a few a lot. Every diary has its full twenty records.
 Ending random_ending(std::mt19937& random) {
     static const std::string diary = base::repeat("a#bat_ba#d#12#t#14#h#17640#g#2#e#31#b#44 ", 20);
-    const int total = static_cast<int>(std::min(std::exponential_distribution(1 / 12'000.0)(random), 200'000.0));
+    const int total =
+        static_cast<int>(std::min(std::exponential_distribution(1 / 12'000.0)(random), 200'000.0));
     const bool escaped = total > 40'000;
     return {.total = total,
             .heroine = static_cast<int>(random() % (total / 2 + 1)),
@@ -108,8 +109,11 @@ struct Timings {
 
     void print(std::string_view name) {
         std::ranges::sort(milliseconds);
-        const auto at = [&](std::size_t percent) { return milliseconds[milliseconds.size() * percent / 100]; };
-        fmt::print("  {:5}  median {:5.2f} ms  p99 {:5.2f} ms  reply {} KB\n", name, at(50), at(99), reply_size / 1024);
+        const auto at = [&](std::size_t percent) {
+            return milliseconds[milliseconds.size() * percent / 100];
+        };
+        fmt::print("  {:5}  median {:5.2f} ms  p99 {:5.2f} ms  reply {} KB\n", name, at(50), at(99),
+                   reply_size / 1024);
     }
 };
 
@@ -120,7 +124,8 @@ void measure_latency(const std::string& url, int accounts) {
     for (int round = 0; round < rounds; ++round) {
         Player player = random_player(url, accounts, random);
         load.time(player, player.load_request());
-        player.run = Form::decode(init.time(player, player.init_request({.rival_mode = round % 2 == 0})))["magic_no"];
+        player.run =
+            Form::decode(init.time(player, player.init_request({.rival_mode = round % 2 == 0})))["magic_no"];
         write.time(player, player.write_request(random_ending(random)));
     }
     load.print("load");
