@@ -201,6 +201,8 @@ struct Animal {
     int trap = 0;  // the smallest size of trap that holds it
     Habitat trapped{};
     std::vector<Amount> trap_drops;
+
+    bool roams() const { return day != Habitat{} || night != Habitat{} || swarm != TerrainClasses{}; }
 };
 
 // Percent for nothing, material, food, animal and stumble.

@@ -47,11 +47,10 @@ void write_haunts(const Animal& animal, Record& record) {
         record[field::trapped_by_night[level]] = record[field::trapped_by_day[level]];
     }
     const bool swarms = animal.swarm != TerrainClasses{};
-    const bool roams = animal.day != Habitat{} || animal.night != Habitat{};
     record[field::swarms] = cat(int{swarms});
     if (swarms) record[field::swarm_classes] = join(animal.swarm, " ");
     record[field::trap] = cat(animal.trap);
-    record[field::trap_only] = cat(int{animal.trap > 0 && !roams});
+    record[field::trap_only] = cat(int{animal.trap > 0 && !animal.roams()});
     record[field::trap_drops] = spaced_pairs(animal.trap_drops);
     record[field::near] = cat(animal.near);
 }
