@@ -12,7 +12,6 @@
 #include "game/core/game_root.h"
 #include "game/core/screen_reset.h"
 #include "game/core/tables/names.h"
-#include "game/core/tables/tuning.h"
 #include "game/craft/window.h"
 #include "game/mind/handbook.h"
 #include "game/mind/heart.h"

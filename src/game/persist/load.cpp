@@ -114,7 +114,8 @@ void take_rankings(GameRoot& g, const Form& reply) {
     take_good_players(g, reply);
 }
 
-bool take_masters(GameRoot& g, const Form& reply) {
+// Returns what is wrong with a malformed master.
+std::optional<std::string> take_masters(GameRoot& g, const Form& reply) {
     take_stickers(g, reply);
     take_starting_items(g, reply);
     ui::tracehis(g, "19 g_gameinfo.additem_add_no=" + reply["additem_addno"]);
@@ -123,10 +124,10 @@ bool take_masters(GameRoot& g, const Form& reply) {
     ui::tracehis(g, "26 before_make_animaldata");
     if (const auto fault = core::build_masters(g, reply["animal"], reply["item"])) {
         ui::tracehis(g, *fault);
-        return false;
+        return fault;
     }
     title::アイテム順番設定(g);
-    return true;
+    return std::nullopt;
 }
 
 void prepare_pictures(GameRoot& g) {
@@ -154,7 +155,7 @@ void h_loadData(GameRoot& g, const Form& reply) {
     take_rankings(g, reply);
     ui::tracehis(g, "14 before_make_evjk_name_data");
     take_population(g, reply);
-    if (!take_masters(g, reply)) return show_load_error(g, "master");
+    if (const auto fault = take_masters(g, reply)) return show_load_error(g, *fault);
     prepare_pictures(g);
 
     ui::tracehis(g, "32 before_device_check");

@@ -43,6 +43,9 @@ TEST_F(StartUp, IsRefusedWhenAMasterIsMalformed) {
     launch();
     settle();
     EXPECT_TRUE(on_screen("win_dialog"));
+    EXPECT_THAT(text("win_dialog.tf_mes"),
+                testing::ContainsRegex("item [0-9]+, field 1: the text breaks off"));
+    EXPECT_THAT(overflowing_texts(), testing::IsEmpty());
     EXPECT_FALSE(on_screen("win_title"));
 }
 

@@ -10,11 +10,7 @@
 
 namespace core {
 
-// Sizes: rows of a list page, lines of a message page, fields of a ranking row.
-inline constexpr int LIST_NUM_4 = 4;
-inline constexpr int LIST_NUM_5 = 5;
-inline constexpr int LIST_NUM_6 = 6;
-inline constexpr int LIST_NUM_12 = 12;
+// Sizes: lines of a message page, fields of a ranking row.
 inline constexpr int MSG_NUMLINES = 3;
 inline constexpr int RANK_ELEMENT_NUM = 8;
 inline constexpr int RANK_ELEMENT_NUM0 = 11;  // the overall ranking also carries the three part scores
