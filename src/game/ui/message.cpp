@@ -154,6 +154,7 @@ void mes表示準備(GameRoot& g) {
     g.g_object.through = true;
     g.g_object.next_stop = false;
     g.g_object.t飛ばし = false;
+    g.g_object.game_end = false;  // a restart goes on from the action in which she died
     g.g_表示mes = 切り分けくん(g, g.g_表示mes);
     g.g_m_key = 0;
     mes表示(g);
