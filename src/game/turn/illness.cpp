@@ -140,6 +140,10 @@ bool build_resistance(GameRoot& g, int& resistance, int most) {
 
 }  // namespace
 
+bool is_ill(GameRoot& g, Illness illness) {
+    return flag_of(g, illness);
+}
+
 void 病気発生判定(GameRoot& g, Illness illness) {
     const auto& cured = g.g_object.病気治ったフラグ;
     if (cured && base::contains(*cured, illness)) return;

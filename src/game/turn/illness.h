@@ -14,6 +14,9 @@ namespace turn {
 // Rolls the onset. For poison set `毒p` and `毒lv` of `g_object` first, for hallucination `幻覚lv`.
 void 病気発生判定(GameRoot& g, Illness illness);
 
+// By its flag. A cured illness stays in `g_病気arr` until the player is told.
+bool is_ill(GameRoot& g, Illness illness);
+
 // Ends the poison when its time has come.
 void 毒回復判定(GameRoot& g);
 

@@ -59,15 +59,12 @@ void show_failure(GameRoot& g, std::string text) {
     dialog(g)["btn_cancel"].show();
 }
 
-void on_reply(GameRoot& g, const protocol::Form& reply) {
-    const bool received = base::to_int(reply["OK_flag"]) == 1;
+void on_reply(GameRoot& g, const std::optional<protocol::Form>& reply) {
+    if (!reply) return show_failure(g, "データを送信できませんでした。\n通信状態をご確認ください。");
+    const bool received = base::to_int((*reply)["OK_flag"]) == 1;
     set_text(g,
              received ? "データを送信しました。御協力ありがとうございました。" : "データが破損しています。");
     g.back_key_timer = g.platform.timers.after(reply_shown_ms, [&g] { close(g); });
-}
-
-void on_no_reply(GameRoot& g) {
-    show_failure(g, "データを送信できませんでした。\n通信状態をご確認ください。");
 }
 
 std::optional<std::string> build_report(GameRoot& g) {
@@ -90,9 +87,7 @@ void h_send_report(GameRoot& g, const stage::Event&) {
     if (const std::optional<std::string> report = build_report(g)) {
         const int id = g.g_playerdata.usr_id;
         persist::send_request(g, {protocol::Verb::check_dat, protocol::fields(id, *report)},
-                              [&g](const std::optional<protocol::Form>& reply) {
-                                  reply ? on_reply(g, *reply) : on_no_reply(g);
-                              });
+                              [&g](const auto& reply) { on_reply(g, reply); });
     }
     temp_tracehis(g, "eoh_testdat");
 }

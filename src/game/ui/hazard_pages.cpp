@@ -27,20 +27,6 @@ constexpr int long_shake = 24;
 constexpr int gust_shake = 12;
 constexpr int lightning_shake = 6;
 
-bool still_has(const GameRoot& g, Illness illness) {
-    switch (illness) {
-        case Illness::stomach_ache:
-            return g.腹痛フラグ;
-        case Illness::cold:
-            return g.風邪フラグ;
-        case Illness::poison:
-            return g.毒フラグ;
-        case Illness::hallucination:
-            return g.幻覚フラグ;
-    }
-    return false;
-}
-
 void remove_illnesses(GameRoot& g, const std::vector<Illness>& cured) {
     turn::病気除外(g, cured);
     turn::病気発生ステータス表示更新(g, cured);
@@ -183,7 +169,7 @@ void show_cures(GameRoot& g, std::string_view) {
 void remove_cured_illnesses(GameRoot& g) {
     std::vector<Illness> cured;
     for (const Illness illness : g.g_病気arr) {
-        if (!still_has(g, illness)) cured.push_back(illness);
+        if (!turn::is_ill(g, illness)) cured.push_back(illness);
     }
     if (!cured.empty()) remove_illnesses(g, cured);
 }

@@ -25,6 +25,7 @@ void draw_page(GameRoot& g, stage::Element& list, int entries, int page, const R
     const std::vector<stage::Element*> rows = rows_of(list);
     const int rows_per_page = base::count(rows);
     g.g_object.page = page;
+    g.g_object.l_num = rows_per_page;
 
     int index = rows_per_page * (page - 1);
     for (stage::Element* row : rows) {
@@ -50,8 +51,7 @@ void draw_page_controls(GameRoot& g, int page, int page_count) {
 int tapped_index(GameRoot& g, const stage::Event& event) {
     stage::Element* row = &event.current;
     while (!row->name().starts_with("li_")) row = row->parent();
-    const int rows_per_page = base::count(rows_of(*row->parent()));
-    return row->name_number() - 1 + (g.g_object.page - 1) * rows_per_page;
+    return row->name_number() - 1 + (g.g_object.page - 1) * g.g_object.l_num;
 }
 
 void set_row_captions(stage::Element& list, std::string_view caption) {

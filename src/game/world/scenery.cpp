@@ -5,6 +5,7 @@
 #include "base/number.h"
 #include "game/core/game_root.h"
 #include "game/core/tables/names.h"
+#include "game/ui/message.h"
 #include "game/ui/pictures.h"
 #include "game/world/special_terrain.h"
 
@@ -15,10 +16,6 @@ constexpr int sea = 6;
 
 constexpr std::array small_window_pictures{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                            14, 15, 24, 25, 26, 27, 28, 29, 30, 31, 39, 40, 42};
-
-// Where the message window and its button stand without an event picture.
-constexpr double message_y = 117;
-constexpr double next_button_y = 109;
 
 struct PanelTint {
     const char* panel;
@@ -73,8 +70,7 @@ void evCG一括削除(GameRoot& g) {
     stage::Element& window = g.win_main["mc_ev_cg"];
     window.hide();
     window.numbered("mc", *g.g_object.evcg_id).hide();
-    g.win_main["mc_msg"].set_y(message_y);
-    g.win_main["btn_next"].set_y(next_button_y);
+    ui::place_message_window(g, ui::MessagePlace::usual);
 }
 
 void hardmode_vis(GameRoot& g, bool hard_mode) {
