@@ -80,7 +80,9 @@ int 成長量算出(GameRoot& g, Stat stat) {
     ui::temp_tracehis(g, cat("f_seicyo_d st=", training.key));
     const double factor = g.g_成長.*training.cost_factor;
     const GainBand& band = band_of(factor);
+    ui::temp_tracehis(g, "1");
     const int gain = training.least_gain + core::weighted_index(band.weights, core::rnd(g, 100));
+    ui::temp_tracehis(g, "2");
     if (stat == Stat::器用さ && gain >= 3) {
         g.g_his_dat_arr.push_back(cat("\n###de_d=", gain, " d=", g.日数, " e=", mind::emotion_name(g.感情),
                                       " lv=", band.letter, " g_成長[deup_p]=", factor,
