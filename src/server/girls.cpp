@@ -11,8 +11,7 @@ namespace {
 using protocol::Fields;
 using protocol::fields;
 
-// An end code has four digits for the girl's number. Those below the first are for authored girls.
-constexpr int first_real_girl = 1000;
+// An end code has four digits for the girl's number.
 constexpr int last_real_girl = 9999;
 constexpr int girls_to_draw_from = 10;
 
@@ -91,7 +90,7 @@ int newest_story_girl(Store& store) {
 
 void enshrine(Store& store, const Run& run, StoryGirl victor) {
     // A number is never given twice: diaries on players' devices cite it for good.
-    victor.number = std::max(first_real_girl, newest_story_girl(store) + 1);
+    victor.number = std::max(content::first_real_girl, newest_story_girl(store) + 1);
     victor.name = two_word_name(run.family_name, run.given_name);
     if (victor.number <= last_real_girl) store.save_girl(run.id, victor);
 }

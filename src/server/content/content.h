@@ -31,6 +31,9 @@ struct BattleStats {
     int agility = 0;
 };
 
+// The girls of real runs are numbered from here, the invented ones below it.
+constexpr int first_real_girl = 1000;
+
 // An invented past run. It stands in for a real one as a rival, a story girl or remains.
 struct Girl {
     int number = 0;  // permanent, from 1, unique over all three lists; end codes and diaries hold it

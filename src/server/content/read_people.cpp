@@ -35,7 +35,7 @@ std::vector<Girl> read_girls(const Value& table, const Reading& reading, std::se
     std::vector<Girl> girls;
     for (const Value& entry : table.entries()) {
         Girl girl;
-        girl.number = entry["number"].integer(positive);
+        girl.number = entry["number"].integer({1, first_real_girl - 1});
         if (!numbers.insert(girl.number).second) entry.refuse(base::cat("number ", girl.number, " is taken"));
         girl.name = split_name(entry.key_as_text(), entry);
         girl.weapon = read_belonging(entry["weapon"], Item::Kind::weapon, reading);
