@@ -103,4 +103,10 @@ void bind_press_tint(GameRoot& g, stage::Element& button) {
     bind_feedback(g, button, btn_action_on, btn_action_off);
 }
 
+void unbind_press_tint(stage::Element& button) {
+    core::unbind(button, btn_action_on, On::press);
+    core::unbind(button, btn_action_off, On::leave);
+    core::unbind(button, btn_action_off, On::release);
+}
+
 }  // namespace ui

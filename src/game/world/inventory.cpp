@@ -19,7 +19,8 @@ constexpr int used_up = -1;
 // The item's entry in the collection, or null.
 CollectionEntry* collection_entry(GameRoot& g, const ItemMasterRecord& item) {
     const int category = core::ic_type変換obj(item.ic_type);
-    if (!g.g_ic_arr.has(category) || !base::has_index(g.g_ic_arr[category], item.sub_order)) return nullptr;
+    if (item.ic_id == 0 || !g.g_ic_arr.has(category)) return nullptr;
+    if (!base::has_index(g.g_ic_arr[category], item.sub_order)) return nullptr;
     return &g.g_ic_arr[category][item.sub_order];
 }
 

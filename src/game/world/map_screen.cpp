@@ -77,6 +77,7 @@ std::vector<Exit> exits(const GameRoot& g) {
 void map表示リセット(GameRoot& g) {
     for (const Exit& exit : exits(g)) {
         ui::unbind_button(clip(g, exit.cell), exit.handler);
+        ui::unbind_press_tint(clip(g, exit.cell));
         light(clip(g, exit.cell), false);
     }
 }
@@ -143,7 +144,7 @@ void マップ表示(GameRoot& g) {
     core::begin_action(g);
     g.win_main["mc_msg"].hide();
 
-    dim_all(g);
+    dim_all(g);  // the last cell tapped was left bright by its release
     for (const Exit& exit : exits(g)) {
         light(clip(g, exit.cell), true);
         ui::bind_button(g, clip(g, exit.cell), exit.handler);

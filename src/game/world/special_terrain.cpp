@@ -21,15 +21,16 @@ constexpr double two_lines_y = -285;
 
 struct Discovery {
     const char* opening;
-    const char* after_name;  // null when the telling does not name her
     const char* finding;
+    bool names_her;  // her name stands before the finding
+    const char* note;
     const char* diary_kind;
 };
 
 constexpr BySpecialTerrain<Discovery> discoveries{{{
-    {"「あっ！水が出てる！！」", nullptr, "静かに清流を湛える湧き水を見つけた！", "fi_sp"},
-    {"周囲に硫黄の匂いが立ち込めている！", "は間欠泉を見つけた！", "間欠泉を見つけた！", "fi_ho"},
-    {"目の前に水で満たされた大きなくぼ地がある！", "は湖を発見した！", "湖を発見した！", "fi_la"},
+    {"「あっ！水が出てる！！」", "静かに清流を湛える湧き水を見つけた！", false, "「あっ！水が出てる！！」静かに清流を湛える湧き水を見つけた！", "fi_sp"},
+    {"周囲に硫黄の匂いが立ち込めている！", "は間欠泉を見つけた！", true, "周囲に硫黄の匂いが立ち込めている！間欠泉を見つけた！", "fi_ho"},
+    {"目の前に水で満たされた大きなくぼ地がある！", "は湖を発見した！", true, "目の前に水で満たされた大きなくぼ地がある！湖を発見した！", "fi_la"},
 }}};
 
 stage::Element& place_panel(GameRoot& g) {
@@ -38,8 +39,8 @@ stage::Element& place_panel(GameRoot& g) {
 
 void announce(GameRoot& g, Script& pages, SpecialTerrain kind) {
     const Discovery& words = discoveries[kind];
-    pages.command("特地").say({words.opening, words.after_name ? g.名前 + words.after_name : words.finding});
-    events::add_backlog(g, base::cat(words.opening, words.finding));
+    pages.command("特地").say({words.opening, words.names_her ? g.名前 + words.finding : words.finding});
+    events::add_backlog(g, words.note);
     if (kind == SpecialTerrain::spring) g.g_object.湧き水 = true;
     if (kind == SpecialTerrain::lake) g.g_object.湖 = true;
     mind::rec(g, words.diary_kind);

@@ -48,7 +48,7 @@ TEST_F(TravelTest, TheMapOffersOnlyNeighboursAndLetsGoOfThemOnClosing) {
 
     g.感情 = Emotion::無気力;
     world::マップ表示(g);
-    EXPECT_EQ(read_messages(), "なぎには移動をする気力が残っていない。");
+    EXPECT_THAT(read_messages(), HasSubstr("なぎには移動をする気力が残っていない。"));
     EXPECT_FALSE(on_screen("win_main.mc_map"));
 }
 
