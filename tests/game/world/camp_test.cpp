@@ -95,7 +95,8 @@ TEST_F(CampTest, ProduceAndTheCharcoalOfLostFiresAreHandedOverTogether) {
     world::全耐久減少(g);
     const std::vector<std::string> lines = lines_of(world::回収mesチェック(g));
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], items[core::m_たき火id].name + "から、" + charcoal.name + "を4" + charcoal.単位 + "回収した！");
+    EXPECT_EQ(lines[0],
+              items[core::m_たき火id].name + "から、" + charcoal.name + "を4" + charcoal.単位 + "回収した！");
     EXPECT_EQ(lines[2], "壊れたたき火系設備から、" + charcoal.name + "を10" + charcoal.単位 + "回収した！");
     EXPECT_EQ(world::count_of(g, charcoal.id), 14);
     EXPECT_EQ(world::food_count(g, core::m_なめこid), 3);
@@ -168,7 +169,8 @@ TEST_F(CampTest, NewSpeciesJoinHerWhenTheirTimeHasCome) {
     g.時間 += 4;
     EXPECT_TRUE(world::鳥加入(g).empty());
     ++g.分;
-    EXPECT_THAT(lines_of(world::鳥加入(g)), ElementsAre("*%p鳥表示", "鳥Aと鳥Xがなぎのもとに飛んできた。", "*co鳥"));
+    EXPECT_THAT(lines_of(world::鳥加入(g)),
+                ElementsAre("*%p鳥表示", "鳥Aと鳥Xがなぎのもとに飛んできた。", "*co鳥"));
     EXPECT_EQ(g.g_mytori_arr.back().hp, 80);
 }
 

@@ -119,8 +119,9 @@ TEST_F(ExploreTest, TheQuantityOfAFindFollowsTheLevelAndTheLight) {
         TimeBand band;
         int quantity;
     };
-    for (const Case c : {Case{1, 60, TimeBand::day, 1}, Case{1, 61, TimeBand::day, 2}, Case{3, 91, TimeBand::day, 5},
-                         Case{3, 100, TimeBand::night, 2}, Case{6, 100, TimeBand::day, 2}}) {
+    for (const Case c :
+         {Case{1, 60, TimeBand::day, 1}, Case{1, 61, TimeBand::day, 2}, Case{3, 91, TimeBand::day, 5},
+          Case{3, 100, TimeBand::night, 2}, Case{6, 100, TimeBand::day, 2}}) {
         g.g_探索lv = c.level;
         g.g_時間帯 = c.band;
         dice.roll(c.roll, 100);
@@ -156,8 +157,9 @@ TEST_F(ExploreTest, AFatalStumbleAfterASneezeStillEndsTheRun) {
     g.体力 = 1;
     Script script;
     world::meet(g, script.say("「くしょん！」"), Roaming::exploring);
-    EXPECT_THAT(lines_of(script), ElementsAre("「くしょん！」", "*e0死亡", "*%s", "「きゃっ！！」", "つまずいて転んでしまった。",
-                                              "なぎが再び起き上がることは無かった。", "*e1死亡"));
+    EXPECT_THAT(lines_of(script),
+                ElementsAre("「くしょん！」", "*e0死亡", "*%s", "「きゃっ！！」",
+                            "つまずいて転んでしまった。", "なぎが再び起き上がることは無かった。", "*e1死亡"));
     EXPECT_EQ(script.lines.at(1).kind, ScriptLine::Kind::page_break);
     EXPECT_EQ(g.g_obj_ed.end_id, 22);
 }
@@ -171,8 +173,8 @@ TEST_F(ExploreTest, RemainsGiveWornEquipmentOrOnlyTheirName) {
     EXPECT_THAT(g.g_pdrop, IsEmpty());
 
     g.g_pdrop = {{{0, 0}, "りん"}};
-    EXPECT_THAT(meet(), ElementsAre("なんと'りん'のなきがらを見つけた。", "*co探索", "*回収", "*設消", "*&d治った病気",
-                                    "*&d発生した病気", "*&d終了災害", "*&d発生災害"));
+    EXPECT_THAT(meet(), ElementsAre("なんと'りん'のなきがらを見つけた。", "*co探索", "*回収", "*設消",
+                                    "*&d治った病気", "*&d発生した病気", "*&d終了災害", "*&d発生災害"));
 }
 
 TEST_F(ExploreTest, AnAnimalOnTheWayLeavesNoTimeToThrow) {

@@ -118,7 +118,8 @@ TEST_F(IslandTest, ALevelIsAnnouncedInFullOnceAndOnlyTheLowerOfTwo) {
     EXPECT_EQ(lines_of(world::探索度加算(g, 3000)).at(2), "現在地の踏破率が【中】になりました。");
     EXPECT_EQ(g.g_探索lv, 2);
     degree() = 499;
-    EXPECT_THAT(lines_of(world::探索度加算(g, 1)), ElementsAre("*探索lvup", "現在地の踏破率が上昇しました。"));
+    EXPECT_THAT(lines_of(world::探索度加算(g, 1)),
+                ElementsAre("*探索lvup", "現在地の踏破率が上昇しました。"));
 }
 
 TEST_F(IslandTest, ProficiencyGrowsWithEverySecondCell) {
@@ -172,8 +173,8 @@ TEST_F(IslandTest, WaterIsFoundOnceItsRequirementIsExceeded) {
 
     degree() = 512;
     EXPECT_THAT(lines_of(world::特殊地形チェック(g)),
-                ElementsAre("*特地", "目の前に水で満たされた大きなくぼ地がある！", "なぎは湖を発見した！", "*特地",
-                            "「あっ！水が出てる！！」", "静かに清流を湛える湧き水を見つけた！"));
+                ElementsAre("*特地", "目の前に水で満たされた大きなくぼ地がある！", "なぎは湖を発見した！",
+                            "*特地", "「あっ！水が出てる！！」", "静かに清流を湛える湧き水を見つけた！"));
     world::特殊地形表示(g);
     EXPECT_EQ(text("win_main.mc_mainstat.mc_geo.tf_geo2"), "( 湖,湧き水あり )");
 }

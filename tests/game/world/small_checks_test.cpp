@@ -12,8 +12,9 @@ TEST_F(IslandTest, DigestionTestsItsBudgetBeforeEachEntry) {
         int minutes, digested;
         std::size_t left;
     };
-    for (const Case& c : {Case{{{10, 0}, {50, 0}}, 60, 20, 2}, Case{{{50, 0}, {10, 0}}, 60, 30, 1},
-                          Case{{{90, 120}}, 240, 40, 1}, Case{{{90, 120}}, 480, 0, 0}, Case{{{-5, 0}}, 60, 0, 0}}) {
+    for (const Case& c :
+         {Case{{{10, 0}, {50, 0}}, 60, 20, 2}, Case{{{50, 0}, {10, 0}}, 60, 30, 1},
+          Case{{{90, 120}}, 240, 40, 1}, Case{{{90, 120}}, 480, 0, 0}, Case{{{-5, 0}}, 60, 0, 0}}) {
         g.便意 = 100;
         g.g_腹中arr = c.queue;
         world::腹中チェック_time(g, c.minutes);
@@ -51,14 +52,16 @@ TEST_F(IslandTest, AHitIsJudgedByItsSizeOrByTheMarkThatItCrosses) {
         g.日数 = c.day;
         g.体力 = c.stamina;
         dice.roll(c.roll, 100);
-        EXPECT_EQ(world::中破表示判定(g, c.damage, 0).value_or(""), c.picture) << c.stamina << " " << c.damage;
+        EXPECT_EQ(world::中破表示判定(g, c.damage, 0).value_or(""), c.picture)
+            << c.stamina << " " << c.damage;
     }
 }
 
 TEST_F(IslandTest, SkySignsFitTheWeatherAndNeedOpenSky) {
     g.g_仮の天候 = Weather::rain;
     EXPECT_THAT(world::kbid条件チェック(g), ElementsAre(2, 9, 3, 4));
-    EXPECT_THAT(lines_of(world::kbチェック_製作時(g, FacilityKind::たき火)), ElementsAre("煙が横にたなびいている。"));
+    EXPECT_THAT(lines_of(world::kbチェック_製作時(g, FacilityKind::たき火)),
+                ElementsAre("煙が横にたなびいている。"));
 
     g.g_kb_obj = {.f = true, .id = 2, .t = core::now_minutes(g) + 1};
     EXPECT_TRUE(world::kbチェック(g).empty());

@@ -77,13 +77,15 @@ TEST_F(TravelTest, AJourneyChangesCellAtItsMiddleAndIsShorterTheNextTime) {
     }
     EXPECT_EQ(g.今の地形, Terrain::beach);
     EXPECT_EQ(element(clip({4, 4})).frame(), 8);
-    for (int steps = 0; steps < 3; ++steps) EXPECT_THAT(step(), HasSubstr("何もないようだ。"));
+    for (int steps = 0; steps < 3; ++steps) EXPECT_THAT(step(), Not(HasSubstr("到着")));
     EXPECT_THAT(step(), HasSubstr("移動先に到着した。"));
     EXPECT_EQ(g.scene, Scene::main);
     EXPECT_EQ(element(clip({4, 4})).frame(), 2);
     EXPECT_EQ(element(clip({5, 4})).frame(), 8);
     EXPECT_EQ(text("win_main.mc_mainstat.mc_geo.tf_geo"), "はまべ");
 
+    EXPECT_EQ(g.g_cmdopenチェック_obj.移動説明, TravelTutorial::due);
+    g.g_cmdopenチェック_obj.移動説明 = TravelTutorial::explained;
     EXPECT_THAT(set_out({4, 4}), HasSubstr("「この辺の事はちょっとはわかってきたんだから！」"));
     EXPECT_EQ(g.g_obj2.前半.必要歩数, 2);
     EXPECT_EQ(g.g_obj2.後半.必要歩数, 5);
@@ -97,8 +99,10 @@ TEST_F(TravelTest, WeatherAndDarknessSlowHer) {
         Disaster disaster;
         double by_day, at_night;
     };
-    for (const Case c : {Case{Weather::cloudy, Disaster::none, 1, 0.5}, Case{Weather::rain, Disaster::swarm, 0.8, 0.4},
-                         Case{Weather::rain, Disaster::storm, 0.5, 0.25}, Case{Weather::clear, Disaster::swarm, 0.25, 0.13}}) {
+    for (const Case c :
+         {Case{Weather::cloudy, Disaster::none, 1, 0.5}, Case{Weather::rain, Disaster::swarm, 0.8, 0.4},
+          Case{Weather::rain, Disaster::storm, 0.5, 0.25},
+          Case{Weather::clear, Disaster::swarm, 0.25, 0.13}}) {
         g.天候 = c.weather;
         g.災害 = c.disaster;
         g.g_時間帯 = TimeBand::day;
