@@ -21,14 +21,12 @@
 #include "game/ui/dialog.h"
 #include "game/ui/pictures.h"
 #include "game/ui/trace.h"
+#include "protocol/points.h"
 
 namespace persist {
 namespace {
 
 using protocol::Form;
-
-constexpr int login_bonus_per_day = 20;
-constexpr int most_login_bonus_days = 20;
 
 // A player who has finished a run is greeted by the heroine.
 void show_loading_display(GameRoot& g) {
@@ -101,7 +99,7 @@ void take_account(GameRoot& g, const Form& reply) {
     ui::tracehis(g, "22 before_make_eva_data");
     take_account_news(account, reply);
     // Only announced: the server has already added it to the balance.
-    account.get_jkp_login = login_bonus_per_day * std::clamp(account.login_cum_num, 0, most_login_bonus_days);
+    account.get_jkp_login = protocol::login_bonus(account.login_cum_num);
     ui::tracehis(g, base::cat("24 get_jkp_login=", account.get_jkp_login));
 }
 

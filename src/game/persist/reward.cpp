@@ -7,11 +7,11 @@
 #include "game/ui/dialog.h"
 #include "game/ui/music.h"
 #include "platform/ads.h"
+#include "protocol/points.h"
 
 namespace persist {
 namespace {
 
-constexpr int title_reward = 100;
 constexpr std::string_view waiting_for_video = "広告待ち処理中";
 
 bool on_result_screen(const GameRoot& g) {
@@ -60,7 +60,7 @@ void h_reward_error(GameRoot& g) {
 
 void DoWhenRewardComplete(GameRoot& g) {
     g.IsRewardComplete = true;
-    const int points = on_result_screen(g) ? g.g_obj_ed.reward_get_jkp : title_reward;
+    const int points = on_result_screen(g) ? g.g_obj_ed.reward_get_jkp : protocol::title_reward;
     if (on_result_screen(g)) {
         g.g_obj_ed.f_get_reward_at_diary = true;
         diary_button(g).hide();
