@@ -1,0 +1,193 @@
+#include <fstream>
+
+#include "game/persist/rankings.h"
+#include "support/device.h"
+#include "support/fixture.h"
+#include "support/replies.h"
+
+namespace {
+
+using protocol::Verb;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+std::string stored_config(playtest::Driver& game) {
+    return sql(game, "SELECT * FROM t_local").at(0)["config"].text();
+}
+
+std::string file_bytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void expect_quit_dialog(playtest::Driver& game, std::string_view mode) {
+    game.launch();
+    game.settle();
+    EXPECT_EQ(game.g.g_dialog_mode, mode);
+    EXPECT_FALSE(game.on_screen("win_dialog.btn_cancel"));
+    EXPECT_THAT(game.overflowing_texts(), testing::IsEmpty());
+    game.tap("win_dialog.btn_decide");
+    EXPECT_TRUE(game.shell.has_quit);
+}
+
+TEST(StartUp, RegistersOnceAndThenComesBackAsTheSameAccount) {
+    Device device;
+    playtest::Driver& first = device.to_title();
+    EXPECT_THAT(last_request(first).fields, ElementsAre("1", "0", "2.2", "1"));
+    EXPECT_EQ(stored_config(first), "0,0,0,0,1,0,0,0");
+    const PlayerAccount account = first.g.g_playerdata;
+    EXPECT_GT(account.usr_id, 0);
+
+    playtest::Driver& second = device.to_title();
+    EXPECT_THAT(last_request(second).fields, ElementsAre("0", account.device_id, "2.2", "1"));
+    EXPECT_EQ(second.g.g_playerdata.usr_id, account.usr_id);
+    EXPECT_THAT(second.g.g_tracehis_arr, testing::Each(testing::Not(HasSubstr(account.device_id))));
+}
+
+TEST(StartUp, UpgradesAnOldOptionTextOverTwoLaunches) {
+    Device device;
+    sql(device.to_title(), "UPDATE t_local SET config='1,0,0,1'");
+    playtest::Driver& game = device.to_title();
+    EXPECT_EQ(stored_config(game), "1,0,0,1,0,0,0,0");
+    EXPECT_TRUE(game.g.g_gameinfo.op_nonscore);
+    EXPECT_TRUE(game.g.g_gameinfo.only_normal_ev);
+    EXPECT_EQ(stored_config(device.to_title()), "1,0,0,1,1,0,0,0");
+}
+
+TEST(StartUp, LeavesADatabaseThatItCannotOpenAsItIs) {
+    Device device;
+    device.to_title();
+    device.power_off();
+    const auto database = device.folder() / "jk.db";
+    ASSERT_TRUE(std::filesystem::exists(database));
+    const std::string damaged(4096, 'x');
+    std::ofstream(database, std::ios::binary) << damaged;
+
+    expect_quit_dialog(device.power_on(), "データ初期設定エラー");
+    EXPECT_EQ(file_bytes(database), damaged);
+}
+
+TEST(StartUp, ADataResetReplacesTheAccountAndDropsTheSave) {
+    Device device;
+    sql(device.to_title(), "INSERT INTO savedata VALUES(1,'a save',1)");
+    playtest::Driver& game = device.power_on();
+    override_replies(game, Verb::load, {{"datareset_alert", "1"}, {"usr_id", "777"}, {"device_id", "anotherone"}});
+    playtest::reach_title(game);
+
+    const auto rows = sql(game, "SELECT * FROM t_local");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["usr_id"].as_int(), 777);
+    EXPECT_TRUE(sql(game, "SELECT * FROM savedata").empty());
+    EXPECT_FALSE(game.g.g_playerdata.savedataexist);
+}
+
+TEST(StartUp, EveryRefusalEndsInADialogThatQuits) {
+    const struct {
+        std::map<std::string, std::string> reply;
+        const char* mode;
+        const char* text_ending;
+        bool loading_stays;
+    } cases[] = {
+        {{{"err", "99"}, {"date12", "202405061530"}}, "メンテナンス中", "終了予定：2024/05/06 15:30", true},
+        {{{"err", "998"}}, "メンテナンス中", "起動をお願い致します。", true},
+        {{{"err", "999"}}, "アプリ更新", "更新をお願いします。", false},
+        {{{"err", "112"}}, "データ不整合", "\n id=", false},
+        {{{"err", "5"}}, "設定データロードエラー", "\n id=,error_id=5", false},
+        {{{"item", "1|broken|"}}, "設定データロードエラー", "error_id=master", false},
+        {{{"detect_mobile", "computer"}}, "起動端末エラー", "アプリが非対応の端末です。", true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.text_ending);
+        playtest::Driver game;
+        override_replies(game, Verb::load, each.reply);
+        expect_quit_dialog(game, each.mode);
+        EXPECT_THAT(game.text("win_dialog.tf_mes"), EndsWith(each.text_ending));
+        EXPECT_EQ(game.on_screen("mc_loading.mc_nowloading_txt"), each.loading_stays);
+    }
+}
+
+TEST_F(GameTest, StartsNoFurtherWithoutAServer) {
+    cut_network(*this);
+    expect_quit_dialog(*this, "サーバ起動エラー");
+}
+
+TEST_F(GameTest, TakesAPageThatIsNoReplyAsALoadError) {
+    network.intercept = [](const auto&) { return playtest::Network::Answer{"<html>\xff%zz</html>"}; };
+    expect_quit_dialog(*this, "設定データロードエラー");
+}
+
+TEST_F(GameTest, ReadsTheAccountOfTheStartUpReply) {
+    override_replies(*this, Verb::load,
+                     {{"my_jkp", "450"},
+                      {"standard_rec", "9,id3 1 id8 1,52000,2,3,4 12,1,2,1,,"},
+                      {"pro_rec", "30,41,3001,2,17,5,1,4,2,52000,"},
+                      {"fixed_rank_info", "4,2"},
+                      {"eva", "50"},
+                      {"eva_dat", "9000,70,5000,60,1000,40,"},
+                      {"login_cum_num", "35"}});
+    launch();
+    settle();
+    const LifetimeRecord& record = g.g_playerdata.myrec;
+    EXPECT_EQ(record.jkp, 450);
+    EXPECT_THAT(record.stickers, ElementsAre(std::pair(3, 1), std::pair(8, 1)));
+    EXPECT_THAT(record.additem, ElementsAre(4, 12));
+    EXPECT_EQ(record.生還率, 66.67);
+    EXPECT_EQ(record.平均スコア, 1000);
+    EXPECT_EQ(record.最高ランク, 4);
+    EXPECT_EQ(record.暫定最高ランク, 0);
+    EXPECT_EQ(g.g_playerdata.eva, 60);
+    EXPECT_TRUE(g.g_playerdata.eva_type);
+    EXPECT_EQ(g.g_playerdata.get_jkp_login, 400);
+}
+
+TEST_F(GameTest, ReadsTheRankingsAndTuningOfTheStartUpReply) {
+    override_replies(*this, Verb::load,
+                     {{"rank1", "7,3000,あ,1100001,30,1,2,1,2,3,20240105,9,1000,い,1800000,3,2,2,4,5,6,20241231,incomplete,"},
+                      {"rank1_d", "t#8#d#3,"},
+                      {"top_usr_id", "9999"},
+                      {"config", "0,1,0,0.5,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,0.3,24,1.5,1.25"},
+                      {"pranking_dat", "1,90,1 0 0 0 0 0 0,5,3,1,2,80,,5,0,0,3,80,,5,1,1,4,70,,5,1,1,"},
+                      {"av", "0,0,0,0,0,0,35.7,0,0,9,10,11,12,13"},
+                      {"additem", "1,1,a,0,0,1,0,0,5,1,2,1,b,0,0,1,0,0,1,0,3,1,c,0,0,1,0,0,2,1,"}});
+    reach_title();
+    ASSERT_EQ(g.g_rankdata.to.size(), 2u);
+    EXPECT_EQ(g.g_rankdata.to[0].diary, "t#8#d#3");
+    EXPECT_EQ(g.g_rankdata.to[0].date, "2024.1.5");
+    EXPECT_EQ(g.g_rankdata.to[1].no, 2);
+    EXPECT_EQ(g.g_rankdata.to[1].cs, 6);
+    EXPECT_EQ(g.g_sc_ad_p, 0.3) << "the leader is 50% above the average, which the limit cuts";
+
+    std::vector<int> places;
+    for (const GoodPlayerRow& row : g.g_rankdata.go) places.push_back(row.no);
+    EXPECT_THAT(places, ElementsAre(1, 2, 2, 4));
+    EXPECT_EQ(g.g_rankdata.go[0].live, 33.33);
+
+    EXPECT_EQ(g._調整開始日数, 35);
+    EXPECT_EQ(g.go_rader_obj.av_co, 13);
+    EXPECT_EQ(g.m_称号判定係数obj.pa_fe_dream, 4);
+    EXPECT_EQ(g.m_称号判定係数obj.pa_trap, 22);
+    EXPECT_EQ(g.m_hardmode_adj_p.feel, 1.25);
+    EXPECT_FALSE(element("win_title.mc_move.mc_pass.btn_decide").visible());
+
+    std::string offers;
+    for (const StartingItemRecord& offer : g.m_additem_arr) offers += offer.説明;
+    EXPECT_EQ(offers, "cab");
+}
+
+TEST(StartUp, OwnResultsComeBackWithTheirDiaries) {
+    Device device;
+    playtest::Driver& first = device.to_title();
+    first.g.g_rankdata.my = {{.score = 900, .name = "渚 '凪'", .result = "1600070", .date = "2021.3.9", .diary = "t#8 g#2"},
+                             {.score = 20, .result = "1100001", .date = "2021.3.10"}};
+    persist::store_own_results(first.g);
+    first.settle();
+
+    const auto& own = device.to_title().g.g_rankdata.my;
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_EQ(std::tie(own[0].no, own[0].name, own[0].result, own[0].date, own[0].diary),
+              std::tuple(1, "渚 '凪'", "1600070", "2021.3.9", "t#8 g#2"));
+    EXPECT_EQ(std::tie(own[1].no, own[1].date, own[1].diary), std::tuple(2, "2021.3.10", ""));
+}
+
+}  // namespace

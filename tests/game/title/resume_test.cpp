@@ -1,0 +1,81 @@
+#include "game/title/resume.h"
+
+#include "game/core/run_reset.h"
+#include "game/persist/save_record.h"
+#include "support/fixture.h"
+#include "support/replies.h"
+
+namespace {
+
+class Resume : public RunTest {
+protected:
+    // Through the title, so that nothing of the run is left but its record.
+    void save_and_resume() {
+        const std::string record = persist::セーブデータ生成(g);
+        g.g_playerdata.savedataexist = true;
+        core::init(g, core::InitStatus::back_to_title);
+        ASSERT_EQ(persist::read_savedata(g, record), persist::Restore::restored);
+        tap("win_title.mc_title.btn_start");
+        read_messages();
+        ASSERT_TRUE(can_tap("win_main.mc_cmdbtn1.btn_1"));
+    }
+};
+
+TEST_F(Resume, RebuildsWhatTheSaveDoesNotHold) {
+    g.日数 = 95;
+    g.時間 = 22;
+    g.g_時間帯 = TimeBand::night;
+    g.g_病気arr = {Illness::poison};
+    g.g_毒lv = 2;
+    g.g_cmdopenチェック_obj.料理 = true;
+    save_and_resume();
+    EXPECT_EQ(g.敵強化値, 2);
+    EXPECT_TRUE(g.毒フラグ);
+    EXPECT_EQ(g.毒による体力消費量, 6);
+    EXPECT_EQ(g.encount.size(), 200u);
+    EXPECT_NEAR(element("win_main.mc_bkg").tint().multiplier[0], 0.62, 1e-9);
+    EXPECT_TRUE(can_tap("win_main.mc_cmdbtn1.btn_5"));
+    EXPECT_TRUE(element("win_main.mc_make.btn_4").visible());
+    EXPECT_FALSE(element("win_main.mc_make.btn_1").visible());
+}
+
+TEST_F(Resume, BringsBackTheUnlockedControlsOfTheStatusPanel) {
+    CommandUnlockFlags& unlocked = g.g_cmdopenチェック_obj;
+    unlocked.武器 = unlocked.防具 = unlocked.heart = true;
+    save_and_resume();
+    for (const char* control : {"btn_armo", "btn_defence", "ic_feeling"}) {
+        EXPECT_TRUE(can_tap(std::string("win_main.mc_mainstat.") + control)) << control;
+    }
+}
+
+TEST_F(Resume, KeepsThePanelOfAToiletOrShowerThatSheBrought) {
+    g.g_cmdopenチェック_obj.トイレ製作 = g.g_cmdopenチェック_obj.入浴設備 = true;
+    save_and_resume();
+    EXPECT_TRUE(element("win_main.mc_rest.mc_toilet").visible());
+    EXPECT_TRUE(element("win_main.mc_rest.mc_shower").visible());
+}
+
+TEST_F(Resume, AnEarlyDayHasNoStrengthenedEnemies) {
+    g.敵強化値 = 7;  // left by a run that died late
+    title::再開処理(g);
+    EXPECT_EQ(g.敵強化値, 0);
+}
+
+TEST_F(Resume, AsksTheServerOnlyWhenItHasSomethingToSay) {
+    override_replies(*this, protocol::Verb::saikai, {{"dam_dat", "なぎ,50,"}});
+    save_and_resume();
+    EXPECT_EQ(g.g_dam_arr.size(), 1u);
+
+    g.g_gameinfo.op_norealtimeranking = true;
+    network.sent.clear();
+    save_and_resume();
+    EXPECT_EQ(network.sent.size(), 1u);
+    EXPECT_TRUE(g.g_dam_arr.empty());
+
+    g.g_ev.e4.f = true;
+    network.sent.clear();
+    save_and_resume();
+    EXPECT_TRUE(network.sent.empty());
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+// One data folder on which the game is launched again and again.
+#pragma once
+
+#include "platform/database.h"
+#include "playtest/moves.h"
+
+class Device {
+public:
+    // Kills the game if it is running, and gives a new one that has not been launched yet.
+    playtest::Driver& power_on(int days_later = 0) {
+        power_off();
+        game_.emplace(playtest::Options{.data_dir = folder().string(), .days_later = days_later});
+        return *game_;
+    }
+
+    playtest::Driver& to_title() {
+        playtest::reach_title(power_on());
+        return *game_;
+    }
+
+    void power_off() { game_.reset(); }
+    const std::filesystem::path& folder() const { return folder_.path(); }
+
+private:
+    playtest::ScratchFolder folder_;
+    std::optional<playtest::Driver> game_;
+};
+
+// Runs a statement on the game's own database.
+inline std::vector<base::SqlRow> sql(playtest::Driver& driver, std::string text, base::SqlParameters values = {}) {
+    platform::SqlResult outcome;
+    driver.disk.execute({std::move(text), std::move(values)},
+                        [&](const platform::SqlResult& result) { outcome = result; });
+    driver.wait(1);
+    if (!outcome.ok) throw std::runtime_error(outcome.error);
+    return outcome.rows;
+}
