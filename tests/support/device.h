@@ -7,9 +7,9 @@
 class Device {
 public:
     // Kills the game if it is running, and gives a new one that has not been launched yet.
-    playtest::Driver& power_on(int days_later = 0) {
+    playtest::Driver& power_on() {
         power_off();
-        game_.emplace(playtest::Options{.data_dir = folder().string(), .days_later = days_later});
+        game_.emplace(playtest::Options{.data_dir = folder_.path().string()});
         return *game_;
     }
 
@@ -19,7 +19,13 @@ public:
     }
 
     void power_off() { game_.reset(); }
-    const std::filesystem::path& folder() const { return folder_.path(); }
+
+    std::filesystem::path file(std::string_view name) const {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.path())) {
+            if (entry.path().filename() == name) return entry.path();
+        }
+        throw std::runtime_error("the game has written no " + std::string(name));
+    }
 
 private:
     playtest::ScratchFolder folder_;

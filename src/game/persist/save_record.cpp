@@ -205,7 +205,9 @@ void set_field_from_json(GameRoot& g, std::string_view path, std::string_view js
     const Field holder = field_holding(g, path);
     Value tree{{holder.name, holder.write()}};
     tree[pointer_to(path)] = Value::parse(json);
-    holder.read (&tree.front())();
+    const Field::Assignment assign = holder.read(&tree.front());
+    assign();
+    field_as_json(g, path);  // throws when the path named no field, which reading has passed over
 }
 
 }  // namespace persist

@@ -40,18 +40,32 @@ struct UnlockedControl {
 };
 
 constexpr auto unlocked_controls = std::to_array<UnlockedControl>({
-    {&Unlocks::製作, "mc_cmdbtn1.btn_5"},    {&Unlocks::料理, "mc_cmdbtn1.btn_5"},
-    {&Unlocks::水汲み, "mc_cmdbtn2.btn_1"},  {&Unlocks::移動, "mc_cmdbtn2.btn_3"},
-    {&Unlocks::釣具, "mc_cmdbtn2.btn_4"},    {&Unlocks::脱出, "mc_cmdbtn2.btn_5"},
-    {&Unlocks::罠type, "mc_cmdbtn2.btn_6"},  {&Unlocks::製作, "mc_make.mc_title1"},
-    {&Unlocks::製作, "mc_make.btn_1"},       {&Unlocks::製作, "mc_make.btn_2"},
-    {&Unlocks::製作, "mc_make.btn_3"},       {&Unlocks::料理, "mc_make.mc_title2"},
-    {&Unlocks::料理, "mc_make.btn_4"},       {&Unlocks::料理, "mc_make.btn_5"},
-    {&Unlocks::料理, "mc_make.btn_6"},       {&Unlocks::入浴, "mc_rest.mc_shower"},
-    {&Unlocks::トイレ, "mc_rest.mc_toilet"}, {&Unlocks::たき火, "mc_rest.mc_fire"},
-    {&Unlocks::雨水, "mc_water.btn_1"},      {&Unlocks::朝露, "mc_water.btn_2"},
-    {&Unlocks::湧き水, "mc_water.btn_3"},    {&Unlocks::湖汲み, "mc_water.btn_4"},
+    {&Unlocks::製作, "mc_cmdbtn1.btn_5"},
+    {&Unlocks::料理, "mc_cmdbtn1.btn_5"},
+    {&Unlocks::水汲み, "mc_cmdbtn2.btn_1"},
+    {&Unlocks::移動, "mc_cmdbtn2.btn_3"},
+    {&Unlocks::釣具, "mc_cmdbtn2.btn_4"},
+    {&Unlocks::脱出, "mc_cmdbtn2.btn_5"},
+    {&Unlocks::罠type, "mc_cmdbtn2.btn_6"},
+    {&Unlocks::製作, "mc_make.mc_title1"},
+    {&Unlocks::製作, "mc_make.btn_1"},
+    {&Unlocks::製作, "mc_make.btn_2"},
+    {&Unlocks::製作, "mc_make.btn_3"},
+    {&Unlocks::料理, "mc_make.mc_title2"},
+    {&Unlocks::料理, "mc_make.btn_4"},
+    {&Unlocks::料理, "mc_make.btn_5"},
+    {&Unlocks::料理, "mc_make.btn_6"},
+    {&Unlocks::入浴, "mc_rest.mc_shower"},
+    {&Unlocks::トイレ, "mc_rest.mc_toilet"},
+    {&Unlocks::たき火, "mc_rest.mc_fire"},
+    {&Unlocks::雨水, "mc_water.btn_1"},
+    {&Unlocks::朝露, "mc_water.btn_2"},
+    {&Unlocks::湧き水, "mc_water.btn_3"},
+    {&Unlocks::湖汲み, "mc_water.btn_4"},
     {&Unlocks::採水設備, "mc_water.btn_5"},
+    // A starting item sets only these.
+    {&Unlocks::入浴設備, "mc_rest.mc_shower"},
+    {&Unlocks::トイレ製作, "mc_rest.mc_toilet"},
 });
 
 // Going back to a save after playing on would be a way to try one's luck again, so it costs luck.

@@ -59,13 +59,23 @@ TEST(StartUp, LeavesADatabaseThatItCannotOpenAsItIs) {
     Device device;
     device.to_title();
     device.power_off();
-    const auto database = device.folder() / "jk.db";
-    ASSERT_TRUE(std::filesystem::exists(database));
+    const auto database = device.file("jk.db");
     const std::string damaged(4096, 'x');
     std::ofstream(database, std::ios::binary) << damaged;
 
     expect_quit_dialog(device.power_on(), "データ初期設定エラー");
     EXPECT_EQ(file_bytes(database), damaged);
+}
+
+TEST(StartUp, MakesNoNewKeyForADatabaseWhoseKeyIsLost) {
+    Device device;
+    device.to_title();
+    device.power_off();
+    const auto key = device.file("molvar2localDB.key");
+    std::filesystem::remove(key);
+
+    expect_quit_dialog(device.power_on(), "データ初期設定エラー");
+    EXPECT_FALSE(std::filesystem::exists(key));
 }
 
 TEST(StartUp, ADataResetReplacesTheAccountAndDropsTheSave) {
@@ -94,7 +104,7 @@ TEST(StartUp, EveryRefusalEndsInADialogThatQuits) {
         {{{"err", "999"}}, "アプリ更新", "更新をお願いします。", false},
         {{{"err", "112"}}, "データ不整合", "\n id=", false},
         {{{"err", "5"}}, "設定データロードエラー", "\n id=,error_id=5", false},
-        {{{"item", "1|broken|"}}, "設定データロードエラー", "error_id=master", false},
+        {{{"item", "1|broken|"}}, "設定データロードエラー", "item 1, field 2: the text breaks off", false},
         {{{"detect_mobile", "computer"}}, "起動端末エラー", "アプリが非対応の端末です。", true},
     };
     for (const auto& each : cases) {

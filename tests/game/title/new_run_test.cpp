@@ -70,7 +70,7 @@ TEST_F(NewRun, TheLiveRankingIsSampledBeyondAThousand) {
 
 TEST_F(NewRun, AStoryGirlMayHaveOneNameAndUnknownArmour) {
     start_with({{"jk", "4321,なぎ,300,40,50,0 9999"}, {"new_name", "しおり"}});
-    const auto& girl = g.g_ev.e4.id1_o;
+    const TitleAction& girl = g.g_object;
     EXPECT_EQ(girl.jk_name0, "なぎ");
     EXPECT_THAT(girl.jk_equip, ElementsAre(0, core::m_貝殻のふくid));
     EXPECT_EQ(g.m_ev_jk_obj[4321], "なぎ");
