@@ -33,7 +33,8 @@ private:
 };
 
 // Runs a statement on the game's own database.
-inline std::vector<base::SqlRow> sql(playtest::Driver& driver, std::string text, base::SqlParameters values = {}) {
+inline std::vector<base::SqlRow> sql(playtest::Driver& driver, std::string text,
+                                     base::SqlParameters values = {}) {
     platform::SqlResult outcome;
     driver.disk.execute({std::move(text), std::move(values)},
                         [&](const platform::SqlResult& result) { outcome = result; });

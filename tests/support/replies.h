@@ -17,7 +17,8 @@ inline protocol::Request last_request(const playtest::Driver& driver) {
 inline void override_replies(playtest::Driver& driver, protocol::Verb verb,
                              std::map<std::string, std::string> values) {
     playtest::Network& network = driver.network;
-    network.intercept = [&network, verb, values](const platform::HttpRequest& post) -> playtest::Network::Answer {
+    network.intercept = [&network, verb,
+                         values](const platform::HttpRequest& post) -> playtest::Network::Answer {
         protocol::Form reply = protocol::Form::decode(network.fetch(post).value());
         if (opened(post).verb == verb) {
             for (const auto& [key, value] : values) reply.set(key, value);

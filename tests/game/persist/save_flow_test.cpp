@@ -61,7 +61,9 @@ TEST_F(Saving, AWriteThatFailsHalfWayKeepsTheOldSaveAndTheRun) {
     g().日数 = 3;
     save(go_on);
     g().日数 = 4;
-    game->disk.refuses = [](const platform::Statement& statement) { return statement.sql.starts_with("INSERT"); };
+    game->disk.refuses = [](const platform::Statement& statement) {
+        return statement.sql.starts_with("INSERT");
+    };
     tap("win_main.mc_cmdbtn1.btn_save");
     tap(and_quit);
     EXPECT_EQ(game->text("win_dialog.tf_mes"), "セーブエラー(00A)が発生しました。");
@@ -74,7 +76,8 @@ TEST_F(Saving, AWriteThatFailsHalfWayKeepsTheOldSaveAndTheRun) {
 }
 
 TEST_F(Saving, ADamagedOrEndedSaveIsGoneAtTheNextLaunch) {
-    for (const char* damage : {"UPDATE savedata SET data=substr(data,1,500)", "UPDATE savedata SET status=2"}) {
+    for (const char* damage :
+         {"UPDATE savedata SET data=substr(data,1,500)", "UPDATE savedata SET status=2"}) {
         SCOPED_TRACE(damage);
         save(go_on);
         sql(*game, damage);

@@ -44,7 +44,7 @@ TEST_F(SaveRecord, IsRefusedWholeWhenAlteredOrOfTheWrongShape) {
     const json stored = record();
     g.時間 = 23;
     const std::pair<const char*, json> alterations[] = {
-        {"/日数", 50},     {"/持ち物/1", 99},  {"/op_nonscore", true}, {"/hash2", 4000},
+        {"/日数", 50},      {"/持ち物/1", 99}, {"/op_nonscore", true},        {"/hash2", 4000},
         {"/hash", nullptr}, {"/g_sc", "text"}, {"/g_ev/e4/f", json::array()}, {"", 7},
     };
     for (const auto& [path, value] : alterations) {
@@ -99,7 +99,8 @@ TEST_F(SaveRecord, MendsImpossibleValuesAndCarriesOtherOddOnes) {
 TEST_F(SaveRecord, GivesDefaultsToKeysThatAnOldRecordLacks) {
     g.g_移動回数arr[2][2] = {3, 4};
     json stored = record();
-    for (const char* key : {"start_app_ver", "cg_on", "g_rat_dmg_obj", "g_山特殊地形チェックarr"}) stored.erase(key);
+    for (const char* key : {"start_app_ver", "cg_on", "g_rat_dmg_obj", "g_山特殊地形チェックarr"})
+        stored.erase(key);
     stored["g_ev"].erase("e10");
     stored["g_ev"]["e2"].erase("id1_num");
     stored["g_cmdopen待ち_arr"].erase(3);

@@ -82,7 +82,8 @@ TEST(StartUp, ADataResetReplacesTheAccountAndDropsTheSave) {
     Device device;
     sql(device.to_title(), "INSERT INTO savedata VALUES(1,'a save',1)");
     playtest::Driver& game = device.power_on();
-    override_replies(game, Verb::load, {{"datareset_alert", "1"}, {"usr_id", "777"}, {"device_id", "anotherone"}});
+    override_replies(game, Verb::load,
+                     {{"datareset_alert", "1"}, {"usr_id", "777"}, {"device_id", "anotherone"}});
     playtest::reach_title(game);
 
     const auto rows = sql(game, "SELECT * FROM t_local");
@@ -152,14 +153,16 @@ TEST_F(GameTest, ReadsTheAccountOfTheStartUpReply) {
 }
 
 TEST_F(GameTest, ReadsTheRankingsAndTuningOfTheStartUpReply) {
-    override_replies(*this, Verb::load,
-                     {{"rank1", "7,3000,あ,1100001,30,1,2,1,2,3,20240105,9,1000,い,1800000,3,2,2,4,5,6,20241231,incomplete,"},
-                      {"rank1_d", "t#8#d#3,"},
-                      {"top_usr_id", "9999"},
-                      {"config", "0,1,0,0.5,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,0.3,24,1.5,1.25"},
-                      {"pranking_dat", "1,90,1 0 0 0 0 0 0,5,3,1,2,80,,5,0,0,3,80,,5,1,1,4,70,,5,1,1,"},
-                      {"av", "0,0,0,0,0,0,35.7,0,0,9,10,11,12,13"},
-                      {"additem", "1,1,a,0,0,1,0,0,5,1,2,1,b,0,0,1,0,0,1,0,3,1,c,0,0,1,0,0,2,1,"}});
+    override_replies(
+        *this, Verb::load,
+        {{"rank1",
+          "7,3000,あ,1100001,30,1,2,1,2,3,20240105,9,1000,い,1800000,3,2,2,4,5,6,20241231,incomplete,"},
+         {"rank1_d", "t#8#d#3,"},
+         {"top_usr_id", "9999"},
+         {"config", "0,1,0,0.5,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,0.3,24,1.5,1.25"},
+         {"pranking_dat", "1,90,1 0 0 0 0 0 0,5,3,1,2,80,,5,0,0,3,80,,5,1,1,4,70,,5,1,1,"},
+         {"av", "0,0,0,0,0,0,35.7,0,0,9,10,11,12,13"},
+         {"additem", "1,1,a,0,0,1,0,0,5,1,2,1,b,0,0,1,0,0,1,0,3,1,c,0,0,1,0,0,2,1,"}});
     reach_title();
     ASSERT_EQ(g.g_rankdata.to.size(), 2u);
     EXPECT_EQ(g.g_rankdata.to[0].diary, "t#8#d#3");
@@ -188,8 +191,9 @@ TEST_F(GameTest, ReadsTheRankingsAndTuningOfTheStartUpReply) {
 TEST(StartUp, OwnResultsComeBackWithTheirDiaries) {
     Device device;
     playtest::Driver& first = device.to_title();
-    first.g.g_rankdata.my = {{.score = 900, .name = "渚 '凪'", .result = "1600070", .date = "2021.3.9", .diary = "t#8 g#2"},
-                             {.score = 20, .result = "1100001", .date = "2021.3.10"}};
+    first.g.g_rankdata.my = {
+        {.score = 900, .name = "渚 '凪'", .result = "1600070", .date = "2021.3.9", .diary = "t#8 g#2"},
+        {.score = 20, .result = "1100001", .date = "2021.3.10"}};
     persist::store_own_results(first.g);
     first.settle();
 

@@ -63,7 +63,8 @@ TEST_F(NewRun, StartsFromTheRolledValues) {
 TEST_F(NewRun, TheLiveRankingIsSampledBeyondAThousand) {
     start_with({{"dam_dat", base::repeat("名,5,", 1200)}});
     ASSERT_EQ(g.g_dam_arr.size(), 1100u);
-    for (const auto& [position, rank] : {std::pair{1000, 1000}, {1001, 1100}, {1041, 5250}, {1061, 10500}, {1100, 30000}}) {
+    for (const auto& [position, rank] :
+         {std::pair{1000, 1000}, {1001, 1100}, {1041, 5250}, {1061, 10500}, {1100, 30000}}) {
         EXPECT_EQ(g.g_dam_arr[position - 1].rank, rank);
     }
 }
@@ -98,13 +99,16 @@ TEST_F(NewRun, RecipesWithinTenOfHerSkillAreKnown) {
     g.器用さ = 5;
     g.g_del_item_arr = {5, 6};
     g.m_開示待ちアイテムobj = {};
-    g.m_開示待ちアイテムobj.製作.道具 = {{.id = 1, .skill = 15}, {.id = 2, .skill = 16}, {.id = 3, .skill = 40},
-                                        {.id = 5, .skill = 1},  {.id = 6, .skill = 50}};
+    g.m_開示待ちアイテムobj.製作.道具 = {{.id = 1, .skill = 15},
+                                         {.id = 2, .skill = 16},
+                                         {.id = 3, .skill = 40},
+                                         {.id = 5, .skill = 1},
+                                         {.id = 6, .skill = 50}};
     g.m_開示待ちアイテムobj.特殊.設備 = {{.id = 7, .cond1 = 0, .cond2 = {1, 2}}};
     title::disclose_first_recipes(g);
     EXPECT_THAT(g.g_開示アイテムobj.製作, ElementsAre(1));
-    EXPECT_THAT(g.g_開示待ちアイテムobj.製作.道具,
-                ElementsAre(testing::Field(&PendingRecipeEntry::id, 2), testing::Field(&PendingRecipeEntry::id, 3)));
+    EXPECT_THAT(g.g_開示待ちアイテムobj.製作.道具, ElementsAre(testing::Field(&PendingRecipeEntry::id, 2),
+                                                               testing::Field(&PendingRecipeEntry::id, 3)));
     EXPECT_EQ(g.g_開示待ちアイテムobj.特殊.設備.at(0).f, 3);
 }
 
@@ -115,7 +119,8 @@ TEST_F(NewRun, RivalsAreOtherPlayersAndTheirRemainsAreNotPlaced) {
                 {"drop_item", "901 海野 なぎ 0 0 950  そら 9999 0 951 浜 うみ 0 0 "}});
     ASSERT_EQ(g.g_btr_arr.size(), 3u);
     const RivalRecord& best = g.g_btr_arr[0];
-    EXPECT_EQ(std::tie(best.usr_id, best.d_hp, best.hp, best.d_st, best.name0), std::tuple(901, 1.25, 102, 0.2, "なぎ"));
+    EXPECT_EQ(std::tie(best.usr_id, best.d_hp, best.hp, best.d_st, best.name0),
+              std::tuple(901, 1.25, 102, 0.2, "なぎ"));
     EXPECT_EQ(std::tie(best.like_ar, best.like_de), std::tuple(-1, 0));
     EXPECT_EQ(g.g_btr_arr[1].d_hp, 5);
     EXPECT_EQ(g.g_btr_arr[2].name, "名も無きJK");

@@ -24,13 +24,15 @@ std::vector<std::string> launch_messages(playtest::Driver& game, std::map<std::s
 }
 
 TEST_F(GameTest, LaunchMessagesComeInOrderBeforeTheTitleMusic) {
-    EXPECT_THAT(launch_messages(*this, {{"latest_ver", "2.10"},
-                                        {"login_cum_num", "5"},
-                                        {"get_jkp", "30"},
-                                        {"res", "返事1,返事2,"},
-                                        {"serv_mes", "7,お知らせ,1,1,8,別の機種,3,1,9,この機種,2,1,"}}),
-                ElementsAre(HasSubstr("最新バージョン2.10"), "5日連続起動ボーナスにより、100jkp差し上げます。",
-                            "メッセージありがとうございました。\n30jkp差し上げます。", "返事1", "返事2", "お知らせ", "この機種"));
+    EXPECT_THAT(
+        launch_messages(*this, {{"latest_ver", "2.10"},
+                                {"login_cum_num", "5"},
+                                {"get_jkp", "30"},
+                                {"res", "返事1,返事2,"},
+                                {"serv_mes", "7,お知らせ,1,1,8,別の機種,3,1,9,この機種,2,1,"}}),
+        ElementsAre(HasSubstr("最新バージョン2.10"), "5日連続起動ボーナスにより、100jkp差し上げます。",
+                    "メッセージありがとうございました。\n30jkp差し上げます。", "返事1", "返事2", "お知らせ",
+                    "この機種"));
     EXPECT_EQ(music.track, "my_snd1");
 }
 
@@ -50,7 +52,8 @@ TEST_F(GameTest, AReplyCannotBeSkippedForTwoSeconds) {
 TEST(Notices, AreShownAsOftenAsTheServerAsks) {
     Device device;
     for (const std::size_t expected : {2, 1, 0}) {
-        EXPECT_EQ(launch_messages(device.power_on(), {{"serv_mes", "7,二度,1,2,8,一度,1,1,"}}).size(), expected);
+        EXPECT_EQ(launch_messages(device.power_on(), {{"serv_mes", "7,二度,1,2,8,一度,1,1,"}}).size(),
+                  expected);
     }
 }
 

@@ -42,7 +42,8 @@ protected:
     void pick_items(std::initializer_list<int> rows) {
         tap("win_title.mc_d3.mc_additem.btn_additem");
         for (const int row : rows) {
-            const stage::Element& area = element(base::cat("win_main.mc_additem.li_", row, ".btn_tapable_additem"));
+            const stage::Element& area =
+                element(base::cat("win_main.mc_additem.li_", row, ".btn_tapable_additem"));
             tap_at(area.to_stage(area.bounds().centre()));
         }
         EXPECT_THAT(overflowing_texts(), IsEmpty());
@@ -50,7 +51,8 @@ protected:
     }
     std::string ticks() {
         std::string result;
-        for (const char* box : {safety, no_live_ranking, hard}) result += element(box).frame() == 2 ? 'x' : '-';
+        for (const char* box : {safety, no_live_ranking, hard})
+            result += element(box).frame() == 2 ? 'x' : '-';
         return result;
     }
 };
@@ -93,8 +95,9 @@ TEST_F(Wizard, SendsTheChoicesAndStoresTheOptions) {
     tap(next);
 
     const std::string user = base::cat(g.g_playerdata.usr_id);
-    EXPECT_THAT(last_request(*this).fields, ElementsAre("10", "なぎ", "2.2", user, "40", "0", "1", "86 14 ", "80", "5",
-                                                        "10", "1", "1", "1", "1", "海野", "1", "1"));
+    EXPECT_THAT(last_request(*this).fields,
+                ElementsAre("10", "なぎ", "2.2", user, "40", "0", "1", "86 14 ", "80", "5", "10", "1", "1",
+                            "1", "1", "海野", "1", "1"));
     EXPECT_EQ(network.sent.back().bearer, g.g_playerdata.device_id);
     EXPECT_EQ(sql(*this, "SELECT * FROM t_local")[0]["config"].text(), "1,1,0,0,1,0,0,0");
 }
@@ -102,7 +105,7 @@ TEST_F(Wizard, SendsTheChoicesAndStoresTheOptions) {
 TEST_F(Wizard, OptionsSwitchEachOther) {
     to_options();
     const std::pair<const char*, const char*> steps[] = {
-        {hard, "--x"}, {safety, "xx-"}, {safety, "-x-"}, {safety, "xx-"},
+        {hard, "--x"}, {safety, "xx-"}, {safety, "-x-"},          {safety, "xx-"},
         {hard, "-xx"}, {safety, "xx-"}, {no_live_ranking, "---"},
     };
     for (const auto& [box, expected] : steps) {
@@ -176,11 +179,14 @@ TEST_F(GameTest, ClubsRollWithinTheirRanges) {
     dice.always = 0;
     title::部活関連パラメータ設定(g);
     const GrowthProfile& body = g.g_成長;
-    EXPECT_EQ(std::tie(body.初期hp, body.初期st, body.初期ag, body.初期de, body.初期co), std::tuple(110, 4, 15, 1, 10));
+    EXPECT_EQ(std::tie(body.初期hp, body.初期st, body.初期ag, body.初期de, body.初期co),
+              std::tuple(110, 4, 15, 1, 10));
     dice.always = 0.999;
     title::部活関連パラメータ設定(g);
-    EXPECT_EQ(std::tie(body.初期hp, body.初期st, body.初期ag, body.初期de, body.初期co), std::tuple(120, 10, 20, 5, 20));
-    EXPECT_EQ(std::tie(body.初期he, body.最高agup_p, g.g_f.現実逃避_p, g.g_f.現実逃避_m), std::tuple(80, 1, 2.5, 0.4));
+    EXPECT_EQ(std::tie(body.初期hp, body.初期st, body.初期ag, body.初期de, body.初期co),
+              std::tuple(120, 10, 20, 5, 20));
+    EXPECT_EQ(std::tie(body.初期he, body.最高agup_p, g.g_f.現実逃避_p, g.g_f.現実逃避_m),
+              std::tuple(80, 1, 2.5, 0.4));
 }
 
 }  // namespace
