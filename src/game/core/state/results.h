@@ -1,7 +1,6 @@
 // The state that results/ owns: the run's scores, how it ended, and the screens around the diary.
 #pragma once
 
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "game/core/state/codes.h"
 #include "game/core/state/persist.h"
 #include "game/core/state/title.h"
+#include "platform/timers.h"
 
 struct RunScore {
     int jkp = 0;  // the heroine score; not the currency of the same name
@@ -55,6 +55,10 @@ struct EndOfRunRecord {
     int 入手jkp = 0;
     std::vector<ItemId> additem_arr;  // the starting item unlocked, if any
 
+    bool awaiting_reply = false;    // the result is on its way to the server
+    bool restart_on_reply = false;  // a paid restart waits for that
+    bool restart_paid = false;      // so another try at a restart that failed is free
+
     // From the result reply. Places count from 1; 0 is not listed.
     bool スコア算出終了 = false;
     int my_rank = 0;
@@ -95,7 +99,12 @@ struct ResultsState {
     std::vector<std::string> g_his_dat_arr;  // diagnostic lines, sent with a high result
     EndOfRunRecord g_obj_ed;
     ResultDetails g_rader_obj;
+
+    int ending_no = 0;               // changes whenever an ending is left, so that its late reply is dropped
+    platform::TimerId result_timer;  // the waits on the way to the diary
+
     RankingBack 遷移 = RankingBack::none;
+    platform::TimerId reveal_timer;  // brings in the rows of a ranking one by one
 
     FIELDS(g_sc, g_prev_jkp, g_prev_rank, g_his_dat_arr, g_obj_ed)
 };
@@ -106,6 +115,14 @@ struct StickerListEntry {
     int id = 0;
     bool f = false;  // owned
 };
+
+struct StuckSticker {
+    int serial = 0;
+    int id = 0;
+};
+
+enum class RankingScene { title, diary };   // where the rankings were opened from
+enum class StickerScene { diary, record };  // what the stickers are stuck on
 
 struct ResultsAction {
     // The end of a run.
@@ -119,8 +136,18 @@ struct ResultsAction {
 
     // Lists.
     RankingId rank_id = RankingId::to;
-    std::vector<StickerListEntry> stickerlist表示用arr;
+    RankingScene ranking_scene = RankingScene::title;
+    int record_page = 1;
     std::vector<CollectionEntry> ic表示用arr;
+
+    // Stickers.
+    std::vector<StickerListEntry> stickerlist表示用arr;
+    StickerScene sticker_scene = StickerScene::diary;
+    int selected_sticker_id = 0;
+    bool petanOK = false;                   // a press on a page sticks the selected one
+    bool delflag = false;                   // a release on a stuck one takes it off
+    std::map<int, int> nokoristickers_obj;  // copies not stuck yet, by id
+    std::vector<StuckSticker> 貼付物arr;    // oldest first
 
     bool 移行時 = false;  // a data transfer has just finished
 };
