@@ -109,10 +109,6 @@ struct PlayerAccount {
     ItemId add_new_additem_id = 0;  // the starting item it unlocked
     int myrank_add_record_no = 0;   // its row among the own best results
     int trans_err_cnt = 0;          // failed transmissions of its result
-
-    FIELDS(usr_id, myrec, savedataexist, resetflag, eva, eva_type, cantmail, magic_no, save_num,
-           start_app_ver, restart_num, add_new_sticker_flag, add_new_sticker_obj, add_new_additem_id,
-           myrank_add_record_no, trans_err_cnt)
 };
 
 // Rows come from other players: check every number before using it as an index.
