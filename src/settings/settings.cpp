@@ -36,6 +36,7 @@ Settings from_table(const toml::table& table) {
     const auto text = [&](std::string_view path) { return table.at_path(path).ref<std::string>(); };
     return {
         .server_url = text("game.server_url"),
+        .reserved_name = text("game.reserved_name"),
         .website_url = text("links.website"),
         .social_url = text("links.social"),
         .title_ad_unit = text("ads.title_unit"),

@@ -44,6 +44,7 @@ struct Server {
 struct Settings {
     // Ends with "/". The front end fills it in when the built-in server is used.
     std::string server_url;
+    std::string reserved_name;
     std::string website_url;
     std::string social_url;
     std::string title_ad_unit;

@@ -14,6 +14,9 @@ void 戦闘(GameRoot& g);
 // The blow of the side whose turn it is, with its follow-up and what comes next ("*&g戦闘次ターン").
 Script 連続表示(GameRoot& g);
 
+// The pages that tell the result of the blow or throw just computed.
+Script 連続表示2(GameRoot& g);
+
 // The command page that shakes the screen for a hit of this size.
 Script 揺れ設定(const GameRoot& g, int damage);
 

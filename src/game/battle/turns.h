@@ -13,4 +13,7 @@ Script 継続判定(GameRoot& g);
 // The end of a turn ("*&g戦闘継続").
 Script h_間(GameRoot& g);
 
+// "目の前に…がいる。", after which the battle's commands return.
+Script prompt_page(const GameRoot& g);
+
 }  // namespace battle

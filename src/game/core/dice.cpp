@@ -19,4 +19,13 @@ int rnd3(GameRoot& g, int n) {
     return n == 0 ? 0 : rnd(g, n);
 }
 
+int vary(GameRoot& g, int value, int spread) {
+    const int change = rnd(g, spread);
+    return rnd(g, 2) == 1 ? value + change : value - change;
+}
+
+int vary(GameRoot& g, int value) {
+    return vary(g, value, base::floor_int(value / 2.0));
+}
+
 }  // namespace core

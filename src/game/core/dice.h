@@ -24,6 +24,10 @@ inline bool chance(GameRoot& g, double percent) {
     return rnd(g, 100) <= percent;
 }
 
+// The value with `rnd` of the spread added or taken off, by a coin. The usual spread is half the value.
+int vary(GameRoot& g, int value, int spread);
+int vary(GameRoot& g, int value);
+
 // A position in a list that is not empty, and the entry at one.
 template <class List>
 int pick_index(GameRoot& g, const List& list) {

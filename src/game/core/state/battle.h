@@ -108,7 +108,7 @@ struct BattleAction {
     std::string dmg_mes;
     bool クリティカルヒット = false;
     int 身代わり受け用ダメージ = 0;       // before her defence: what a companion takes
-    std::optional<std::string> strip_id;  // the damage picture of the last hit that she stood
+    std::optional<std::string> strip_id;  // the picture of the last hit that she stood; empty for none
 
     // Throwing.
     ThrowRefusal 投擲不可理由id = ThrowRefusal::none;
