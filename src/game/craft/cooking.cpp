@@ -36,7 +36,7 @@ Script serve(GameRoot& g, const ItemMasterRecord& recipe) {
     for (int i = 0; i < dishes; ++i) world::add_food(g, dish.id, dish.kigen * (well_done ? 2 : 1));
 
     Script pages;
-    pages.page(made_line(g, dish.name, counted ? cat(dishes, "品") : ""));
+    pages.page(made_line(g, dish.name, counted ? cat("を", dishes, "品作った。") : "を作った。"));
     if (well_done) {
         pages.append(praise(g, "料理", remarks));
         mind::recover_heart(g, mind::HeartRefill::cook);

@@ -39,8 +39,8 @@ void spend_time(GameRoot& g, RecipeKind kind, const ItemMasterRecord& recipe) {
     turn::時間加算(g, g.g_object.所要時間);
 }
 
-std::string made_line(const GameRoot& g, std::string_view product, std::string_view amount) {
-    return base::cat(mind::is_fired_up(g) ? "気合を入れて" : "がんばって", product, "を", amount, "作った。");
+std::string made_line(const GameRoot& g, std::string_view product, std::string_view ending) {
+    return base::cat(mind::is_fired_up(g) ? "気合を入れて" : "がんばって", product, ending);
 }
 
 Script praise(GameRoot& g, std::string_view page_code, const std::array<std::string_view, 3>& remarks) {

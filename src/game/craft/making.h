@@ -19,8 +19,8 @@ bool begin_making(GameRoot& g, RecipeKind kind, const ItemMasterRecord& recipe);
 // Advances the clock by the time that the whole batch takes at her present skill.
 void spend_time(GameRoot& g, RecipeKind kind, const ItemMasterRecord& recipe);
 
-// `amount` is a number with its counter word, or empty.
-std::string made_line(const GameRoot& g, std::string_view product, std::string_view amount);
+// `ending` follows the product's name, and tells how many there are.
+std::string made_line(const GameRoot& g, std::string_view product, std::string_view ending);
 
 // The animation of a job well done, and one of her three remarks on it.
 Script praise(GameRoot& g, std::string_view page_code, const std::array<std::string_view, 3>& remarks);
