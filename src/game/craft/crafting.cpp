@@ -41,12 +41,8 @@ double roll_enhancement(GameRoot& g, const ItemMasterRecord& recipe) {
 // Some weapons now and then come out as something else. 0 when this one did not.
 ItemId roll_variant(GameRoot& g, const ItemMasterRecord& recipe) {
     if (recipe.変性p.empty()) return 0;
-    int roll = core::rnd2(g, 100);
-    for (int i = 0; i < base::count(recipe.変性p); ++i) {
-        roll -= recipe.変性p[i];
-        if (roll <= 0) return recipe.変性id.at(i);
-    }
-    return 0;
+    const int variant = core::weighted_index(recipe.変性p, core::rnd2(g, 100));
+    return variant < 0 ? 0 : recipe.変性id.at(variant);
 }
 
 Batch roll_batch(GameRoot& g, const ItemMasterRecord& recipe) {
