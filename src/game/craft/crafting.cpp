@@ -65,7 +65,8 @@ Batch roll_batch(GameRoot& g, const ItemMasterRecord& recipe) {
 Script deliver(GameRoot& g, const Batch& batch) {
     const ItemMasterRecord& plain = g.アイテムマスタ[batch.others];
     Script pages;
-    pages.say(made_line(g, plain.name, batch.units == 1 ? "を作った。" : cat("を", batch.units, plain.単位, "作った。")));
+    pages.say(made_line(g, plain.name,
+                        batch.units == 1 ? "を作った。" : cat("を", batch.units, plain.単位, "作った。")));
 
     world::icチェック(g, batch.first);
     const Script placed = place_batch(g, batch);

@@ -62,7 +62,8 @@ TEST_F(Assessing, TheStalestFoodAndThePlainestMostWornToolsGoFirst) {
     EXPECT_THAT(plan(recipe).素材, ElementsAre(Material{fish, 0, 2}, Material{fish, 0, 0}));
     EXPECT_THAT(plan(recipe).道具耐久, ElementsAre(Wear{knife, 2, true}));
     recipe.消費道具 = all_of({{knife, 14}});
-    EXPECT_THAT(plan(recipe).道具耐久, ElementsAre(Wear{knife, 2, true}, Wear{knife, 1, true}, Wear{knife, 0, false, 1}));
+    EXPECT_THAT(plan(recipe).道具耐久,
+                ElementsAre(Wear{knife, 2, true}, Wear{knife, 1, true}, Wear{knife, 0, false, 1}));
 }
 
 TEST_F(Assessing, AlternativesAreChosenAnewForEachQuantityAndNeverAddedUp) {
@@ -162,7 +163,8 @@ TEST_F(Assessing, ConditionsSeeOnlyFoundSourcesAndDisastersThatHaveBegun) {
 
 TEST_F(Assessing, SkillShortensTheWorkDownToHalf) {
     const auto& recipe = craft_recipe("縄");
-    for (const auto& [dexterity, minutes] : {std::pair{0, 45}, {15, 45}, {20, 34}, {25, 27}, {30, 23}, {99, 23}}) {
+    for (const auto& [dexterity, minutes] :
+         {std::pair{0, 45}, {15, 45}, {20, 34}, {25, 27}, {30, 23}, {99, 23}}) {
         g.器用さ = dexterity;
         EXPECT_EQ(craft::推定所要時間算出(g, recipe, RecipeKind::craft), minutes) << dexterity;
     }

@@ -68,7 +68,8 @@ TEST_F(Insights, TheHintOnSpecialRecipesWaitsForTheHintOnCategories) {
     const struct {
         int day;
         bool first_given, category_hint, special_hint;
-    } cases[] = {{4, false, false, false}, {12, false, true, false}, {9, true, false, false}, {10, true, false, true}};
+    } cases[] = {
+        {4, false, false, false}, {12, false, true, false}, {9, true, false, false}, {10, true, false, true}};
     for (const auto& c : cases) {
         g.日数 = c.day;
         g.g_cmdopenチェック_obj.開示_同種 = c.first_given;
@@ -83,8 +84,17 @@ TEST_F(Insights, ASpecialRecipeWaitsForEveryConditionOneACall) {
     const ItemId shell = invent("貝").id;
     world::set_count(g, shell, 3);
     waiting.設備 = needing({10, 50});
-    special.設備 = {{.id = invent("貝の家").id, .skill = 30, .f = 9, .cond1 = 25, .cond2 = {7}, .cond3 = {{3, Terrain::forest}},
-                    .cond4 = 3, .cond5 = 2, .cond6 = {{shell, 1}, {shell, 3}}, .cond7 = 1, .cond8 = {{shell, 2}}}};
+    special.設備 = {{.id = invent("貝の家").id,
+                     .skill = 30,
+                     .f = 9,
+                     .cond1 = 25,
+                     .cond2 = {7},
+                     .cond3 = {{3, Terrain::forest}},
+                     .cond4 = 3,
+                     .cond5 = 2,
+                     .cond6 = {{shell, 1}, {shell, 3}},
+                     .cond7 = 1,
+                     .cond8 = {{shell, 2}}}};
     const auto check_all = [&](Terrain explored) {
         craft::開示チェック_りびーる(g);
         craft::特殊開示チェック_製作時(g);

@@ -36,8 +36,6 @@ TEST_F(Making, ABatchSpendsItsPlanAndItsTime) {
 
     make(tool, 3);
 
-    EXPECT_THAT(script(), ElementsAre("*%p製作", "がんばって桶を3個作った。", "*fe_製作", "*&d治った病気", "*&d発生した病気",
-                                      "*&d終了災害", "*&d発生災害", "*co製作"));
     EXPECT_EQ(world::count_of(g, wood), 1);
     EXPECT_THAT(g.食べ物詳細, ElementsAre(FoodInstance{berry, 9}));
     EXPECT_EQ(g.g_総カロリー, 10);
@@ -50,7 +48,7 @@ TEST_F(Making, ABatchSpendsItsPlanAndItsTime) {
     EXPECT_EQ(g.exp器用さ, 5 + 10);
     EXPECT_EQ(g.製作ボーナス[recipe.id], 2);
 
-    read_messages();
+    EXPECT_THAT(read_messages(), HasSubstr("がんばって桶を3個作った。"));
     EXPECT_TRUE(can_tap("win_main.mc_cmdbtn1.btn_1"));
 }
 
@@ -66,7 +64,8 @@ TEST_F(Making, WaterIsPouredFromThePoorestThatIsGoodEnough) {
 
     std::vector<std::pair<WaterQuality, double>> left;
     for (const WaterContainer& container : g.水入れ容器) left.emplace_back(container.水質, container.量);
-    EXPECT_THAT(left, ElementsAre(std::pair(muddy, 50), std::pair(none, 0), std::pair(clear, 20.1), std::pair(clean, 40)));
+    EXPECT_THAT(left, ElementsAre(std::pair(muddy, 50), std::pair(none, 0), std::pair(clear, 20.1),
+                                  std::pair(clean, 40)));
 }
 
 TEST_F(Making, ConfusionAndExhaustionSpendNothing) {
@@ -105,7 +104,8 @@ TEST_F(Making, OnlyTheFirstWeaponOfABatchIsEnhancedOrAVariant) {
     make(equipment, 2);
 
     EXPECT_THAT(g.道具詳細, ElementsAre(ToolInstance{rare, 50, 0.5}, ToolInstance{recipe.id, 30, 0}));
-    EXPECT_THAT(read_messages(), testing::AllOf(HasSubstr("「うまく作れたかも！」"), HasSubstr("なんと名槍が出来上がった！！")));
+    EXPECT_THAT(read_messages(), testing::AllOf(HasSubstr("「うまく作れたかも！」"),
+                                                HasSubstr("なんと名槍が出来上がった！！")));
     EXPECT_EQ(g.g_製作熟練度[recipe.id], 0);
     EXPECT_EQ(g.exp器用さ, 22 + 10);
 }
@@ -142,7 +142,9 @@ TEST_F(Making, AUsedUpFireLeavesCharcoalAndTheNewFacilityIsTakenIntoUse) {
     EXPECT_EQ(g.g_使用設備obj.たき火.id, 0);
     EXPECT_EQ(g.g_使用設備obj.ベッド.id, recipe.id);
     EXPECT_EQ(world::count_of(g, core::m_木炭id), 6);
-    EXPECT_THAT(read_messages(), testing::ContainsRegex("寝床を現在地に設置しました。.*壊れたたき火系設備から、"));
+    EXPECT_THAT(script(), ElementsAre("*%p製作", HasSubstr("寝床を現在地に設置しました。"), "*fe_製作",
+                                      HasSubstr("壊れたたき火系設備から、"), "*&d治った病気",
+                                      "*&d発生した病気", "*&d終了災害", "*&d発生災害", "*co製作"));
 }
 
 TEST_F(Making, AWardCallsOffAScheduledDisasterWhole) {
@@ -188,7 +190,8 @@ TEST_F(Making, DishesThatTurnOutWellKeepTwiceAsLong) {
     EXPECT_EQ(g.exp料理の腕, 18 + 6);
     EXPECT_EQ(g.exp器用さ, 8);
     EXPECT_EQ(minutes_since_noon(), 46);
-    EXPECT_THAT(script(), testing::IsSupersetOf({"がんばって焼き魚を4品作った。", "*料理上手", "「上手にできたかも！」"}));
+    EXPECT_THAT(script(), testing::IsSupersetOf(
+                              {"がんばって焼き魚を4品作った。", "*料理上手", "「上手にできたかも！」"}));
 }
 
 TEST_F(Making, ARiseInCookingBringsAnInsightButNoCraftRecipe) {
@@ -200,7 +203,9 @@ TEST_F(Making, ARiseInCookingBringsAnInsightButNoCraftRecipe) {
 
     make(grilled);
 
-    EXPECT_THAT(read_messages(), testing::ContainsRegex("器用さと、料理の腕が上がったかも！！.*『串焼き』のレシピをひらめいた！"));
+    EXPECT_THAT(
+        read_messages(),
+        testing::ContainsRegex("器用さと、料理の腕が上がったかも！！.*『串焼き』のレシピをひらめいた！"));
     EXPECT_TRUE(g.g_開示アイテムobj.料理.contains(dish));
     EXPECT_THAT(g.g_開示アイテムobj.製作, IsEmpty());
 }

@@ -19,7 +19,8 @@ TEST_F(MadeThings, SlotsKeepNamingTheirPiecesWhenToolsGo) {
     };
     for (const auto& [before, removed, after] : cases) {
         g.道具詳細.clear();
-        for (int n = 0; n < 5; ++n) g.道具詳細.push_back({.id = core::サバイバルナイフidデータ, .耐久 = 10 + n});
+        for (int n = 0; n < 5; ++n)
+            g.道具詳細.push_back({.id = core::サバイバルナイフidデータ, .耐久 = 10 + n});
         g.装備 = before;
         g.武器攻撃付加 = g.防具攻撃付加 = g.防寒値 = 20;
 
@@ -38,7 +39,8 @@ TEST_F(MadeThings, TheFlimsiestAndMostUsedShoesComeFirst) {
     g.g_shoes_arr[0].used = 3;
     craft::add_wear_counter(g, 387);
     craft::add_wear_counter(g, 386);
-    EXPECT_THAT(g.g_shoes_arr, ElementsAre(WearCounter{386, 6, 0}, WearCounter{387, 20, 3}, WearCounter{387, 20, 0}));
+    EXPECT_THAT(g.g_shoes_arr,
+                ElementsAre(WearCounter{386, 6, 0}, WearCounter{387, 20, 3}, WearCounter{387, 20, 0}));
 }
 
 TEST_F(MadeThings, AnAntiLostItemSpentAsAMaterialTakesItsCounterAlong) {

@@ -23,8 +23,8 @@ protected:
         std::vector<std::string> rows;
         while (stage::Element* row = g.win_main.find(cat("mc_mc_sw.mc_needs.li_", rows.size() + 1))) {
             const stage::Element* needed = row->find("tf_num");
-            rows.push_back(cat((*row)["tf_li"].text(), "|", (*row)["tf_my"].text(), "|", needed ? needed->text() : "",
-                               (*row)["mc_lack"].visible() ? "!" : ""));
+            rows.push_back(cat((*row)["tf_li"].text(), "|", (*row)["tf_my"].text(), "|",
+                               needed ? needed->text() : "", (*row)["mc_lack"].visible() ? "!" : ""));
         }
         return rows;
     }
@@ -91,15 +91,16 @@ TEST_F(CraftWindow, ShowsWhatIsMissingAndOffersOnlyTheWayBack) {
     auto& recipe = craft_recipe("桶");
     recipe.必要素材 = {{wood, 2}};
     recipe.消費道具 = any_of({{axe, 3}, {saw, 4}});
-    recipe.必要水 = WaterRequirement{5, {WaterQuality::rain}, {WaterRequirement::Wording::Form::except, {WaterQuality::muddy}}};
+    recipe.必要水 = WaterRequirement{
+        5, {WaterQuality::rain}, {WaterRequirement::Wording::Form::except, {WaterQuality::muddy}}};
     recipe.天候条件 = ConditionList{.ids = {0, 3}};
     g.今の地形 = Terrain::beach;
 
     open_list(RecipeCategory::tool);
     tap_row(1);
 
-    EXPECT_THAT(needs(), ElementsAre("・体力|100|10", "・木|1|2!", "・斧|0|3", " or のこぎり|7|4", "・濁った水以外|∞|5",
-                                     "快晴,雨 以外|曇り|", "・器用さ|20|15"));
+    EXPECT_THAT(needs(), ElementsAre("・体力|100|10", "・木|1|2!", "・斧|0|3", " or のこぎり|7|4",
+                                     "・濁った水以外|∞|5", "快晴,雨 以外|曇り|", "・器用さ|20|15"));
     EXPECT_EQ(element("win_main.mc_mc_sw.mc_needs.ch_2").frame(), 2);
     EXPECT_EQ(element("win_main.mc_mc_sw.mc_needs.ch_3").frame(), 1);
     EXPECT_THAT(targets(), ElementsAre("win_main.mc_mc_sw.btn_cancel"));

@@ -81,7 +81,8 @@ protected:
     std::vector<PlacedFacility>& facilities_here() { return g.設置物リスト[world::here_id(g)]; }
 
     void carry_water(WaterQuality quality, double amount) {
-        g.水入れ容器.push_back({.入れ物id = core::ペットボトルid, .水質 = quality, .量 = amount, .空 = false, .耐久 = 5});
+        g.水入れ容器.push_back(
+            {.入れ物id = core::ペットボトルid, .水質 = quality, .量 = amount, .空 = false, .耐久 = 5});
     }
 
     void take_stock() {
