@@ -5,6 +5,7 @@
 #include "base/list.h"
 #include "game/core/format.h"
 #include "game/core/game_root.h"
+#include "game/core/tables/names.h"
 
 namespace body {
 
@@ -31,10 +32,15 @@ double take_water(WaterContainer& container, double amount) {
     return taken;
 }
 
-bool wear_container(GameRoot& g, int index) {
-    if (--g.水入れ容器.at(index).耐久 > 0) return false;
+std::string wear_container(GameRoot& g, int index) {
+    const ItemId id = g.水入れ容器.at(index).入れ物id;
+    if (--g.水入れ容器[index].耐久 > 0) return {};
     base::erase_at(g.水入れ容器, index);
-    return true;
+    return g.アイテムマスタ[id].name + "が壊れました。";
+}
+
+std::string_view contents_name(const WaterContainer& container) {
+    return core::m_水質obj.has(container.水質) ? core::m_水質obj[container.水質] : "空っぽ";
 }
 
 }  // namespace body

@@ -16,9 +16,6 @@ void h_eatcmd(GameRoot& g, const stage::Event& event);
 // Draws a page of the foods in `list用データ`.
 void 飲食リスト表示(GameRoot& g, int page);
 
-// Draws a page of `水入れ容器`, to drink from or to wash with.
-void my水入れ容器データ表示(GameRoot& g, int page);
-
 // Asks how many of the food at `index` of the whole list.
 void 飲食サブウィンドウ表示(GameRoot& g, int index);
 void h_増やす(GameRoot& g, const stage::Event& event);

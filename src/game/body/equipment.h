@@ -20,6 +20,9 @@ void my武器防具データ表示(GameRoot& g, int page);
 // Puts on the piece at `pointer` of `道具詳細`, or takes it off when she is wearing it.
 void 装備決定(GameRoot& g, ItemId id, int pointer);
 
+// Takes durability off the piece in a slot, if there is one, and returns the pages of its break.
+Script wear_piece(GameRoot& g, Slot slot, int wear);
+
 // One use of the piece in a slot. Leaves the pages of a break, or none, in `g_object.壊れたmes`.
 void 装備耐久チェック(GameRoot& g, Slot slot);
 

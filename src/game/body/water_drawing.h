@@ -1,20 +1,11 @@
-// The water-drawing command: she picks a source, ticks the containers to fill and draws.
+// Drawing water into the ticked containers, with all that it costs her and the source.
 #pragma once
-
-#include "stage/element.h"
 
 struct GameRoot;
 
 namespace body {
 
-void 水汲みコマンド表示(GameRoot& g);
-
-// A source button.
-void h_watercmd(GameRoot& g, const stage::Event& event);
-
-void 容器選択リスト表示(GameRoot& g, int page);
-
-void h_water_back(GameRoot& g, const stage::Event& event);
-void h_水汲み実行(GameRoot& g, const stage::Event& event);
+// Reads the source and the ticks that the window left in `g_object`.
+void draw_water(GameRoot& g);
 
 }  // namespace body

@@ -7,7 +7,7 @@
 #include "game/body/eating.h"
 #include "game/body/equipment.h"
 #include "game/body/rest_window.h"
-#include "game/body/water_drawing.h"
+#include "game/body/water_window.h"
 #include "game/core/binding.h"
 #include "game/core/game_root.h"
 #include "game/core/screen_reset.h"

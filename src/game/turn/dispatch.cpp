@@ -14,7 +14,7 @@
 #include "game/body/eat_window.h"
 #include "game/body/rest_window.h"
 #include "game/body/toilet.h"
-#include "game/body/water_drawing.h"
+#include "game/body/water_window.h"
 #include "game/core/game_root.h"
 #include "game/craft/window.h"
 #include "game/events/escape.h"

@@ -25,12 +25,17 @@ constexpr int largest_digestion = 40;
 constexpr int minutes_until_stale = 180;
 constexpr int days_without_damage_pictures = 2;
 
-bool refuse_when_exhausted(GameRoot& g, std::string reason) {
+// Takes the costs back when they have left her with nothing.
+bool can_afford(GameRoot& g) {
     if (g.体力 > 0) return true;
     const KeptVitals& kept = g.g_object.退避ステarr;
     g.体力 = kept.体力;
     g.渇き = kept.渇き;
     g.睡眠 = kept.睡眠;
+    return false;
+}
+
+bool refuse(GameRoot& g, std::string reason) {
     g.g_表示mes.say({"「はぁ……はぁ……疲れて動けない。。。。」", std::move(reason)});
     ui::mes表示準備(g);
     return false;
@@ -82,15 +87,19 @@ void keep_vitals(GameRoot& g) {
 
 bool 残存体力チェック(GameRoot& g, Effort effort) {
     g.g_表示mes.clear();
-    return refuse_when_exhausted(g, base::cat(effort_verbs[effort], "体力が残っていません。"));
+    return can_afford(g) || refuse(g, base::cat(effort_verbs[effort], "体力が残っていません。"));
 }
 
-bool 行動可能チェック_入浴(GameRoot& g, int stamina, int moisture, int sleep) {
+bool try_bath_costs(GameRoot& g, int stamina, int moisture, int sleep) {
     keep_vitals(g);
     turn::体力減少(g, stamina);
     turn::渇き減少(g, moisture);
     turn::睡眠減少(g, sleep);
-    return refuse_when_exhausted(g, "体を洗う体力が残っていません。");
+    return can_afford(g);
+}
+
+bool 行動可能チェック_入浴(GameRoot& g, int stamina, int moisture, int sleep) {
+    return try_bath_costs(g, stamina, moisture, sleep) || refuse(g, "体を洗う体力が残っていません。");
 }
 
 void 腹中チェック_time(GameRoot& g, int minutes) {

@@ -20,6 +20,9 @@ bool 残存体力チェック(GameRoot& g, Effort effort);
 // Pays the costs of a bath itself, and does not empty the script.
 bool 行動可能チェック_入浴(GameRoot& g, int stamina, int moisture, int sleep);
 
+// The same without a word of refusal.
+bool try_bath_costs(GameRoot& g, int stamina, int moisture, int sleep);
+
 void 腹中チェック_time(GameRoot& g, int minutes);
 
 // Spent stamina burns food before it is digested.
