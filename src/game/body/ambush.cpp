@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "base/list.h"
 #include "base/number.h"
-#include "base/text.h"
+#include "game/battle/companions.h"
+#include "game/battle/hits.h"
 #include "game/battle/setup.h"
 #include "game/body/equipment.h"
 #include "game/body/risk.h"
@@ -16,7 +16,6 @@
 #include "game/mind/diary_log.h"
 #include "game/turn/aftermath.h"
 #include "game/turn/favorite.h"
-#include "game/turn/illness.h"
 #include "game/turn/scene.h"
 #include "game/world/encounters.h"
 #include "game/world/facilities.h"
@@ -56,9 +55,7 @@ constexpr double greatest_defence = 0.8;
 // The blow lands on her, or on a bird that throws itself in the way.
 void strike(GameRoot& g, const AmbushRules& rules) {
     ActionScratch& action = g.g_object;
-    const int spread = rnd(g, action.e_st / 2);
-    const int force = rnd(g, 2) == 1 ? action.e_st + spread : action.e_st - spread;
-    const int unarmoured = base::round_int(force * 防御設備効果(g));
+    const int unarmoured = base::round_int(core::vary(g, action.e_st) * 防御設備効果(g));
     g.ダメージ = unarmoured - (rules.armour_helps ? g.防具防御付加 : 0);
     if (g.ダメージ <= graze) g.ダメージ = rnd(g, graze);
     action.身代わり受け用ダメージ = rules.armour_helps ? unarmoured : g.ダメージ;
@@ -81,16 +78,6 @@ void wear_defences(GameRoot& g, Ambushed during) {
     world::calc_pre_inv(g, device_wear);
 }
 
-// A bird that is hurt too badly leaves her here.
-Script bird_lines(GameRoot& g) {
-    const CompanionBird bird = g.g_mytori_arr[g.g_object.tori_no];
-    Script lines;
-    lines.say(base::cat("鳥", bird.name, "がかばって", g.g_object.身代わり受け用ダメージ, "のダメージを受けた！！"));
-    if (bird.hp >= 0) return lines;
-    base::erase_at(g.g_mytori_arr, g.g_object.tori_no);
-    return lines.command("%p", "鳥表示").say("鳥" + bird.name + "はどこかに飛び去っていった。");
-}
-
 Script attack_pages(GameRoot& g, Ambushed during) {
     const AmbushRules& rules = all_rules[during];
     const bool asleep = during == Ambushed::asleep;
@@ -100,10 +87,10 @@ Script attack_pages(GameRoot& g, Ambushed during) {
     pages.command("%s").command("%p", rules.gauges);
     pages.say(asleep ? animal + "に寝込みを襲われた！！" : "突然" + animal + "が襲いかかってきた！！");
     if (g.g_object.tori_flag) {
-        pages.append(bird_lines(g));
+        pages.append(battle::cover_pages(g));
     } else {
         if (!asleep) pages.say("「きゃあ！！」");
-        pages.say(base::cat(g.名前, "は", g.ダメージ, "のダメージを受けた！！"));
+        pages.say(battle::hurt_line(g));
     }
     pages.wait(rules.pause_ms);
     if (during == Ambushed::drinking) {
@@ -114,18 +101,8 @@ Script attack_pages(GameRoot& g, Ambushed during) {
 }
 
 void suffer_the_wound(GameRoot& g) {
-    const AnimalMasterRecord& animal = g.動物マスタ[g.id];
     world::腹中チェック_val(g, g.ダメージ);
-    if (animal.毒lv > 0) {
-        g.g_object.毒lv = animal.毒lv;
-        g.g_object.毒p = animal.毒p;
-        turn::病気発生判定(g, Illness::poison);
-    }
-    if (animal.幻覚lv > 0) {
-        turn::幻覚増減(g, animal.幻覚p, animal.幻覚p);
-        g.g_object.幻覚lv = animal.幻覚lv;
-        turn::病気発生判定(g, Illness::hallucination);
-    }
+    battle::pass_on_toxins(g);
     turn::favorite更新(g, Slot::armour);
     g.g_object.pre_bat_flag = true;
 }
@@ -168,7 +145,8 @@ double 防御設備効果(const GameRoot& g) {
     if (turn::is_travelling(g)) return 1;
     const std::vector<PlacedFacility>& placed = g.設置物リスト[world::here_id(g)];
     double best = 0;
-    for (const PlacedFacility& facility : placed) best = std::max(best, g.アイテムマスタ[facility.id].pre_dmg_dp);
+    for (const PlacedFacility& facility : placed)
+        best = std::max(best, g.アイテムマスタ[facility.id].pre_dmg_dp);
     double total = 0;
     for (const PlacedFacility& facility : placed) {
         const double share = g.アイテムマスタ[facility.id].pre_dmg_dp;

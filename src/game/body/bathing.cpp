@@ -83,7 +83,8 @@ void soak(GameRoot& g) {
     ActionScratch& action = g.g_object;
     action.入浴_体力減少量 = action.入浴_渇き減少量 = soak_cost(turn::入浴温度算出(g));
     action.入浴_睡眠減少量 = base::round_int(g.睡眠 * 0.3);
-    action.温泉死亡 = !world::try_bath_costs(g, *action.入浴_体力減少量, *action.入浴_渇き減少量, *action.入浴_睡眠減少量);
+    action.温泉死亡 =
+        !world::try_bath_costs(g, *action.入浴_体力減少量, *action.入浴_渇き減少量, *action.入浴_睡眠減少量);
 }
 
 // On false she is too tired, and the refusal is playing.
@@ -145,8 +146,9 @@ int gain_within(const GameRoot& g, int gain, int cap) {
 void give_up(GameRoot& g) {
     g.g_object.襲撃 = false;
     turn::redraw_gauges(g, {turn::Gauge::体力, turn::Gauge::渇き, turn::Gauge::睡眠});
-    ui::play_script(g, Script{}.say(g.衛生 < g.最大衛生 ? "選択した水の水質では、これ以上きれいにはならないようだ。"
-                                                        : "これ以上きれいにはならないようだ。"));
+    ui::play_script(
+        g, Script{}.say(g.衛生 < g.最大衛生 ? "選択した水の水質では、これ以上きれいにはならないようだ。"
+                                            : "これ以上きれいにはならないようだ。"));
 }
 
 void take_the_waters(GameRoot& g) {
@@ -224,7 +226,8 @@ Script washing_pages(GameRoot& g) {
 
 Script peaceful_ending(GameRoot& g, const Bath& bath, const std::string& breakage, const Script& growth) {
     リスク経験追加(g, RestKind::wash, false);
-    if (bath.source != hot_spring) mind::rec(g, "do_ba", {.id = bath.facility, .type = base::code(bath.source)});
+    if (bath.source != hot_spring)
+        mind::rec(g, "do_ba", {.id = bath.facility, .type = base::code(bath.source)});
     Script pages = Script{}.page({"きれいになりました。", breakage}).append(growth);
     pages.command("&d", "治った病気").command("fe", "_入浴").command("&d", "発生した病気");
     return pages.append(turn::disaster_pages());

@@ -13,7 +13,8 @@
 
 namespace body {
 
-void open_container_list(GameRoot& g, std::string_view mode, std::string_view title, std::string_view caption) {
+void open_container_list(GameRoot& g, std::string_view mode, std::string_view title,
+                         std::string_view caption) {
     ui::open_list(g, mode, LIST_NUM_6);
     ui::set_row_captions(g.win_main["mc_list"], caption);
     g.win_main["mc_common.mc_title"].go_to(title);
@@ -29,8 +30,8 @@ void my水入れ容器データ表示(GameRoot& g, int page) {
         const WaterContainer& container = g.水入れ容器[index];
         const ItemMasterRecord& item = g.アイテムマスタ[container.入れ物id];
         row["tf_name"].set_text("■ " + item.name);
-        row["tf_explain"].set_text(base::cat(contents_name(container), " ", container.量, " / ", item.容量, "\n",
-                                             "容器耐久: ", container.耐久, " / ", item.耐久));
+        row["tf_explain"].set_text(base::cat(contents_name(container), " ", container.量, " / ", item.容量,
+                                             "\n", "容器耐久: ", container.耐久, " / ", item.耐久));
         row["btn_decide"].set_visible(container.量 > 0);
     };
     ui::draw_page(g, g.win_main["mc_list"], base::count(g.水入れ容器), page, fill);

@@ -43,7 +43,8 @@ std::string_view murmur(GameRoot& g) {
     const int roll = core::rnd(g, 60);
     for (const Dream& dream : dreams) {
         if (!base::contains(dream.rolls, roll)) continue;
-        if (!dream.diary_kind.empty()) mind::rec(g, dream.diary_kind, {}, core::日時分算出(g, minutes_until_dreaming));
+        if (!dream.diary_kind.empty())
+            mind::rec(g, dream.diary_kind, {}, core::日時分算出(g, minutes_until_dreaming));
         if (dream.of_her_people) g.g_object.孤独値減少量 = 0.2;
         return dream.line;
     }
@@ -53,7 +54,8 @@ std::string_view murmur(GameRoot& g) {
 }  // namespace
 
 Script dream_talk(GameRoot& g, int lines) {
-    return growing_pages({.lines = lines, .pause_ms = 1200, .last_pause_ms = 1200}, [&g] { return murmur(g); });
+    return growing_pages({.lines = lines, .pause_ms = 1200, .last_pause_ms = 1200},
+                         [&g] { return murmur(g); });
 }
 
 }  // namespace body

@@ -104,13 +104,15 @@ Script drink_directly(GameRoot& g) {
     const WaterQuality quality = g.g_object.direct_drink_quality_id;
     roll_ambush(g, guarded_chance(g, base_ambush_chance(g, Ambushed::drinking)));
     const double wanted = missing_moisture(g);
-    const std::string rumble = swallow(g, quality, g.g_object.襲撃 ? base::round_half_up(wanted * 0.5) : wanted);
+    const std::string rumble =
+        swallow(g, quality, g.g_object.襲撃 ? base::round_half_up(wanted * 0.5) : wanted);
     g.g_object.経過時間 = 3 + core::rnd(g, 10) + (quality == WaterQuality::rain ? 10 : 0);
 
     Script script = opening(quality);
     script.say("・・・・・・").wait(500).say("・・・・・・\n・・ごくごく").wait(500);
     script.command("%p", "水飲み").command("時間", g.g_object.経過時間);
-    if (const std::optional<Script> ambush = 休憩時襲撃処理(g, Ambushed::drinking)) return script.append(*ambush);
+    if (const std::optional<Script> ambush = 休憩時襲撃処理(g, Ambushed::drinking))
+        return script.append(*ambush);
     return script.say("・・・・・・\n・・ごくごく\n・・・・・・").append(closing(g, rumble, {}));
 }
 
@@ -120,7 +122,8 @@ void h_水飲み決定(GameRoot& g, int index) {
     world::探索度減算(g, 3);
     飲食終了処理(g);
     const bool direct = g.g_object.direct_drink_flag;
-    if (const std::string line = refusal(g, direct); !line.empty()) return ui::play_script(g, Script{}.say(line));
+    if (const std::string line = refusal(g, direct); !line.empty())
+        return ui::play_script(g, Script{}.say(line));
 
     g.g_object.飲食時 = false;
     ui::play_script(g, direct ? drink_directly(g) : drink_from_container(g, index));

@@ -40,7 +40,8 @@ Stores survey_stores(const GameRoot& g) {
         if (item.storage == best_level) stores.best.耐久 = std::max(stores.best.耐久, facility.耐久);
     }
     if (stores.best.id == 0) return {};
-    stores.against_rats = rat_proof ? complete_protection : std::min(stores.against_rats, greatest_protection);
+    stores.against_rats =
+        rat_proof ? complete_protection : std::min(stores.against_rats, greatest_protection);
     stores.against_spoiling = std::min(stores.against_spoiling, greatest_protection);
     return stores;
 }

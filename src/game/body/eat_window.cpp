@@ -46,14 +46,15 @@ void list用飲食データ生成(GameRoot& g) {
         if (g.アイテムマスタ[food.id].加工品 == processed) ++held[food.id];
     }
     g.list用データ.clear();
-    for (const auto [id, count] : held) {
+    for (const auto& [id, count] : held) {
         g.list用データ.push_back({.id = id,
                                   .num = count,
                                   .期限近いnum = g.g_object.期限切れ数[id],
                                   .kigen = g.アイテムマスタ[id].kigen});
     }
-    std::ranges::stable_sort(g.list用データ, {},
-                             [](const ListRow& row) { return std::tuple(-row.期限近いnum, row.kigen, -row.num); });
+    std::ranges::stable_sort(g.list用データ, {}, [](const ListRow& row) {
+        return std::tuple(-row.期限近いnum, row.kigen, -row.num);
+    });
 }
 
 void open_food_list(GameRoot& g, std::string_view mode, int title) {
@@ -116,6 +117,7 @@ void 飲食コマンド表示(GameRoot& g) {
     stage::Element& bar = g.win_main["mc_common"];
     for (const char* name : {"btn_back", "btn_back2"}) ui::unbind_button(bar[name], craft::h_make_back);
     ui::bind_button(g, bar["btn_back"], h_eat_back);
+    for (const char* name : {"btn_1", "btn_2", "btn_3"}) g.win_main["mc_eat"][name].show();
     ui::表示処理(g);
 
     if (g.g_cmdopenチェック_obj.vis_storage) fill_storage_panel(g);

@@ -31,7 +31,8 @@ using core::rnd;
 
 constexpr int minutes_to_digest = 120;
 
-constexpr Table<FoodForm, const char*, 0, 2> eating_sounds{{"もぐもぐ。", "もぐもぐ。ごくごく。", "ごくごく。"}};
+constexpr Table<FoodForm, const char*, 0, 2> eating_sounds{
+    {"もぐもぐ。", "もぐもぐ。ごくごく。", "ごくごく。"}};
 
 // One meal, with the parts of its script as the steps work them out.
 struct Meal {

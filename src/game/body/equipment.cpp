@@ -62,8 +62,11 @@ void build_list(GameRoot& g, EquipSlot kind, std::optional<int> in_slot) {
     for (int position = 0; position < base::count(g.道具詳細); ++position) {
         const ToolInstance& tool = g.道具詳細[position];
         if (g.アイテムマスタ[tool.id].装備 != kind) continue;
-        g.list用データ.push_back(
-            {.id = tool.id, .耐久 = tool.耐久, .pointer = position, .装備中 = position == in_slot, .強化量 = tool.強化量});
+        g.list用データ.push_back({.id = tool.id,
+                                  .耐久 = tool.耐久,
+                                  .pointer = position,
+                                  .装備中 = position == in_slot,
+                                  .強化量 = tool.強化量});
     }
     std::ranges::stable_sort(g.list用データ, {}, &ListRow::耐久);
 }
@@ -167,7 +170,8 @@ void my武器防具データ表示(GameRoot& g, int page) {
     const auto fill = [&](stage::Element& row, int index) {
         const ListRow& piece = g.list用データ[index];
         const ItemMasterRecord& item = g.アイテムマスタ[piece.id];
-        row["tf_name"].set_text(base::cat(piece.装備中 ? "【 E 】" : "■ ", item.name, enhancement_mark(piece.強化量)));
+        row["tf_name"].set_text(
+            base::cat(piece.装備中 ? "【 E 】" : "■ ", item.name, enhancement_mark(piece.強化量)));
         row["tf_mes"].set_text(effects_text(effects_of(item, piece.強化量)));
         row["tf_type"].set_text(type_text(item));
         row["tf_mydu"].set_text(base::cat(piece.耐久));

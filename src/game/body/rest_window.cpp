@@ -85,7 +85,8 @@ WashSource wash_source_here(const GameRoot& g) {
 // `prev_入浴type` always holds the source that is not chosen.
 void choose_drinking_water(GameRoot& g, bool chosen) {
     ActionScratch& action = g.g_object;
-    if (chosen != (action.入浴type == WashSource::drinking_water)) std::swap(action.入浴type, action.prev_入浴type);
+    if (chosen != (action.入浴type == WashSource::drinking_water))
+        std::swap(action.入浴type, action.prev_入浴type);
     g.g_bath_select_flag = chosen;
     window(g)["mc_shower.cb"].go_to(chosen ? ticked : unticked);
 }
@@ -94,7 +95,8 @@ void decide_wash_water(GameRoot& g) {
     ActionScratch& action = g.g_object;
     action.入浴type = wash_source_here(g);
     action.prev_入浴type = WashSource::drinking_water;
-    action.飲水有flag = std::ranges::any_of(g.水入れ容器, [](const WaterContainer& held) { return held.量 > 0; });
+    action.飲水有flag =
+        std::ranges::any_of(g.水入れ容器, [](const WaterContainer& held) { return held.量 > 0; });
     action.飲水only = action.飲水有flag && action.入浴type == WashSource::none;
     action.洗体可能 = action.飲水有flag || action.入浴type != WashSource::none;
     choose_drinking_water(g, action.飲水only || (action.飲水有flag && g.g_bath_select_flag));

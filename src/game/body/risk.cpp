@@ -37,7 +37,8 @@ void for_each_circumstance(Game& g, RestKind kind, Visit visit) {
     auto& latest = g.g_risk_his_obj;
     using enum Evidence;
     using enum FacilityKind;
-    if (kind == RestKind::sleep) at_facility(memory.シェルターlv別, latest.シェルターlv別, シェルター, unsettles);
+    if (kind == RestKind::sleep)
+        at_facility(memory.シェルターlv別, latest.シェルターlv別, シェルター, unsettles);
     if (kind == RestKind::wash) at_facility(memory.シャワーlv別, latest.シャワーlv別, シャワー, unsettles);
     if (kind == RestKind::toilet) at_facility(memory.トイレlv別, latest.トイレlv別, トイレ, unsettles);
     at_facility(memory.たき火lv別, latest.たき火lv別, たき火, reassures);
@@ -61,13 +62,15 @@ RiskFeeling assess(const GameRoot& g, RestKind kind) {
     constexpr int circumstances = 4;
     double sum = 0;
     int doubts = 0;
-    for_each_circumstance(g, kind, [&](const RiskExperience& known, const Outcomes& latest, Evidence evidence) {
-        const bool unknown = known.count == 0;
-        const double risk = unknown ? 1 : core::sg2(1.0 * known.attacks / known.count) * risk_his算出(latest);
-        const bool proven = known.count >= 10 && risk >= 0.5;
-        sum += risk;
-        if (unknown || proven == (evidence == Evidence::unsettles)) ++doubts;
-    });
+    for_each_circumstance(
+        g, kind, [&](const RiskExperience& known, const Outcomes& latest, Evidence evidence) {
+            const bool unknown = known.count == 0;
+            const double risk =
+                unknown ? 1 : core::sg2(1.0 * known.attacks / known.count) * risk_his算出(latest);
+            const bool proven = known.count >= 10 && risk >= 0.5;
+            sum += risk;
+            if (unknown || proven == (evidence == Evidence::unsettles)) ++doubts;
+        });
     const double average = core::sg2(sum / circumstances);
     if (average == 1 && doubts == circumstances) return {};
     if (kind == RestKind::sleep && world::level_in_use(g, FacilityKind::シェルター) >= safe_shelter_level) {

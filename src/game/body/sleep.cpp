@@ -36,15 +36,23 @@ struct Shelter {
 };
 
 constexpr Numbered<Shelter, 0, 7> shelters{{{
-    {0, false}, {5, false}, {5, false}, {10, false}, {20, true}, {15, false}, {full_cover, true}, {full_cover, true},
+    {0, false},
+    {5, false},
+    {5, false},
+    {10, false},
+    {20, true},
+    {15, false},
+    {full_cover, true},
+    {full_cover, true},
 }}};
 constexpr core::ByLevel<int> fire_cuts{{0, 15, 30, 60}};
 constexpr core::ByLevel<int> bed_bonuses{{0, 10, 20, 40}};
 
 // The sides of a die that is added to the quality, or taken off it when negative.
 constexpr std::pair<Emotion, int> mood_dice[] = {
-    {Emotion::慎重, -20}, {Emotion::警戒, -40}, {Emotion::夢見がち, 100}, {Emotion::ご機嫌, 20},  {Emotion::集中, 50},
-    {Emotion::覚醒, 50},  {Emotion::錯乱, -20}, {Emotion::寂しい, 40},    {Emotion::野生化, -40},
+    {Emotion::慎重, -20},  {Emotion::警戒, -40},  {Emotion::夢見がち, 100},
+    {Emotion::ご機嫌, 20}, {Emotion::集中, 50},   {Emotion::覚醒, 50},
+    {Emotion::錯乱, -20},  {Emotion::寂しい, 40}, {Emotion::野生化, -40},
 };
 
 // Late in a long run the nights grow quieter, but never quite safe outside a solid shelter.
@@ -75,7 +83,8 @@ std::string lying_down_line(GameRoot& g) {
     };
     const char* in_the_open = g.今の地形 == Terrain::forest ? "木陰のもとで" : "野ざらしで";
     return base::cat(g.名前, "は、", mind::is_fired_up(g) ? "気合を入れて" : "",
-                     phrase(FacilityKind::シェルター, "の中で", in_the_open), phrase(FacilityKind::たき火, "のそばで", ""),
+                     phrase(FacilityKind::シェルター, "の中で", in_the_open),
+                     phrase(FacilityKind::たき火, "のそばで", ""),
                      phrase(FacilityKind::ベッド, "の上", "地べた"), "に横になった。");
 }
 
@@ -118,7 +127,8 @@ double comfort(int temperature) {
 int disturbance(GameRoot& g) {
     int loss = g.g_object.襲撃 ? rnd(g, 50) : 0;
     const RiskGrade grade = g.g_object.睡眠リスク感覚.grade;
-    if (!base::is_one_of(grade, RiskGrade::unknown, RiskGrade::safe)) loss += rnd(g, 10 * (4 - base::code(grade)));
+    if (!base::is_one_of(grade, RiskGrade::unknown, RiskGrade::safe))
+        loss += rnd(g, 10 * (4 - base::code(grade)));
     return loss;
 }
 
@@ -150,10 +160,11 @@ bool disaster_strikes(GameRoot& g) {
         return time && waking >= core::日時分を分に(*time);
     };
     if (base::is_one_of(g.災害, Disaster::landslide, Disaster::landslip)) {
-        return g.災害発生待ちフラグ && comes_in_her_sleep(g.災害発生時間) && g.今の地形 == Terrain::mountain &&
-               chance(g, 30);
+        return g.災害発生待ちフラグ && comes_in_her_sleep(g.災害発生時間) &&
+               g.今の地形 == Terrain::mountain && chance(g, 30);
     }
-    const bool exposed = g.災害 == Disaster::storm && !g.g_object.inシェルター && g.g_嵐発生地点 == world::here_id(g);
+    const bool exposed =
+        g.災害 == Disaster::storm && !g.g_object.inシェルター && g.g_嵐発生地点 == world::here_id(g);
     if (!exposed || !comes_in_her_sleep(g.g_飛ばされ時間)) return false;
     g.g_飛ばされflag = true;
     g.g_飛ばされ時間.reset();

@@ -30,17 +30,16 @@ struct SleepBand {
 };
 
 constexpr SleepBand bands[] = {
-    {80, 100, 1, 30, 480, 5, "熟睡できた！"},
-    {60, 80, 0.8, 30, 420, 4, "心地よく眠れた！"},
-    {40, 60, 0.7, 30, 360, 3, "普通に眠れた。"},
-    {20, 40, 0.5, 20, 300, 4, "あまり眠れなかった。"},
+    {80, 100, 1, 30, 480, 5, "熟睡できた！"},           {60, 80, 0.8, 30, 420, 4, "心地よく眠れた！"},
+    {40, 60, 0.7, 30, 360, 3, "普通に眠れた。"},        {20, 40, 0.5, 20, 300, 4, "あまり眠れなかった。"},
     {0, 20, 0.3, 20, 240, 5, "ほとんど眠れなかった。"},
 };
 
 constexpr const SleepBand& sound_sleep = bands[0];
 
 const SleepBand& band_of(int quality) {
-    return *std::ranges::find_if(bands, [&](const SleepBand& band) { return quality >= band.lowest_quality; });
+    return *std::ranges::find_if(bands,
+                                 [&](const SleepBand& band) { return quality >= band.lowest_quality; });
 }
 
 // Hard days make her tougher.
@@ -77,7 +76,8 @@ void recover(GameRoot& g, const SleepBand& band) {
     if (g.渇き - band.water > 0 && g.体力 < ceiling) {
         g.体力 = std::min(g.体力 + std::min(g.最大体力 - g.体力, band.most_stamina), ceiling);
     }
-    g.睡眠 = &band == &sound_sleep ? g.最大睡眠 : g.睡眠 + std::floor((g.最大睡眠 - g.睡眠) * band.share_of_sleep);
+    g.睡眠 =
+        &band == &sound_sleep ? g.最大睡眠 : g.睡眠 + std::floor((g.最大睡眠 - g.睡眠) * band.share_of_sleep);
 }
 
 int water_lost(const SleepBand& band, int temperature) {

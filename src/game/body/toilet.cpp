@@ -54,9 +54,15 @@ void relieve(GameRoot& g) {
 Script waiting_pages(GameRoot& g) {
     using Sounds = std::array<std::string_view, 7>;
     static constexpr std::string_view silence = "・・・・・・";
-    static constexpr Sounds at_ease{silence, silence, silence, silence, silence, "ん・・・・・", "ふぅ・・・・・"};
-    static constexpr Sounds in_pain{
-        silence, silence, silence, silence, "う～ん・・・う～ん・・・", "いたたた・・・", "・・・・・・ぐすん。"};
+    static constexpr Sounds at_ease{silence, silence,        silence,         silence,
+                                    silence, "ん・・・・・", "ふぅ・・・・・"};
+    static constexpr Sounds in_pain{silence,
+                                    silence,
+                                    silence,
+                                    silence,
+                                    "う～ん・・・う～ん・・・",
+                                    "いたたた・・・",
+                                    "・・・・・・ぐすん。"};
     return growing_pages({}, [&g] { return core::pick(g, g.腹痛フラグ ? in_pain : at_ease); });
 }
 
@@ -78,7 +84,11 @@ void get_dirty(GameRoot& g, int dirt) {
 }
 
 Script closing_pages(const Script& story) {
-    return Script{}.command("&d", "治った病気").command("fe", "_トイレ").append(story).append(turn::disaster_pages());
+    return Script{}
+        .command("&d", "治った病気")
+        .command("fe", "_トイレ")
+        .append(story)
+        .append(turn::disaster_pages());
 }
 
 bool cannot_wait(GameRoot& g) {
@@ -167,7 +177,8 @@ bool 自発的排泄チェック(GameRoot& g) {
     g.g_object.noguso = true;
     relieve(g);
 
-    Script script = Script{}.say(g.名前 + "は、思わずその場にしゃがみこんで用を足した。").append(waiting_pages(g));
+    Script script =
+        Script{}.say(g.名前 + "は、思わずその場にしゃがみこんで用を足した。").append(waiting_pages(g));
     g.g_object.経過時間 = 5 + rnd(g, 10);
     script.append(clock_pages(g));
     ease_stomach_ache(g, 10);

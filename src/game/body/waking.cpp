@@ -55,7 +55,8 @@ Script ordinary_morning(GameRoot& g, const Script& verdict) {
 }
 
 Script ending(GameRoot& g, const Script& verdict) {
-    if (g.g_object.睡眠中特殊災害flag) return Script{}.command("ef", "睡眠異常終了").command("&d", "発生災害");
+    if (g.g_object.睡眠中特殊災害flag)
+        return Script{}.command("ef", "睡眠異常終了").command("&d", "発生災害");
     if (const std::optional<Script> ambush = 休憩時襲撃処理(g, Ambushed::asleep)) return *ambush;
     return ordinary_morning(g, verdict);
 }

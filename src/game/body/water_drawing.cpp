@@ -65,7 +65,8 @@ double what_she_can_carry(const GameRoot& g) {
 }
 
 double source_cap(const GameRoot& g) {
-    if (const std::optional<int> pointer = source_pointer(g)) return g.g_水源地点[world::here_id(g)].at(*pointer).量;
+    if (const std::optional<int> pointer = source_pointer(g))
+        return g.g_水源地点[world::here_id(g)].at(*pointer).量;
     if (g.g_object.mode == DrawSource::rain) return what_she_can_carry(g);
     if (g.g_object.mode == DrawSource::facility) return water_from_the_sea;
     if (g.今の地形 == Terrain::forest) return 600;
@@ -112,7 +113,8 @@ std::string wear_containers(GameRoot& g, const std::vector<ContainerRow>& rows) 
         if (--container.耐久 <= 0) last_broken = container.入れ物id;
     }
     if (last_broken == 0) return {};
-    const auto broken = std::erase_if(g.水入れ容器, [](const WaterContainer& held) { return held.耐久 <= 0; });
+    const auto broken =
+        std::erase_if(g.水入れ容器, [](const WaterContainer& held) { return held.耐久 <= 0; });
     return g.アイテムマスタ[last_broken].name + (broken > 1 ? "等が壊れました。" : "が壊れました。");
 }
 
@@ -163,8 +165,8 @@ void clear_her_head(GameRoot& g) {
 void draw_water(GameRoot& g) {
     if (mind::錯乱チェック(g, mind::ConfusedCommand::水汲み)) return;
     if (g.体力 <= 1) {
-        return ui::play_script(
-            g, Script{}.say({"「はぁ……はぁ……疲れてもうだめ。。。。」", "水を汲めるだけの体力がもう残っていません。"}));
+        return ui::play_script(g, Script{}.say({"「はぁ……はぁ……疲れてもうだめ。。。。」",
+                                                "水を汲めるだけの体力がもう残っていません。"}));
     }
     std::vector<ContainerRow> rows = g.g_object.t水入れ容器;
     std::erase_if(rows, [](const ContainerRow& row) { return row.チェック == 0; });
@@ -172,17 +174,20 @@ void draw_water(GameRoot& g) {
     const std::string breakage = wear_containers(g, rows);
     toil(g, total);
     const Script dried_up = deplete_source(g, total);
-    const Script pouring = growing_pages({.last_pause_ms = 1500}, [&g] { return water_sound(core::rnd(g, 20)); });
+    const Script pouring =
+        growing_pages({.last_pause_ms = 1500}, [&g] { return water_sound(core::rnd(g, 20)); });
     if (g.g_object.mode == DrawSource::facility) wear_facility(g);
     const Script rainbow = world::虹発見判定(g, g.g_object.経過時間);
     clear_her_head(g);
     mind::rec(g, "do_dr", {.id = base::code(g.g_object.mode)});
 
     Script script;
-    script.say(base::cat(g.名前, "は", mind::is_fired_up(g) ? "気合を入れて" : "", "水を汲み始めた。")).wait(1500);
+    script.say(base::cat(g.名前, "は", mind::is_fired_up(g) ? "気合を入れて" : "", "水を汲み始めた。"))
+        .wait(1500);
     if (!rainbow.empty()) script.append(rainbow).wait(1200);
     script.append(pouring).command("%p", "水汲み").command("時間", g.g_object.経過時間).command("枯渇");
-    script.say(base::cat(core::m_水質obj[g.g_object.取得水質], "を ", total, " 集めました。")).append(dried_up);
+    script.say(base::cat(core::m_水質obj[g.g_object.取得水質], "を ", total, " 集めました。"))
+        .append(dried_up);
     script.command("fe", "_水汲み").say(breakage).append(turn::aftermath_pages());
     ui::play_script(g, std::move(script));
 }

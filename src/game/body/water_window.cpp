@@ -70,8 +70,9 @@ std::string why_not(const GameRoot& g, DrawSource source) {
 }
 
 WaterQuality quality_of(const GameRoot& g, DrawSource source) {
-    const Table<DrawSource, WaterQuality, 1, 5> qualities{
-        {WaterQuality::rain, WaterQuality::clear, WaterQuality::clear, WaterQuality::muddy, facility_quality(g)}};
+    const Table<DrawSource, WaterQuality, 1, 5> qualities{{WaterQuality::rain, WaterQuality::clear,
+                                                           WaterQuality::clear, WaterQuality::muddy,
+                                                           facility_quality(g)}};
     return qualities[source];
 }
 
@@ -122,10 +123,12 @@ void water_back(GameRoot& g) {
 
 void 水汲みコマンド表示(GameRoot& g) {
     if (g.感情 == Emotion::野生化) {
-        return ui::play_script(g, Script{}.say({"「・・・？？」", g.名前 + "は水を汲むことを理解できなくなっている。"}));
+        return ui::play_script(
+            g, Script{}.say({"「・・・？？」", g.名前 + "は水を汲むことを理解できなくなっている。"}));
     }
     if (g.感情 == Emotion::無気力) {
-        return ui::play_script(g, Script{}.say({"「・・・」", g.名前 + "は水を汲む気力がなくなってしまった。"}));
+        return ui::play_script(g,
+                               Script{}.say({"「・・・」", g.名前 + "は水を汲む気力がなくなってしまった。"}));
     }
     g.g_gamestatus = "水汲みコマンド";
     core::begin_action(g);
