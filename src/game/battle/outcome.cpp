@@ -72,11 +72,14 @@ std::string record_beaten_rival(GameRoot& g) {
         if (is_top_ranked(other) && !other.beaten_flag) grow_by_a_day(other);
     }
     const auto left = std::ranges::count(g.g_btr_arr, false, &RivalRecord::beaten_flag);
-    const std::string tally = left == 0
-                                  ? base::cat("これで", g.g_btr_arr.size(), "人すべてのJKを倒しました！")
-                                  : base::cat("残りのJKは", left, "人です。");
-    events::add_backlog(g, base::cat(g.g_object.e_name, "を倒した。", tally));
-    return left == 0 ? "おめでとう！" + tally : tally;
+    const std::string& name = g.g_object.e_name;
+    if (left > 0) {
+        events::add_backlog(g, base::cat(name, "を倒した。残りのJKは", left, "人です。"));
+        return base::cat("残りのJKは", left, "人です。");
+    }
+    const int beaten = base::count(g.g_btr_arr);
+    events::add_backlog(g, base::cat(name, "を倒した。これで", beaten, "人すべてのJKを倒しました！"));
+    return base::cat("おめでとう！これで", beaten, "人すべてのJKを倒しました！");
 }
 
 // Returns what there is to say about a beaten girl.

@@ -196,6 +196,42 @@ TEST_F(FightTest, ThePhantomLeavesAStandInForUnknownEquipmentAndOneKeepsake) {
     EXPECT_THAT(g.g_object.入手アイテムarr, ElementsAre(core::m_ボロボロの刀id, 348));
 }
 
+TEST_F(FightTest, EveryPageOfAFightWithAnyAnimalFitsTheWindow) {
+    g.名前 = "あいうえおかきく";
+    g.最大体力 = 100000;
+    dice.always = lowest;  // all of its spoils drop
+    stage::Element& measure = element("win_main.mc_msg.tf_msg2");
+    for (AnimalId enemy = 1; enemy < g.動物マスタ.size(); ++enemy) {
+        if (!g.動物マスタ.has(enemy)) continue;
+        g.体力 = g.最大体力;
+        face(1, 1, 1, enemy);
+        g.turn = Side::enemy;
+        Script script = battle::連続表示(g);
+        g.turn = Side::heroine;
+        script.append(battle::戦闘終了(g));
+        for (const ScriptLine& line : script.lines) {
+            measure.set_text(line.text);
+            EXPECT_LE(measure.line_count(), 3) << line.text;
+        }
+    }
+}
+
+TEST_F(FightTest, ChangingWeaponsCostsNoBlowButHalvesHerNextRoll) {
+    g.道具詳細 = {{.id = item("木の棒"), .耐久 = 9}};
+    element("win_main.mc_mainstat.btn_armo").show();
+    face(100, 10, 20);
+    tap("win_main.mc_mainstat.btn_armo");
+    tap("win_main.mc_common.btn_back");
+    tap("win_main.mc_mainstat.btn_armo");
+    tap("win_main.mc_d_list.li_1.btn_decide");
+    read_messages();
+    EXPECT_EQ(g.装備.weapon, 0);
+    EXPECT_EQ(g.体力, 100);
+    EXPECT_EQ(g.g_object.装備変更調整敏捷性, 0.5);
+    fight();
+    EXPECT_EQ(g.g_object.装備変更調整敏捷性, 1);
+}
+
 TEST_F(FightTest, TheSharkCatchesUpAtTheLastTurnEnd) {
     g.g_object.サメ制限ターン数 = 2;
     battle::start_story_battle(g, core::m_サメid);
