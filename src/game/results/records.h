@@ -7,6 +7,8 @@ struct GameRoot;
 
 namespace results {
 
+void open_records(GameRoot& g);
+
 void h_records(GameRoot& g, const stage::Event& event);
 void h_record_next(GameRoot& g, const stage::Event& event);
 void h_record_prev(GameRoot& g, const stage::Event& event);
