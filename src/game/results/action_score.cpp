@@ -126,7 +126,8 @@ void note_large_gains(GameRoot& g, ScoredAction action, Gains gains) {
         g.g_his_dat_arr.push_back(cat(line, " j=", g.g_sc.jkp, " pr=", g.g_prev_jkp, "\n"));
     }
     if (gains.ss >= 50 && g.日数 <= g.g_test_trace_day) {
-        g.g_his_dat_arr.push_back(cat("#ssupd=", gains.ss, "d=", g.日数, "st=", what, " ss=", g.g_sc.ss, "\n"));
+        g.g_his_dat_arr.push_back(
+            cat("#ssupd=", gains.ss, "d=", g.日数, "st=", what, " ss=", g.g_sc.ss, "\n"));
     }
 }
 
@@ -155,7 +156,8 @@ void 飲食時jkp_up(GameRoot& g, ItemId food) {
 void 取得時jkp_up(GameRoot& g, ItemId item) {
     g.g_sc.jkp += 1000;
     g.g_prev_jkp = g.g_sc.jkp;
-    g.g_his_dat_arr.push_back(cat("###get day=", g.日数, " id=", item, " jkp=", g.g_sc.jkp, " pr=", g.g_prev_jkp));
+    g.g_his_dat_arr.push_back(
+        cat("###get day=", g.日数, " id=", item, " jkp=", g.g_sc.jkp, " pr=", g.g_prev_jkp));
 }
 
 }  // namespace results

@@ -36,7 +36,8 @@ std::string recovery_text(std::string_view what, int amount) {
 
 std::string food_text(const ItemMasterRecord& item) {
     const std::string food = cat("食料。", "期限", item.kigen, "日。", item.投げ ? "投射可能。" : "");
-    const std::string recovery = recovery_text("体力回復", item.体力回復量) + recovery_text("潤い回復", item.潤い回復量);
+    const std::string recovery =
+        recovery_text("体力回復", item.体力回復量) + recovery_text("潤い回復", item.潤い回復量);
     return item.説明.empty() ? cat(food, "\n", recovery) : cat(food, recovery, item.説明);
 }
 
@@ -62,7 +63,8 @@ void h_ic_back(GameRoot& g, const stage::Event&) {
 void ic表示用データ生成(GameRoot& g) {
     g.g_object.ic_page = 1;
     g.g_object.ic表示用arr.clear();
-    for (const std::vector<CollectionEntry>& category : g.g_ic_arr) base::append(g.g_object.ic表示用arr, category);
+    for (const std::vector<CollectionEntry>& category : g.g_ic_arr)
+        base::append(g.g_object.ic表示用arr, category);
 }
 
 void h_record_ic(GameRoot& g, const stage::Event&) {

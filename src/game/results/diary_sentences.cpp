@@ -85,7 +85,8 @@ std::string disaster(const GameRoot&, const Record& record) {
 
 std::string emotion(const GameRoot&, const Record& record) {
     const int number = record.feel.value_or(absent);
-    if (number < base::code(Emotion::穏やか) || number > base::code(Emotion::覚醒)) return std::string(unknown);
+    if (number < base::code(Emotion::穏やか) || number > base::code(Emotion::覚醒))
+        return std::string(unknown);
     return std::string(mind::emotion_name(Emotion{number}));
 }
 
@@ -99,7 +100,8 @@ std::string one_of(const GameRoot&, const Record& record) {
 }
 
 // An item followed by `particle`, or other words when she did without one.
-std::string item_or(const GameRoot& g, std::optional<ItemId> id, std::string_view particle, std::string_view without) {
+std::string item_or(const GameRoot& g, std::optional<ItemId> id, std::string_view particle,
+                    std::string_view without) {
     return id == 0 ? std::string(without) : cat(item_name(g, id.value_or(absent)), particle);
 }
 
@@ -108,7 +110,8 @@ std::string weapon_and_prey(const GameRoot& g, const Record& record) {
 }
 
 std::string shelter_and_bed(const GameRoot& g, const Record& record) {
-    return item_or(g, record.she_id, "のもとで", "野ざらしで") + item_or(g, record.bed_id, "の上に", "地べたに");
+    return item_or(g, record.she_id, "のもとで", "野ざらしで") +
+           item_or(g, record.bed_id, "の上に", "地べたに");
 }
 
 std::string bath(const GameRoot& g, const Record& record) {
@@ -127,7 +130,8 @@ std::string amount_of_water(const GameRoot&, const Record& record) {
 
 std::string caught_cold(const Record& record) {
     if (!record.時間帯id) return cat(weather(record), "の日に風邪を引いた。");
-    return cat(weather(record), "の", name_in<TimeBand>(core::m_時間帯, *record.時間帯id), "に風邪を引いた。");
+    return cat(weather(record), "の", name_in<TimeBand>(core::m_時間帯, *record.時間帯id),
+               "に風邪を引いた。");
 }
 
 std::string illness(const GameRoot& g, const Record& record) {
@@ -138,7 +142,8 @@ std::string illness(const GameRoot& g, const Record& record) {
     if (kind == "di_st" && record.id) return cat(item(g, record), "を食べて腹痛になった。");
     if (kind == "di_st2" && record.id) return cat(water_quality(g, record), "を飲んで腹痛になった。");
     if (kind == "di_co") return caught_cold(record);
-    if (kind == "di_ha") return from_food_or_fight("を食べて幻覚症状になった。", "との戦いで幻覚症状になった。");
+    if (kind == "di_ha")
+        return from_food_or_fight("を食べて幻覚症状になった。", "との戦いで幻覚症状になった。");
     if (kind == "di_po") return from_food_or_fight("を食べて毒に侵された。", "との戦いで毒に侵された。");
     return "";
 }
@@ -181,9 +186,10 @@ const Sentence sentences[] = {
     {{"sl_tr"}, nothing, "修学旅行の夢を見た。"},
     {{"ex_long"}, terrain, "に長期滞在した。"},
     {{"ma_she"}, item, "を建てた。"},
-    {{"ma_ar", "ma_de", "ma_fto", "ma_fsh", "ma_ftool", "ma_bu", "ma_tr", "ma_co1", "ma_co2", "ma_co3", "ma_fu",
-      "ma_mi", "ma_wa"},
-     item, "を作った。"},
+    {{"ma_ar", "ma_de", "ma_fto", "ma_fsh", "ma_ftool", "ma_bu", "ma_tr", "ma_co1", "ma_co2", "ma_co3",
+      "ma_fu", "ma_mi", "ma_wa"},
+     item,
+     "を作った。"},
     {{"ma_mtr", "ma_co", "ma_mar"}, item, "を量産した。"},
     {{"ma_ho"}, nothing, "温泉を作った。"},
     {{"ma_hotspring"}, nothing, "温泉設備を作った。"},
@@ -209,7 +215,8 @@ const Sentence sentences[] = {
 
 std::string sentence_of(const GameRoot& g, const Record& record) {
     for (const Sentence& sentence : sentences) {
-        if (base::contains(sentence.kinds, record.a_id)) return cat(sentence.beginning(g, record), sentence.ending);
+        if (base::contains(sentence.kinds, record.a_id))
+            return cat(sentence.beginning(g, record), sentence.ending);
     }
     return "";
 }

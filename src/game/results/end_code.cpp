@@ -11,7 +11,8 @@ std::string EndCode::text() const {
 }
 
 std::optional<EndCode> EndCode::parse(std::string_view text) {
-    if (text.size() != 7 || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    if (text.size() != 7 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
     return EndCode{base::to_int(text.substr(0, 2)), base::to_int(text.substr(2, 4)),
                    static_cast<Kind>(base::to_int(text.substr(6)))};
 }

@@ -47,8 +47,8 @@ EndCode end_code(const GameRoot& g) {
     const int end_id = g.g_obj_ed.end_id;
     if (g.g_obj_ed.クリア) return {.end_id = end_id, .kind = EndCode::Kind::escape};
     if (end_id == killed::by_story_girl) return {end_id, g.g_ev.e4.id1_o.jk_no};
-    const bool by_animal =
-        base::is_one_of(end_id, killed::in_battle, killed::asleep, killed::washing, killed::at_toilet, killed::drinking);
+    const bool by_animal = base::is_one_of(end_id, killed::in_battle, killed::asleep, killed::washing,
+                                           killed::at_toilet, killed::drinking);
     return {end_id, by_animal ? g.id : 0};
 }
 

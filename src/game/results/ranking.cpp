@@ -57,7 +57,8 @@ stage::Element& opener(GameRoot& g) {
 void explain_ranking(GameRoot& g) {
     ui::tracehis(g, "func_explain_ranking");
     if (g.g_gameinfo.explain_ranking > 0) return;
-    ui::show_waiting_dialog(g, "ランキング入賞者を選択すると、日記をかいま見ることができます。", "explain_ranking");
+    ui::show_waiting_dialog(g, "ランキング入賞者を選択すると、日記をかいま見ることができます。",
+                            "explain_ranking");
     ui::tracehis(g, "1");
     ui::show_decide_button_later(g, "check");
     ui::tracehis(g, "endof_func_explain_ranking");
@@ -112,8 +113,11 @@ void draw_and_reveal(GameRoot& g, stage::Element& list, int entries, const ui::R
     });
     list["mc_empty"].set_visible(rows == 0);
     if (rows == 0) return;
-    const auto h_ランキング順次表示 = [&list, next = std::make_shared<int>(1)] { list.numbered("li_", (*next)++).show(); };
-    g.reveal_timer = g.platform.timers.start({.interval_ms = reveal_ms, .repeats = rows, .on_tick = h_ランキング順次表示});
+    const auto h_ランキング順次表示 = [&list, next = std::make_shared<int>(1)] {
+        list.numbered("li_", (*next)++).show();
+    };
+    g.reveal_timer =
+        g.platform.timers.start({.interval_ms = reveal_ms, .repeats = rows, .on_tick = h_ランキング順次表示});
 }
 
 void ランキングリスト消去(GameRoot& g) {
@@ -169,7 +173,8 @@ void ランキング期間表示(GameRoot& g) {
     ui::tracehis(g, "f_vis_ranktarget");
     const AppInfo& app = g.g_gameinfo;
     const int period = app.rankreset_time_no - 1;
-    const std::string start = base::has_index(app.rankreset_time, period) ? app.rankreset_time[period].date12 : "";
+    const std::string start =
+        base::has_index(app.rankreset_time, period) ? app.rankreset_time[period].date12 : "";
     std::vector<std::string> judged = app.prank_target_date;
     judged.resize(2);
 
@@ -179,8 +184,8 @@ void ランキング期間表示(GameRoot& g) {
     }
     panel["tf_kikan5"].set_text(cat("期間：", slashed(judged[0]), "～", slashed(judged[1])));
     panel["tf_kikan6"].set_text("期間：ゲーム開始時～");
-    panel["tf_target_ver"].set_text(cat("★対象：", "Ver ", app.rank_target_app_ver, ", ", slashed(app.ranktarget_date),
-                                        " 以降に開始したゲーム★"));
+    panel["tf_target_ver"].set_text(cat("★対象：", "Ver ", app.rank_target_app_ver, ", ",
+                                        slashed(app.ranktarget_date), " 以降に開始したゲーム★"));
     ui::tracehis(g, "eof_vis_ranktarget");
 }
 

@@ -48,7 +48,8 @@ void withdraw_own_result(GameRoot& g) {
 void h_restart_jkp(GameRoot& g, const std::optional<protocol::Form>& reply) {
     if (!reply || !reply->succeeded()) {
         const std::string reason = reply ? "err_id=" + (*reply)["err"] : "通信状況を確かめてください。";
-        return ui::ダイアログ表示(g, {.mode = "再開エラー", .text = "再開できませんでした。\n" + reason, .cancel = "cancel"});
+        return ui::ダイアログ表示(
+            g, {.mode = "再開エラー", .text = "再開できませんでした。\n" + reason, .cancel = "cancel"});
     }
     g.g_playerdata.myrec.jkp = base::to_int((*reply)["my_jkp"]);
     g.g_obj_ed.restart_paid = true;
@@ -92,8 +93,10 @@ void h_btn_restart_fr_go(GameRoot& g, const stage::Event&) {
     const std::string text = base::cat(
         "セーブしたところから再開しますか？\n※JKポイントを4000pt消費します。(現在所持しているJKポイントは",
         points_available(g), "ptです。)");
-    ui::ダイアログ表示(
-        g, {.mode = "終了時再開確認_jkp使用", .text = text, .cancel = "cancel", .decide = can_pay(g) ? "saikai" : ""});
+    ui::ダイアログ表示(g, {.mode = "終了時再開確認_jkp使用",
+                           .text = text,
+                           .cancel = "cancel",
+                           .decide = can_pay(g) ? "saikai" : ""});
 }
 
 void restart_jkp(GameRoot& g) {
@@ -105,10 +108,11 @@ void restart_jkp(GameRoot& g) {
         return;
     }
     const PlayerAccount& account = g.g_playerdata;
-    persist::send_request(g,
-                          {protocol::Verb::restart, protocol::fields(account.usr_id, account.device_id, g.g_gameinfo.app_ver,
-                                                                     account.magic_no, g.g_obj_ed.入手jkp)},
-                          [&g](const std::optional<protocol::Form>& reply) { h_restart_jkp(g, reply); });
+    persist::send_request(
+        g,
+        {protocol::Verb::restart, protocol::fields(account.usr_id, account.device_id, g.g_gameinfo.app_ver,
+                                                   account.magic_no, g.g_obj_ed.入手jkp)},
+        [&g](const std::optional<protocol::Form>& reply) { h_restart_jkp(g, reply); });
 }
 
 void 終了時再開(GameRoot& g) {

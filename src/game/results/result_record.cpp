@@ -28,7 +28,8 @@ std::string run_summary(const GameRoot& g) {
     const History lines{
         cat("noresetbonus=", bonus.noreset, " ng=", g.g_ng_reset, " clear=", g.g_obj_ed.クリア),
         cat("app=", app.app_ver, " nonscore=", app.op_nonscore, " st_pena=", app.st_pena_c),
-        cat("restart_num=", account.restart_num, " magic_no=", account.magic_no, " g_cyudantyousei=", g.g_中断調整),
+        cat("restart_num=", account.restart_num, " magic_no=", account.magic_no,
+            " g_cyudantyousei=", g.g_中断調整),
         cat("name=", g.氏名, " hard_mode=", app.hard_mode, " BTR=", app.btr, " bonus.btr=", bonus.btr,
             " bonus.hard_mode=", bonus.hard_mode, " bonus.ev_jk=", bonus.ev_jk,
             " bonus.monotukurimeijin=", bonus.ものつくり名人, " bonus.ryourijouzu=", bonus.料理上手,
@@ -37,7 +38,8 @@ std::string run_summary(const GameRoot& g) {
     return cat("\n", base::join(lines, "\n"), "\n");
 }
 
-void note_counts_above(History& history, std::string heading, const std::map<ItemId, int>& counts, int limit) {
+void note_counts_above(History& history, std::string heading, const std::map<ItemId, int>& counts,
+                       int limit) {
     history.push_back(std::move(heading));
     for (const auto& [id, count] : counts) {
         if (count > limit) base::append(history, fields(cat("id", id), count));
@@ -58,8 +60,9 @@ void note_growth(History& history, const GameRoot& g) {
     history.push_back(cat("\n  hpup_p=", growth.hpup_p, " stup_p=", growth.stup_p, " agup_p=", growth.agup_p,
                           " deup_p=", growth.deup_p, " coup_p=", growth.coup_p));
     history.push_back(cat("\ngrow_pace club=", g.部活, "\n "));
-    g.g_ステup間隔obj.visit_fields(
-        [&](std::string_view ability, const RiseStreak& streak) { history.push_back(cat(ability, "=", streak.cnt)); });
+    g.g_ステup間隔obj.visit_fields([&](std::string_view ability, const RiseStreak& streak) {
+        history.push_back(cat(ability, "=", streak.cnt));
+    });
 }
 
 void note_emotions(History& history, const GameRoot& g) {
@@ -128,8 +131,9 @@ protocol::Request result_record(const GameRoot& g) {
     base::append(record, lifetime_block(g));
     base::append(record, fields(account.usr_id, account.magic_no, app.rankreset_time.size(), end.称号,
                                 record_format, app.op_nonscore));
-    base::append(record, fields(g.最大体力, g.最大腕力, g.最大敏捷性, g.最大器用さ, g.最大料理の腕, end.jkp_per_day,
-                                favorites.weapon, favorites.armour, equipment_left_behind(g), victor_record(g)));
+    base::append(record,
+                 fields(g.最大体力, g.最大腕力, g.最大敏捷性, g.最大器用さ, g.最大料理の腕, end.jkp_per_day,
+                        favorites.weapon, favorites.armour, equipment_left_behind(g), victor_record(g)));
     base::append(record, fields(life.最高ランク, life.暫定最高ランクスコア, life.icコンプ率, life.プレイ回数2,
                                 life.プレイ回数3, history, account.restart_num));
     return {protocol::Verb::write, std::move(record)};

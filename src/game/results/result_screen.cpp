@@ -102,7 +102,8 @@ void 入手アナウンス表示準備(GameRoot& g) {
 }  // namespace
 
 void スコア画面オープン(GameRoot& g) {
-    for (const char* name : {"mc_msg", "mc_bkg", "mc_mainstat", "btn_next", "btn_msg_next", "mc_dmgeffect", "mc_main_back"}) {
+    for (const char* name :
+         {"mc_msg", "mc_bkg", "mc_mainstat", "btn_next", "btn_msg_next", "mc_dmgeffect", "mc_main_back"}) {
         g.win_main[name].hide();
     }
     g.クリック有効 = false;
@@ -114,7 +115,8 @@ void スコア画面オープン(GameRoot& g) {
 void gameover画面消去(GameRoot& g) {
     stage::Element& screen = g.win_main["mc_gameover"];
     screen.hide();
-    for (const char* name : {"mc43", "btn_gotoresult", "mc_fail_mes1", "mc_fail_mes2", "mc_fail_mes3", "mc_fail_mes4"}) {
+    for (const char* name :
+         {"mc43", "btn_gotoresult", "mc_fail_mes1", "mc_fail_mes2", "mc_fail_mes3", "mc_fail_mes4"}) {
         screen[name].hide();
     }
     ui::unbind_button(screen["btn_gotoresult"], h_btn_gotoresult_fr_go);
@@ -161,7 +163,8 @@ void 入手アナウンス表示(GameRoot& g) {
     const AnnouncementEntry entry = end.成果アナウンスarr[end.key++];
     const std::string text = announcement_text(g, entry);
     if (entry.a_id == Kind::ask_score) {
-        ui::ダイアログ表示(g, {.mode = "スコア表示確認2", .text = text, .cancel = "dontcalc", .decide = "calc"});
+        ui::ダイアログ表示(g,
+                           {.mode = "スコア表示確認2", .text = text, .cancel = "dontcalc", .decide = "calc"});
     } else {
         ui::ダイアログ表示(g, {.mode = "成果報酬", .text = text, .decide = "check"});
     }

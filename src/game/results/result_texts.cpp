@@ -13,7 +13,8 @@ namespace {
 using base::cat;
 
 // `before` her killer's name, and `after` it.
-std::string killed_by_animal(const GameRoot& g, AnimalId id, std::string_view before, std::string_view after) {
+std::string killed_by_animal(const GameRoot& g, AnimalId id, std::string_view before,
+                             std::string_view after) {
     if (!g.動物マスタ.has(id)) return std::string(unknown);
     const AnimalMasterRecord& animal = g.動物マスタ[id];
     return cat(before, animal.name0, after, animal.end_mes, "死亡");
@@ -64,19 +65,22 @@ std::string りざると変換(const GameRoot& g, int day, std::string_view end_
     const std::string when = cat(day, "日目に");
     const std::optional<EndCode> end = EndCode::parse(end_code);
     if (!end) return cat(when, unknown);
-    if (end->kind == EndCode::Kind::escape) return cat("★", when, listed_end(core::m_脱出mes_obj, end->end_id));
+    if (end->kind == EndCode::Kind::escape)
+        return cat("★", when, listed_end(core::m_脱出mes_obj, end->end_id));
     return end->kind == EndCode::Kind::death ? when + death_text(g, *end) : when;
 }
 
 std::string own_result_text(const GameRoot& g, const EndCode& end) {
     const bool escaped = end.kind == EndCode::Kind::escape;
-    return cat(g.日数, "日目に", escaped ? listed_end(core::m_脱出mes_obj, end.end_id) : own_death_text(g, end));
+    return cat(g.日数, "日目に",
+               escaped ? listed_end(core::m_脱出mes_obj, end.end_id) : own_death_text(g, end));
 }
 
 std::string get_title(GameRoot& g, int title_number) {
     ui::temp_tracehis(g, cat("f_gt=", title_number));
     const EndTitle title{title_number};
-    const std::string_view words = core::m_称号名称obj.has(title) ? core::m_称号名称obj[title].words : "？？？な";
+    const std::string_view words =
+        core::m_称号名称obj.has(title) ? core::m_称号名称obj[title].words : "？？？な";
     ui::temp_tracehis(g, "eof_gt");
     return cat(words, "ミルネア");
 }

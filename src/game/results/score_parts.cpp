@@ -22,7 +22,8 @@ struct ShareStep {
     int exploring;
 };
 
-constexpr ShareStep share_steps[] = {{100, 10000, 5000}, {50, 5000, 2500}, {25, 2500, 1500}, {12, 1250, 1000}};
+constexpr ShareStep share_steps[] = {
+    {100, 10000, 5000}, {50, 5000, 2500}, {25, 2500, 1500}, {12, 1250, 1000}};
 
 ShareStep step_reached(double percent) {
     for (const ShareStep& step : share_steps) {

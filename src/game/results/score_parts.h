@@ -14,7 +14,7 @@ struct ScorePair {
     int jkp = 0;
 };
 
-constexpr int score_cap = 69000;       // of each of the two
+constexpr int score_cap = 69000;        // of each of the two
 constexpr int story_girl_bonus = 2500;  // to each of the two
 
 // The running scores, raised by the server's adjustment when she has escaped. Notes it in the history.

@@ -12,7 +12,15 @@ namespace {
 using base::cat;
 
 // A higher kind is awarded first.
-enum Kind { survive = 10, collect = 20, hunt_beasts = 30, hunt = 40, fall_ill = 50, escape_within = 60, escape_by = 70 };
+enum Kind {
+    survive = 10,
+    collect = 20,
+    hunt_beasts = 30,
+    hunt = 40,
+    fall_ill = 50,
+    escape_within = 60,
+    escape_by = 70
+};
 
 bool counted(const std::map<int, int>& counts, int id, int at_least) {
     const auto count = counts.find(id);

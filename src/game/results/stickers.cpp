@@ -21,7 +21,8 @@ using base::cat;
 constexpr int album_title_frame = 20;
 
 stage::Element& book(GameRoot& g) {
-    return g.g_object.sticker_scene == StickerScene::diary ? g.win_main["mc_diary"] : g.win_title["mc_record"];
+    return g.g_object.sticker_scene == StickerScene::diary ? g.win_main["mc_diary"]
+                                                           : g.win_title["mc_record"];
 }
 
 stage::Element& album_page(GameRoot& g) {
@@ -63,7 +64,8 @@ void h_select_sticker(GameRoot& g, const stage::Event& event) {
 
 void list_sticker(GameRoot& g, int position, const StickerListEntry& entry) {
     const StickerMasterRecord& master = g.m_sticker.at(entry.id);
-    stage::Element& sticker = add_sticker(album_page(g), cat("mc_", position), entry.id, {master.x_val, master.y_val});
+    stage::Element& sticker =
+        add_sticker(album_page(g), cat("mc_", position), entry.id, {master.x_val, master.y_val});
     const bool is_secret = master.name_open && !entry.f;
     sticker["tf_name"].set_text(cat("No", entry.id, ". ", is_secret ? unknown : master.name));
     if (!entry.f) sticker["picture"].set_tint(stage::Tint::solid({}));
@@ -103,7 +105,8 @@ void シールリスト表示準備(GameRoot& g, StickerScene scene) {
     album.貼付物arr.clear();
     album.nokoristickers_obj = owned;
     album.stickerlist表示用arr.clear();
-    for (int id = 1; id < base::count(g.m_sticker); ++id) album.stickerlist表示用arr.push_back({id, owned.contains(id)});
+    for (int id = 1; id < base::count(g.m_sticker); ++id)
+        album.stickerlist表示用arr.push_back({id, owned.contains(id)});
 }
 
 void h_open_stickers(GameRoot& g, const stage::Event&) {

@@ -41,7 +41,8 @@ void refresh_myrank(GameRoot& g, std::string_view today) {
     std::vector<RankingRow>& own = g.g_rankdata.my;
     EndOfRunRecord& end = g.g_obj_ed;
     const RunScore& score = g.g_sc;
-    const auto beaten = std::ranges::find_if(own, [&](const RankingRow& row) { return row.score < score.all; });
+    const auto beaten =
+        std::ranges::find_if(own, [&](const RankingRow& row) { return row.score < score.all; });
     const int place = static_cast<int>(beaten - own.begin()) + 1;
     if (place > own_results_kept) return;
 
@@ -86,7 +87,8 @@ void defence_data(GameRoot& g, const Form& reply) {
     const auto show_refusal = [&g, code = reply["err"]] {
         ui::show_fatal_dialog(
             g, "結果データ登録エラー",
-            "致命的なエラーが発生しました。 このエラーが頻発する時はメールかtwitterでご連絡下さい。継続するとデータが破損します。err_id=" + code);
+            "致命的なエラーが発生しました。 このエラーが頻発する時はメールかtwitterでご連絡下さい。継続するとデータが破損します。err_id=" +
+                code);
     };
     if (!g.g_obj_ed.savedata_in_table_flag) return show_refusal();
 
@@ -131,7 +133,8 @@ void h_dataerror2(GameRoot& g) {
     failures = g.g_gameinfo.op_nonscore ? 0 : failures + 1;
     ui::stop_script(g);  // the last pages may still be playing, and must not run on the restored run
     g.g_object.when_trans_err = true;
-    persist::reload_save(g, persist::SaveStatus::clean, [&g](bool written) { h_save_when_trans_err(g, written); });
+    persist::reload_save(g, persist::SaveStatus::clean,
+                         [&g](bool written) { h_save_when_trans_err(g, written); });
 }
 
 }  // namespace
@@ -149,8 +152,9 @@ void abandon_result(GameRoot& g) {
     g.g_object.trans_err_dialog_vis = true;
     // Without a save of this run, the row may still hold an earlier one that has ended.
     if (g.g_obj_ed.savedata_in_table_flag) persist::set_save_status(g, persist::SaveStatus::clean, {});
-    ui::show_fatal_dialog(g, transmission_error,
-                          "予期しないエラーが発生しました。BACKボタン2回押しを行い、エラーデータの送信をお願いします。");
+    ui::show_fatal_dialog(
+        g, transmission_error,
+        "予期しないエラーが発生しました。BACKボタン2回押しを行い、エラーデータの送信をお願いします。");
 }
 
 void leave_ending(GameRoot& g) {

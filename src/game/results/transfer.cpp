@@ -70,7 +70,8 @@ std::string_view objection_to(std::string_view password) {
     if (length < shortest_password) return "パスワードは6文字以上です。";
     if (length > longest_password) return "パスワードは14文字以内です。";
     // These separate the fields of a request.
-    if (password.find_first_of(":,") != std::string_view::npos) return "パスワードに「:」と「,」は使えません。";
+    if (password.find_first_of(":,") != std::string_view::npos)
+        return "パスワードに「:」と「,」は使えません。";
     return "";
 }
 
@@ -123,7 +124,8 @@ void h_移行完了(GameRoot& g, const Form& reply, const std::string& password)
 void 移行実施(GameRoot& g) {
     ui::tracehis(g, "f_move");
     const std::string 入力内容 = window(g)["mc_pass.tf_pass"].text();
-    if (const std::string_view objection = objection_to(入力内容); !objection.empty()) return ask_again(g, objection);
+    if (const std::string_view objection = objection_to(入力内容); !objection.empty())
+        return ask_again(g, objection);
     if (入力内容 == g.g_playerdata.device_id) {
         return_to_title(g);
         return tell(g, "トップに戻る", "データは端末内にあるため移行する必要はありません。");
@@ -132,7 +134,8 @@ void 移行実施(GameRoot& g) {
     ui::show_waiting_dialog(g, "移行処理中です。", "移行処理中");
     const AppInfo& app = g.g_gameinfo;
     persist::send_request(
-        g, {protocol::Verb::move, protocol::fields(g.g_playerdata.usr_id, 入力内容, app.platform, app.app_ver)},
+        g,
+        {protocol::Verb::move, protocol::fields(g.g_playerdata.usr_id, 入力内容, app.platform, app.app_ver)},
         [&g, 入力内容](const std::optional<Form>& reply) {
             reply ? h_移行完了(g, *reply, 入力内容) : tell(g, "移行エラー", connection_failed);
         });

@@ -10,6 +10,7 @@
 #include "game/results/diary_book.h"
 #include "game/results/restart.h"
 #include "game/results/result_screen.h"
+#include "game/results/submission.h"
 #include "game/title/launch_messages.h"
 #include "game/title/options.h"
 #include "game/ui/dialog.h"
@@ -84,6 +85,7 @@ const Buttons buttons_by_mode[] = {
     {{"セーブ消去"}, persist::delete_save_confirmed},
     {{"セーブ後広告確認"}, persist::DoWhenAfterSave},
     {{"結果通信リトライ"}, retry_result, give_up_result},
+    {.modes = {"セーブエラー"}, .cancel = results::close_save_error},
     {{"起動時mes"}, next_launch_message},
     {{"アイテム選択リセット実行", "感想送信確認", "voice文字数オーバー", "voiceメール回数オーバー",
       "voiceメール送信エラー"},

@@ -78,7 +78,6 @@ void draw_stickers(GameRoot& g, int page) {
     };
     const int shown = g.g_object.sticker_page;
     g.g_object.base = std::max(0, g.g_object.base + (page > shown ? stickers_on(shown) : -stickers_on(page)));
-    results::シールリスト消去(g, stickers_on(shown));
     results::シールリスト表示(g);
     g.g_object.sticker_page = page;
 }
