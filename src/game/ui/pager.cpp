@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/core/game_root.h"
+#include "game/core/tables/tuning.h"
 
 namespace ui {
 
@@ -10,7 +11,7 @@ Script 切り分けくん(GameRoot& g, const Script& script) {
     stage::Element& measuring_field = g.win_main["mc_msg.tf_msg2"];
     const auto fits = [&](const std::string& text) {
         measuring_field.set_text(text);
-        return measuring_field.line_count() <= MSG_NUMLINES;
+        return measuring_field.line_count() <= core::MSG_NUMLINES;
     };
 
     Script pages;

@@ -7,8 +7,6 @@ struct GameRoot;
 
 namespace ui {
 
-constexpr int MSG_NUMLINES = 3;
-
 // Returns one line for each page. A text page holds as many whole lines as fit in three wrapped ones;
 // a line that is longer than that is a page by itself, and so is every command and wait.
 Script 切り分けくん(GameRoot& g, const Script& script);
