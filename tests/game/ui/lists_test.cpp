@@ -38,6 +38,17 @@ TEST_F(GameTest, ARowStandsForItsEntryOfTheWholeList) {
     EXPECT_EQ(ui::tapped_index(g, {button, button, {}}), 9);
 }
 
+TEST_F(RunTest, TheArrowsTurnThePagesOfTheOpenList) {
+    for (ItemId id = 1; id <= 40; ++id) g.持ち物.at(id) = 1;
+    tap("win_main.mc_cmdbtn1.btn_4");
+    tap("win_main.mc_cmdbtn2.btn_8");
+    const std::string first_row = text("win_main.mc_all_list.li_1.tf_name");
+    tap("win_main.mc_common.btn_right2");
+    EXPECT_NE(text("win_main.mc_all_list.li_1.tf_name"), first_row);
+    tap("win_main.mc_common.btn_left2");
+    EXPECT_EQ(text("win_main.mc_all_list.li_1.tf_name"), first_row);
+}
+
 class RecipeList : public RunTest {
 protected:
     void open_tools() {
