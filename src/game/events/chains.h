@@ -1,10 +1,9 @@
-// The twelve story chains: placing them on a new island, and the rules that all their steps share.
+// The twelve story chains, placed on a new island. How their steps are armed and fired is in steps.h.
 #pragma once
 
 #include <vector>
 
 #include "game/core/state/cell.h"
-#include "game/core/state/events.h"
 
 struct GameRoot;
 
@@ -12,16 +11,11 @@ namespace events {
 
 // Needs the map, the start cell and the phantom's record in `g_object`.
 void イベント初期設定(GameRoot& g);
+
+// Closes the three youngest chains when the application is told to skip them.
 void 新イベント適用設定(GameRoot& g);
 
 // The ruins cell and its eight neighbours, where pieces of the old map lie.
 std::vector<Cell> old_map_drop_points(const GameRoot& g);
-
-// Draws the exploration degree at which a step fires. It is always above the cell's present degree.
-int 必要探索度算出(GameRoot& g, const Requirement& requirement);
-
-// Disarm the steps of the extended chains, and of the normal ones.
-void now_fリセット(GameRoot& g);
-void now_fリセット_基本(GameRoot& g);
 
 }  // namespace events

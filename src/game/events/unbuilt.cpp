@@ -2,20 +2,9 @@
 // clang-format off
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "game/core/game_root.h"
-#include "game/events/backlog.h"
-#include "game/events/chains.h"
 #include "game/events/escape.h"
 #include "game/events/judgements.h"
-#include "game/events/pictures.h"
-#include "game/events/unlock.h"
 
-namespace events { [[gnu::weak]] void add_backlog(GameRoot& g, std::string text) {  } }
-namespace events { [[gnu::weak]] void イベント初期設定(GameRoot& g) {  } }
-namespace events { [[gnu::weak]] void 新イベント適用設定(GameRoot& g) {  } }
-namespace events { [[gnu::weak]] std::vector<Cell> old_map_drop_points(const GameRoot& g) { return {}; } }
-namespace events { [[gnu::weak]] int 必要探索度算出(GameRoot& g, const Requirement& requirement) { return {}; } }
-namespace events { [[gnu::weak]] void now_fリセット(GameRoot& g) {  } }
-namespace events { [[gnu::weak]] void now_fリセット_基本(GameRoot& g) {  } }
 namespace events { [[gnu::weak]] void cmd脱出_リスト表示準備(GameRoot& g) {  } }
 namespace events { [[gnu::weak]] void 脱出リスト表示(GameRoot& g, const std::vector<EscapeMeans>& rows, int page) {  } }
 namespace events { [[gnu::weak]] void 脱出キャンセル(GameRoot& g) {  } }
@@ -41,8 +30,3 @@ namespace events { [[gnu::weak]] Script ev判定_飲水時(GameRoot& g) { return
 namespace events { [[gnu::weak]] Script ev判定_起床時(GameRoot& g) { return {}; } }
 namespace events { [[gnu::weak]] Script ev判定_自動排泄時(GameRoot& g) { return {}; } }
 namespace events { [[gnu::weak]] Script ev判定_排泄時(GameRoot& g) { return {}; } }
-namespace events { [[gnu::weak]] Script ev_cg判定_密林(GameRoot& g) { return {}; } }
-namespace events { [[gnu::weak]] Script ev_cg判定_はまべ(GameRoot& g) { return {}; } }
-namespace events { [[gnu::weak]] Script ev_cg判定_就寝前(GameRoot& g) { return {}; } }
-namespace events { [[gnu::weak]] Script ev_cg判定_温泉(GameRoot& g) { return {}; } }
-namespace events { [[gnu::weak]] Script cmdopenチェック(GameRoot& g, Situation situation) { return {}; } }

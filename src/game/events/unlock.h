@@ -24,4 +24,7 @@ enum class Situation {
 // The explanations of whatever unlocks now.
 Script cmdopenチェック(GameRoot& g, Situation situation);
 
+// Shows the buttons and panels that a resumed run had unlocked.
+void show_unlocked_commands(GameRoot& g);
+
 }  // namespace events

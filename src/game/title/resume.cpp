@@ -4,6 +4,7 @@
 #include "game/core/tables/names.h"
 #include "game/events/chains.h"
 #include "game/events/judgements.h"
+#include "game/events/unlock.h"
 #include "game/mind/emotion.h"
 #include "game/persist/request.h"
 #include "game/persist/reward.h"
@@ -31,42 +32,6 @@
 
 namespace title {
 namespace {
-
-using Unlocks = CommandUnlockFlags;
-
-struct UnlockedControl {
-    bool Unlocks::*flag;
-    std::string_view path;  // in `win_main`
-};
-
-constexpr auto unlocked_controls = std::to_array<UnlockedControl>({
-    {&Unlocks::製作, "mc_cmdbtn1.btn_5"},
-    {&Unlocks::料理, "mc_cmdbtn1.btn_5"},
-    {&Unlocks::水汲み, "mc_cmdbtn2.btn_1"},
-    {&Unlocks::移動, "mc_cmdbtn2.btn_3"},
-    {&Unlocks::釣具, "mc_cmdbtn2.btn_4"},
-    {&Unlocks::脱出, "mc_cmdbtn2.btn_5"},
-    {&Unlocks::罠type, "mc_cmdbtn2.btn_6"},
-    {&Unlocks::製作, "mc_make.mc_title1"},
-    {&Unlocks::製作, "mc_make.btn_1"},
-    {&Unlocks::製作, "mc_make.btn_2"},
-    {&Unlocks::製作, "mc_make.btn_3"},
-    {&Unlocks::料理, "mc_make.mc_title2"},
-    {&Unlocks::料理, "mc_make.btn_4"},
-    {&Unlocks::料理, "mc_make.btn_5"},
-    {&Unlocks::料理, "mc_make.btn_6"},
-    {&Unlocks::入浴, "mc_rest.mc_shower"},
-    {&Unlocks::トイレ, "mc_rest.mc_toilet"},
-    {&Unlocks::たき火, "mc_rest.mc_fire"},
-    {&Unlocks::雨水, "mc_water.btn_1"},
-    {&Unlocks::朝露, "mc_water.btn_2"},
-    {&Unlocks::湧き水, "mc_water.btn_3"},
-    {&Unlocks::湖汲み, "mc_water.btn_4"},
-    {&Unlocks::採水設備, "mc_water.btn_5"},
-    // A starting item sets only these.
-    {&Unlocks::入浴設備, "mc_rest.mc_shower"},
-    {&Unlocks::トイレ製作, "mc_rest.mc_toilet"},
-});
 
 // Going back to a save after playing on would be a way to try one's luck again, so it costs luck.
 void charge_penalty(GameRoot& g) {
@@ -103,9 +68,7 @@ void restore_island(GameRoot& g) {
 }
 
 void restore_commands(GameRoot& g) {
-    for (const UnlockedControl& control : unlocked_controls) {
-        if (g.g_cmdopenチェック_obj.*control.flag) g.win_main[control.path].show();
-    }
+    events::show_unlocked_commands(g);
     turn::飲食内UI表示更新(g);
     if (g.g_cmdopenチェック_obj.strat) turn::ch_param_btn(g);
     mind::感情効果行動制限表示(g);
