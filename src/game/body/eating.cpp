@@ -78,8 +78,8 @@ void nourish(GameRoot& g, Meal& meal) {
     queue_digestion(g, bulk / 4 + excess, bulk / (g.腹痛フラグ ? 4 : 8), minutes_to_digest);
 }
 
-Script rise_pages(std::string_view page, std::string_view stat, int amount) {
-    return Script{}.command("%p", page).say(base::cat("なんと", stat, "が", amount, "上がった！！"));
+Script rise_pages(std::string_view page, std::string_view news, int amount) {
+    return Script{}.command("%p", page).say(base::cat(news, amount, "上がった！！"));
 }
 
 // Every further helping adds a tenth to the chance.
@@ -89,14 +89,14 @@ bool rise_comes(GameRoot& g, const Meal& meal, int percent) {
 
 void raise_stamina(GameRoot& g, Meal& meal, int amount) {
     g.g_object.hp_up_val.push_back(amount);
-    meal.stamina_rises.append(rise_pages("飲食hp_up", "体力", amount));
+    meal.stamina_rises.append(rise_pages("飲食hp_up", "なんと体力が", amount));
 }
 
 // Some foods weaken her, but never down to the strength that she started with.
 void change_strength(GameRoot& g, Meal& meal) {
     const int change = meal.food.st_up > 0 ? rnd(g, meal.food.st_up) : meal.food.st_up;
     if (change > 0) {
-        meal.other_rises.append(rise_pages("飲食st_up", "腕力", change));
+        meal.other_rises.append(rise_pages("飲食st_up", "なんと腕力が", change));
     } else if (g.最大腕力 + change > g.g_成長.初期st) {
         meal.other_rises.command("%p", "飲食st_up").say(base::cat("腕力が", -change, "下がってしまった！！"));
     } else {
@@ -109,9 +109,9 @@ void change_strength(GameRoot& g, Meal& meal) {
 // Stamina and the abilities grow when their pages are read, resistance and moisture at once.
 void roll_rises(GameRoot& g, Meal& meal) {
     const ItemMasterRecord& food = meal.food;
-    const auto announce = [&](std::string_view page, std::string_view stat, int most) {
+    const auto announce = [&](std::string_view page, std::string_view news, int most) {
         const int amount = rnd(g, most);
-        meal.other_rises.append(rise_pages(page, stat, amount));
+        meal.other_rises.append(rise_pages(page, news, amount));
         return amount;
     };
     if (rise_comes(g, meal, food.hp_up_p)) {
@@ -120,22 +120,22 @@ void roll_rises(GameRoot& g, Meal& meal) {
     }
     if (rise_comes(g, meal, food.st_up_p)) change_strength(g, meal);
     if (rise_comes(g, meal, food.ag_up_p)) {
-        g.g_object.ag_up_val = announce("飲食ag_up", "敏捷性", food.ag_up);
+        g.g_object.ag_up_val = announce("飲食ag_up", "なんと敏捷性が", food.ag_up);
         g.exp敏捷性 = 0;
     }
     if (rise_comes(g, meal, food.de_up_p)) {
-        g.g_object.de_up_val = announce("飲食de_up", "器用さ", food.de_up);
+        g.g_object.de_up_val = announce("飲食de_up", "なんと器用さが", food.de_up);
         g.exp器用さ = 0;
     }
     if (rise_comes(g, meal, food.co_up_p)) {
-        g.g_object.co_up_val = announce("飲食co_up", "料理の腕", food.co_up);
+        g.g_object.co_up_val = announce("飲食co_up", "なんと料理の腕が", food.co_up);
         g.exp料理の腕 = 0;
     }
     if (rise_comes(g, meal, food.風邪抵抗_up_p)) {
-        const int rise = announce("飲食風邪抵抗_up", "風邪に対する抵抗力", food.風邪抵抗_up);
+        const int rise = announce("飲食風邪抵抗_up", "なんと風邪に対する抵抗力が", food.風邪抵抗_up);
         g.風邪抵抗値 = std::min(g.風邪抵抗値 + rise, core::_風邪上限値);
     }
-    if (rise_comes(g, meal, food.water_up_p)) g.最大渇き += announce("飲食water_up", "潤い", food.water_up);
+    if (rise_comes(g, meal, food.water_up_p)) g.最大渇き += announce("飲食water_up", "なんと潤いが", food.water_up);
 }
 
 const char* bad_piece_line(int roll) {

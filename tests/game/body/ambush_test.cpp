@@ -44,7 +44,7 @@ TEST_F(Ambush, DefencesAddUpToTwiceTheBestAndNeverBeyondFourFifths) {
     EXPECT_DOUBLE_EQ(body::防御設備効果(g), 0.2);
 }
 
-TEST_F(Ambush, ArmourOnlyHelpsWhileSheHasItOn) {
+TEST_F(Ambush, ArmourSoftensTheBlowButNotInTheBath) {
     g.animal_encount.assign(200, animal("野ウサギ"));
     g.動物マスタ.edit(animal("野ウサギ")).st = 60;
     g.防具防御付加 = 500;

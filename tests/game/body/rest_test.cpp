@@ -33,12 +33,12 @@ TEST_F(Sleep, TheQualityDecidesTheNight) {
         int quality, minutes, stamina;
         double sleep, moisture;
     } cases[] = {
-        {80, 480, 150, 100, 70}, {79, 420, 130, 82, 70}, {40, 360, 110, 73, 70},
-        {20, 300, 90, 55, 80},   {-5, 240, 70, 37, 80},
+        {80, 480, 150, 100, 70}, {79, 420, 130, 84, 70}, {40, 360, 110, 76, 70},
+        {20, 300, 90, 60, 80},   {-5, 240, 70, 44, 80},
     };
     for (const auto& c : cases) {
         g.体力 = 50;
-        g.睡眠 = 10;
+        g.睡眠 = 20;
         g.渇き = 100;
         body::sleep_through(g, {.quality = c.quality});
         EXPECT_EQ(std::tie(*g.g_object.睡眠時間, g.体力, g.睡眠, g.渇き),

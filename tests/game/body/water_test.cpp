@@ -1,4 +1,5 @@
 #include "body_test.h"
+#include "game/world/travel.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(Water, DewNeedsAFineMorningAmongLeaves) {
             EXPECT_EQ(shown("mc_common.tf_page"), "0 / 0");
             press("mc_getwaterlist.btn_cancel");
             back();
-            press("mc_cmdbtn2.btn_4");
+            press("mc_cmdbtn2.btn_7");
         }
     }
 }
@@ -64,7 +65,8 @@ TEST_F(Water, TicksSurvivePagingAndAFullContainerTakesNone) {
     EXPECT_FALSE(can_press("mc_getwaterlist.btn_decide"));
     tick(2);
     press("mc_common.btn_right2");
-    EXPECT_FALSE(can_press("mc_getwaterlist.li_1.btn_tapable"));
+    EXPECT_FALSE(on_screen("win_main.mc_getwaterlist.li_1.cb"));
+    tick(1);
     press("mc_common.btn_left2");
     EXPECT_EQ(g.win_main["mc_getwaterlist.li_2.cb"].frame(), 2);
     EXPECT_TRUE(can_press("mc_getwaterlist.btn_decide"));
@@ -123,6 +125,21 @@ TEST_F(Water, SheAlwaysKeepsHerLastPointOfStamina) {
     EXPECT_EQ(g.体力, 1);
     draw(DrawSource::lake);
     EXPECT_THAT(read_messages(), HasSubstr("水を汲めるだけの体力がもう残っていません。"));
+}
+
+TEST_F(Water, OnAJourneyNoSpringIsWithinReach) {
+    g.移動先 = {g.現在地x - 1, g.現在地y};
+    world::移動開始(g);
+    read_messages();
+    add_source(SpecialTerrain::spring);
+    g.win_main["mc_cmdbtn1.btn_5"].show();
+    press("mc_cmdbtn1.btn_5");
+    press("mc_water.btn_3");
+    EXPECT_EQ(read_messages(), "湧き水が周囲に見当たらないので湧き水を汲めません。");
+    open_eat();
+    press("mc_eat.mc_drink.btn_drink");
+    EXPECT_EQ(read_messages(), "移動中は直接水を飲むことはできません。");
+    EXPECT_EQ(g.g_gamestatus, "0移動中");
 }
 
 }  // namespace
