@@ -135,7 +135,8 @@ void roll_rises(GameRoot& g, Meal& meal) {
         const int rise = announce("飲食風邪抵抗_up", "なんと風邪に対する抵抗力が", food.風邪抵抗_up);
         g.風邪抵抗値 = std::min(g.風邪抵抗値 + rise, core::_風邪上限値);
     }
-    if (rise_comes(g, meal, food.water_up_p)) g.最大渇き += announce("飲食water_up", "なんと潤いが", food.water_up);
+    if (rise_comes(g, meal, food.water_up_p))
+        g.最大渇き += announce("飲食water_up", "なんと潤いが", food.water_up);
 }
 
 const char* bad_piece_line(int roll) {

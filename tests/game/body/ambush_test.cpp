@@ -25,8 +25,10 @@ TEST_F(Ambush, TheHighestChanceOfEachAction) {
     g.今の地形 = Terrain::forest;
     g.g_探索lv = 3;
     dice.always = highest_rolls;
-    for (const auto& [during, chance] : {std::pair{Ambushed::drinking, 60}, {Ambushed::asleep, 148},
-                                         {Ambushed::bathing, 50}, {Ambushed::caught_short, 180},
+    for (const auto& [during, chance] : {std::pair{Ambushed::drinking, 60},
+                                         {Ambushed::asleep, 148},
+                                         {Ambushed::bathing, 50},
+                                         {Ambushed::caught_short, 180},
                                          {Ambushed::on_the_toilet, 50}}) {
         EXPECT_EQ(body::base_ambush_chance(g, during), chance);
     }

@@ -34,8 +34,8 @@ protected:
 
         g.g_cmdopenチェック_obj.direct_drink = g.g_cmdopenチェック_obj.vis_storage = true;
         turn::飲食内UI表示更新(g);
-        for (const char* path : {"mc_rest.mc_fire", "mc_rest.mc_shower", "mc_rest.mc_toilet", "mc_cmdbtn2.btn_1",
-                                 "mc_mainstat.btn_armo", "mc_mainstat.btn_defence"}) {
+        for (const char* path : {"mc_rest.mc_fire", "mc_rest.mc_shower", "mc_rest.mc_toilet",
+                                 "mc_cmdbtn2.btn_1", "mc_mainstat.btn_armo", "mc_mainstat.btn_defence"}) {
             g.win_main[path].show();
         }
         for (int source = 1; source <= 5; ++source) g.win_main["mc_water"].numbered("btn_", source).show();

@@ -39,13 +39,16 @@ protected:
     }
 
     std::string water_panel() { return panel("mc_drink", {"tf_type", "tf_name", "tf_qu"}); }
-    std::string store_panel() { return panel("mc_storage", {"tf_reduce1", "tf_reduce2", "tf_name", "tf_du"}); }
+    std::string store_panel() {
+        return panel("mc_storage", {"tf_reduce1", "tf_reduce2", "tf_name", "tf_du"});
+    }
 };
 
 using Drinking = Eating;
 
 TEST_F(Eating, TheListPagesAndTheCountStaysWithinWhatSheHolds) {
-    for (const char* name : {"野いちご", "タンポポ", "ツルマメ", "ハッカ", "どんぐり", "山ぶどう", "イチジク"}) {
+    for (const char* name :
+         {"野いちご", "タンポポ", "ツルマメ", "ハッカ", "どんぐり", "山ぶどう", "イチジク"}) {
         world::add_food(g, item(name), 30);
     }
     world::add_food(g, item("どんぐり"), 30);

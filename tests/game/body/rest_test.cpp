@@ -150,6 +150,14 @@ TEST_F(Washing, EachWaterHasItsLimitAndItsTime) {
     expect_bath("温泉に浸かった。", 100, 40);
 }
 
+TEST_F(Washing, ABathThatDoesNothingStillShowsWhatItCost) {
+    add_source(SpecialTerrain::lake);
+    g.衛生 = 79.5;
+    wash();
+    EXPECT_EQ(read_messages(), "選択した水の水質では、これ以上きれいにはならないようだ。");
+    EXPECT_EQ(shown("mc_mainstat.tf_hp"), "190");
+}
+
 TEST_F(Washing, TheBoxSwitchesToDrinkingWaterAndIsRemembered) {
     open_rest();
     press("mc_rest.mc_shower.btn_tappable_ba");
