@@ -133,7 +133,7 @@ TEST_F(Menus, APasswordIsCheckedBeforeItIsSent) {
 
 TEST(Transfer, MovesTheAccountToAnotherDataFolderWholeOrNotAtAll) {
     const playtest::ScratchFolder server_folder, new_folder;
-    const server::Builtin server(SERVER_OPTIONS);
+    const server::Builtin server({.data_dir = server_folder.path(), .settings = settings::defaults()});
     playtest::Options options;
     options.settings.server_url = server.url();
 
