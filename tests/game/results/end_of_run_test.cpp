@@ -100,7 +100,7 @@ TEST_F(Ending, APaidRestartWaitsForTheResultAndThenTakesItBack) {
     network.intercept = [&](auto& request) { return Answer{network.fetch(request), 20'000}; };
     begin_dying();
     wait(100);
-    tap("win_main.mc_msg");
+    tap("win_main.btn_msg_next");
     wait(8000);
     tap(restart_button);
     tap("win_dialog.btn_decide");
@@ -187,7 +187,7 @@ TEST_F(Ending, AFailureThatComesAfterTheReturnToTheTitleIsDropped) {
     network.intercept = [](auto&) { return Answer{std::nullopt, 30'000}; };
     begin_dying();
     wait(100);
-    tap("win_main.mc_msg");
+    tap("win_main.btn_msg_next");
     wait(8000);
     tap("win_main.mc_gameover.btn_gotoresult");
     wait(10'900);

@@ -1,3 +1,4 @@
+#include "base/number.h"
 #include "game/core/tables/ids.h"
 #include "game/core/tables/titles.h"
 #include "game/results/action_score.h"
