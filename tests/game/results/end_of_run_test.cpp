@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
-#include "game/results/end_of_run.h"
 #include "ending.h"
+#include "game/results/end_of_run.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ TEST_F(Ending, ADeathIsRankedAndLeadsThroughTheDiaryToTheNextRun) {
     g.日数 = 3;
     g.g_sc.ss = 45000;  // high enough for its history to be sent along
     die();
-    EXPECT_THAT(open_diary(), ElementsAre(HasSubstr("初期アイテムを選択"), EndsWith("ＪＫポイントを獲得しました！！"),
-                                          HasSubstr("No1.「")));
+    EXPECT_THAT(open_diary(), ElementsAre(HasSubstr("初期アイテムを選択"),
+                                          EndsWith("ＪＫポイントを獲得しました！！"), HasSubstr("No1.「")));
     EXPECT_EQ(text("win_main.mc_diary.mc_p1.tf_result"), "3日目に水が尽きて死亡");
     EXPECT_TRUE(on_screen("win_main.mc_diary.mc_p1.mc_rankin2"));
     EXPECT_EQ(g.g_rankdata.ss.at(g.g_obj_ed.rank2 - 1).name, g.氏名);
@@ -52,7 +52,8 @@ TEST_F(Ending, AnEscapePlaysTheEndingAndListsItsBestBonuses) {
     EXPECT_EQ(save_status(), 2);
     EXPECT_EQ(g.g_playerdata.myrec.生還率, 100);
     std::string names;
-    for (int row = 1; row <= 5; ++row) names += text(base::cat("win_main.mc_diary.mc_p3.mc_bonus_info", row, ".tf_name"));
+    for (int row = 1; row <= 5; ++row)
+        names += text(base::cat("win_main.mc_diary.mc_p3.mc_bonus_info", row, ".tf_name"));
     EXPECT_THAT(names, HasSubstr("■プロフェッショナル■ノーリセット"));
 }
 
@@ -152,7 +153,8 @@ TEST_F(Ending, ALostResultGivesTheSaveBackFourTimes) {
         g.g_obj_ed.end_id = death_of_thirst;
         results::終了処理(g);
         settle();
-        EXPECT_THAT(dialog(), HasSubstr(failures == 1 || failures == 5 ? "電波が良い状態で" : "電波状況に問題が無い場合"));
+        EXPECT_THAT(dialog(), HasSubstr(failures == 1 || failures == 5 ? "電波が良い状態で"
+                                                                       : "電波状況に問題が無い場合"));
         EXPECT_EQ(save_status(), failures < 5 ? 1 : 2);
         EXPECT_EQ(g.日数, failures < 5 ? 1 : 9);
     }
@@ -171,7 +173,8 @@ TEST_F(Ending, ADamagedSaveIsNotReplacedByTheDeadRun) {
 }
 
 TEST_F(Ending, ARefusedResultGivesTheSaveBackAndAlwaysEndsInADialog) {
-    for (const auto& [reply, words] : {std::pair{"err=112", "データ不整合"}, {"err=7", "err_id=7"}, {"", "err_id="}}) {
+    for (const auto& [reply, words] :
+         {std::pair{"err=112", "データ不整合"}, {"err=7", "err_id=7"}, {"", "err_id="}}) {
         save();
         network.intercept = [body = reply](auto&) { return Answer{body}; };
         g.g_obj_ed.end_id = death_of_thirst;
@@ -202,7 +205,8 @@ TEST_F(Ending, AFailureThatComesAfterTheReturnToTheTitleIsDropped) {
 
 TEST_F(Ending, AnOlderBestResultKeepsItsPlaceOverAnEqualOne) {
     network.intercept = [&](auto& request) {
-        for (int row = 0; row < 10; ++row) g.g_rankdata.my.push_back({.score = g.g_sc.all + (row < 2 ? 0 : -1)});
+        for (int row = 0; row < 10; ++row)
+            g.g_rankdata.my.push_back({.score = g.g_sc.all + (row < 2 ? 0 : -1)});
         return Answer{network.fetch(request)};
     };
     die();

@@ -107,7 +107,7 @@ TEST_F(Scores, TheInterimRankIsThatOfTheFirstEntryBeaten) {
         std::string above, below;
         LiveRank::Trend trend;
     } days[] = {
-        {0, 1200, "1100位  c", "", up},          {200, 1200, "1100位  c", "", unchanged},
+        {0, 1200, "1100位  c", "", up},           {200, 1200, "1100位  c", "", unchanged},
         {500, 1100, "2位  b", "1200位  d", leap}, {901, 1, "", "2位  a", leap},
         {900, 2, "1位  a", "1100位  c", down},
     };

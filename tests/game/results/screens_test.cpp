@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
-#include "support/fixture.h"
 #include "server/builtin.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -83,7 +83,8 @@ TEST_F(Menus, TheRecordsNameWhatIsNotMeasuredYetAndGradeThePlayer) {
 TEST_F(Menus, EveryItemOfTheCollectionFitsItsRow) {
     tap("win_title.mc_title.btn_record");
     tap("win_title.mc_record.btn_ic");
-    EXPECT_THAT(text("win_main.mc_iclist.li_1.tf_name") + text("win_main.mc_iclist.li_1.tf_explain"), HasSubstr("？？？"));
+    EXPECT_THAT(text("win_main.mc_iclist.li_1.tf_name") + text("win_main.mc_iclist.li_1.tf_explain"),
+                HasSubstr("？？？"));
     tap(back);
     for (CollectionEntry& entry : g.g_object.ic表示用arr) entry.f = true;
     tap("win_title.mc_record.btn_ic");
@@ -92,7 +93,9 @@ TEST_F(Menus, EveryItemOfTheCollectionFitsItsRow) {
 
 TEST_F(Menus, AStickerIsStuckAsOftenAsItIsOwnedAndComesOffAgain) {
     constexpr stage::Point here{150, 200}, there{280, 400};
-    const auto stuck = [&](const char* name) { return element("win_title.mc_record.mc_p1").find(name) != nullptr; };
+    const auto stuck = [&](const char* name) {
+        return element("win_title.mc_record.mc_p1").find(name) != nullptr;
+    };
     g.g_playerdata.myrec.stickers = {{11, 1}};
     tap("win_title.mc_title.btn_record");
     tap("win_title.mc_record.btn_sticker");
@@ -119,8 +122,12 @@ TEST_F(Menus, APasswordIsCheckedBeforeItIsSent) {
     tap("win_title.mc_title.btn_delete");
     network.sent.clear();
     const std::pair<std::string, std::string> cases[] = {
-        {"password", "何も入力されていません"}, {"12345", "6文字以上"},   {"123456789012345", "14文字以内"},
-        {"abc:def", "使えません"},              {"123456", "一致しません"}, {g.g_playerdata.device_id, "必要はありません"},
+        {"password", "何も入力されていません"},
+        {"12345", "6文字以上"},
+        {"123456789012345", "14文字以内"},
+        {"abc:def", "使えません"},
+        {"123456", "一致しません"},
+        {g.g_playerdata.device_id, "必要はありません"},
     };
     for (const auto& [password, objection] : cases) {
         offer_password(password);

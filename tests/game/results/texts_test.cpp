@@ -1,5 +1,5 @@
-#include "base/text.h"
 #include "base/list.h"
+#include "base/text.h"
 #include "game/results/collection_list.h"
 #include "game/results/diary_sentences.h"
 #include "game/results/result_texts.h"
@@ -68,9 +68,10 @@ TEST(ItemDescription, FollowsTheKindOfItem) {
 
 TEST_F(RunTest, EachRunEarnsTheGreatestFeatThatThePlayerLacks) {
     g.m_sticker = {{}};
-    const StickerCondition conditions[] = {{10, 10}, {10, 20}, {10, 40}, {60, 15}, {60, 30},
+    const StickerCondition conditions[] = {{10, 10}, {10, 20}, {10, 40}, {60, 15},  {60, 30},
                                            {60, 25}, {70, 11}, {70, 12}, {20, 1, 0}};
-    for (const auto& condition : conditions) g.m_sticker.push_back({.id = base::count(g.m_sticker), .explain = condition});
+    for (const auto& condition : conditions)
+        g.m_sticker.push_back({.id = base::count(g.m_sticker), .explain = condition});
     g.g_取得アイテム数obj.clear();
     g.g_obj_ed = {.クリア = true, .end_id = 11};
     g.日数 = 20;
