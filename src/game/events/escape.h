@@ -15,6 +15,7 @@ void 脱出リスト表示(GameRoot& g, const std::vector<EscapeMeans>& rows, in
 void 脱出キャンセル(GameRoot& g);
 void h_脱出キャンセル(GameRoot& g, const stage::Event& event);
 
+// Sets sail at once, without asking.
 void 脱出(GameRoot& g, EscapeMeans means);
 
 }  // namespace events
