@@ -160,7 +160,12 @@ void Painter::paint_text(QPainter& painter, const Element& element, const Tint& 
     if (style.outline)
         painter.strokePath(text.outline(), round_pen(to_qt(*style.outline, tint), style.outline_width));
     painter.setPen(to_qt(style.color, tint));
-    for (const QGlyphRun& run : text.runs) painter.drawGlyphRun({}, run);
+    // The fonts have one weight, and Qt's own emboldening clogs dense kanji. Striking twice does not.
+    const double spread = style.bold ? style.size / 70 : 0;
+    for (const QGlyphRun& run : text.runs) {
+        painter.drawGlyphRun({-spread, 0}, run);
+        if (style.bold) painter.drawGlyphRun({spread, 0}, run);
+    }
 }
 
 }  // namespace desktop

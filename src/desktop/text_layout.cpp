@@ -49,7 +49,6 @@ QFont font_for(const TextStyle& style, double size) {
     static const QStringList hand = {"SetoFont", "MotoyaLMaru"};
     QFont font(style.font == TextStyle::Font::hand ? hand : round);
     font.setPixelSize(std::max(base::round_int(size), 1));
-    font.setBold(style.bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
@@ -76,8 +75,8 @@ stage::TextExtent TextLayout::measure(const std::string& text, const TextStyle& 
 const ShapedText& TextLayout::shape(const std::string& text, const TextStyle& style,
                                     const stage::Rect& field) {
     Key key{text,
-            {style.size, style.min_size, style.line_height, field.width, field.height, 1.0 * style.bold,
-             1.0 * style.wrap, 1.0 * base::code(style.font), 1.0 * base::code(style.horizontal)}};
+            {style.size, style.min_size, style.line_height, field.width, field.height, 1.0 * style.wrap,
+             1.0 * base::code(style.font), 1.0 * base::code(style.horizontal)}};
     if (const auto known = recent_.find(key); known != recent_.end()) return known->second;
 
     ShapedText shaped = shape_at(style.size, text, style, field.width);

@@ -36,7 +36,7 @@ public:
     const ShapedText& shape(const std::string& text, const stage::TextStyle& style, const stage::Rect& field);
 
 private:
-    using Key = std::tuple<std::string, std::array<double, 9>>;
+    using Key = std::tuple<std::string, std::array<double, 8>>;
 
     std::map<Key, ShapedText> recent_;
 };
