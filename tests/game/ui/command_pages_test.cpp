@@ -62,7 +62,7 @@ TEST_F(CommandPages, TheHotSpringEndsTheRunWithoutACharm) {
     EXPECT_THAT(told, Not(HasSubstr("湯上がり")));
     EXPECT_EQ(g.g_obj_ed.end_id, 43);
     EXPECT_EQ(music.track, "my_snd3");
-    EXPECT_TRUE(g.g_object.game_end);
+    EXPECT_TRUE(on_screen("win_main.mc_gameover")) << text("win_dialog.tf_mes");
 }
 
 TEST_F(CommandPages, ANewEmotionIsAnnouncedInPlaceAndCostsTheStrategy) {
