@@ -78,7 +78,7 @@ TEST_F(CommandPages, ANewEmotionIsAnnouncedInPlaceAndCostsTheStrategy) {
 TEST_F(CommandPages, UnlocksWaitForThePauseOfABattle) {
     despair();
     g.g_object.戦闘中 = true;
-    EXPECT_THAT(play(Script().command("fe", "_戦闘受け")), testing::EndsWith("状態になった。\n"));
+    EXPECT_THAT(play(Script().command("fe", "_戦闘受け")), testing::EndsWith("状態になった。"));
     EXPECT_THAT(g.g_object.cmdopen_mes_arr2.lines, Not(IsEmpty()));
 }
 
