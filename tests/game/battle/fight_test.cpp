@@ -1,7 +1,6 @@
 #include "battle_fixture.h"
 #include "game/battle/blows.h"
 #include "game/battle/outcome.h"
-#include "game/battle/parting.h"
 #include "game/battle/turns.h"
 #include "game/core/game_time.h"
 
@@ -248,14 +247,16 @@ TEST_F(FightTest, NoDisasterBreaksOffAStoryFight) {
 }
 
 TEST_F(FightTest, NoDisasterReplacesWhatAVictoryHasWon) {
-    const auto lets_disasters_in = [this](const Script& story) {
-        return !lines_of(battle::disaster_pages_before(g, story)).empty();
+    const std::pair<AnimalId, bool> lets_disasters_in[] = {
+        {beast_id, true},
+        {core::m_海賊リーダid, false},      // leaves his ship
+        {core::m_武装したゴリラid, false},  // the lion comes next
+        {core::m_ライオンid, false},        // ends the run
     };
-    EXPECT_TRUE(lets_disasters_in(Script{}.say("やった。")));
-    EXPECT_FALSE(lets_disasters_in(Script{}.command("e0", "king")));
-    EXPECT_FALSE(lets_disasters_in(Script{}.command("co", "脱出")));
-    battle::start_story_battle(g, core::m_ライオンid);
-    EXPECT_FALSE(lets_disasters_in(Script{}.say("次の相手だ。")));
+    for (const auto& [enemy, expected] : lets_disasters_in) {
+        battle::start_story_battle(g, enemy);
+        EXPECT_EQ(base::contains(win(), "*&d発生災害"), expected) << enemy;
+    }
 }
 
 }  // namespace
