@@ -114,6 +114,7 @@ Script how_it_went(GameRoot& g) {
     g.g_object.経過時間 = 5;
     if (g.腹痛フラグ) {
         g.g_object.経過時間 += rnd(g, 10);
+        g.g_object.腹痛回復フラグ = true;
         return Script{}.say("腹痛がやわらいだ。");
     }
     g.g_object.快便フラグ = chance(g, 10);
@@ -181,6 +182,7 @@ bool 自発的排泄チェック(GameRoot& g) {
         Script{}.say(g.名前 + "は、思わずその場にしゃがみこんで用を足した。").append(waiting_pages(g));
     g.g_object.経過時間 = 5 + rnd(g, 10);
     script.append(clock_pages(g));
+    g.g_object.腹痛回復フラグ = g.腹痛フラグ;
     ease_stomach_ache(g, 10);
     mind::rec(g, "do_to2");
     g.g_sc.noguso += 1;

@@ -14,6 +14,9 @@ std::string_view emotion_name(Emotion emotion);
 // Every emotion is either positive or negative.
 bool is_positive(Emotion emotion);
 
+// Its letters in `m_感情分類obj`: the class, the family and the stage.
+std::string_view class_code(Emotion emotion);
+
 // Installs the emotion's effects. Confusion draws its four ability factors afresh.
 void 感情効果更新(GameRoot& g, Emotion emotion);
 

@@ -11,4 +11,7 @@ void h_param(GameRoot& g, const stage::Event& event);
 void h_param_cancel(GameRoot& g, const stage::Event& event);
 void h_param_log(GameRoot& g, const stage::Event& event);
 
+// Removes the strategy panel and the binding that opens it.
+void param_close(GameRoot& g);
+
 }  // namespace mind

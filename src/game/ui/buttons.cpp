@@ -91,6 +91,10 @@ void unbind_button(stage::Element& button, Handler action) {
 
 void bind_tap_area(GameRoot& g, stage::Element& area, Handler action) {
     core::bind(g, area, action);
+    bind_tap_area_tint(g, area);
+}
+
+void bind_tap_area_tint(GameRoot& g, stage::Element& area) {
     bind_feedback(g, area, btn_action_on2, btn_action_off2);
 }
 

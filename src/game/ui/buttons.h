@@ -18,5 +18,6 @@ void unbind_tap_area(stage::Element& area, Handler action);
 // The tint alone, for a button whose action comes and goes.
 void bind_press_tint(GameRoot& g, stage::Element& button);
 void unbind_press_tint(stage::Element& button);
+void bind_tap_area_tint(GameRoot& g, stage::Element& area);
 
 }  // namespace ui

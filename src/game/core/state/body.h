@@ -236,4 +236,5 @@ struct BodyAction {
     // The toilet.
     bool noguso = false;  // there was none, or no time to reach it
     bool 快便フラグ = false;
+    bool 腹痛回復フラグ = false;  // the visit eased a stomach ache
 };
