@@ -80,7 +80,8 @@ TriggerRule pastime_rule(const GameRoot& g, const Emotions& candidates) {
     TriggerRule rule{.barred = Barred::negative, .allowed = {退屈, 無気力}};
     if (!is_elated(g.感情)) return rule;
     for (const Emotion candidate : candidates) {
-        if (is_mildly_positive(candidate) && same_family(candidate, g.感情)) rule.blocked.push_back(candidate);
+        if (is_mildly_positive(candidate) && same_family(candidate, g.感情))
+            rule.blocked.push_back(candidate);
     }
     return rule;
 }
@@ -137,7 +138,8 @@ void apply_trigger_rule(const GameRoot& g, EmotionTrigger trigger, Emotions& can
 
 int 感情制約チェック(const GameRoot& g) {
     int strain = 0;
-    for (const bool ordeal : {turn::disaster_in_progress(g), g.風邪フラグ, g.腹痛フラグ, g.幻覚フラグ, g.毒フラグ})
+    for (const bool ordeal :
+         {turn::disaster_in_progress(g), g.風邪フラグ, g.腹痛フラグ, g.幻覚フラグ, g.毒フラグ})
         strain += ordeal ? 2 : 0;
     for (const bool discomfort : {g.体力 <= g.最大体力 * 0.3, g.渇き <= 0, g.衛生 <= 30, g.睡眠 <= 30,
                                   g.便意 <= 30, is_too_hot_or_cold(g), is_freezing(g)})

@@ -66,9 +66,12 @@ private:
 
     bool reaches(double count, double a_day) const { return count >= a_day * days; }
 
-    double growth(int maximum, int initial) const { return core::sg2(static_cast<double>(maximum - initial) / days); }
+    double growth(int maximum, int initial) const {
+        return core::sg2(static_cast<double>(maximum - initial) / days);
+    }
 
-    bool offer(const char* code, int priority, bool earned, std::optional<double> growth_a_day = std::nullopt) {
+    bool offer(const char* code, int priority, bool earned,
+               std::optional<double> growth_a_day = std::nullopt) {
         if (!earned) return false;
         found.push_back({code, priority, growth_a_day});
         note(cat("T_", code, "\n"));
@@ -102,7 +105,8 @@ private:
         }
 
         bool beyond = false;
-        const auto test = [&](const char* ability, int maximum, double usual_growth, double usual, double factor) {
+        const auto test = [&](const char* ability, int maximum, double usual_growth, double usual,
+                              double factor) {
             const int threshold = base::to_int((usual_growth * usual_days + usual) * factor);
             note(cat("u_", ability, "_ch=", threshold));
             if (maximum <= threshold) return;
@@ -163,10 +167,12 @@ private:
     // The best title: lifelike and proper, with a touch of every frailty.
     void judge_endangered(bool best_title_flag) {
         const int wariness = felt[警戒] * 2 + felt[慎重];
-        note("zettaizetumetu", cat(versus("cau", wariness, limit.pa_fe_cau), "best=", truth(best_title_flag)));
-        const bool delicate = reaches(felt[夢見がち] * 3, limit.pa_fe_dream) &&
-                              reaches(wariness * 1.5, limit.pa_fe_cau) && reaches(run.風邪回数 * 3, limit.pa_byo) &&
-                              reaches(run.腹痛回数 * 3, limit.pa_byo) && reaches(felt[寂しい] * 3, limit.pa_alone);
+        note("zettaizetumetu",
+             cat(versus("cau", wariness, limit.pa_fe_cau), "best=", truth(best_title_flag)));
+        const bool delicate =
+            reaches(felt[夢見がち] * 3, limit.pa_fe_dream) && reaches(wariness * 1.5, limit.pa_fe_cau) &&
+            reaches(run.風邪回数 * 3, limit.pa_byo) && reaches(run.腹痛回数 * 3, limit.pa_byo) &&
+            reaches(felt[寂しい] * 3, limit.pa_alone);
         const bool spotless = run.morashi_num == 0 && limit.pa_noguso * days >= g.g_sc.noguso * 2;
         offer("jk_rare", 1000,
               best_title_flag && days >= 20 && run.jkp >= others.av_JK * 1.4 && delicate && spotless);
@@ -179,7 +185,8 @@ private:
         offer("bat_big", 850, reaches(run.猛獣討伐数, limit.pa_hunt) && days >= 10);
         note("yasei", cat(versus("yasei_num", felt[野生化], limit.pa_yasei), "hukutuu=", run.累計腹痛値,
                           " ch=", limit.qu_hukutu * days));
-        offer("eat_nature", 1100, reaches(run.累計腹痛値, limit.qu_hukutu) || reaches(felt[野生化], limit.pa_yasei));
+        offer("eat_nature", 1100,
+              reaches(run.累計腹痛値, limit.qu_hukutu) || reaches(felt[野生化], limit.pa_yasei));
     }
 
     void judge_skills() {
@@ -235,7 +242,8 @@ std::string decide_chara(GameRoot& g, std::vector<TitleCandidate> candidates) {
     std::erase_if(candidates, [top](const TitleCandidate& candidate) { return candidate.n != top; });
     if (!candidates.front().d) return core::pick(g, candidates).c_id;
 
-    const auto end_of_growth = std::ranges::find_if(candidates, [](const auto& candidate) { return !candidate.d; });
+    const auto end_of_growth =
+        std::ranges::find_if(candidates, [](const auto& candidate) { return !candidate.d; });
     return std::ranges::max_element(candidates.begin(), end_of_growth, {}, &TitleCandidate::d)->c_id;
 }
 

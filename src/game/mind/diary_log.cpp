@@ -37,35 +37,35 @@ struct Kind {
 // The most memorable first.
 constexpr auto kinds = std::to_array<Kind>({
     {"ma_hotspring", the_first, everyday},
-    {"ev_jk"},                    // the story's rival beaten
-    {"ge_ri", {.latest = 8}},     // a rare item
-    {"do_ev", {.earliest = 5}},   // a milestone of the story
-    {"ev_ba", {.latest = 3}},     // a story animal beaten
-    {"jk_feel", both_ends},       // a change of emotion
-    {"bat_ba"},                   // a fierce beast beaten
-    {"fi_sp"},                    // a spring found
-    {"fi_ho"},                    // a geyser
-    {"fi_la"},                    // a lake
-    {"di", both_ends},            // any illness
-    {"oc_dis", both_ends},        // a disaster
-    {"do_to2", {.earliest = 5}},  // caught short
-    {"ex_long", the_last},        // a long stay
-    {"ac_cry", the_last},         // a day of shouting
-    {"ma_mar"},                   // one weapon mass-produced
-    {"ma_co"},                    // one dish
+    {"ev_jk"},                         // the story's rival beaten
+    {"ge_ri", {.latest = 8}},          // a rare item
+    {"do_ev", {.earliest = 5}},        // a milestone of the story
+    {"ev_ba", {.latest = 3}},          // a story animal beaten
+    {"jk_feel", both_ends},            // a change of emotion
+    {"bat_ba"},                        // a fierce beast beaten
+    {"fi_sp"},                         // a spring found
+    {"fi_ho"},                         // a geyser
+    {"fi_la"},                         // a lake
+    {"di", both_ends},                 // any illness
+    {"oc_dis", both_ends},             // a disaster
+    {"do_to2", {.earliest = 5}},       // caught short
+    {"ex_long", the_last},             // a long stay
+    {"ac_cry", the_last},              // a day of shouting
+    {"ma_mar"},                        // one weapon mass-produced
+    {"ma_co"},                         // one dish
     {"fi_an", the_first, everyday},    // the ruins reached
     {"do_cry2", the_first, everyday},  // a wild howl
     {"ex_lv2", the_first, everyday},
     {"ex_lv3", the_first, everyday},
-    {"ma_fu"},                      // a bed made
-    {"ma_wa", both_ends},           // a water facility
-    {"ma_mi", both_ends},           // a lookout
+    {"ma_fu"},             // a bed made
+    {"ma_wa", both_ends},  // a water facility
+    {"ma_mi", both_ends},  // a lookout
     {"do_strat", {.earliest = 3}},
-    {"su", both_ends},              // any ambush
-    {"ma_mtr"},                     // one trap mass-produced
-    {"ma_she"},                     // a shelter made
-    {"ma_bu"},                      // a campfire
-    {"sl_ca"},                      // sleep talk of cake
+    {"su", both_ends},                // any ambush
+    {"ma_mtr"},                       // one trap mass-produced
+    {"ma_she"},                       // a shelter made
+    {"ma_bu"},                        // a campfire
+    {"sl_ca"},                        // sleep talk of cake
     {"ma_fsh", the_first, everyday},  // a shower made
     {"ma_tr"},                        // a trap
     {"ma_ar", the_first, everyday},   // a weapon
@@ -94,7 +94,8 @@ constexpr auto kinds = std::to_array<Kind>({
 constexpr int times_that_make_a_spree = 4;
 
 int rank_of(std::string_view code) {
-    return static_cast<int>(std::ranges::find(kinds.begin(), kinds.end() - 1, code, &Kind::code) - kinds.begin());
+    return static_cast<int>(std::ranges::find(kinds.begin(), kinds.end() - 1, code, &Kind::code) -
+                            kinds.begin());
 }
 
 DiaryActionRecord new_record(const GameRoot& g, std::string_view kind, const DiaryDetails& details,
@@ -172,7 +173,8 @@ std::set<int> choose_records(const Log& log) {
 
 }  // namespace
 
-void rec(GameRoot& g, std::string_view kind, const DiaryDetails& details, std::optional<TimeTriplet> 使用時間arr) {
+void rec(GameRoot& g, std::string_view kind, const DiaryDetails& details,
+         std::optional<TimeTriplet> 使用時間arr) {
     if (kind.empty()) return;
     const bool stored = admit(g, kind);
 
@@ -192,7 +194,8 @@ std::vector<DiaryActionRecord> decide_rec(std::vector<DiaryActionRecord>& log) {
 
     Log diary;
     for (const int position : choose_records(log)) diary.push_back(log[position]);
-    std::ranges::stable_sort(diary, {}, [](const auto& record) { return std::pair(record.day, record.分換算); });
+    std::ranges::stable_sort(diary, {},
+                             [](const auto& record) { return std::pair(record.day, record.分換算); });
     return diary;
 }
 

@@ -68,7 +68,8 @@ std::optional<Emotion> escalation(GameRoot& g, Emotion pick, EmotionTrigger trig
     }
     if (pick == 警戒 && recency >= 6 && chance(g, 5) && g.g_感情強度obj.錯乱 >= 10) return 錯乱;
     if (pick == ご機嫌 && recency >= 4 && drifts_into_daydreams(g, trigger, strain)) return 夢見がち;
-    if (pick == 無気力 && recency >= 4 && none_recent(g, {現実逃避, 夢見がち}) && chance(g, 10)) return 夢見がち;
+    if (pick == 無気力 && recency >= 4 && none_recent(g, {現実逃避, 夢見がち}) && chance(g, 10))
+        return 夢見がち;
     return std::nullopt;
 }
 

@@ -119,7 +119,8 @@ void h_heart_back(GameRoot& g, const stage::Event&) {
 
 void show_common_bar(GameRoot& g) {
     stage::Element& bar = g.win_main["mc_common"];
-    for (const char* name : {"tf_page", "btn_back2", "btn_filter", "btn_left", "btn_right", "btn_left2", "btn_right2"})
+    for (const char* name :
+         {"tf_page", "btn_back2", "btn_filter", "btn_left", "btn_right", "btn_left2", "btn_right2"})
         bar[name].hide();
     bar["mc_title"].go_to("heart");
     bar["mc_title"].show();

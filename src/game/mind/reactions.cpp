@@ -69,7 +69,8 @@ void endure(GameRoot& g, MoodSwing& swing) {
     if (g.衛生 <= 0) swing.fall(穏やか, spans);
     if (g.睡眠 <= 0) swing.fall(穏やか, spans);
     if (!g.g_病気arr.empty()) swing.fall(穏やか, 2 * spans).rise(慎重, spans).rise(必死, spans);
-    if (turn::disaster_in_progress(g)) swing.rise(慎重, spans).rise(孤独, 0.4 * spans).fall(穏やか, 0.5 * spans);
+    if (turn::disaster_in_progress(g))
+        swing.rise(慎重, spans).rise(孤独, 0.4 * spans).fall(穏やか, 0.5 * spans);
     if (g.便意 <= 30) swing.fall(穏やか, 2 * spans);
     if (g.渇き <= 0) swing.fall(穏やか, spans).rise(必死, 2 * spans).rise(慎重, spans);
     if (is_too_hot_or_cold(g)) swing.fall(穏やか, 1.5 * spans);
@@ -204,7 +205,12 @@ void broken_sleep(GameRoot& g, MoodSwing& swing) {
 void taking_a_blow(GameRoot& g, MoodSwing& swing) {
     const auto lost = [&g](double share) { return g.ダメージ >= share * g.最大体力; };
     if (lost(0.8))
-        swing.fall(穏やか, 30).rise(必死, 30).rise(慎重, 20).rise(錯乱, 2.5).fall(退屈, 20).fall(現実逃避, 20);
+        swing.fall(穏やか, 30)
+            .rise(必死, 30)
+            .rise(慎重, 20)
+            .rise(錯乱, 2.5)
+            .fall(退屈, 20)
+            .fall(現実逃避, 20);
     else if (lost(0.5))
         swing.fall(穏やか, 20).rise(必死, 20).rise(慎重, 10).rise(錯乱, 1).fall(退屈, 10).fall(現実逃避, 10);
     else if (lost(0.25))

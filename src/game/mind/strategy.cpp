@@ -119,7 +119,8 @@ void build_panel(GameRoot& g) {
     for (const Strategy strategy : all_strategies) {
         stage::Element& row = row_of(g, strategy);
         row["rb"].set_visible(can_choose(g, strategy));
-        if (strategy != Strategy::balance) row["tf_cost"].set_text(cat("-", cost_of(strategy), "/", g.g_kokoro));
+        if (strategy != Strategy::balance)
+            row["tf_cost"].set_text(cat("-", cost_of(strategy), "/", g.g_kokoro));
         ui::bind_button(g, row, h_select_strat);
     }
     select(g, g.g_strat);
