@@ -11,7 +11,7 @@
 class GameTest : public testing::Test, public playtest::Driver {
 protected:
     void reach_title() { playtest::reach_title(*this); }
-    void start_run(ClubId club = 1) { playtest::start_run(*this, club); }
+    std::string start_run(ClubId club = 1) { return playtest::start_run(*this, club); }
     std::string read_messages() { return playtest::read_messages(*this); }
 };
 
@@ -20,8 +20,11 @@ class RunTest : public GameTest {
 protected:
     void SetUp() override {
         reach_title();
-        start_run();
+        opening = start_run();
     }
+
+    // The messages that the run opened with, a line each.
+    std::string opening;
 
     // Content is looked up by name, so that a test says what it means.
     ItemId item(std::string_view name) const;

@@ -39,7 +39,7 @@ void reach_title(Driver& driver) {
     }
 }
 
-void start_run(Driver& driver, ClubId club) {
+std::string start_run(Driver& driver, ClubId club) {
     const std::string club_row =
         base::cat("win_title.mc_difficulty.mc_", club < 10 ? "0" : "", club, ".btn_tapable_b");
     driver.tap("win_title.mc_title.btn_start");
@@ -47,8 +47,9 @@ void start_run(Driver& driver, ClubId club) {
         if (driver.can_tap(club_row)) driver.tap(club_row);
         return first_tappable(driver, {"win_dialog.btn_decide", "win_title.btn_next"});
     });
-    read_messages(driver);
+    std::string opening = read_messages(driver);
     if (!driver.can_tap("win_main.mc_cmdbtn1.btn_1")) throw std::runtime_error("the run did not start");
+    return opening;
 }
 
 std::string read_messages(Driver& driver) {

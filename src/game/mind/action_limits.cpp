@@ -30,7 +30,7 @@ constexpr int fumble_chance = 40;
 void dress_fifth_button(GameRoot& g, bool greyed) {
     stage::Element& button = g.win_main["mc_cmdbtn1.btn_5"];
     button["mc_btn"].go_to(greyed ? "downright_glay" : "downright");
-    button["mc_kirakira"].hide();
+    button["mc_btn.mc_kirakira"].hide();
 }
 
 void grey_out(GameRoot& g, std::initializer_list<Command> refused) {

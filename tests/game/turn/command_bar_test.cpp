@@ -28,7 +28,9 @@ TEST_F(CommandBar, ARunStartsAtNoonWithSupplies) {
     ASSERT_EQ(g.水入れ容器.size(), 1U);
     EXPECT_EQ(g.水入れ容器[0].水質, WaterQuality::clean);
     EXPECT_EQ(text("win_main.mc_mainstat.mc_geo.tf_geo"), "草原");
-    EXPECT_THAT(text("win_main.mc_msg.tf_msg"), HasSubstr("見渡す限り草原"));
+    // The place is described before she says a word.
+    EXPECT_LT(opening.find("見渡す限り草原"), opening.find("流れ着いたのは"));
+    EXPECT_NE(opening.find("流れ着いたのは"), std::string::npos);
     EXPECT_THAT(overflowing_texts(), testing::IsEmpty());
 }
 
