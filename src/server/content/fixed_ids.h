@@ -23,10 +23,11 @@ constexpr int dolphin_shell = 302;
 constexpr int gold_crown = 37;
 constexpr int raft = 137;
 
-// Beating one of these anywhere moves a story on or ends the run.
-inline constexpr std::array story_opponents{20, 21, 48, 51, 54, 69,  70,  71,
+// Met only when a story calls them: beating one moves the story on or ends the run, and the rat
+// swarm comes only as a disaster draws near.
+inline constexpr std::array story_opponents{20, 21, 48, 51, 54, 66,  69,  70, 71,
                                             72, 74, 75, 76, 77, 100, 101, 107};
-inline constexpr std::array roaming_opponents{66, 73};
+inline constexpr std::array roaming_opponents{73};
 constexpr int mummy = 21;
 
 }  // namespace server::content::fixed

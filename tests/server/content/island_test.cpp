@@ -1,7 +1,9 @@
 // The built-in content against the compiler's checks. Run this after every edit of content/.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -52,6 +54,47 @@ TEST_F(BuiltinIsland, IsWrittenInCharactersOfTheMainFont) {
     check_glyphs(
         bundled::content(), [&](char32_t c) { return characters.contains(c); }, problems);
     EXPECT_TRUE(problems.empty()) << describe(problems);
+}
+
+// What each of the nine ways off the island asks her to make or own, beyond what its story hands over:
+// the voyages need water and food for a month, the dolphin warm clothes, the story fights a strong weapon.
+TEST_F(BuiltinIsland, EveryEscapeCanBeReached) {
+    struct Need {
+        std::string_view what;
+        std::function<bool(const Item&)> fits;
+    };
+    const auto made = [&](int id) {
+        return Need{island.items.at(id).name, [id](const Item& item) { return item.id == id; }};
+    };
+    const Need raft = made(137), radio = made(138), sand = made(139), sonar = made(276), rocket = made(279),
+               old_radio = made(277), old_map = made(295);
+    const Need bottle{"a water container", [](const Item& item) { return item.capacity > 0; }};
+    const Need provisions{"food that keeps a month", [](const Item& item) { return item.food.keeps >= 30; }};
+    const Need warm{"clothes warm enough for the sea",
+                    [](const Item& item) { return item.gear.warmth >= 2; }};
+    const Need weapon{"a weapon for the big fights", [](const Item& item) {
+                          return item.kind == Item::Kind::weapon && item.gear.attack >= 60;
+                      }};
+    const std::vector<std::pair<std::string_view, std::vector<Need>>> escapes{
+        {"raft", {raft, bottle, provisions}},
+        {"rescue by radio", {radio}},
+        {"sand of time", {sand}},
+        {"submarine", {sonar, rocket, weapon}},
+        {"king of the island", {weapon}},
+        {"poachers' boat", {weapon, bottle, provisions}},
+        {"pirate ship", {old_radio, weapon, bottle, provisions}},
+        {"rescue helicopter", {radio, old_map, weapon}},
+        {"dolphin", {warm, weapon}},
+    };
+    std::vector<const Item*> owned;
+    for (const int id : obtainable_items(island)) owned.push_back(&island.items.at(id));
+    for (const auto& [escape, needs] : escapes) {
+        for (const Need& need : needs) {
+            const auto found =
+                std::ranges::find_if(owned, [&](const Item* item) { return need.fits(*item); });
+            EXPECT_NE(found, owned.end()) << escape << " needs " << need.what;
+        }
+    }
 }
 
 TEST_F(BuiltinIsland, TheStartingCellLetsAnyClubMakeCamp) {

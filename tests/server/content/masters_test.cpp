@@ -179,6 +179,29 @@ TEST_F(CompiledMasters, EveryKindAndLevelThatTheRulesKnowIsUsed) {
              &Record::温まり効果lv, &Record::寒さ効果lv}) {
         EXPECT_THAT(values_of(field), ElementsAre(1, 2));
     }
+    // One food effect of each kind that the rules know, and one special recipe of each condition.
+    for (double Record::*chance :
+         std::initializer_list<double Record::*>{&Record::jkpup12_p, &Record::jkpup_p2}) {
+        EXPECT_THAT(masters.アイテムマスタ.all(), Contains(testing::Field(chance, testing::Gt(0))));
+    }
+    for (int Record::*chance : std::initializer_list<int Record::*>{
+             &Record::hp_up_p, &Record::st_up_p, &Record::ag_up_p, &Record::de_up_p, &Record::co_up_p,
+             &Record::風邪抵抗_up_p, &Record::water_up_p}) {
+        EXPECT_FALSE(values_of(chance).empty());
+    }
+    std::set<int> conditions;
+    const auto& special = masters.m_開示待ちアイテムobj.特殊;
+    for (const auto* list : {&special.道具, &special.装備, &special.設備}) {
+        for (const PendingRecipeEntry& entry : *list) {
+            const std::array open{entry.cond1.has_value(), !entry.cond2.empty(),    !entry.cond3.empty(),
+                                  entry.cond4.has_value(), entry.cond5.has_value(), !entry.cond6.empty(),
+                                  entry.cond7.has_value(), !entry.cond8.empty()};
+            for (std::size_t kind = 0; kind < open.size(); ++kind) {
+                if (open[kind]) conditions.insert(static_cast<int>(kind) + 1);
+            }
+        }
+    }
+    EXPECT_THAT(conditions, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
 }
 
 TEST(CompiledTables, HaveTheShapesThatTheGameSplitsThemInto) {
