@@ -169,6 +169,8 @@ TEST_F(CompiledMasters, EveryKindAndLevelThatTheRulesKnowIsUsed) {
     EXPECT_THAT(values_of(&Record::シェルター), ElementsAre(1, 2, 3, 4, 5, 6, 7));
     EXPECT_THAT(values_of(&Record::罠lv), ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(values_of(&Record::防寒lv), ElementsAre(1, 2, 3, 4));
+    for (int Record::*kind : {&Record::脱出設備, &Record::災害制御, &Record::pre_inv})
+        EXPECT_THAT(values_of(kind), ElementsAre(1));
     for (int Record::*field : std::initializer_list<int Record::*>{
              &Record::ベッド, &Record::たき火, &Record::トイレ, &Record::シャワー, &Record::見晴台,
              &Record::採水設備, &Record::storage, &Record::釣具, &Record::毒回復lv, &Record::幻覚回復lv}) {
