@@ -38,7 +38,7 @@ void show_small_window(GameRoot& g, int picture) {
     stage::Element& window = g.win_main["mc_c_win"];
     window.numbered("mc", picture).show();
     window.show();
-    play(g, g.a_time, {{after(small_window_ms, [&g] { world::mc_c_win非表示(g); })}});
+    共通演出a(g, {{after(small_window_ms, [&g] { world::mc_c_win非表示(g); })}});
 }
 
 template <class Table, class Subject>
@@ -111,8 +111,7 @@ void アニメ準備_heart(GameRoot& g) {
         sink(second);
         return fade(second, -0.02);
     };
-    play(g, g.h_time,
-         {{{10, cover濃度低下}, {10, c2表示}, {15, c2移動}, {15, c1移動}}, [&g] { end_cut_in(g); }});
+    共通演出h(g, {{{10, cover濃度低下}, {10, c2表示}, {15, c2移動}, {15, c1移動}}, [&g] { end_cut_in(g); }});
 }
 
 void h_heart_frame(GameRoot& g, const stage::Event& event) {
@@ -170,6 +169,7 @@ void アニメ準備_evcg(GameRoot& g) {
     place_message_window(g, MessagePlace::lowered);
     g.g_object.no_btn_next = true;
     g.g_object.no_btn_msg_next = true;
+    // Its own timer: a small window that comes and goes meanwhile must not keep the message window away.
     play(g, g.evcg_time, {{fading(picture, 0.1, 50), after(1000, [&g] { bring_back_message_window(g); })}});
     temp_tracehis(g, "eof_pre_anime");
 }

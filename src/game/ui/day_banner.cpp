@@ -136,7 +136,7 @@ void 日付変更演出(GameRoot& g) {
     StepTable steps = day_and_weather(g, band);
     if (!g.g_gameinfo.op_norealtimeranking) base::append(steps, live_ranking(g));
     steps.push_back(slide(band, -band_speed));
-    play(g, g.dam_time, {std::move(steps), [&g] { remove_day_banner(g); }});
+    共通演出2(g, {std::move(steps), [&g] { remove_day_banner(g); }});
 }
 
 void remove_day_banner(GameRoot& g) {

@@ -1,6 +1,7 @@
 #include "game/ui/presentation.h"
 
 #include <memory>
+#include <utility>
 
 #include "base/list.h"
 #include "base/number.h"
@@ -32,6 +33,18 @@ void start_step(platform::Timers& timers, platform::TimerId& engine, Playing pla
 void play(GameRoot& g, platform::TimerId& engine, Presentation presentation) {
     g.platform.timers.stop(engine);
     start_step(g.platform.timers, engine, std::make_shared<Presentation>(std::move(presentation)), 0);
+}
+
+void 共通演出h(GameRoot& g, Presentation presentation) {
+    play(g, g.h_time, std::move(presentation));
+}
+
+void 共通演出a(GameRoot& g, Presentation presentation) {
+    play(g, g.a_time, std::move(presentation));
+}
+
+void 共通演出2(GameRoot& g, Presentation presentation) {
+    play(g, g.dam_time, std::move(presentation));
 }
 
 void stop_presentations(GameRoot& g) {

@@ -29,6 +29,12 @@ struct Presentation {
 // before ends without its finish; stopping that timer ends this one likewise.
 void play(GameRoot& g, platform::TimerId& engine, Presentation presentation);
 
+// The engines besides the cover's (`共通演出`, cover.h): the heart cut-in, the small windows and the
+// day-change banner. Each plays one presentation at a time.
+void 共通演出h(GameRoot& g, Presentation presentation);
+void 共通演出a(GameRoot& g, Presentation presentation);
+void 共通演出2(GameRoot& g, Presentation presentation);
+
 // Ends everything that is playing, for when a run is left.
 void stop_presentations(GameRoot& g);
 
