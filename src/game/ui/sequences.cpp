@@ -31,6 +31,7 @@ struct Cue {
 
 constexpr Cue opening_cues[] = {{60, 80}, {140, 160}};
 constexpr Cue ending_cues[] = {{10, 20}, {50, 60}, {70, 80}, {90, 100}, {130, 140}};
+constexpr std::size_t traced_caption_changes = 4;  // of the ending
 
 std::vector<std::string> g_ed_mes(const GameRoot& g) {
     return {
@@ -84,9 +85,12 @@ bool scroll(GameRoot& g, Cue cue) {
     return g.mc_oped.y() >= cue.ends_at;
 }
 
-PresentationStep scroll_to_caption(GameRoot& g, int interval_ms, Cue cue, std::string next_text) {
-    return {interval_ms, [&g, cue, next_text] {
+// A non-empty tag goes into the trace, with the scroll, when the caption changes.
+PresentationStep scroll_to_caption(GameRoot& g, int interval_ms, Cue cue, std::string next_text,
+                                   std::string tag = {}) {
+    return {interval_ms, [&g, cue, next_text, tag] {
                 if (!scroll(g, cue)) return false;
+                if (!tag.empty()) tracehis(g, base::cat(tag, " mc_oped.y=", g.mc_oped.y()));
                 set_caption(g, next_text);
                 return true;
             }};
@@ -163,7 +167,8 @@ void ed準備(GameRoot& g) {
     const std::vector<std::string> texts = g_ed_mes(g);
     StepTable steps{begin_scroll(g, texts[0], h_leave_ending, track::ending)};
     for (std::size_t next = 1; const Cue cue : ending_cues) {
-        steps.push_back(scroll_to_caption(g, ending_tick_ms, cue, texts[next++]));
+        const std::string tag = next <= traced_caption_changes ? base::cat("m", next) : std::string();
+        steps.push_back(scroll_to_caption(g, ending_tick_ms, cue, texts[next++], tag));
     }
     steps.push_back({ending_tick_ms, [&g] { return fade(caption(g), caption_fade); }});
     共通演出(g, std::move(steps));
