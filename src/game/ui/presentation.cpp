@@ -1,5 +1,8 @@
 #include "game/ui/presentation.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,30 +36,34 @@ constexpr PresentationStep small_window[] = {{"窓アニメ表示中", 2000, 1}}
 constexpr PresentationStep large_window[] = {{"窓アニメ大表示中", 2000, 1}};
 
 // Every banner begins with the day and the weather.
-constexpr PresentationStep day_change[] = {
-    {"日数変更黒帯表示", 5, 0}, {"日付表示", 20, 0}, {"", 500, 1},          {"日付非表示", 20, 0},
-    {"天気表示", 20, 0},        {"", 500, 1},        {"天気非表示", 20, 0}, {"日数変更黒帯非表示", 5, 0}};
-constexpr PresentationStep day_change_with_rank[] = {
-    {"日数変更黒帯表示", 5, 0},  {"日付表示", 20, 0}, {"", 500, 1},
-    {"日付非表示", 20, 0},       {"天気表示", 20, 0}, {"", 500, 1},
-    {"天気非表示", 20, 0},       {"順位表示", 5, 0},  {"", 4000, 1},
-    {"補足表示", 10, 1},         {"", 6000, 1},       {"順位非表示", 5, 0},
-    {"日数変更黒帯非表示", 5, 0}};
-constexpr PresentationStep first_day_change[] = {{"日数変更黒帯表示", 5, 0},
-                                                 {"日付表示", 20, 0},
-                                                 {"", 500, 1},
-                                                 {"日付非表示", 20, 0},
-                                                 {"天気表示", 20, 0},
-                                                 {"", 500, 1},
-                                                 {"天気非表示", 20, 0},
-                                                 {"参加総数表示", 6, 0},
-                                                 {"", 5000, 1},
-                                                 {"順位表示2", 5, 1},
-                                                 {"", 4000, 1},
-                                                 {"補足表示", 10, 1},
-                                                 {"", 6000, 1},
-                                                 {"順位非表示", 5, 0},
-                                                 {"日数変更黒帯非表示", 5, 0}};
+constexpr std::array<PresentationStep, 7> day_and_weather{{{"日数変更黒帯表示", 5, 0},
+                                                           {"日付表示", 20, 0},
+                                                           {"", 500, 1},
+                                                           {"日付非表示", 20, 0},
+                                                           {"天気表示", 20, 0},
+                                                           {"", 500, 1},
+                                                           {"天気非表示", 20, 0}}};
+
+template <std::size_t count>
+constexpr std::array<PresentationStep, day_and_weather.size() + count> banner(
+    const PresentationStep (&rest)[count]) {
+    std::array<PresentationStep, day_and_weather.size() + count> steps{};
+    std::copy(day_and_weather.begin(), day_and_weather.end(), steps.begin());
+    std::copy(std::begin(rest), std::end(rest), steps.begin() + day_and_weather.size());
+    return steps;
+}
+
+constexpr PresentationStep band_out[] = {{"日数変更黒帯非表示", 5, 0}};
+constexpr PresentationStep rank_and_band_out[] = {{"順位表示", 5, 0},   {"", 4000, 1},
+                                                  {"補足表示", 10, 1},  {"", 6000, 1},
+                                                  {"順位非表示", 5, 0}, {"日数変更黒帯非表示", 5, 0}};
+constexpr PresentationStep count_rank_and_band_out[] = {
+    {"参加総数表示", 6, 0}, {"", 5000, 1}, {"順位表示2", 5, 1},  {"", 4000, 1},
+    {"補足表示", 10, 1},    {"", 6000, 1}, {"順位非表示", 5, 0}, {"日数変更黒帯非表示", 5, 0}};
+
+constexpr auto day_change = banner(band_out);
+constexpr auto day_change_with_rank = banner(rank_and_band_out);
+constexpr auto first_day_change = banner(count_rank_and_band_out);
 
 constexpr StepTable tables[] = {
     {"睡眠導入", falling_asleep},
