@@ -14,7 +14,6 @@
 namespace ui {
 namespace {
 
-constexpr int small_window_ms = 2000;
 constexpr int well_done_picture = 8;
 
 constexpr std::pair<Illness, int> illness_pictures[] = {
@@ -33,18 +32,21 @@ constexpr std::pair<Emotion, int> emotion_pictures[] = {
 constexpr std::pair<int, int> level_pictures[] = {{2, 39}, {3, 40}};
 
 // A picture that is still up stays beside the new one, and both leave together.
-void show_small_window(GameRoot& g, int picture) {
+void show_small_window(GameRoot& g, int picture, std::string_view table = "sアニメ") {
     if (!pictures_on(g)) return;
     stage::Element& window = g.win_main["mc_c_win"];
     window.numbered("mc", picture).show();
     window.show();
-    play(g, g.a_time, {{after(small_window_ms, [&g] { world::mc_c_win非表示(g); })}});
+    // The small and the large window wait alike.
+    const StepAction stay{.complete = [&g] { world::mc_c_win非表示(g); }};
+    共通演出a(g, {.table = table, .actions = {{"窓アニメ表示中", stay}, {"窓アニメ大表示中", stay}}});
 }
 
 template <class Table, class Subject>
-void show_picture_of(GameRoot& g, const Table& pictures, const Subject& subject) {
+void show_picture_of(GameRoot& g, const Table& pictures, const Subject& subject,
+                     std::string_view table = "sアニメ") {
     for (const auto& [entry, picture] : pictures) {
-        if (entry == subject) show_small_window(g, picture);
+        if (entry == subject) show_small_window(g, picture, table);
     }
 }
 
@@ -111,8 +113,12 @@ void アニメ準備_heart(GameRoot& g) {
         sink(second);
         return fade(second, -0.02);
     };
-    play(g, g.h_time,
-         {{{10, cover濃度低下}, {10, c2表示}, {15, c2移動}, {15, c1移動}}, [&g] { end_cut_in(g); }});
+    共通演出h(g, {.table = "こころのちから",
+                  .actions = {{"cover濃度低下", {.tick = cover濃度低下}},
+                              {"c2表示", {.tick = c2表示}},
+                              {"c2移動", {.tick = c2移動}},
+                              {"c1移動", {.tick = c1移動}}},
+                  .finish = [&g] { end_cut_in(g); }});
 }
 
 void h_heart_frame(GameRoot& g, const stage::Event& event) {
@@ -144,7 +150,7 @@ void アニメ準備_感情(GameRoot& g, Emotion emotion) {
 
 void アニメ準備_探索レベル(GameRoot& g, int level) {
     temp_tracehis(g, "f_pre_a_exp");
-    show_picture_of(g, level_pictures, level);
+    show_picture_of(g, level_pictures, level, "lアニメ");
     temp_tracehis(g, "eof_pre_a_exp");
 }
 
@@ -170,7 +176,11 @@ void アニメ準備_evcg(GameRoot& g) {
     place_message_window(g, MessagePlace::lowered);
     g.g_object.no_btn_next = true;
     g.g_object.no_btn_msg_next = true;
-    play(g, g.evcg_time, {{fading(picture, 0.1, 50), after(1000, [&g] { bring_back_message_window(g); })}});
+    // Its own timer: a small window that comes and goes meanwhile must not keep the message window away.
+    play(g, g.evcg_time,
+         {.table = "evcg",
+          .actions = {{"ev表示まで", fading(picture, 0.1)},
+                      {"mc_msg表示まで", {.complete = [&g] { bring_back_message_window(g); }}}}});
     temp_tracehis(g, "eof_pre_anime");
 }
 

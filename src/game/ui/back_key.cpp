@@ -82,6 +82,7 @@ std::optional<std::string> build_report(GameRoot& g) {
 
 void h_send_report(GameRoot& g, const stage::Event&) {
     temp_tracehis(g, "h_testdat");
+    temp_tracehis(g, "2");
     dialog(g)["btn_decide"].hide();
     dialog(g)["btn_cancel"].hide();
     if (const std::optional<std::string> report = build_report(g)) {
@@ -93,12 +94,16 @@ void h_send_report(GameRoot& g, const stage::Event&) {
 }
 
 void h_confirm_report(GameRoot& g, const stage::Event&) {
+    temp_tracehis(g, "h_testdat");
+    temp_tracehis(g, "1");
     ask(g, "送信後にメールかtwitterで出席番号と共に不具合内容をご連絡ください。", "send", h_send_report);
     cri_dialogフォントサイズ変更(g, long_text_size);
+    temp_tracehis(g, "eoh_testdat");
 }
 
 void h_open_report(GameRoot& g, const stage::Event&) {
     temp_tracehis(g, "h_vtd");
+    temp_tracehis(g, "2a");
     ask(g,
         "このダイアログは不具合が生じた時にデータ送信するためのものです。もし間違って表示された場合はキャンセルしてください。GooglePlay以外からダウンロードしたアプリは正常に動作しない場合があります。",
         "continue", h_confirm_report);
@@ -118,8 +123,10 @@ void arm(GameRoot& g) {
 }
 
 void confirm_quit(GameRoot& g) {
+    temp_tracehis(g, "b1");
     g.back_dialog_vis = true;
     g.back_key_timer = g.platform.timers.after(arming_ms, [&g] { arm(g); });
+    temp_tracehis(g, "b2");
     ask(g, "アプリを終了しますか？", "quit", h_quit);
     temp_tracehis(g, "eof_b_key");
 }

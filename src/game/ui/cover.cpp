@@ -13,31 +13,34 @@ stage::Element& cover(GameRoot& g) {
     return g.win_main["mc_visual"];
 }
 
-void raise_cover(GameRoot& g, double change, int interval_ms) {
+// Each fade is a table of one step of the same name.
+void raise_cover(GameRoot& g, std::string_view table, double change) {
     cover(g).set_alpha(0);
     cover(g).show();
-    共通演出(g, {fading(cover(g), change, interval_ms)});
+    共通演出(g, {.table = table, .actions = {{table, fading(cover(g), change)}}});
 }
 
-void lower_cover(GameRoot& g, double change, int interval_ms) {
-    共通演出(g, {fading(cover(g), -change, interval_ms)}, [&g] { cover(g).hide(); });
+void lower_cover(GameRoot& g, std::string_view table, double change) {
+    共通演出(g, {.table = table, .actions = {{table, fading(cover(g), -change)}}, .finish = [&g] {
+                     cover(g).hide();
+                 }});
 }
 
 }  // namespace
 
-void 共通演出(GameRoot& g, StepTable steps, std::function<void()> finish) {
-    const auto trace = [&g](int index) {
+void 共通演出(GameRoot& g, Presentation presentation) {
+    presentation.on_step = [&g](int index) {
         tracehis(g, base::cat("演出key=", index, " mc_oped.y=", g.mc_oped.y()));
     };
-    play(g, g.t_time, {.steps = std::move(steps), .finish = std::move(finish), .on_step = trace});
+    play(g, g.t_time, std::move(presentation));
 }
 
 void 睡眠導入演出準備(GameRoot& g) {
-    raise_cover(g, 0.04, 15);
+    raise_cover(g, "睡眠導入", 0.04);
 }
 
 void 起床演出準備(GameRoot& g) {
-    lower_cover(g, 0.1, 15);
+    lower_cover(g, "起床", 0.1);
 }
 
 void 即明転(GameRoot& g) {
@@ -46,19 +49,19 @@ void 即明転(GameRoot& g) {
 
 void 時の砂演出準備(GameRoot& g) {
     cover(g).set_tint(stage::Tint::solid(white));
-    raise_cover(g, 0.05, 30);
+    raise_cover(g, "時の砂", 0.05);
 }
 
 void 船で脱出演出準備(GameRoot& g) {
-    raise_cover(g, 0.02, 30);
+    raise_cover(g, "船で脱出", 0.02);
 }
 
 void reveal_sea(GameRoot& g) {
-    lower_cover(g, 0.05, 10);
+    lower_cover(g, "船で脱出成功", 0.05);
 }
 
 void 急速暗転準備(GameRoot& g) {
-    raise_cover(g, 0.02, 15);
+    raise_cover(g, "急速暗転", 0.02);
 }
 
 }  // namespace ui

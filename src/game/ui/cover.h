@@ -9,7 +9,7 @@ struct GameRoot;
 namespace ui {
 
 // Plays a table on the engine that the fades share with the full-screen sequences.
-void 共通演出(GameRoot& g, StepTable steps, std::function<void()> finish = {});
+void 共通演出(GameRoot& g, Presentation presentation);
 
 void 睡眠導入演出準備(GameRoot& g);  // to black, until she wakes
 void 起床演出準備(GameRoot& g);      // back from black

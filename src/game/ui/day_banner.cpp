@@ -84,45 +84,46 @@ stage::Element& create_band(GameRoot& g) {
     return band;
 }
 
-PresentationStep slide(stage::Element& band, double speed) {
-    return {5, [&band, speed] {
-                band.set_y(band.y() + speed);
-                return speed > 0 ? band.y() >= band_shown_y : band.y() <= band_hidden_y;
-            }};
+StepAction slide(stage::Element& band, double speed) {
+    return {.tick = [&band, speed] {
+        band.set_y(band.y() + speed);
+        return speed > 0 ? band.y() >= band_shown_y : band.y() <= band_hidden_y;
+    }};
 }
 
-StepTable day_and_weather(GameRoot& g, stage::Element& band) {
+using Actions = std::vector<std::pair<std::string_view, StepAction>>;
+
+Actions day_and_weather(GameRoot& g, stage::Element& band) {
     const auto weather_is_known = [&g] {
         show_weather(g);
         g.win_main["mc_mainstat.mc_weather"].show();
     };
     return {
-        slide(band, band_speed),
-        fading(band["mc_day"], fade_speed, 20),
-        after(500),
-        fading(band["mc_day"], -fade_speed, 20),
-        fading(band["mc_weather"], fade_speed, 20, weather_is_known),
-        after(500),
-        fading(band["mc_weather"], -fade_speed, 20),
+        {"日数変更黒帯表示", slide(band, band_speed)},
+        {"日付表示", fading(band["mc_day"], fade_speed)},
+        {"日付非表示", fading(band["mc_day"], -fade_speed)},
+        {"天気表示", fading(band["mc_weather"], fade_speed, weather_is_known)},
+        {"天気非表示", fading(band["mc_weather"], -fade_speed)},
+        {"日数変更黒帯非表示", slide(band, -band_speed)},
     };
 }
 
 // The first panel of a run tells how many take part before it tells her place among them.
-StepTable live_ranking(GameRoot& g) {
+Actions live_ranking(GameRoot& g) {
     stage::Element& panel = g.win_main.add("cl_dam", "mc_dam");
     results::中間順位算出(g, results::now_score算出(g));
     show_rank(g, panel);
     show_neighbours(panel, false);
     panel.set_alpha(0);
+    if (g.日数 == first_day_change) show_participants(g, panel);
 
-    StepTable steps{fading(panel, fade_speed, 5)};
-    if (g.日数 == first_day_change) {
-        show_participants(g, panel);
-        steps = {fading(panel, fade_speed, 6), after(5000), after(5, [&g, &panel] { show_rank(g, panel); })};
-    }
-    base::append(steps, StepTable{after(4000), after(10, [&panel] { show_neighbours(panel, true); }),
-                                  after(6000), fading(panel, -fade_speed, 5)});
-    return steps;
+    return {
+        {"順位表示", fading(panel, fade_speed)},
+        {"参加総数表示", fading(panel, fade_speed)},
+        {"順位表示2", {.complete = [&g, &panel] { show_rank(g, panel); }}},
+        {"補足表示", {.complete = [&panel] { show_neighbours(panel, true); }}},
+        {"順位非表示", fading(panel, -fade_speed, [&panel] { panel.hide(); })},
+    };
 }
 
 }  // namespace
@@ -133,10 +134,13 @@ void 日付変更演出(GameRoot& g) {
     日数表示(g);
 
     stage::Element& band = create_band(g);
-    StepTable steps = day_and_weather(g, band);
-    if (!g.g_gameinfo.op_norealtimeranking) base::append(steps, live_ranking(g));
-    steps.push_back(slide(band, -band_speed));
-    play(g, g.dam_time, {std::move(steps), [&g] { remove_day_banner(g); }});
+    Presentation banner{
+        .table = "日数変更", .actions = day_and_weather(g, band), .finish = [&g] { remove_day_banner(g); }};
+    if (!g.g_gameinfo.op_norealtimeranking) {
+        banner.table = g.日数 == first_day_change ? "日数変更3" : "日数変更2";
+        base::append(banner.actions, live_ranking(g));
+    }
+    共通演出2(g, std::move(banner));
 }
 
 void remove_day_banner(GameRoot& g) {

@@ -1,5 +1,7 @@
 #include "game/ui/sequences.h"
 
+#include <memory>
+
 #include "base/text.h"
 #include "game/core/game_root.h"
 #include "game/core/tables/names.h"
@@ -17,11 +19,8 @@ namespace {
 
 // The opening and the ending scroll a tall picture down, one unit a tick, behind changing captions.
 
-constexpr int still_ms = 1000;
 constexpr double caption_fade = 0.2;
-constexpr int opening_tick_ms = 50;
 constexpr int opening_length = 200;
-constexpr int ending_tick_ms = 200;
 
 // How far the picture has scrolled when a caption begins to fade, and when the next one replaces it.
 struct Cue {
@@ -31,6 +30,8 @@ struct Cue {
 
 constexpr Cue opening_cues[] = {{60, 80}, {140, 160}};
 constexpr Cue ending_cues[] = {{10, 20}, {50, 60}, {70, 80}, {90, 100}, {130, 140}};
+constexpr std::string_view ending_steps[] = {"ed_mes1", "ed_mes2", "ed_mes3", "ed_mes4", "ed_mes5"};
+constexpr std::size_t traced_caption_changes = 4;  // of the ending
 
 std::vector<std::string> g_ed_mes(const GameRoot& g) {
     return {
@@ -68,13 +69,13 @@ void take_down(GameRoot& g, std::string_view picture, Handler skip) {
 }
 
 // The picture stands still for a moment, during which a tap does nothing.
-PresentationStep begin_scroll(GameRoot& g, std::string text, Handler skip, int music) {
-    return after(still_ms, [&g, text, skip, music] {
+StepAction begin_scroll(GameRoot& g, std::string text, Handler skip, int music) {
+    return {.complete = [&g, text, skip, music] {
         g.win_oped_mes.add("cl_mc_mes", "mc_oped_mes");
         set_caption(g, text);
         core::bind(g, g.mc_oped, skip);
         play_bgm(g, music);
-    });
+    }};
 }
 
 // Returns whether the picture has reached the end of the cue.
@@ -84,19 +85,21 @@ bool scroll(GameRoot& g, Cue cue) {
     return g.mc_oped.y() >= cue.ends_at;
 }
 
-PresentationStep scroll_to_caption(GameRoot& g, int interval_ms, Cue cue, std::string next_text) {
-    return {interval_ms, [&g, cue, next_text] {
-                if (!scroll(g, cue)) return false;
-                set_caption(g, next_text);
-                return true;
-            }};
+// A non-empty tag goes into the trace, with the scroll, when the caption changes.
+StepAction scroll_to_caption(GameRoot& g, Cue cue, std::string next_text, std::string tag = {}) {
+    return {.tick = [&g, cue, next_text, tag] {
+        if (!scroll(g, cue)) return false;
+        if (!tag.empty()) tracehis(g, base::cat(tag, " mc_oped.y=", g.mc_oped.y()));
+        set_caption(g, next_text);
+        return true;
+    }};
 }
 
-PresentationStep fade_away(GameRoot& g, double change) {
-    return {100, [&g, change] {
-                fade(caption(g), -change);
-                return fade(g.mc_oped, -change);
-            }};
+StepAction fade_away(GameRoot& g, double change) {
+    return {.tick = [&g, change] {
+        fade(caption(g), -change);
+        return fade(g.mc_oped, -change);
+    }};
 }
 
 void h_skip_opening(GameRoot& g, const stage::Event&);
@@ -112,17 +115,16 @@ void h_skip_opening(GameRoot& g, const stage::Event&) {
 
 // The ending never ends by itself.
 void h_leave_ending(GameRoot& g, const stage::Event&) {
-    共通演出(g, {fade_away(g, 0.05)}, [&g] {
-        take_down(g, "mc21", h_leave_ending);
-        tracehis(g, "eof_ending");
-        results::終了時mes表示準備(g);
-    });
+    共通演出(g, {.table = "ed消し", .actions = {{"ed消し", fade_away(g, 0.05)}}, .finish = [&g] {
+                     take_down(g, "mc21", h_leave_ending);
+                     tracehis(g, "eof_ending");
+                     results::終了時mes表示準備(g);
+                 }});
 }
 
 // The game-over screen.
 
 constexpr int failure_lines = 4;
-constexpr int failure_line_ms = 1000;
 
 // Each line sinks the picture further into dark red.
 void show_failure_line(stage::Element& screen, int number) {
@@ -145,14 +147,18 @@ void offer_ways_on(GameRoot& g, stage::Element& screen) {
 
 void op準備(GameRoot& g) {
     show_picture(g, "mc17");
-    StepTable steps{begin_scroll(g, std::string(core::g_op_mes[0]), h_skip_opening, track::opening)};
-    for (std::size_t next = 1; const Cue cue : opening_cues) {
-        steps.push_back(scroll_to_caption(g, opening_tick_ms, cue, std::string(core::g_op_mes[next++])));
-    }
-    steps.push_back({opening_tick_ms, [&g] { return scroll(g, {opening_length, opening_length}); }});
-    steps.push_back(after(3000));
-    steps.push_back(fade_away(g, 0.1));
-    共通演出(g, std::move(steps), [&g] { end_opening(g); });
+    const auto text = [](std::size_t number) { return std::string(core::g_op_mes[number]); };
+    共通演出(g, {.table = "op",
+                 .actions = {{"op不動待ち", begin_scroll(g, text(0), h_skip_opening, track::opening)},
+                             {"op_mes1", scroll_to_caption(g, opening_cues[0], text(1))},
+                             {"op_mes2", scroll_to_caption(g, opening_cues[1], text(2))},
+                             {"op_mes3",
+                              {.tick =
+                                   [&g] {
+                                       return scroll(g, {opening_length, opening_length});
+                                   }}},
+                             {"op消し", fade_away(g, 0.1)}},
+                 .finish = [&g] { end_opening(g); }});
 }
 
 void ed準備(GameRoot& g) {
@@ -161,12 +167,16 @@ void ed準備(GameRoot& g) {
     tracehis(g, base::cat("mc_oped.y=", g.mc_oped.y()));
 
     const std::vector<std::string> texts = g_ed_mes(g);
-    StepTable steps{begin_scroll(g, texts[0], h_leave_ending, track::ending)};
-    for (std::size_t next = 1; const Cue cue : ending_cues) {
-        steps.push_back(scroll_to_caption(g, ending_tick_ms, cue, texts[next++]));
+    Presentation ending{
+        .table = "ed", .actions = {{"ed不動待ち", begin_scroll(g, texts[0], h_leave_ending, track::ending)}}};
+    for (std::size_t next = 1; next <= std::size(ending_cues); ++next) {
+        const std::string tag = next <= traced_caption_changes ? base::cat("m", next) : std::string();
+        ending.actions.emplace_back(ending_steps[next - 1],
+                                    scroll_to_caption(g, ending_cues[next - 1], texts[next], tag));
     }
-    steps.push_back({ending_tick_ms, [&g] { return fade(caption(g), caption_fade); }});
-    共通演出(g, std::move(steps));
+    ending.actions.emplace_back("ed_mes6",
+                                StepAction{.tick = [&g] { return fade(caption(g), caption_fade); }});
+    共通演出(g, std::move(ending));
 }
 
 void vis_gameover(GameRoot& g) {
@@ -183,13 +193,16 @@ void vis_gameover(GameRoot& g) {
     g.platform.timers.stop(g.evcg_time);  // it would bring the message window back
     remove_event_picture(g);
 
-    StepTable steps{fading(cover, -0.05, 50, [&cover] { cover.hide(); })};
-    for (int number = 1; number <= failure_lines; ++number) {
-        screen.numbered("mc_fail_mes", number).hide();
-        steps.push_back(after(failure_line_ms, [&screen, number] { show_failure_line(screen, number); }));
-    }
-    steps.push_back(after(failure_line_ms));
-    共通演出(g, std::move(steps), [&g, &screen] { offer_ways_on(g, screen); });
+    for (int number = 1; number <= failure_lines; ++number) screen.numbered("mc_fail_mes", number).hide();
+    const auto lines_shown = std::make_shared<int>(0);
+    const auto next_line = [&screen, lines_shown] {
+        if (++*lines_shown <= failure_lines) show_failure_line(screen, *lines_shown);
+        return false;
+    };
+    共通演出(g, {.table = "gameover",
+                 .actions = {{"go明転", fading(cover, -0.05, [&cover] { cover.hide(); })},
+                             {"脱出失敗文字順次表示", {.tick = next_line}}},
+                 .finish = [&g, &screen] { offer_ways_on(g, screen); }});
 }
 
 }  // namespace ui

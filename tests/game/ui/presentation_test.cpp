@@ -86,6 +86,18 @@ TEST_F(Presentation, WakingTakesOverFromFallingAsleep) {
     EXPECT_FALSE(busy());
 }
 
+TEST_F(Presentation, AStepThatStartsAnotherOnItsEngineEndsItsOwnPresentation) {
+    ui::睡眠導入演出準備(g);
+    wait(1000);
+    bool finished = false;
+    ui::共通演出(g, {.table = "op",
+                     .actions = {{"op不動待ち", {.complete = [this] { ui::起床演出準備(g); }}}},
+                     .finish = [&finished] { finished = true; }});
+    wait(1200);
+    EXPECT_FALSE(on_screen("win_main.mc_visual"));
+    EXPECT_FALSE(finished);
+}
+
 TEST_F(Presentation, SmallWindowsNeverKeepTheMessageWindowFromAnEventPicture) {
     Script script = Script().command("st", "s1").say("一");
     ui::play_script(g, script.command("ef", "_evcg19").command("料理", "上手").page("二").page("三"));
