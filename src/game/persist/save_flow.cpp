@@ -23,10 +23,12 @@ void h_セーブ後継続処理終了(GameRoot& g) {
     g.g_gamestatus = "cmdbtn1";
 }
 
-// When this fails the dialog stays, and another tap tries again.
+// Should the disk refuse even this, the save is there and only the next penalty is missed: asking again
+// would hold the player in this dialog for as long as the disk is full.
 void セーブ後継続(GameRoot& g) {
     set_save_status(g, SaveStatus::played_on, [&g](bool ok) {
-        if (ok) h_セーブ後継続処理終了(g);
+        h_セーブ後継続処理終了(g);
+        if (!ok) show_save_error(g);
     });
 }
 

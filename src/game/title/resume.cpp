@@ -1,5 +1,7 @@
 #include "game/title/resume.h"
 
+#include <array>
+
 #include "game/core/game_root.h"
 #include "game/core/tables/names.h"
 #include "game/events/chains.h"
@@ -32,6 +34,16 @@
 
 namespace title {
 namespace {
+
+// The controls that appear as the run unlocks them. A restart after game over resumes on the screen of
+// the dead run, which may have unlocked some of them since the save.
+constexpr std::array<std::string_view, 22> unlockable_controls{
+    "mc_cmdbtn1.btn_5",  "mc_cmdbtn2.btn_1",  "mc_cmdbtn2.btn_3", "mc_cmdbtn2.btn_4", "mc_cmdbtn2.btn_5",
+    "mc_cmdbtn2.btn_6",  "mc_make.mc_title1", "mc_make.btn_1",    "mc_make.btn_2",    "mc_make.btn_3",
+    "mc_make.mc_title2", "mc_make.btn_4",     "mc_make.btn_5",    "mc_make.btn_6",    "mc_rest.mc_shower",
+    "mc_rest.mc_toilet", "mc_rest.mc_fire",   "mc_water.btn_1",   "mc_water.btn_2",   "mc_water.btn_3",
+    "mc_water.btn_4",    "mc_water.btn_5",
+};
 
 // Going back to a save after playing on would be a way to try one's luck again, so it costs luck.
 void charge_penalty(GameRoot& g) {
@@ -68,6 +80,7 @@ void restore_island(GameRoot& g) {
 }
 
 void restore_commands(GameRoot& g) {
+    for (const std::string_view control : unlockable_controls) g.win_main[control].hide();
     events::show_unlocked_commands(g);
     turn::飲食内UI表示更新(g);
     if (g.g_cmdopenチェック_obj.strat) turn::ch_param_btn(g);

@@ -75,6 +75,22 @@ TEST_F(Saving, AWriteThatFailsHalfWayKeepsTheOldSaveAndTheRun) {
     EXPECT_EQ(g().日数, 3);
 }
 
+TEST_F(Saving, ADiskThatFillsAfterTheSaveDoesNotHoldThePlayerInItsDialog) {
+    game->disk.refuses = [](const platform::Statement& statement) {
+        return statement.sql.starts_with("UPDATE savedata SET status");
+    };
+    tap("win_main.mc_cmdbtn1.btn_save");
+    tap(go_on);
+    tap("win_dialog.btn_decide");
+    EXPECT_EQ(game->text("win_dialog.tf_mes"), "セーブエラー(00A)が発生しました。");
+    tap("win_dialog.btn_cancel");
+    EXPECT_TRUE(game->can_tap("win_main.mc_cmdbtn1.btn_1"));
+
+    relaunch();
+    resume();
+    EXPECT_EQ(g().g_ng_reset, 0) << "the save is there, marked as left cleanly";
+}
+
 TEST_F(Saving, ADamagedOrEndedSaveIsGoneAtTheNextLaunch) {
     for (const char* damage :
          {"UPDATE savedata SET data=substr(data,1,500)", "UPDATE savedata SET status=2"}) {

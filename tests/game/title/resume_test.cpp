@@ -55,6 +55,23 @@ TEST_F(Resume, KeepsThePanelOfAToiletOrShowerThatSheBrought) {
     EXPECT_TRUE(element("win_main.mc_rest.mc_shower").visible());
 }
 
+TEST_F(Resume, OnTheSameScreenTakesBackWhatWasUnlockedSinceTheSave) {
+    const std::string record = persist::セーブデータ生成(g);
+    CommandUnlockFlags& unlocked = g.g_cmdopenチェック_obj;
+    unlocked.移動 = unlocked.製作 = unlocked.たき火 = true;
+    for (const char* control : {"mc_cmdbtn2.btn_3", "mc_make.btn_1", "mc_rest.mc_fire"})
+        element(std::string("win_main.") + control).show();
+
+    g.g_playerdata.savedataexist = true;  // as a restart after game over goes back to the save
+    ASSERT_EQ(persist::read_savedata(g, record), persist::Restore::restored);
+    title::再開処理(g);
+    read_messages();
+    for (const char* control : {"mc_cmdbtn2.btn_3", "mc_make.btn_1", "mc_rest.mc_fire", "mc_cmdbtn1.btn_5"}) {
+        EXPECT_FALSE(element(std::string("win_main.") + control).visible()) << control;
+    }
+    EXPECT_TRUE(element("win_main.mc_cmdbtn2.btn_2").visible()) << "shouting is there from the start";
+}
+
 TEST_F(Resume, AnEarlyDayHasNoStrengthenedEnemies) {
     g.敵強化値 = 7;  // left by a run that died late
     title::再開処理(g);

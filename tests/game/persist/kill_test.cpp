@@ -1,0 +1,162 @@
+// The game is killed again and again while it launches, resumes and saves, each time a real process on
+// one data folder. Every launch must find either the last save that was confirmed or the one that was
+// being written: never a third state, a refused record or no save at all.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include "base/list.h"
+#include "base/number.h"
+#include "playtest/doubles.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int rounds = 24;
+constexpr int saves_a_round = 400;  // more than a round lives to make
+constexpr int longest_life_ms = 700;
+
+// What a launch finds: the save's number and the day that was saved with it.
+struct Saved {
+    int save_num = 0;
+    int day = 0;
+    bool operator==(const Saved&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Saved& saved) {
+    return out << "save " << saved.save_num << " of day " << saved.day;
+}
+
+// Each save of a round stores its own day, so that a record tells which save it was.
+int day_of(int round, int save) {
+    return 2 + round * saves_a_round + save;
+}
+
+fs::path playtest_program() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "playtest";
+}
+
+void write_script(const fs::path& file, int round) {
+    std::ofstream script(file);
+    script << "title\n";
+    if (round == 0) {
+        script << "start 3\n";
+    } else {
+        script << "tap win_title.mc_title.btn_start\nsettle\nread\nget save_num\nget 日数\n";
+    }
+    for (int save = 0; save < (round == 0 ? 1 : saves_a_round); ++save) {
+        script << "set 日数 " << day_of(round, save) << "\n"
+               << "tap win_main.mc_cmdbtn1.btn_save\nsettle\ntap win_dialog.btn_1\nsettle\n"
+               << "tap win_dialog.btn_decide\nsettle\nget save_num\n";
+    }
+}
+
+// Runs the game on the script and kills it after `life`, unless it has ended by then. Gives the
+// numbers that it printed, each on a line of its own.
+std::vector<int> play(const fs::path& folder, const fs::path& script, std::optional<int> life_ms) {
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const std::string program = playtest_program();
+    const std::string folder_text = folder.string(), script_text = script.string();
+    std::vector<char*> argv{const_cast<char*>(program.c_str()),     const_cast<char*>("--data-dir"),
+                            const_cast<char*>(folder_text.c_str()), const_cast<char*>("script"),
+                            const_cast<char*>(script_text.c_str()), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (spawned != 0) throw std::runtime_error("cannot start " + program);
+
+    const auto deadline = Clock::now() + std::chrono::milliseconds(life_ms.value_or(60'000));
+    std::string printed;
+    bool killed = false;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd ready{.fd = out[0], .events = POLLIN, .revents = 0};
+        if (!killed && (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) == 0)) {
+            ::kill(pid, SIGKILL);
+            killed = true;
+            continue;
+        }
+        char buffer[4096];
+        const ssize_t got = ::read(out[0], buffer, sizeof buffer);
+        if (got <= 0) break;
+        printed.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!life_ms && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+        throw std::runtime_error("the game stopped after printing: " + printed);
+    }
+
+    // A line cut short by the kill is no number the game confirmed.
+    if (!printed.ends_with('\n')) printed.erase(printed.rfind('\n') + 1);
+    std::vector<int> numbers;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto number = base::parse_int(line)) numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+TEST(Killed, TheGameComesBackWithTheOldSaveOrTheNew) {
+    const playtest::ScratchFolder folder;
+    const fs::path script = folder.path() / "script.txt";
+    write_script(script, 0);
+    ASSERT_EQ(play(folder.path() / "data", script, std::nullopt), std::vector<int>{1});
+
+    // A launch may find the last confirmed save, or the one being written when the game was killed.
+    std::vector<Saved> may_find{{1, day_of(0, 0)}};
+    std::mt19937 dice(12345);
+    int during_start = 0, new_one_found = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        write_script(script, round);
+        const int life_ms = std::uniform_int_distribution(0, longest_life_ms)(dice);
+        const std::vector<int> printed = play(folder.path() / "data", script, life_ms);
+        if (printed.size() < 2) {
+            ++during_start;  // killed before it said what it found: the save is as it was
+            continue;
+        }
+        const Saved found{printed[0], printed[1]};
+        ASSERT_TRUE(std::ranges::find(may_find, found) != may_find.end())
+            << "round " << round << " found " << found << ", killed after " << life_ms << " ms";
+        if (found == may_find.back() && may_find.size() > 1) ++new_one_found;
+
+        const int confirmed = base::count(printed) - 2;
+        for (int save = 0; save < confirmed; ++save) ASSERT_EQ(printed[2 + save], found.save_num + save + 1);
+        const Saved last = confirmed == 0 ? found : Saved{printed.back(), day_of(round, confirmed - 1)};
+        may_find = {last, {last.save_num + 1, day_of(round, confirmed)}};
+    }
+
+    std::ofstream(script)
+        << "title\ntap win_title.mc_title.btn_start\nsettle\nread\nget save_num\nget 日数\n";
+    const std::vector<int> printed = play(folder.path() / "data", script, std::nullopt);
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_TRUE(std::ranges::find(may_find, Saved{printed[0], printed[1]}) != may_find.end());
+    std::cout << rounds << " kills: " << during_start << " while starting or resuming, " << new_one_found
+              << " found the save that was being written\n";
+}
+
+}  // namespace
