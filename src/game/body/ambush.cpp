@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/list.h"
 #include "base/number.h"
 #include "game/battle/companions.h"
 #include "game/battle/hits.h"
@@ -138,6 +139,14 @@ Script fall(GameRoot& g, Ambushed during, const Script& attack) {
     return pages;
 }
 
+// Past the last slot the pools are rolled afresh first, so the attacker is the second of the new ones.
+AnimalId next_attacker(GameRoot& g) {
+    if (!base::has_index(g.animal_encount, g.g_enc_key + 1)) {
+        world::エンカウント更新(g, world::PoolTrigger::時間帯);
+    }
+    return world::next_ambush_animal(g);
+}
+
 }  // namespace
 
 // Together they give at most twice what the best of them gives alone.
@@ -157,7 +166,7 @@ double 防御設備効果(const GameRoot& g) {
 
 std::optional<Script> 休憩時襲撃処理(GameRoot& g, Ambushed during) {
     if (!g.g_object.襲撃) return std::nullopt;
-    g.id = world::next_ambush_animal(g);
+    g.id = next_attacker(g);
     if (g.id == 0) return std::nullopt;
 
     const AmbushRules& rules = all_rules[during];

@@ -66,6 +66,20 @@ TEST_F(Ambush, ABirdTakesTheBlowAndFliesAway) {
     EXPECT_EQ(g.体力, 200);
 }
 
+TEST_F(Ambush, PastTheLastSlotTheAnimalsAreRolledAfreshFirst) {
+    g.animal_encount.assign(200, animal("野ウサギ"));
+    g.g_enc_key = 198;
+    attack(Ambushed::bathing);
+    EXPECT_EQ(g.g_enc_key, 199);
+    EXPECT_EQ(g.id, animal("野ウサギ"));
+
+    attack(Ambushed::bathing);
+    EXPECT_EQ(g.g_enc_key, 1);
+    ASSERT_GT(g.animal_encount.size(), 1U);
+    EXPECT_EQ(g.id, g.animal_encount[1]);
+    EXPECT_NE(g.id, 0);
+}
+
 TEST_F(Ambush, AFatalBlowSpendsHerCharmOrEndsTheRun) {
     g.体力 = 1;
     world::set_count(g, core::m_お守りid, 1);
