@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "base/number.h"
 #include "game/body/ambush.h"
 #include "game/body/rest_window.h"
 #include "game/body/risk.h"
@@ -26,26 +25,13 @@ namespace {
 
 constexpr int died_in_her_sleep = 26;
 
-enum class Night { slept, revived, died };
-
-// Poison or thirst can take the last of her stamina. A revival gives it back when its page is read.
-Night lives_through_the_night(GameRoot& g, Script& script) {
-    if (g.体力 > 0) return Night::slept;
+// Poison or thirst can take the last of her stamina. A revival only gives it back when its page is
+// read, so an attack in the same night still finds her with none.
+bool lives_through_the_night(GameRoot& g, Script& script) {
+    if (g.体力 > 0) return true;
     const Script collapse = Script{}.page_break().say("体力がなくなった。");
     const Script last_words = Script{collapse}.say(g.名前 + "は3000年の眠りについた。");
-    const world::Fate fate = world::die_or_revive(g, script, died_in_her_sleep, last_words, collapse);
-    return fate == world::Fate::revived ? Night::revived : Night::died;
-}
-
-// An animal that comes after the charm has saved her finds her with the stamina that the charm gave
-// back, as the page before its attack has just shown. The revival is made now, so that the blow is
-// judged against it and the page that tells of it only redraws the gauge.
-void revive_before_the_attack(GameRoot& g, Script& script) {
-    g.体力 = base::round_int(g.最大体力 / 2.0);
-    const ScriptLine redraw = Script{}.command("%p", "1").lines.front();
-    for (ScriptLine& line : script.lines) {
-        if (line.kind == ScriptLine::Kind::command && line.code == "復活") line = redraw;
-    }
+    return world::die_or_revive(g, script, died_in_her_sleep, last_words, collapse) == world::Fate::revived;
 }
 
 void let_the_night_pass(GameRoot& g) {
@@ -79,11 +65,8 @@ Script ending(GameRoot& g, const Script& verdict) {
 
 void h_起床(GameRoot& g, Script script, const Script& verdict) {
     休憩終了処理(g);
-    const Night night = lives_through_the_night(g, script);
-    if (night != Night::died) {
+    if (lives_through_the_night(g, script)) {
         let_the_night_pass(g);
-        const bool attacked = g.g_object.襲撃 && !g.g_object.睡眠中特殊災害flag;
-        if (night == Night::revived && attacked) revive_before_the_attack(g, script);
         script.append(ending(g, verdict));
     }
     ui::play_script(g, std::move(script));

@@ -121,26 +121,6 @@ TEST_F(Sleep, ThirstKillsHerUnlessSheHasACharm) {
     EXPECT_EQ(lines_of(g.g_表示mes).back(), "*e1死亡");
 }
 
-class RevivedInHerSleep : public Rest, public testing::WithParamInterface<bool> {};
-
-TEST_P(RevivedInHerSleep, AnAnimalFindsHerWithTheStaminaThatHerCharmGaveBack) {
-    const bool covered = GetParam();
-    world::set_count(g, core::m_お守りid, 1);
-    if (covered) g.g_mytori_arr = {{1, "A", 10}};
-    g.体力 = 10;
-    g.渇き = 0;
-    dice.always = lowest_rolls;  // she is attacked, and a bird covers her if she has one
-    sleep();
-    const std::vector<std::string> lines = lines_of(g.g_表示mes);
-    EXPECT_THAT(lines, testing::Contains(HasSubstr("よみがえった！")));
-    EXPECT_THAT(lines, Not(testing::Contains("*e0死亡")));
-    EXPECT_THAT(lines.back(), HasSubstr("どうしよう…"));
-    read_messages();
-    EXPECT_EQ(g.scene, Scene::battle);
-    EXPECT_EQ(g.体力, g.最大体力 / 2 - (covered ? 0 : g.ダメージ));
-}
-INSTANTIATE_TEST_SUITE_P(BirdOrNot, RevivedInHerSleep, testing::Bool());
-
 TEST_F(Washing, EachWaterHasItsLimitAndItsTime) {
     const auto expect_bath = [&](const char* line, double hygiene, int minutes) {
         const int start = core::now_minutes(g);
