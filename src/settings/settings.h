@@ -45,6 +45,7 @@ struct Settings {
     // Ends with "/". The front end fills it in when the built-in server is used.
     std::string server_url;
     std::string reserved_name;
+    int result_mark = 0;  // carried by every result
     std::string website_url;
     std::string social_url;
     std::string title_ad_unit;

@@ -9,7 +9,9 @@
 #include "playtest/doubles.h"
 
 using platform::SqlResult;
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 namespace fs = std::filesystem;
 
@@ -99,6 +101,16 @@ TEST_F(Storage, ASettingsFileOverridesItsKeysOrIsRefusedInOneLine) {
     for (const char* const bad : {"[links]\nwebsit = ''", "[links]\nwebsite = 3", "[links]\nwebsite ="}) {
         std::ofstream(path) << bad;
         EXPECT_THAT([&] { settings::load(path); }, ThrowsMessage<settings::Error>(HasSubstr("my.toml:2")));
+    }
+    // Values that keep their form, such as the salts that the server shares.
+    for (const char* const bad :
+         {"[salts]\nid = '408'", "[salts]\nid = '40a3'", "[salts]\nstr = 'Shiosainow'",
+          "[salts]\ntype = 'nagisa'", "[salts]\ncolor = 'shiok'", "[salts]\ncolor = 'しおかぜ'",
+          "[game]\nresult_mark = -1"}) {
+        std::ofstream(path) << bad;
+        EXPECT_THAT([&] { settings::load(path); }, ThrowsMessage<settings::Error>(AllOf(
+                                                       StartsWith(path + ": in ["), HasSubstr("' must be "))))
+            << bad;
     }
 }
 

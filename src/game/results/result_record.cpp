@@ -10,6 +10,7 @@
 #include "game/title/starting_items.h"
 #include "game/turn/favorite.h"
 #include "protocol/lists.h"
+#include "settings/settings.h"
 
 namespace results {
 namespace {
@@ -19,7 +20,6 @@ using protocol::fields;
 using History = std::vector<std::string>;
 
 constexpr int least_score_with_history = 40000;
-constexpr int record_format = 1;  // the same in every result
 
 std::string run_summary(const GameRoot& g) {
     const BonusRecord& bonus = g.g_rader_obj.bonus;
@@ -130,7 +130,7 @@ protocol::Request result_record(const GameRoot& g) {
                                      account.save_num, app.app_ver, account.device_id);
     base::append(record, lifetime_block(g));
     base::append(record, fields(account.usr_id, account.magic_no, app.rankreset_time.size(), end.称号,
-                                record_format, app.op_nonscore));
+                                g.platform.settings.result_mark, app.op_nonscore));
     base::append(record,
                  fields(g.最大体力, g.最大腕力, g.最大敏捷性, g.最大器用さ, g.最大料理の腕, end.jkp_per_day,
                         favorites.weapon, favorites.armour, equipment_left_behind(g), victor_record(g)));

@@ -109,6 +109,23 @@ TEST_F(RunReset, OffersToResumeWhenThereIsASave) {
     EXPECT_TRUE(can_tap(delete_button));
 }
 
+// The records screen keeps its page in the action record, which going back empties; the request
+// that the next screen signs must not depend on what was left there.
+TEST_F(GameTest, LeavingTheRecordsEmptiesTheActionRecordAndRequestsStillSign) {
+    reach_title();
+    tap("win_title.mc_title.btn_record");
+    tap("win_title.mc_record.btn_right3");
+    EXPECT_EQ(g.g_object.record_page, 2);
+    tap("win_title.mc_record.btn_back");
+    settle();
+    EXPECT_EQ(g.g_object.record_page, ActionScratch().record_page);
+
+    network.sent.clear();
+    start_run();
+    ASSERT_FALSE(network.sent.empty());
+    EXPECT_TRUE(on_screen("win_main"));
+}
+
 TEST_F(GameTest, TheResumePenaltyFixesTheRollUntilItIsUsedUp) {
     dice.always = 0;
     g.g_中断調整 = 2;
