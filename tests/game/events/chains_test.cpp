@@ -1,0 +1,122 @@
+#include "base/number.h"
+#include "game/battle/enemy.h"
+#include "game/battle/setup.h"
+#include "game/core/tables/ids.h"
+#include "game/events/judgements.h"
+#include "game/turn/scene.h"
+#include "game/world/island_fixture.h"
+
+namespace {
+
+using testing::Contains;
+
+class ChainTest : public IslandTest {
+protected:
+    static constexpr Terrain every_terrain[] = {Terrain::landing,  Terrain::grassland, Terrain::forest,
+                                                Terrain::mountain, Terrain::beach,     Terrain::ruins};
+
+    // She explores until the cell's degree is far beyond any step's, and says who she faces.
+    AnimalId explore_fully() {
+        degree() = 100000;
+        g.id = 0;
+        read(events::ev判定_探索時(g));
+        return g.scene == Scene::battle ? g.id : 0;
+    }
+
+    void back_from_the_fight() {
+        g.g_object.戦闘中 = false;
+        turn::change_scene(g, Scene::main);
+    }
+
+    std::vector<std::string> read(const Script& script) { return lines_of(script); }
+
+    void craft(ItemId id) {
+        g.g_object.id = id;
+        events::ev判定_製作時(g);
+    }
+};
+
+TEST_F(ChainTest, ThePirateLeaderWaitsWhereverTheBandLanded) {
+    for (const Terrain terrain : every_terrain) {
+        g.g_ev = {};
+        g.g_ev.e10.f = true;
+        g.g_ev.e8.f = true;  // no crowbar at the landing point to come first
+        g.g_ev.e6.id3 = 3;
+        stand_at({2, 3}, terrain);
+        degree() = 0;
+        craft(core::m_旧式通信機id);
+        EXPECT_EQ(explore_fully(), core::m_海賊の集団id) << base::code(terrain);
+        events::ev判定戦闘逃亡時(g, core::m_海賊の集団id);
+        back_from_the_fight();
+
+        g.g_ev.e6.id3 = 0;  // the scattered ones are beaten
+        degree() = 0;
+        events::ev判定_到着時(g);
+        EXPECT_EQ(explore_fully(), core::m_海賊リーダid) << base::code(terrain);
+        back_from_the_fight();
+    }
+}
+
+TEST_F(ChainTest, ThePoacherIsArmedEvenWhereTheDolphinHasBeenMoved) {
+    const Cell shore{1, 4};
+    g.g_ev.e5.id1_o.f = true;
+    g.g_ev.e5.id2_o.f0 = true;
+    g.g_ev.e5.id2_o.f2 = true;
+    g.g_ev.e5.id2_o.地点arr = shore;
+    g.g_ev.e0.id1_o.f0 = true;
+    g.g_ev.e0.id1_o.地点arr = shore;  // where the suitcase put her
+    stand_at(shore, Terrain::beach);
+    degree() = 0;
+    events::ev判定_到着時(g);
+    EXPECT_EQ(explore_fully(), core::m_密猟者id);
+}
+
+TEST_F(ChainTest, ThePoacherNeverSettlesOnTheDolphinsBeach) {
+    const Cell shore{1, 4};
+    g.g_ev.e5.id1_o.f = true;
+    g.g_ev.e5.id2_o.p = 100;
+    g.g_ev.e0.id1_o.f0 = true;
+    g.g_ev.e0.id1_o.地点arr = shore;
+    stand_at(shore, Terrain::beach);
+    events::ev判定_到着時(g);
+    EXPECT_FALSE(g.g_ev.e5.id2_o.f0);
+    stand_at({1, 5}, Terrain::beach);
+    events::ev判定_到着時(g);
+    EXPECT_TRUE(g.g_ev.e5.id2_o.f0);
+    EXPECT_EQ(g.g_ev.e5.id2_o.地点arr, (Cell{1, 5}));
+}
+
+class AltarTest : public ChainTest {
+protected:
+    void SetUp() override {
+        ChainTest::SetUp();
+        g.g_ev.e4.id1_o.saidan = true;
+        g.g_ev.e4.id1_o.jk_name = "みさき";
+        g.g_ev.e4.id1_o.jk_hp = 30;
+    }
+};
+
+TEST_F(AltarTest, NoPhantomRisesInTheMiddleOfAnotherFight) {
+    g.id = core::犬idデータ;
+    battle::start_battle(g);
+    EXPECT_TRUE(events::ev判定_heart使用時(g, 100).empty());
+    EXPECT_TRUE(g.g_ev.e4.id1_o.saidan);
+    EXPECT_FALSE(g.g_ev.e4.id1_o.jk_f);
+    EXPECT_EQ(g.id, core::犬idデータ);
+}
+
+TEST_F(AltarTest, ThePhantomIsNoRivalAfterARivalFight) {
+    g.g_object.btr = true;  // left by the last fight
+    EXPECT_FALSE(events::ev判定_heart使用時(g, 100).empty());
+    EXPECT_EQ(g.scene, Scene::battle);
+    EXPECT_FALSE(g.g_object.btr);
+    EXPECT_EQ(battle::enemy_kind(g), battle::EnemyKind::phantom);
+    EXPECT_FALSE(g.g_ev.e4.id1_o.saidan);
+}
+
+TEST_F(AltarTest, TooFewPointsSummonNobody) {
+    EXPECT_TRUE(events::ev判定_heart使用時(g, 1).empty());
+    EXPECT_NE(g.scene, Scene::battle);
+}
+
+}  // namespace
