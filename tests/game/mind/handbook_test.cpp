@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "game/turn/command_bar.h"
 #include "support/fixture.h"
 
 namespace {
@@ -75,6 +76,86 @@ TEST_F(LogTest, ClosingItGoesBackToTheHandbook) {
     tap("win_main.mc_log.btn_back");
     EXPECT_EQ(g.win_main.find("mc_log"), nullptr);
     EXPECT_TRUE(can_tap("win_main.mc_param.btn_log"));
+}
+
+}  // namespace
+
+namespace {
+
+class StrategyTest : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        g.g_cmdopenチェック_obj.strat = true;
+        turn::ch_param_btn(g);
+        g.g_kokoro = 40;
+        g.g_kokoro_wait = 0;
+        g.日数 = 12;
+    }
+
+    void open_strategy() {
+        tap("win_main.mc_cmdbtn1.btn_param");
+        tap("win_main.mc_param.btn_strat");
+    }
+    std::string row(int k) { return base::cat("win_main.mc_strat.li_", k); }
+};
+
+TEST_F(StrategyTest, OnlyWhatHerHeartCanPayMayBeChosen) {
+    open_strategy();
+    EXPECT_EQ(text(row(1) + ".tf_cost"), "-25/40");
+    EXPECT_FALSE(element(row(3) + ".rb").visible());
+    EXPECT_FALSE(element(row(4) + ".rb").visible());
+    EXPECT_FALSE(can_tap("win_main.mc_strat.btn_decide"));
+    tap(row(3));
+    EXPECT_FALSE(can_tap("win_main.mc_strat.btn_decide"));
+
+    tap(row(1));
+    tap("win_main.mc_strat.btn_decide");
+    EXPECT_THAT(read_messages(), HasSubstr("探索方針を素材採集型に設定しました。"));
+    EXPECT_EQ(g.g_strat, Strategy::materials);
+    EXPECT_EQ(g.g_kokoro, 15);
+    EXPECT_EQ(g.g_kokoro_wait, 240);
+    EXPECT_EQ(g.g_his_dat_arr.back(), "strat=1day12\n");
+    EXPECT_EQ(g.win_main.find("mc_strat"), nullptr);
+}
+
+TEST_F(StrategyTest, TappingTheCurrentRowAgainTakesTheDecisionBack) {
+    open_strategy();
+    tap(row(2));
+    EXPECT_TRUE(can_tap("win_main.mc_strat.btn_decide"));
+    tap(row(0));
+    EXPECT_FALSE(can_tap("win_main.mc_strat.btn_decide"));
+}
+
+TEST_F(StrategyTest, GoingBackToBalanceIsFreeButStillCounted) {
+    g.g_strat = Strategy::hunting;
+    const int changes = g.g_称号関連obj.strat_num;
+    open_strategy();
+    tap(row(0));
+    tap("win_main.mc_strat.btn_decide");
+    read_messages();
+    EXPECT_EQ(g.g_kokoro, 40);
+    EXPECT_EQ(g.g_kokoro_wait, 0);
+    EXPECT_EQ(g.g_称号関連obj.strat_num, changes + 1);
+}
+
+TEST_F(StrategyTest, ACancelledChoiceWaitsUntilTheHandbookCloses) {
+    open_strategy();
+    tap(row(1));
+    tap("win_main.mc_strat.btn_cancel");
+    tap("win_main.mc_param.btn_strat");
+    EXPECT_TRUE(can_tap("win_main.mc_strat.btn_decide"));
+    tap("win_main.mc_strat.btn_cancel");
+    tap("win_main.mc_param.btn_cancel_s");
+    open_strategy();
+    EXPECT_FALSE(can_tap("win_main.mc_strat.btn_decide"));
+}
+
+TEST_F(StrategyTest, ABadMoodOrTheRoadRefusesIt) {
+    g.感情 = Emotion::錯乱;
+    open_strategy();
+    EXPECT_THAT(read_messages(), HasSubstr("は、方針を立てられる状態では無い。"));
+    EXPECT_EQ(g.win_main.find("mc_strat"), nullptr);
 }
 
 }  // namespace
