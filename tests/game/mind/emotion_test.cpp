@@ -1,0 +1,84 @@
+#include "game/mind/emotion_check.h"
+#include "game/ui/message.h"
+#include "support/fixture.h"
+
+namespace {
+
+using testing::HasSubstr;
+using enum Emotion;
+
+class EmotionTest : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        calm_down();
+    }
+
+    // Calm, with nothing behind her and no wait before a change.
+    void calm_down() {
+        core::begin_action(g);
+        g.感情 = 穏やか;
+        g.g_感情強度obj = {.穏やか = 10, .孤独 = -10, .野性 = -10};
+        g.g_感情履歴obj = {};
+        g.g_感情最低待ち = 0;
+        g.g_感情継続値obj = {};
+        g.g_object.経過時間_感情用 = 20;
+    }
+};
+
+TEST_F(EmotionTest, CautionPastTwentyMakesHerWary) {
+    g.g_感情強度obj.慎重 = 25;
+    EXPECT_EQ(mind::感情チェック(g, mind::EmotionTrigger::探索), 警戒);
+    EXPECT_EQ(g.g_感情履歴obj[警戒], 2);
+    EXPECT_GE(g.g_感情最低待ち, 4);
+}
+
+TEST_F(EmotionTest, ExploringWaitsForTheEmotionToRunItsCourse) {
+    g.g_感情強度obj.慎重 = 25;
+    g.g_感情最低待ち = 5;
+    EXPECT_EQ(mind::感情チェック(g, mind::EmotionTrigger::探索), 穏やか);
+    EXPECT_EQ(g.g_感情最低待ち, 4);
+}
+
+TEST_F(EmotionTest, AnEventMayOnlyBringAFeelingSheHasNotHadLately) {
+    g.g_感情強度obj.慎重 = 25;
+    g.g_感情履歴obj[警戒] = 2;
+    g.g_感情履歴obj[慎重] = 2;
+    EXPECT_EQ(mind::感情チェック(g, mind::EmotionTrigger::戦闘受け), 穏やか);
+    g.g_感情履歴obj = {};
+    EXPECT_EQ(mind::感情チェック(g, mind::EmotionTrigger::戦闘受け), 警戒);
+}
+
+TEST_F(EmotionTest, OneChangeAnActionAtMost) {
+    g.g_object.感情変化済み = true;
+    g.g_感情強度obj.慎重 = 25;
+    const EmotionIntensities before = g.g_感情強度obj;
+    EXPECT_EQ(mind::感情チェック(g, mind::EmotionTrigger::戦闘受け), 穏やか);
+    EXPECT_EQ(g.g_感情強度obj.慎重, before.慎重);
+    EXPECT_EQ(g.g_感情強度obj.穏やか, before.穏やか);
+}
+
+TEST_F(EmotionTest, AColdKeepsHerFromCheerfulness) {
+    dice.always = 0;  // every draw lets cheerfulness in
+    for (const auto& [cold, expected] : {std::pair{false, ご機嫌}, std::pair{true, 穏やか}}) {
+        calm_down();
+        g.g_感情強度obj.穏やか = 60;
+        g.風邪フラグ = cold;
+        EXPECT_EQ(mind::感情チェック(g, mind::EmotionTrigger::探索), expected) << cold;
+    }
+}
+
+TEST_F(EmotionTest, ConfusionDropsTheStrategyInTheSameAnnouncement) {
+    g.g_strat = Strategy::hunting;
+    g.g_感情強度obj.錯乱 = 30;
+    dice.always = 0;
+    ui::play_script(g, Script{}.page("「きゃっ！」").command("fe", "_戦闘受け"));
+    const std::string said = read_messages();
+    EXPECT_THAT(said, HasSubstr("は錯乱状態になった。"));
+    EXPECT_THAT(said, HasSubstr("は立てていた方針を守ることができなくなった。"));
+    EXPECT_EQ(g.感情, 錯乱);
+    EXPECT_EQ(g.g_strat, Strategy::balance);
+    EXPECT_TRUE(g.g_object.感情変化済み);
+}
+
+}  // namespace
