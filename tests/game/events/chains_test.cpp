@@ -1,9 +1,11 @@
 #include "base/number.h"
+#include "base/text.h"
 #include "game/battle/enemy.h"
 #include "game/battle/setup.h"
 #include "game/core/tables/ids.h"
 #include "game/events/judgements.h"
 #include "game/turn/scene.h"
+#include "game/world/inventory.h"
 #include "game/world/island_fixture.h"
 
 namespace {
@@ -117,6 +119,61 @@ TEST_F(AltarTest, ThePhantomIsNoRivalAfterARivalFight) {
 TEST_F(AltarTest, TooFewPointsSummonNobody) {
     EXPECT_TRUE(events::ev判定_heart使用時(g, 1).empty());
     EXPECT_NE(g.scene, Scene::battle);
+}
+
+}  // namespace
+
+namespace {
+
+class AgentTest : public ChainTest {
+protected:
+    void SetUp() override {
+        ChainTest::SetUp();
+        g.g_ev.e8.id2_o.f0 = true;
+        g.g_ev.e8.id2_o.地点arr = {3, 3};
+        g.g_ev.e8.id3_o.no2_o.地点arr = {1, 4};
+        g.g_ev.e8.id3_o.表記用地形 = {Cell{2, 2}, Cell{0, 4}, Cell{5, 5}, Cell{3, 3}};
+        g.g_ev.e8.id3_o.no4_o.地点arr = {3, 3};
+    }
+
+    std::string explore_here() {
+        degree() = 100000;
+        return base::join(read(events::ev判定_探索時(g)), "\n");
+    }
+};
+
+TEST_F(AgentTest, ASuitcaseStaysShutUntilTheCrowbarOfTheLandingIsFound) {
+    g.道具詳細 = {{.id = core::m_バールid, .耐久 = 10}};  // made, not found
+    stand_at({3, 3}, Terrain::forest);
+    degree() = 0;
+    events::ev判定_到着時(g);
+    const std::string found = explore_here();
+    EXPECT_THAT(found, HasSubstr("パラシュートのついたスーツケースを見つけた。"));
+    EXPECT_THAT(found, Not(HasSubstr("こじ開けた")));
+    EXPECT_THAT(found, Not(HasSubstr("びくともしない")));
+    EXPECT_EQ(world::count_of(g, core::m_スーツケースid), 1);
+
+    stand_at({2, 5}, Terrain::landing);
+    degree() = 0;
+    events::ev判定_到着時(g);
+    EXPECT_THAT(explore_here(), HasSubstr("こじ開けた"));
+    EXPECT_EQ(world::count_of(g, core::m_スーツケースid), 0);
+    EXPECT_EQ(g.g_ev.e0.id1_o.地点arr, (Cell{1, 4}));
+    EXPECT_TRUE(g.g_ev.e0.id1_o.e8_f);
+}
+
+TEST_F(AgentTest, OpenedOnARadarSpotItArmsThatSpotAtOnce) {
+    g.g_ev.e8.id1_o.f = true;
+    g.道具詳細 = {{.id = core::m_バールid, .耐久 = 10}};
+    stand_at({3, 3}, Terrain::forest);
+    degree() = 0;
+    events::ev判定_到着時(g);
+    EXPECT_THAT(explore_here(), HasSubstr("現在地に小型レーダーを設置しました。"));
+    EXPECT_THAT(g.g_ev.admin.探索中チェックarr, Contains(SpotCheck::radar_trunk));
+    degree() = 0;
+    g.g_ev.e8.id3_o.no4_o.探索度 = 1;
+    EXPECT_THAT(explore_here(), HasSubstr("トランク"));
+    EXPECT_TRUE(g.g_ev.e8.id3_o.no4_o.f);
 }
 
 }  // namespace
