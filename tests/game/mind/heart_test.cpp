@@ -31,6 +31,7 @@ protected:
 TEST_F(HeartTest, SpendingCalmsTheFeelingBehindHerMoodMost) {
     g.感情 = Emotion::警戒;
     open();
+    EXPECT_FALSE(can_tap("win_main.mc_cmdbtn1.btn_1"));  // nothing behind it can be tapped
     EXPECT_EQ(amount(), "10");
     EXPECT_EQ(text("win_main.mc_heart.mc_info.tf_value2"), "30");
     raise();
