@@ -1,3 +1,4 @@
+#include "game/events/chains.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "game/battle/enemy.h"
@@ -174,6 +175,61 @@ TEST_F(AgentTest, OpenedOnARadarSpotItArmsThatSpotAtOnce) {
     g.g_ev.e8.id3_o.no4_o.探索度 = 1;
     EXPECT_THAT(explore_here(), HasSubstr("トランク"));
     EXPECT_TRUE(g.g_ev.e8.id3_o.no4_o.f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChainTest, TheOldMapLeadsThroughTheFogToTheTreasure) {
+    const Cell marked{2, 2};
+    g.g_ev.e3.id3_o.地点arr = marked;
+    g.g_ev.e3.id3_o._探索度0arr = {10, 10};
+    g.g_ev.e3.id3_o._探索度arr = {20, 10};
+    craft(core::m_古地図id);
+    EXPECT_TRUE(g.g_ev.e3.id1_o.f);
+
+    stand_at(marked, Terrain::forest);
+    degree() = 0;
+    events::ev判定_到着時(g);
+    degree() = g.g_ev.e3.id3_o.探索度0;
+    EXPECT_THAT(read(events::ev判定_探索時(g)), Contains("あたりに深い霧が立ちこめてきた。"));
+    EXPECT_TRUE(g.g_ev.e3.id3_o.f0);
+    EXPECT_EQ(explore_fully(), 0);  // no fight guards it
+    EXPECT_TRUE(g.g_ev.e3.f);
+    EXPECT_FALSE(g.g_ev.e3.id3_o.f0);  // the fog lifts
+    EXPECT_EQ(world::count_of(g, core::m_島の財宝id), 1);
+}
+
+TEST_F(ChainTest, ATigerThatRoaredAnswersHerShout) {
+    g.g_りびーるp = 30;
+    stand_at({3, 2}, Terrain::forest);
+    degree() = 0;
+    events::ev判定_到着時(g);
+    EXPECT_TRUE(g.g_ev.e7.id1_o.now_f);
+    degree() = 100000;
+    EXPECT_THAT(read(events::ev判定_探索時(g)), Contains(HasSubstr("雄たけびが聞こえる")));
+    EXPECT_THAT(read(events::ev判定_叫び時(g)), Contains(HasSubstr("ブラックタイガーが悠然と現れた")));
+    EXPECT_EQ(g.id, core::m_ブラックタイガーid);
+    EXPECT_EQ(g.scene, Scene::battle);
+}
+
+class NewIslandTest : public RunTest {};
+
+TEST_F(NewIslandTest, TheHutsStandOffHerRowAndColumn) {
+    for (int run = 0; run < 20; ++run) {
+        events::イベント初期設定(g);
+        const RadioChain::Huts& huts = g.g_ev.e1.id1_o;
+        const Cell cells[] = {huts.no1_o.地点arr, huts.no2_o.地点arr, huts.no3_o.地点arr};
+        for (const Cell cell : cells) {
+            EXPECT_NE(cell.x, g.現在地x);
+            EXPECT_NE(cell.y, g.現在地y);
+            EXPECT_TRUE(cell.x >= 1 && cell.x <= 5 && cell.y >= 1 && cell.y <= 5);
+        }
+        EXPECT_NE(cells[0], cells[1]);
+        EXPECT_NE(cells[1], cells[2]);
+        EXPECT_NE(cells[0], cells[2]);
+    }
 }
 
 }  // namespace
