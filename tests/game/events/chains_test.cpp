@@ -233,3 +233,45 @@ TEST_F(NewIslandTest, TheHutsStandOffHerRowAndColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChainTest, TheMummyComesBeforeAHeldBackWave) {
+    stand_at({1, 3}, Terrain::beach);
+    g.g_ev.e2.id1_f = true;
+    g.g_ev.e2.id1_num = 6;
+    g.g_津波flag = true;
+    EXPECT_EQ(explore_fully(), core::ミイラ男idデータ);
+    EXPECT_TRUE(g.g_津波flag);
+    back_from_the_fight();
+
+    g.g_ev.e2.id1_f = false;  // the staff is put away
+    g.体力 = 500;
+    dice.always = lowest;
+    const std::vector<std::string> wave = read(events::ev判定_探索時(g));
+    EXPECT_THAT(wave, Contains("*d0津波"));
+    EXPECT_THAT(wave, Contains("*fe_大災害"));
+    EXPECT_EQ(g.体力, 500 - 200);
+    EXPECT_FALSE(g.g_津波flag);
+}
+
+TEST_F(ChainTest, AWaveThatSwallowsHerEndsTheRun) {
+    stand_at({1, 3}, Terrain::beach);
+    world::set_count(g, core::m_お守りid, 0);
+    g.g_津波flag = true;
+    g.体力 = 150;
+    const std::vector<std::string> pages = read(events::ev判定_探索時(g));
+    EXPECT_THAT(pages, Contains("*e1死亡"));
+    EXPECT_EQ(g.g_obj_ed.end_id, 21);
+    EXPECT_FALSE(g.g_obj_ed.クリア);
+}
+
+TEST_F(ChainTest, AWaveHeldBackIsForgottenOffTheBeach) {
+    g.g_津波flag = true;
+    g.体力 = 150;
+    events::ev判定_探索時(g);
+    EXPECT_FALSE(g.g_津波flag);
+    EXPECT_EQ(g.体力, 150);
+}
+
+}  // namespace
