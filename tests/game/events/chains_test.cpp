@@ -224,7 +224,7 @@ TEST_F(NewIslandTest, TheHutsStandOffHerRowAndColumn) {
         for (const Cell cell : cells) {
             EXPECT_NE(cell.x, g.現在地x);
             EXPECT_NE(cell.y, g.現在地y);
-            EXPECT_TRUE(cell.x >= 1 && cell.x <= 5 && cell.y >= 1 && cell.y <= 5);
+            EXPECT_TRUE(cell.x >= 2 && cell.x <= 6 && cell.y >= 2 && cell.y <= 6) << cell.x << "," << cell.y;
         }
         EXPECT_NE(cells[0], cells[1]);
         EXPECT_NE(cells[1], cells[2]);
