@@ -59,16 +59,21 @@ TEST_F(LogTest, ItOpensOnTheNewestPageAndNeverSplitsAnEntry) {
 }
 
 TEST_F(LogTest, AnEntryLongerThanAPageGetsAPageOfItsOwn) {
-    note(1, "短い記録。");
     std::string long_one;
     for (int line = 0; line < 30; ++line) long_one += "とても長い記録がここに書かれている。";
-    note(2, long_one);
-    note(3, "次の記録。");
-    open_log();
-    EXPECT_EQ(page_field(), "3 / 3");
-    tap("win_main.mc_log.btn_left_log");
-    EXPECT_THAT(log_text(), HasSubstr(long_one));
-    EXPECT_THAT(log_text(), Not(HasSubstr("短い記録。")));
+    for (const bool first : {true, false}) {
+        g.g_backlog_arr.clear();
+        if (!first) note(1, "短い記録。");
+        note(2, long_one);
+        note(3, "次の記録。");
+        open_log();
+        EXPECT_EQ(page_field(), first ? "2 / 2" : "3 / 3");
+        tap("win_main.mc_log.btn_left_log");
+        EXPECT_THAT(log_text(), HasSubstr(long_one));
+        EXPECT_THAT(log_text(), Not(HasSubstr("短い記録。")));
+        tap("win_main.mc_log.btn_back");
+        tap("win_main.mc_param.btn_cancel");
+    }
 }
 
 TEST_F(LogTest, ClosingItGoesBackToTheHandbook) {
