@@ -1,4 +1,5 @@
 #include "game/mind/emotion_check.h"
+#include "game/mind/reactions.h"
 #include "game/ui/message.h"
 #include "support/fixture.h"
 
@@ -79,6 +80,52 @@ TEST_F(EmotionTest, ConfusionDropsTheStrategyInTheSameAnnouncement) {
     EXPECT_EQ(g.感情, 錯乱);
     EXPECT_EQ(g.g_strat, Strategy::balance);
     EXPECT_TRUE(g.g_object.感情変化済み);
+}
+
+}  // namespace
+
+namespace {
+
+class IntensityTest : public EmotionTest {
+protected:
+    void SetUp() override {
+        EmotionTest::SetUp();
+        g.g_f = {};
+        g.g_f.慎重_m = 2;  // a club that calms down quickly
+        g.体力 = g.最大体力 = 200;
+        g.渇き = g.最大渇き = 100;
+        g.睡眠 = g.最大睡眠 = 100;
+        g.衛生 = g.最大衛生 = 100;
+        g.便意 = g.最大便意;
+        g.g_総カロリー = 1000;
+        g.g_病気arr.clear();
+        g.災害 = Disaster::none;
+        g.g_温度arr = {};
+        g.g_滞在時間 = 0;
+        g.g_感情強度obj = {
+            .穏やか = 10, .必死 = 10, .慎重 = 10, .現実逃避 = 10, .退屈 = 10, .孤独 = 0, .集中 = 5};
+    }
+};
+
+TEST_F(IntensityTest, AWellFedExplorationSoothesHer) {
+    mind::強度算出(g, mind::EmotionTrigger::探索);
+    const EmotionIntensities& felt = g.g_感情強度obj;
+    EXPECT_DOUBLE_EQ(felt.穏やか, 10.5);
+    EXPECT_DOUBLE_EQ(felt.必死, 9);
+    EXPECT_DOUBLE_EQ(felt.慎重, 8);  // the fall doubled by the club
+    EXPECT_DOUBLE_EQ(felt.現実逃避, 9.6);
+    EXPECT_DOUBLE_EQ(felt.退屈, 9);
+    EXPECT_DOUBLE_EQ(felt.集中, 4);
+}
+
+TEST_F(IntensityTest, OnlyWholeSpansOfEightyMinutesWearOnHer) {
+    g.衛生 = 0;
+    for (const auto& [minutes, calm] : {std::pair{20, 10.5}, std::pair{160, 8.5}}) {
+        g.g_感情強度obj.穏やか = 10;
+        g.g_object.経過時間_感情用 = minutes;
+        mind::強度算出(g, mind::EmotionTrigger::探索);
+        EXPECT_DOUBLE_EQ(g.g_感情強度obj.穏やか, calm) << minutes;
+    }
 }
 
 }  // namespace
