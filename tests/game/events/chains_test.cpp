@@ -275,3 +275,39 @@ TEST_F(ChainTest, AWaveHeldBackIsForgottenOffTheBeach) {
 }
 
 }  // namespace
+
+namespace {
+
+class RemarkTest : public ChainTest {
+protected:
+    void SetUp() override {
+        ChainTest::SetUp();
+        g.g_ev.e10 = {};
+        g.g_ev.e10.id1_f = true;  // she has landed
+        g.g_backlog_arr.clear();
+    }
+};
+
+TEST_F(RemarkTest, TheThirdBadDrinkMakesHerWary) {
+    g.g_object.腹痛上昇値 = 2;
+    EXPECT_TRUE(events::ev判定_飲水時(g).empty());
+    EXPECT_TRUE(events::ev判定_飲水時(g).empty());
+    g.g_object.腹痛上昇値 = 0;  // a clean drink does not count
+    EXPECT_TRUE(events::ev判定_飲水時(g).empty());
+    g.g_object.腹痛上昇値 = 2;
+    EXPECT_FALSE(events::ev判定_飲水時(g).empty());
+    EXPECT_TRUE(events::ev判定_飲水時(g).empty());  // once a run
+    EXPECT_EQ(g.g_backlog_arr.size(), 1u);
+}
+
+TEST_F(RemarkTest, HerThirdShoutOrAWildHeartMakesHerFeelLikeABeast) {
+    for (int shout = 1; shout <= 2; ++shout) EXPECT_TRUE(events::ev判定_叫び時(g).empty());
+    EXPECT_FALSE(events::ev判定_叫び時(g).empty());
+    EXPECT_TRUE(g.g_object.叫び時キャンセル無しflag);
+
+    g.g_ev.e10 = {};
+    g.g_感情強度obj.野性 = 15;
+    EXPECT_FALSE(events::ev判定_叫び時(g).empty());
+}
+
+}  // namespace
