@@ -1,4 +1,8 @@
+#include <set>
+
+#include "game/mind/emotion.h"
 #include "game/mind/emotion_check.h"
+#include "game/mind/intensity.h"
 #include "game/mind/reactions.h"
 #include "game/ui/message.h"
 #include "support/fixture.h"
@@ -126,6 +130,45 @@ TEST_F(IntensityTest, OnlyWholeSpansOfEightyMinutesWearOnHer) {
         mind::強度算出(g, mind::EmotionTrigger::探索);
         EXPECT_DOUBLE_EQ(g.g_感情強度obj.穏やか, calm) << minutes;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EmotionTest, ConfusionDrawsHerAbilitiesAfresh) {
+    std::set<double> strengths;
+    for (int time = 0; time < 20; ++time) {
+        mind::感情効果更新(g, 錯乱);
+        for (const double factor : {g.g_感情効果obj.腕力, g.g_感情効果obj.敏捷性, g.g_感情効果obj.器用さ,
+                                    g.g_感情効果obj.料理の腕}) {
+            EXPECT_GE(factor, 0.5);
+            EXPECT_LE(factor, 1.1);
+        }
+        strengths.insert(g.g_感情効果obj.腕力);
+    }
+    EXPECT_GT(strengths.size(), 1u);
+    EXPECT_EQ(g.g_感情効果obj.探索度, 0.1);
+}
+
+TEST_F(EmotionTest, FoodCalmsOrStirsHer) {
+    g.g_感情強度obj = {.穏やか = -6, .必死 = 20, .錯乱 = 10};
+    mind::飲食による感情効果適用(g, mind::FoodMood::落着, 2);
+    EXPECT_DOUBLE_EQ(g.g_感情強度obj.穏やか, -3);
+    EXPECT_DOUBLE_EQ(g.g_感情強度obj.必死, 8);
+
+    g.g_感情強度obj.錯乱 = 10;
+    mind::飲食による感情効果適用(g, mind::FoodMood::高揚, 1);
+    EXPECT_DOUBLE_EQ(g.g_感情強度obj.錯乱, 13);
+}
+
+TEST_F(EmotionTest, ABadOmenDeepensLoneliness) {
+    g.g_感情強度obj.孤独 = -10;
+    g.g_object.nature_minus_val = 10;
+    g.g_感情強度obj.野性 = 5;
+    mind::製作による感情効果適用(g, mind::Omen::down);
+    EXPECT_DOUBLE_EQ(g.g_感情強度obj.孤独, -5);
+    EXPECT_DOUBLE_EQ(g.g_感情強度obj.野性, -5);
 }
 
 }  // namespace
