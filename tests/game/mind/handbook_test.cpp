@@ -164,3 +164,24 @@ TEST_F(StrategyTest, ABadMoodOrTheRoadRefusesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class HandbookTest : public RunTest {};
+
+TEST_F(HandbookTest, ItsCloseLeavesTheCommonBackButtonToOtherWindows) {
+    tap("win_main.mc_cmdbtn1.btn_param");
+    EXPECT_EQ(g.g_gamestatus, "生徒手帳");
+    tap("win_main.mc_param.btn_cancel");
+    EXPECT_EQ(g.g_gamestatus, "cmdbtn1");
+    EXPECT_FALSE(element("win_main.mc_param").visible());
+
+    tap("win_main.mc_cmdbtn1.btn_4");
+    tap("win_main.mc_cmdbtn2.btn_8");
+    tap("win_main.mc_common.btn_back2");
+    EXPECT_EQ(g.g_gamestatus, "cmdbtn1");
+    EXPECT_FALSE(element("win_main.mc_param").visible());
+    EXPECT_TRUE(can_tap("win_main.mc_cmdbtn2.btn_8"));
+}
+
+}  // namespace
