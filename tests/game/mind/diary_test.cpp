@@ -1,0 +1,115 @@
+#include <algorithm>
+#include <numeric>
+
+#include "base/list.h"
+#include "game/mind/diary_log.h"
+#include "support/fixture.h"
+
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+
+class DiaryTest : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        g.g_diary_obj = {};
+        g.g_reconce_obj = {};
+        log().clear();
+    }
+
+    std::vector<DiaryActionRecord>& log() { return g.g_diary_obj.arec_arr; }
+
+    // Records `count` of a kind a minute apart, numbered by `id`.
+    void note(const char* kind, int count, int first_id = 1) {
+        for (int i = 0; i < count; ++i) {
+            ++minute_;
+            mind::rec(g, kind, {.id = first_id + i},
+                      TimeTriplet{1 + minute_ / 1440, minute_ / 60 % 24, minute_ % 60});
+        }
+    }
+
+    static std::vector<int> ids(const std::vector<DiaryActionRecord>& records) {
+        std::vector<int> result;
+        for (const DiaryActionRecord& record : records) result.push_back(record.id.value_or(0));
+        return result;
+    }
+
+    static int count_of(const std::vector<DiaryActionRecord>& records, const char* kind) {
+        return static_cast<int>(std::ranges::count(records, std::string(kind), &DiaryActionRecord::a_id));
+    }
+
+private:
+    int minute_ = 0;
+};
+
+TEST_F(DiaryTest, EverydayActionsStopOnceTheLogIsFull) {
+    note("do_eat", 1);
+    note("ma_de", 18);
+    note("do_eat", 1);  // the twentieth
+    note("do_eat", 1);
+    note("ma_de", 1);
+    note("do_mo", 1);  // the first of its kind is always kept
+    EXPECT_EQ(count_of(log(), "do_eat"), 2);
+    EXPECT_EQ(count_of(log(), "ma_de"), 19);
+    EXPECT_EQ(count_of(log(), "do_mo"), 1);
+}
+
+TEST_F(DiaryTest, TheFourthShoutOfADayIsOneLoudRecord) {
+    for (int shout = 0; shout < 4; ++shout) mind::rec(g, "do_cry");
+    ASSERT_EQ(count_of(log(), "ac_cry"), 1);
+    const auto loud = std::ranges::find(log(), "ac_cry", &DiaryActionRecord::a_id);
+    EXPECT_EQ(loud->num, 4);
+    EXPECT_EQ(std::next(loud)->a_id, "do_cry");
+    EXPECT_EQ(g.g_diary_obj.treccry, 0);
+}
+
+TEST_F(DiaryTest, TheFourthTrapOfADayIsMassProduction) {
+    for (int made = 0; made < 5; ++made) mind::rec(g, "ma_tr", {.id = 77});
+    EXPECT_EQ(count_of(log(), "ma_mtr"), 1);
+    EXPECT_THAT(g.g_diary_obj.mrec_arr, ElementsAre(Field(&MakeCount::num, 1)));
+}
+
+TEST_F(DiaryTest, AShortLogIsTheWholeDiaryWithIllnessesFolded) {
+    note("do_eat", 10);
+    note("di_co", 1);
+    note("su_sl", 1);
+    const std::vector<DiaryActionRecord> diary = mind::decide_rec(log());
+    ASSERT_EQ(diary.size(), 12u);
+    EXPECT_EQ(diary[10].a_id, "di");
+    EXPECT_EQ(diary[10].a_id2, "di_co");
+    EXPECT_EQ(diary[11].a_id, "su");
+}
+
+TEST_F(DiaryTest, StoryMilestonesComeFiveAPassEarliestFirst) {
+    note("do_ev", 30);
+    const std::vector<DiaryActionRecord> diary = mind::decide_rec(log());
+    std::vector<int> expected(20);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(ids(diary), expected);
+}
+
+TEST_F(DiaryTest, EachPassTakesTheLatestAndEarliestFeelingAndTheEarliestMeal) {
+    note("jk_feel", 12, 1);
+    note("do_eat", 12, 101);
+    const std::vector<DiaryActionRecord> diary = mind::decide_rec(log());
+    EXPECT_EQ(count_of(diary, "jk_feel"), 12);
+    EXPECT_EQ(count_of(diary, "do_eat"), 8);
+    EXPECT_EQ(ids(diary).back(), 108);
+    EXPECT_TRUE(std::ranges::is_sorted(diary, {}, &DiaryActionRecord::分換算));
+}
+
+TEST_F(DiaryTest, ARareFindCountsOnce) {
+    note("do_eat", 17);
+    note("ge_ri", 5, 0);
+    for (auto& record : log()) {
+        if (record.a_id == "ge_ri") record.id = 500;
+    }
+    const std::vector<DiaryActionRecord> diary = mind::decide_rec(log());
+    EXPECT_EQ(diary.size(), 18u);
+    EXPECT_EQ(count_of(diary, "ge_ri"), 1);
+}
+
+}  // namespace
