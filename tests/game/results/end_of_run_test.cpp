@@ -145,6 +145,22 @@ TEST_F(Ending, ARestartThatFailsLeavesTheEndedRunAndIsNotPaidTwice) {
     EXPECT_EQ(g.g_playerdata.restart_num, 1);
 }
 
+TEST_F(Ending, ARestartFromADamagedSaveKeepsTheEndedRun) {
+    g.g_playerdata.myrec.jkp = 4000;
+    save();
+    disk.execute({"UPDATE savedata SET data='damaged'"}, {});
+    g.日数 = 9;
+    die();
+    tap(restart_button);
+    EXPECT_THAT(confirm_all(), ElementsAre(HasSubstr("4000pt消費")));
+    EXPECT_THAT(dialog(), HasSubstr("セーブエラー"));
+    tap("win_dialog.btn_cancel");
+    EXPECT_EQ(g.日数, 9);
+    EXPECT_EQ(g.g_playerdata.restart_num, 0);
+    EXPECT_EQ(save_status(), 2);
+    EXPECT_TRUE(can_tap("win_main.mc_gameover.btn_gotoresult"));
+}
+
 TEST_F(Ending, ALostResultGivesTheSaveBackFourTimes) {
     save();
     network.intercept = [](auto&) { return Answer{}; };
