@@ -37,6 +37,19 @@ TEST_F(Ending, ADeathIsRankedAndLeadsThroughTheDiaryToTheNextRun) {
     start_run();
 }
 
+// The server may know of no scored run started, as after a move from an old device.
+TEST_F(Ending, NoStartedRunsGiveNoAverages) {
+    g.g_playerdata.myrec.プレイ回数 = 0;
+    g.g_sc.ss = 500;
+    g.g_obj_ed.クリア = true;
+    g.g_obj_ed.end_id = 12;
+    results::終了処理(g);
+    settle();
+    EXPECT_GT(g.g_playerdata.myrec.累計スコア, 0);
+    EXPECT_EQ(g.g_playerdata.myrec.平均スコア, 0);
+    EXPECT_EQ(g.g_playerdata.myrec.生還率, 0);
+}
+
 TEST_F(Ending, AnEscapePlaysTheEndingAndListsItsBestBonuses) {
     save();
     g.g_obj_ed.クリア = true;
