@@ -121,7 +121,7 @@ void 終了時スコア算出1(GameRoot& g) {
     const int to_both = (bonus.ev_jk + bonus.hard_mode) / 2;
     ss += growth.ss + to_both + bonus.noreset + bonus.ものつくり名人 + bonus.エクスプローラ + bonus.金の王冠 +
           bonus.出来る子 + bonus.btr;
-    jkp += growth.jkp + to_both + bonus.料理上手 - late_penalty(g);
+    jkp += growth.jkp - base::to_int(strength_penalty(g)) + to_both + bonus.料理上手 - late_penalty(g);
 
     g.g_sc.ss = after_failed_transmissions(g, ss);
     g.g_sc.jkp = after_failed_transmissions(g, jkp);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/list.h"
+#include "base/number.h"
 #include "base/text.h"
 #include "game/core/game_root.h"
 #include "game/results/score_parts.h"
@@ -56,7 +57,9 @@ int now_score算出(GameRoot& g) {
     const BonusRecord bonus = achievements(g);
 
     ss += growth.ss + bonus.ものつくり名人 + bonus.エクスプローラ + bonus.金の王冠;
-    jkp = with_club_factor(g, jkp) + growth.jkp - late_penalty(g) + bonus.料理上手;
+    // The running total is whole after each step, so the penalty is cut together with it.
+    jkp = base::to_int(with_club_factor(g, jkp) - strength_penalty(g)) + growth.jkp - late_penalty(g) +
+          bonus.料理上手;
     if (g.日数 <= days_of_grace) jkp = std::max(jkp, 0);
     if (g.g_ev.e4.f) {
         ss += story_girl_bonus;

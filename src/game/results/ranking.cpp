@@ -103,8 +103,9 @@ void fill_row(GameRoot& g, stage::Element& row, const GoodPlayerRow& entry) {
 }
 
 // Fills the page, and then lets its rows come in one after the other.
-void draw_and_reveal(GameRoot& g, stage::Element& list, int entries, const ui::RowFiller& fill) {
+void draw_and_reveal(GameRoot& g, const std::string& list_name, int entries, const ui::RowFiller& fill) {
     g.platform.timers.stop(g.reveal_timer);
+    stage::Element& list = g.win_main[list_name];
     int rows = 0;
     ui::draw_page(g, list, entries, g.page, [&](stage::Element& row, int index) {
         fill(row, index);
@@ -113,8 +114,10 @@ void draw_and_reveal(GameRoot& g, stage::Element& list, int entries, const ui::R
     });
     list["mc_empty"].set_visible(rows == 0);
     if (rows == 0) return;
-    const auto h_ランキング順次表示 = [&list, next = std::make_shared<int>(1)] {
-        list.numbered("li_", (*next)++).show();
+    // The list is looked up at each step: it may have gone in the meantime.
+    const auto h_ランキング順次表示 = [&g, list_name, next = std::make_shared<int>(1)] {
+        if (stage::Element* const shown = g.win_main.find(list_name))
+            shown->numbered("li_", (*next)++).show();
     };
     g.reveal_timer =
         g.platform.timers.start({.interval_ms = reveal_ms, .repeats = rows, .on_tick = h_ランキング順次表示});
@@ -218,13 +221,13 @@ void h_ランキング表示(GameRoot& g, const stage::Event& event) {
 
 void ランキング表示(GameRoot& g, RankingId list) {
     const std::vector<RankingRow>& rows = rows_of(g, list);
-    draw_and_reveal(g, g.win_main["mc_ranklist"], base::count(rows),
+    draw_and_reveal(g, "mc_ranklist", base::count(rows),
                     [&](stage::Element& row, int index) { fill_row(g, row, rows[index], index + 1); });
 }
 
 void ランキング表示2(GameRoot& g) {
     const std::vector<GoodPlayerRow>& rows = g.g_rankdata.go;
-    draw_and_reveal(g, g.win_main["mc_pranking"], base::count(rows),
+    draw_and_reveal(g, "mc_pranking", base::count(rows),
                     [&](stage::Element& row, int index) { fill_row(g, row, rows[index]); });
 }
 

@@ -63,12 +63,15 @@ int with_club_factor(const GameRoot& g, int jkp) {
 
 ScorePair growth_bonus(const GameRoot& g) {
     const GrowthProfile& start = g.g_成長;
-    const double muscle = g.最大腕力 - start.初期st;
     return {
         .ss = (g.最大体力 - start.初期hp) * 20 + (g.最大器用さ - start.初期de) * 30,
-        .jkp = (g.最大敏捷性 - start.初期ag) * 30 + (g.最大料理の腕 - start.初期co) * 40 -
-               base::to_int(muscle * muscle * g.g_gameinfo.st_pena_c),
+        .jkp = (g.最大敏捷性 - start.初期ag) * 30 + (g.最大料理の腕 - start.初期co) * 40,
     };
+}
+
+double strength_penalty(const GameRoot& g) {
+    const double muscle = g.最大腕力 - g.g_成長.初期st;
+    return muscle * muscle * g.g_gameinfo.st_pena_c;
 }
 
 int late_penalty(const GameRoot& g) {

@@ -23,8 +23,10 @@ ScorePair adjusted_scores(GameRoot& g);
 // The harder clubs multiply a positive heroine score.
 int with_club_factor(const GameRoot& g, int jkp);
 
-// What her abilities have grown since the start. Strength counts against the heroine score.
+// What her abilities have grown since the start.
 ScorePair growth_bonus(const GameRoot& g);
+// Strength gained counts against the heroine score. Each score cuts it to a whole number its own way.
+double strength_penalty(const GameRoot& g);
 
 int late_penalty(const GameRoot& g);
 int after_wetting(const GameRoot& g, int jkp);

@@ -37,6 +37,19 @@ TEST_F(Ending, ADeathIsRankedAndLeadsThroughTheDiaryToTheNextRun) {
     start_run();
 }
 
+// The server may know of no scored run started, as after a move from an old device.
+TEST_F(Ending, NoStartedRunsGiveNoAverages) {
+    g.g_playerdata.myrec.プレイ回数 = 0;
+    g.g_sc.ss = 500;
+    g.g_obj_ed.クリア = true;
+    g.g_obj_ed.end_id = 12;
+    results::終了処理(g);
+    settle();
+    EXPECT_GT(g.g_playerdata.myrec.累計スコア, 0);
+    EXPECT_EQ(g.g_playerdata.myrec.平均スコア, 0);
+    EXPECT_EQ(g.g_playerdata.myrec.生還率, 0);
+}
+
 TEST_F(Ending, AnEscapePlaysTheEndingAndListsItsBestBonuses) {
     save();
     g.g_obj_ed.クリア = true;
@@ -143,6 +156,22 @@ TEST_F(Ending, ARestartThatFailsLeavesTheEndedRunAndIsNotPaidTwice) {
     EXPECT_EQ(try_restart(), "");
     EXPECT_EQ(g.日数, 1);
     EXPECT_EQ(g.g_playerdata.restart_num, 1);
+}
+
+TEST_F(Ending, ARestartFromADamagedSaveKeepsTheEndedRun) {
+    g.g_playerdata.myrec.jkp = 4000;
+    save();
+    disk.execute({"UPDATE savedata SET data='damaged'"}, {});
+    g.日数 = 9;
+    die();
+    tap(restart_button);
+    EXPECT_THAT(confirm_all(), ElementsAre(HasSubstr("4000pt消費")));
+    EXPECT_THAT(dialog(), HasSubstr("セーブエラー"));
+    tap("win_dialog.btn_cancel");
+    EXPECT_EQ(g.日数, 9);
+    EXPECT_EQ(g.g_playerdata.restart_num, 0);
+    EXPECT_EQ(save_status(), 2);
+    EXPECT_TRUE(can_tap("win_main.mc_gameover.btn_gotoresult"));
 }
 
 TEST_F(Ending, ALostResultGivesTheSaveBackFourTimes) {

@@ -99,6 +99,19 @@ TEST_F(Scores, TheInterimScoreForgivesTheFirstThreeDaysAndIsCapped) {
     EXPECT_EQ(now_score算出(g), 69000);
 }
 
+// Strength costs 4.5 here: the interim total is whole after each step, the final score cuts the cost.
+TEST_F(Scores, StrengthIsChargedToTheInterimTotalBeforeItIsCut) {
+    g.日数 = 4;
+    g.g_gameinfo.st_pena_c = 0.5;
+    g.g_sc = {.jkp = 100};
+    const int before = now_score算出(g);
+    const int final_before = first_half(0, 100).jkp;
+    g.最大腕力 = g.g_成長.初期st + 3;
+    g.g_sc = {.jkp = 100};
+    EXPECT_EQ(now_score算出(g), before - 5);
+    EXPECT_EQ(first_half(0, 100).jkp, final_before - 4);
+}
+
 TEST_F(Scores, TheInterimRankIsThatOfTheFirstEntryBeaten) {
     using enum LiveRank::Trend;
     g.g_dam_arr = {{"a", 900, 1}, {"b", 500, 2}, {"c", 300, 1100}, {"d", 100, 1200}};
