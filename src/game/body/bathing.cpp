@@ -170,7 +170,7 @@ std::string use_the_water(GameRoot& g, const Bath& bath) {
 
 Script opening(GameRoot& g, const Bath& bath) {
     static constexpr std::array<const char*, 3> sighs{
-        "「あぁ～、いい湯だわ…」", "「あぁ～、いい湯だわ…。…何だか視線を感じるけど、気のせいよね。」",
+        "「あぁ～、いい湯だわ…」", "「あぁ～、いい湯だわ…。…疲れがとけていくみたい。」",
         "「あぁ～、気持ちいい…」"};
     Script lines;
     if (bath.source == hot_spring) {
