@@ -185,6 +185,8 @@ void read_nature(const Value& entry, Item& item) {
         if (const Value blow = entry["thrown"]) {
             item.thrown = true;
             read_blow(blow, item.gear);
+            // The field that keeps rats away is the one that would carry the throw.
+            if (item.food.rat_proof) blow.refuse("a food that rats leave alone cannot be thrown");
         }
     }
 }
