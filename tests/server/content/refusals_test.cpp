@@ -44,6 +44,8 @@ TEST(ContentRefusals, ABadEntryIsNamedWithItsFileAndLine) {
         {"items/foods.toml",
          text + "stamina = 5\nkeeps = 9\nrat_proof = true\nthrown = { type = 'club', attack = 3 }", 5,
          "a food that rats leave alone cannot be thrown"},
+        {"items/foods.toml", text + "stamina = 5\nkeeps = 9\nraises = { strength = { chance = 5, by = 0 } }",
+         4, "'by' must not be 0"},
         {"items/facilities.toml", text + "kind = 'bed'\nlevel = 4", 3,
          "'level' must be a whole number from 1 to 3"},
         {"items/tools.toml", recipe + "needs = { '霞' = 1 }", 4, "unknown item '霞'"},
