@@ -163,7 +163,9 @@ private:
                 const Item& item = item_of(insight.subject);
                 require(item.counted(), item, "is not a counted item");
                 // Collecting is noticed only from a facility's produce or from the story's finds and gifts.
-                const bool noticed = item.event || among(fixed::gifts, item.id) || item.id == fixed::charcoal;
+                const bool noticed =
+                    (item.event || among(fixed::gifts, item.id) || item.id == fixed::charcoal) &&
+                    !among(fixed::quiet_gifts, item.id);
                 require(insight.kind == held || noticed, item,
                         "is never noticed when it is collected: make the recipe wait until it is held");
             }

@@ -58,6 +58,8 @@ TEST(ContentRefusals, ABadEntryIsNamedWithItsFileAndLine) {
          "バナナ is not a counted item"},
         {"items/tools.toml", recipe + "water = 9\nafter = { collected = { '石' = 1 } }", 0,
          "石 is never noticed when it is collected"},
+        {"items/tools.toml", recipe + "water = 9\nafter = { collected = { '部品Y' = 1 } }", 0,
+         "部品Y is never noticed when it is collected"},
         {"items/tools.toml", recipe + "needs = { 'たる' = 1 }", 0, "たる cannot be an ingredient"},
         {"items/tools.toml", recipe + "water = 9\nuses = { '石' = 1 }", 0, "石 cannot be used as a tool"},
         {"items/tools.toml",
