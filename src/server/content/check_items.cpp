@@ -160,8 +160,14 @@ private:
             if (insight.kind == crafted) {
                 require(item_of(insight.subject).crafted(), item_of(insight.subject), "is never crafted");
             } else if (insight.kind == collected || insight.kind == held) {
-                require(item_of(insight.subject).counted(), item_of(insight.subject),
-                        "is not a counted item");
+                const Item& item = item_of(insight.subject);
+                require(item.counted(), item, "is not a counted item");
+                // Collecting is noticed only from a facility's produce or from the story's finds and gifts.
+                const bool noticed =
+                    (item.event || among(fixed::gifts, item.id) || item.id == fixed::charcoal) &&
+                    !among(fixed::quiet_gifts, item.id);
+                require(insight.kind == held || noticed, item,
+                        "is never noticed when it is collected: make the recipe wait until it is held");
             }
         }
     }

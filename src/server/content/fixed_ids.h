@@ -10,6 +10,9 @@ namespace server::content::fixed {
 inline constexpr std::array gifts{14,  86,  44,  126, 348, 349, 420, 24,  25,  34,  222, 267, 280, 281, 282,
                                   283, 284, 294, 296, 297, 298, 299, 300, 303, 304, 305, 306, 329, 390};
 
+// Gifts that some of their stories hand over without the game noticing the collection.
+inline constexpr std::array quiet_gifts{34, 281, 282};
+
 // Given once, at a step of a story. Finding one earlier would derail it.
 inline constexpr std::array story_only{24, 34, 280, 281, 282, 294, 296, 297, 298, 299};
 

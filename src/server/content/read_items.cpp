@@ -63,8 +63,11 @@ std::vector<FoodEffect> read_food_effects(const Value& entry) {
     for (const auto& [key, kind] : random_rises) {
         const Value rise = raises[key];
         if (!rise) continue;
+        // Only strength may fall; a rise of nothing would still be announced.
         const Range range{key == "strength" ? -20 : 1, 50};
-        effects.push_back({kind, rise["chance"].integer(percent), rise["by"].integer(range)});
+        const int by = rise["by"].integer(range);
+        if (by == 0) rise["by"].refuse("'by' must not be 0");
+        effects.push_back({kind, rise["chance"].integer(percent), by});
     }
     for (const auto& [key, kind] : {std::pair{"charm", 12}, {"stamina_exactly", 13}}) {
         if (const Value rise = raises[key]) {
@@ -185,6 +188,8 @@ void read_nature(const Value& entry, Item& item) {
         if (const Value blow = entry["thrown"]) {
             item.thrown = true;
             read_blow(blow, item.gear);
+            // The field that keeps rats away is the one that would carry the throw.
+            if (item.food.rat_proof) blow.refuse("a food that rats leave alone cannot be thrown");
         }
     }
 }

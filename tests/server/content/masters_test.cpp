@@ -206,6 +206,16 @@ TEST_F(CompiledMasters, EveryKindAndLevelThatTheRulesKnowIsUsed) {
     EXPECT_THAT(conditions, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
 }
 
+// A food kept from rats has its field taken for that, and the game would then throw it as nothing.
+TEST_F(CompiledMasters, EveryThrowableFliesAsAWeaponType) {
+    build(builtin());
+    for (const ItemMasterRecord& record : masters.アイテムマスタ.all()) {
+        if (record.投げ) {
+            EXPECT_GT(record.投げarmo_type, 0) << record.name;
+        }
+    }
+}
+
 TEST(CompiledTables, HaveTheShapesThatTheGameSplitsThemInto) {
     const Content& content = builtin();
     const auto groups = base::split(content.encount, ",");
