@@ -39,7 +39,7 @@ constexpr std::pair<std::string_view, EmotionTrigger> triggers[] = {
 
 // A stumble or a rainbow moves her more than the action during which it came.
 std::optional<EmotionTrigger> take_trigger(GameRoot& g, std::string_view occasion) {
-    if (occasion == "_探索" && world::kind_at_cursor(g) == EncounterKind::stumble) return つまずき;
+    if (occasion == "_探索" && g.g_object.つまずき) return つまずき;
     if (base::is_one_of(occasion, "_探索", "_到着", "_水汲み") && std::exchange(g.g_object.虹, false))
         return 虹;
     for (const auto& [name, trigger] : triggers) {

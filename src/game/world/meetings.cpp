@@ -198,6 +198,7 @@ Script fall(GameRoot& g, Roaming roaming) {
 }
 
 bool meet_stumble(GameRoot& g, Script& script, Roaming roaming) {
+    g.g_object.つまずき = true;
     Script pages = fall(g, roaming);
     if (g.体力 <= 0) {
         pages.say(g.名前 + "が再び起き上がることは無かった。");

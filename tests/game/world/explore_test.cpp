@@ -2,6 +2,7 @@
 
 #include "game/core/game_time.h"
 #include "game/core/tables/ids.h"
+#include "game/ui/command_pages.h"
 #include "game/world/inventory.h"
 #include "game/world/meetings.h"
 #include "island_fixture.h"
@@ -150,6 +151,26 @@ TEST_F(ExploreTest, SheNeverStumblesTwiceRunningAndShoesWearInstead) {
     g.g_enc_key = 0;
     EXPECT_EQ(meet().at(0), "わらじがこわれました。");
     EXPECT_THAT(g.g_shoes_arr, IsEmpty());
+}
+
+// A find takes the slots after its own, so it may end on a stumble slot that she never met.
+TEST_F(ExploreTest, AFindThatEndsOnAStumbleSlotMovesHerAsAFind) {
+    EXPECT_EQ(find_among(std::vector<ItemId>(200, invent("石"))), "石を3個見つけた！");
+    ASSERT_EQ(g.g_enc_key, 2);
+    g.encount[2] = EncounterKind::stumble;
+    g.g_object.虹 = true;
+    dice.always = 0.5;
+    ui::check_emotion(g, "_探索");
+    EXPECT_FALSE(g.g_object.虹) << "the rainbow she saw while finding them is what moves her";
+
+    core::begin_action(g);
+    g.g_enc_key = 2;
+    g.g_直近転倒履歴 = 0;
+    Script script;
+    world::meet(g, script, Roaming::exploring);
+    g.g_object.虹 = true;
+    ui::check_emotion(g, "_探索");
+    EXPECT_TRUE(g.g_object.虹) << "a stumble outweighs a rainbow";
 }
 
 TEST_F(ExploreTest, AFatalStumbleAfterASneezeStillEndsTheRun) {

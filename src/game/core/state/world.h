@@ -199,6 +199,7 @@ struct WorldAction {
     bool 湧き水 = false;         // a spring was found
     bool 湖 = false;             // a lake was found
     bool 虹 = false;             // a rainbow was seen
+    bool つまずき = false;       // she stumbled; the cursor may rest on a stumble slot without it
     Script 復活mes;              // prepared by `お守り判定`
     KeptVitals 退避ステarr;
     bool throw_ban = false;             // no throwing in the coming battle
