@@ -75,6 +75,7 @@ void restore_island(GameRoot& g) {
     turn::tint_background(g);
     world::探索lv表示非表示(g);
     world::draw_map(g);
+    world::draw_cell(g, {g.漂着地x, g.漂着地y});  // standing there, the landing picture hides her marker
     world::set_btr_param(g, g.g_gameinfo.btr);
     world::エンカウント更新(g, world::PoolTrigger::時間帯);
 }

@@ -1,5 +1,6 @@
 #include "game/title/resume.h"
 
+#include "base/text.h"
 #include "game/core/run_reset.h"
 #include "game/persist/save_record.h"
 #include "support/fixture.h"
@@ -37,6 +38,18 @@ TEST_F(Resume, RebuildsWhatTheSaveDoesNotHold) {
     EXPECT_TRUE(can_tap("win_main.mc_cmdbtn1.btn_5"));
     EXPECT_TRUE(element("win_main.mc_make.btn_4").visible());
     EXPECT_FALSE(element("win_main.mc_make.btn_1").visible());
+}
+
+TEST_F(Resume, OnTheLandingPointTheMapShowsItInPlaceOfHerMarker) {
+    const auto cell_frame = [&](int x, int y) {
+        return element(base::cat("win_main.mc_map.mc", x, y)).frame();
+    };
+    const int start_x = g.現在地x, start_y = g.現在地y;
+    g.現在地x = g.漂着地x;
+    g.現在地y = g.漂着地y;
+    save_and_resume();
+    EXPECT_EQ(cell_frame(g.漂着地x, g.漂着地y), 1);
+    EXPECT_EQ(cell_frame(start_x, start_y), 2);  // the grassland she set out from
 }
 
 TEST_F(Resume, BringsBackTheUnlockedControlsOfTheStatusPanel) {
