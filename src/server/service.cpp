@@ -14,7 +14,10 @@ Service::Service(Options options)
     : options_(std::move(options)),
       store_(options_.data_dir),
       bulletins_(store_, content::builtin()),
-      chance_(options_.seed) {}
+      chance_(options_.seed),
+      checkpointer_(options_.data_dir, mutex_) {
+    store_.leave_checkpoints_to_another();
+}
 
 Reply Service::answer(const Post& post) {
     const settings::Server& settings = options_.settings.server;
@@ -55,6 +58,7 @@ Reply Service::carry_out(const Request& request) {
         bulletins_.forget_all();
         throw;
     }
+    checkpointer_.wake();
     return reply;
 }
 

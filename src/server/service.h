@@ -28,6 +28,7 @@ private:
     Store store_;
     Bulletins bulletins_;
     Chance chance_;
+    Checkpointer checkpointer_;
 };
 
 }  // namespace server

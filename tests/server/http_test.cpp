@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "server/builtin.h"
 #include "server/over_http.h"
 #include "server/scratch_folder.h"
@@ -39,6 +41,21 @@ TEST(BuiltinServer, TakesALargeReportButNoLargerBody) {
     EXPECT_EQ(client.Post("/qor_check_dat.php", huge, form_type)->status, 413);
     EXPECT_EQ(client.Get("/qor_base.php")->status, 404);
     EXPECT_EQ(client.Get("/server.db")->status, 404);
+}
+
+TEST(BuiltinServer, CopiesItsLogIntoTheDatabaseFile) {
+    const ScratchFolder folder;
+    const Builtin server({folder.path(), settings::defaults()});
+    const std::string file = Store::file_in(folder.path());
+    const std::uintmax_t created = std::filesystem::file_size(file);
+    Player player = player_at(server.url());
+    player.load();
+    player.play();
+    // The commits leave that to a thread of its own, which the first of them wakes.
+    for (int wait = 0; wait < 200 && std::filesystem::file_size(file) == created; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GT(std::filesystem::file_size(file), created);
 }
 
 TEST(ServerProgram, ServesItsOperatorAndStopsCleanly) {

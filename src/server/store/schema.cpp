@@ -77,7 +77,7 @@ PRAGMA user_version = 1;
 
 }  // namespace
 
-Store::Store(const std::string& data_dir) : db_(data_dir + file_name) {
+Store::Store(const std::string& data_dir) : db_(file_in(data_dir)) {
     // A reply is a promise, so every commit reaches the disk first.
     db_.run_script("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -65536");
     db_.transaction([this] {
@@ -88,7 +88,15 @@ Store::Store(const std::string& data_dir) : db_(data_dir + file_name) {
 }
 
 bool Store::exists_in(const std::string& data_dir) {
-    return std::filesystem::exists(data_dir + file_name);
+    return std::filesystem::exists(file_in(data_dir));
+}
+
+std::string Store::file_in(const std::string& data_dir) {
+    return data_dir + file_name;
+}
+
+void Store::leave_checkpoints_to_another() {
+    db_.run_script("PRAGMA wal_autocheckpoint = 0");
 }
 
 }  // namespace server

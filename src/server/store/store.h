@@ -2,11 +2,14 @@
 // For one thread at a time; failures throw sqlite::Error.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "server/records.h"
@@ -61,9 +64,13 @@ public:
     // Opens the database in a folder that exists, creating it when it is missing.
     explicit Store(const std::string& data_dir);
     static bool exists_in(const std::string& data_dir);
+    static std::string file_in(const std::string& data_dir);
 
     // Everything that `work` changed is on disk when this returns, and undone when it throws.
     void transaction(const std::function<void()>& work) { db_.transaction(work); }
+
+    // Commits no longer copy the log into the database file: a Checkpointer does.
+    void leave_checkpoints_to_another();
 
     // Accounts. The device id is the account's password, so only its hash is kept.
     Account add_account(std::string_view device_id);
@@ -106,6 +113,28 @@ public:
 
 private:
     sqlite::Connection db_;
+};
+
+// Copies what the commits have added to the database's log into the database file, on a thread and a
+// connection of its own. Left to the commits, that copy and its flush would fall on one request in a
+// hundred and make it several times slower. A commit is safe on disk before it, so nothing waits for it.
+class Checkpointer {
+public:
+    // Every commit is made holding `writers`.
+    Checkpointer(const std::string& data_dir, std::mutex& writers);
+
+    // After a commit. The copy follows within a second, and an idle server never wakes.
+    void wake();
+
+private:
+    void copy_when_woken(const std::stop_token& stop);
+
+    sqlite::Connection db_;
+    std::mutex& writers_;
+    std::mutex mutex_;
+    std::condition_variable_any woken_;
+    bool is_due_ = false;
+    std::jthread thread_;  // last, so that it stops first
 };
 
 }  // namespace server
