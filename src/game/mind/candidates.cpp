@@ -69,8 +69,11 @@ bool same_family(Emotion one, Emotion other) {
 
 enum class Barred { nothing, positive, negative };
 
+// Only positive candidates are looked up in `removed` and `allowed`, so a negative emotion named
+// there is neither taken out nor let through: bored work stays barred, and a fight does not cure boredom.
 struct TriggerRule {
     Barred barred = Barred::nothing;
+    Emotions removed{};
     Emotions allowed{};  // in spite of their class
     Emotions blocked{};
 };
@@ -81,7 +84,7 @@ TriggerRule pastime_rule(const GameRoot& g, const Emotions& candidates) {
     if (!is_elated(g.感情)) return rule;
     for (const Emotion candidate : candidates) {
         if (is_mildly_positive(candidate) && same_family(candidate, g.感情))
-            rule.blocked.push_back(candidate);
+            rule.removed.push_back(candidate);
     }
     return rule;
 }
@@ -107,7 +110,8 @@ TriggerRule rule_of(const GameRoot& g, EmotionTrigger trigger, const Emotions& c
             return {.barred = Barred::positive, .blocked = {寂しい}};
         case 戦闘攻め:
             return {.barred = is_positive(g.感情) ? Barred::nothing : Barred::positive,
-                    .blocked = {退屈, 無気力, 寂しい}};
+                    .removed = {退屈, 無気力},
+                    .blocked = {寂しい}};
         case 起床:
         case heart_p:
         case heart_m:
@@ -129,8 +133,11 @@ void apply_trigger_rule(const GameRoot& g, EmotionTrigger trigger, Emotions& can
     TriggerRule rule = rule_of(g, trigger, candidates);
     if (is_positive(g.感情)) rule.allowed.push_back(穏やか);
     std::erase_if(candidates, [&rule](Emotion emotion) {
-        const bool barred = rule.barred == (is_positive(emotion) ? Barred::positive : Barred::negative);
-        return base::contains(rule.blocked, emotion) || (barred && !base::contains(rule.allowed, emotion));
+        const bool positive = is_positive(emotion);
+        const bool barred = rule.barred == (positive ? Barred::positive : Barred::negative);
+        const bool allowed = positive && base::contains(rule.allowed, emotion);
+        return base::contains(rule.blocked, emotion) || (positive && base::contains(rule.removed, emotion)) ||
+               (barred && !allowed);
     });
 }
 

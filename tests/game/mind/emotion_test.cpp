@@ -73,6 +73,16 @@ TEST_F(EmotionTest, AColdKeepsHerFromCheerfulness) {
     }
 }
 
+// The exceptions of a trigger name only good moods: boredom is barred from work and left to a fight.
+TEST_F(EmotionTest, BoredomIsNoExceptionOfATrigger) {
+    for (const auto& [trigger, expected] :
+         {std::pair{mind::EmotionTrigger::製作, 穏やか}, std::pair{mind::EmotionTrigger::戦闘攻め, 退屈}}) {
+        calm_down();
+        g.g_感情強度obj.退屈 = 30;
+        EXPECT_EQ(mind::感情チェック(g, trigger), expected) << static_cast<int>(trigger);
+    }
+}
+
 TEST_F(EmotionTest, ConfusionDropsTheStrategyInTheSameAnnouncement) {
     g.g_strat = Strategy::hunting;
     g.g_感情強度obj.錯乱 = 30;

@@ -115,6 +115,16 @@ TEST_F(SaveRecord, GivesDefaultsToKeysThatAnOldRecordLacks) {
     EXPECT_EQ(g.g_ev.e2.id1_num, 6);
 }
 
+TEST_F(SaveRecord, KeepsAFlagForEachOfTheFifteenEmotions) {
+    g.g_感情発生フラグobj[Emotion::寂しい] = true;
+    const json stored = record();
+    ASSERT_EQ(stored.at("g_感情発生フラグobj").at("values").size(), 15u);
+    g.g_感情発生フラグobj = {};
+    ASSERT_EQ(restore(stored), Restore::restored);
+    EXPECT_TRUE(g.g_感情発生フラグobj[Emotion::寂しい]);
+    EXPECT_FALSE(g.g_感情発生フラグobj[Emotion::穏やか]);
+}
+
 TEST_F(SaveRecord, ARestartKeepsTheAwardsAndAGiveBackItsFailures) {
     const json stored = record();
     PlayerAccount& account = g.g_playerdata;

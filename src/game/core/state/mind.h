@@ -186,7 +186,8 @@ struct MindState {
     Emotion 感情 = Emotion::穏やか;
     PerEmotion<double> g_感情継続値obj;  // how long each is held before exploring may replace it
     int g_感情最低待ち = 0;
-    PerEmotion<int> g_感情履歴obj;  // how recently each was felt
+    PerEmotion<int> g_感情履歴obj;         // how recently each was felt
+    PerEmotion<bool> g_感情発生フラグobj;  // one flag an emotion, kept by the save and cleared by each run
     EmotionEffect g_感情効果obj;
     EmotionIntensities g_感情強度obj;
     RepeatCounters g_連続行動obj;
@@ -203,9 +204,9 @@ struct MindState {
     std::map<std::string, int> g_reconce_obj;  // records stored so far of each everyday kind
     std::vector<BacklogEntry> g_backlog_arr;
 
-    FIELDS(感情, g_感情継続値obj, g_感情最低待ち, g_感情履歴obj, g_感情効果obj, g_感情強度obj, g_連続行動obj,
-           g_kokoro, g_mkokoro, g_kokoro_wait, exp_heart, g_strat, g_称号関連obj, g_diary_obj, g_reconce_obj,
-           g_backlog_arr)
+    FIELDS(感情, g_感情継続値obj, g_感情最低待ち, g_感情履歴obj, g_感情発生フラグobj, g_感情効果obj,
+           g_感情強度obj, g_連続行動obj, g_kokoro, g_mkokoro, g_kokoro_wait, exp_heart, g_strat,
+           g_称号関連obj, g_diary_obj, g_reconce_obj, g_backlog_arr)
 };
 
 struct MindAction {
