@@ -107,6 +107,8 @@ void walk(Options options, const Tour& tour, Photographer& photographer, Gallery
                 photographer.take(*driver, name);
             } else if (line.starts_with("show ")) {
                 driver->element(line.substr(5)).show();
+            } else if (line.starts_with("hide ")) {
+                driver->element(line.substr(5)).hide();
             } else if (line != "relaunch") {
                 run_command(*driver, line, ignored);
             }

@@ -2,10 +2,914 @@
 
 namespace playtest {
 
-const std::string_view gallery_plan = R"(
-tour title
+// Tours of the whole game. A tour that resumes a run first gives her the longest name, her numbers at
+// their largest and the longest names of each kind of thing, saves, and plays on from the title.
+const std::string_view gallery_plan =
+    R"plan(# The launch: the cover, the opening and the bonus for coming back.
+tour launch
+wait 300
+= launch_cover
+wait 2000
+= opening
+wait 6000
+= opening_caption
+settle
+= title_bonus_dialog
 title
 = title
-)";
+
+tour credits
+title
+tap win_title.mc_title.btn_credit
+settle
+= credits
+tap win_title.mc_credit.mc0_credit.btn_mail
+settle
+= credits_mail
+type win_title.mc_credit.mc0_tweet.tf_tweet 島の暮らしがとても楽しかったです。雨の日の音楽が好きです。次はどんな島に流れ着くのか、わくわくしながら待っています。これからも応援しています。ありがとうございました！島の暮らしがとても楽しかったです。雨の日の音楽が好きです。
+= credits_mail_full
+
+tour title_dialogs
+title
+tap win_title.mc_title.btn_reward_title
+settle
+= title_reward_dialog
+tap win_dialog.btn_cancel
+settle
+tap win_title.mc_title.btn_delete
+settle
+= title_transfer
+
+tour records
+title
+tap win_title.mc_title.btn_record
+settle
+= records
+tap win_title.mc_record.btn_right3
+settle
+= records_page2
+tap win_title.mc_record.btn_ic
+settle
+= collection
+tap win_main.mc_common.btn_right2
+settle
+= collection_page2
+tap win_main.mc_common.btn_back
+settle
+tap win_title.mc_record.btn_sticker
+settle
+= stickers
+tap win_main.mc_common.btn_right2
+settle
+= stickers_page2
+tap win_main.mc_common.btn_right2
+settle
+= stickers_page3
+tap win_main.mc_stickerlist.mc_sheet.mc_1.mc_range
+settle
+= sticker_hint_dialog
+tap win_dialog.btn_cancel
+settle
+tap win_main.mc_common.btn_back
+settle
+tap win_title.mc_record.btn_move
+settle
+= transfer_password
+
+tour ranking
+title
+tap win_title.mc_title.btn_ranking
+settle
+= ranking_explained
+tap win_dialog.btn_decide
+settle
+= ranking
+tap win_main.mc_ranking.btn_1
+settle
+= ranking_1
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_ranking.btn_2
+settle
+= ranking_2
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_ranking.btn_3
+settle
+= ranking_3
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_ranking.btn_4
+settle
+= ranking_4
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_ranking.btn_5
+settle
+= ranking_5
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_ranking.btn_6
+settle
+= ranking_6
+tap win_main.mc_common.btn_back
+settle
+
+tour wizard
+title
+tap win_title.mc_title.btn_start
+settle
+type win_title.mc_d1.tf_sei 長谷川長谷川長谷
+type win_title.mc_d1.tf_mei 小夜子小夜子小夜
+= wizard_name
+tap win_title.btn_next
+settle
+tap win_title.mc_difficulty.mc_09.btn_tapable_b
+settle
+= wizard_club
+tap win_title.btn_next
+settle
+= wizard_options
+tap win_title.btn_next
+settle
+= first_message
+tap win_main.btn_msg_next
+settle
+= second_message
+
+tour wizard_starting_items
+title
+tap win_title.mc_title.btn_start
+settle
+tap win_title.btn_next
+settle
+tap win_title.btn_next
+settle
+tap win_title.mc_d3.mc_additem.btn_additem
+settle
+= wizard_starting_items
+
+tour wizard_rivals
+title
+tap win_title.mc_title.btn_start
+settle
+tap win_title.btn_next
+settle
+tap win_title.btn_next
+settle
+tap win_title.mc_d3.mc_btr.cb_6
+settle
+= wizard_rivals
+
+tour run
+title
+start
+set 名前 "小夜子小夜子小夜"
+set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
+set 日数 99
+set 時間 23
+set 分 40
+set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
+set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
+set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
+set 装備 {"weapon":0,"armour":2}
+set 持ち物.302 99
+set 持ち物.64 99
+set 持ち物.267 99
+set 持ち物.236 99
+set 持ち物.233 99
+set 持ち物.294 99
+set 持ち物.31 99
+set 持ち物.227 99
+set 持ち物.228 99
+set 持ち物.219 99
+set 持ち物.142 99
+set 持ち物.322 99
+set 持ち物.310 99
+tap win_main.mc_cmdbtn1.btn_save
+settle
+tap win_dialog.btn_2
+settle
+relaunch
+title
+tap win_title.mc_title.btn_start
+settle
+read
+= run
+tap win_main.mc_cmdbtn1.btn_sound
+settle
+= run_sound_low
+tap win_main.mc_cmdbtn1.btn_2
+settle
+= rest
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_cmdbtn1.btn_save
+settle
+= save_dialog
+tap win_dialog.btn_3
+settle
+tap win_main.mc_cmdbtn1.btn_1
+wait 400
+= day_banner
+wait 1200
+= day_banner_later
+settle
+= explored
+
+tour eat
+title
+start
+set 名前 "小夜子小夜子小夜"
+set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
+set 日数 99
+set 時間 23
+set 分 40
+set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
+set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
+set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
+set 装備 {"weapon":0,"armour":2}
+set 持ち物.302 99
+set 持ち物.64 99
+set 持ち物.267 99
+set 持ち物.236 99
+set 持ち物.233 99
+set 持ち物.294 99
+set 持ち物.31 99
+set 持ち物.227 99
+set 持ち物.228 99
+set 持ち物.219 99
+set 持ち物.142 99
+set 持ち物.322 99
+set 持ち物.310 99
+tap win_main.mc_cmdbtn1.btn_save
+settle
+tap win_dialog.btn_2
+settle
+relaunch
+title
+tap win_title.mc_title.btn_start
+settle
+read
+tap win_main.mc_cmdbtn1.btn_3
+settle
+= eat
+tap win_main.mc_eat.btn_1
+settle
+= eat_raw
+tap win_main.mc_common.btn_right2
+settle
+tap win_main.mc_common.btn_right2
+settle
+= eat_raw_last_page
+tap win_main.mc_list.li_1.btn_decide
+settle
+= eat_portion
+tap win_main.mc_eat_subwin.btn_cancel
+settle
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_eat.btn_2
+settle
+= eat_cooked
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_eat.btn_3
+settle
+= eat_water
+
+tour craft
+title
+start
+set 名前 "小夜子小夜子小夜"
+set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
+set 日数 99
+set 時間 23
+set 分 40
+set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
+set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
+set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
+set 装備 {"weapon":0,"armour":2}
+set 持ち物.302 99
+set 持ち物.64 99
+set 持ち物.267 99
+set 持ち物.236 99
+set 持ち物.233 99
+set 持ち物.294 99
+set 持ち物.31 99
+set 持ち物.227 99
+set 持ち物.228 99
+set 持ち物.219 99
+set 持ち物.142 99
+set 持ち物.322 99
+set 持ち物.310 99
+tap win_main.mc_cmdbtn1.btn_save
+settle
+tap win_dialog.btn_2
+settle
+relaunch
+title
+tap win_title.mc_title.btn_start
+settle
+read
+tap win_main.mc_cmdbtn1.btn_5
+settle
+= craft
+tap win_main.mc_make.btn_1
+settle
+= craft_tools
+tap win_main.mc_list.li_1.btn_decide
+settle
+= craft_recipe
+tap win_main.mc_mc_sw.btn_cancel
+settle
+tap win_main.mc_common.btn_back2
+settle
+tap win_main.mc_make.btn_2
+settle
+= craft_equipment
+tap win_main.mc_common.btn_back2
+settle
+tap win_main.mc_make.btn_3
+settle
+tap win_main.mc_common.btn_right2
+settle
+tap win_main.mc_common.btn_right2
+settle
+= craft_facilities_last_page
+tap win_main.mc_common.btn_back2
+settle
+tap win_main.mc_make.btn_4
+settle
+= craft_preserves
+tap win_main.mc_common.btn_back2
+settle
+tap win_main.mc_make.btn_5
+settle
+= craft_grilled
+tap win_main.mc_common.btn_back2
+settle
+tap win_main.mc_make.btn_6
+settle
+= craft_creative
+tap win_main.mc_common.btn_filter
+settle
+= craft_creative_filtered
+
+tour other
+title
+start
+set 名前 "小夜子小夜子小夜"
+set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
+set 日数 99
+set 時間 23
+set 分 40
+set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
+set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
+set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
+set 装備 {"weapon":0,"armour":2}
+set 持ち物.302 99
+set 持ち物.64 99
+set 持ち物.267 99
+set 持ち物.236 99
+set 持ち物.233 99
+set 持ち物.294 99
+set 持ち物.31 99
+set 持ち物.227 99
+set 持ち物.228 99
+set 持ち物.219 99
+set 持ち物.142 99
+set 持ち物.322 99
+set 持ち物.310 99
+tap win_main.mc_cmdbtn1.btn_save
+settle
+tap win_dialog.btn_2
+settle
+relaunch
+title
+tap win_title.mc_title.btn_start
+settle
+read
+tap win_main.mc_cmdbtn1.btn_4
+settle
+= other
+tap win_main.mc_cmdbtn2.btn_7
+settle
+tap win_main.mc_cmdbtn1.btn_4
+settle
+tap win_main.mc_cmdbtn2.btn_8
+settle
+= bag
+tap win_main.mc_common.btn_back2
+settle
+tap win_main.mc_cmdbtn2.btn_7
+settle
+tap win_main.mc_cmdbtn1.btn_4
+settle
+tap win_main.mc_cmdbtn2.btn_3
+settle
+= map
+tap win_main.mc_map.btn_back
+settle
+tap win_main.mc_cmdbtn2.btn_7
+settle
+tap win_main.mc_cmdbtn1.btn_4
+settle
+tap win_main.mc_cmdbtn2.btn_1
+settle
+= water
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_cmdbtn2.btn_7
+settle
+
+tour shout
+title
+start
+set 名前 "小夜子小夜子小夜"
+set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
+set 日数 99
+set 時間 23
+set 分 40
+set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
+set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
+set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
+set 装備 {"weapon":0,"armour":2}
+set 持ち物.302 99
+set 持ち物.64 99
+set 持ち物.267 99
+set 持ち物.236 99
+set 持ち物.233 99
+set 持ち物.294 99
+set 持ち物.31 99
+set 持ち物.227 99
+set 持ち物.228 99
+set 持ち物.219 99
+set 持ち物.142 99
+set 持ち物.322 99
+set 持ち物.310 99
+tap win_main.mc_cmdbtn1.btn_save
+settle
+tap win_dialog.btn_2
+settle
+relaunch
+title
+tap win_title.mc_title.btn_start
+settle
+read
+tap win_main.mc_cmdbtn1.btn_4
+settle
+tap win_main.mc_cmdbtn2.btn_2
+settle
+= shout
+
+tour fishing
+title
+start
+set 名前 "小夜子小夜子小夜"
+set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
+set 日数 99
+set 時間 23
+set 分 40
+set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
+set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
+set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
+set 装備 {"weapon":0,"armour":2}
+set 持ち物.302 99
+set 持ち物.64 99
+set 持ち物.267 99
+set 持ち物.236 99
+set 持ち物.233 99
+set 持ち物.294 99
+set 持ち物.31 99
+set 持ち物.227 99
+set 持ち物.228 99
+set 持ち物.219 99
+set 持ち物.142 99
+set 持ち物.322 99
+set 持ち物.310 99
+tap win_main.mc_cmdbtn1.btn_save
+settle
+tap win_dialog.btn_2
+settle
+relaunch
+title
+tap win_title.mc_title.btn_start
+settle
+read
+tap win_main.mc_cmdbtn1.btn_4
+settle
+tap win_main.mc_cmdbtn2.btn_4
+settle
+= fishing
+
+tour traps
+title
+start
+set 名前 "小夜子小夜子小夜"
+set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
+set 日数 99
+set 時間 23
+set 分 40
+set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
+set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
+set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
+set 装備 {"weapon":0,"armour":2}
+set 持ち物.302 99
+set 持ち物.64 99
+set 持ち物.267 99
+set 持ち物.236 99
+set 持ち物.233 99
+set 持ち物.294 99
+set 持ち物.31 99
+set 持ち物.227 99
+set 持ち物.228 99
+set 持ち物.219 99
+set 持ち物.142 99
+set 持ち物.322 99
+set 持ち物.310 99
+tap win_main.mc_cmdbtn1.btn_save
+settle
+tap win_dialog.btn_2
+settle
+relaunch
+title
+tap win_title.mc_title.btn_start
+settle
+read
+tap win_main.mc_cmdbtn1.btn_4
+settle
+tap win_main.mc_cmdbtn2.btn_6
+settle
+= traps
+
+tour escape
+title
+start
+set 名前 "小夜子小夜子小夜"
+set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
+set 日数 99
+set 時間 23
+set 分 40
+set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
+set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
+set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
+set 装備 {"weapon":0,"armour":2}
+set 持ち物.302 99
+set 持ち物.64 99
+set 持ち物.267 99
+set 持ち物.236 99
+set 持ち物.233 99
+set 持ち物.294 99
+set 持ち物.31 99
+set 持ち物.227 99
+set 持ち物.228 99
+set 持ち物.219 99
+set 持ち物.142 99
+set 持ち物.322 99
+set 持ち物.310 99
+tap win_main.mc_cmdbtn1.btn_save
+settle
+tap win_dialog.btn_2
+settle
+relaunch
+title
+tap win_title.mc_title.btn_start
+settle
+read
+tap win_main.mc_cmdbtn1.btn_4
+settle
+tap win_main.mc_cmdbtn2.btn_5
+settle
+= escape
+
+tour handbook
+title
+start
+set 名前 "小夜子小夜子小夜"
+set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
+set 日数 99
+set 時間 23
+set 分 40
+set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
+set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
+set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
+set 装備 {"weapon":0,"armour":2}
+set 持ち物.302 99
+set 持ち物.64 99
+set 持ち物.267 99
+set 持ち物.236 99
+set 持ち物.233 99
+set 持ち物.294 99
+set 持ち物.31 99
+set 持ち物.227 99
+set 持ち物.228 99
+set 持ち物.219 99
+set 持ち物.142 99
+set 持ち物.322 99
+set 持ち物.310 99
+tap win_main.mc_cmdbtn1.btn_save
+settle
+tap win_dialog.btn_2
+settle
+relaunch
+title
+tap win_title.mc_title.btn_start
+settle
+read
+tap win_main.mc_cmdbtn1.btn_param
+settle
+= handbook
+tap win_main.mc_param.btn_log
+settle
+= handbook_log
+tap win_main.mc_log.btn_back
+settle
+tap win_main.mc_param.btn_strat
+settle
+= strategy
+
+tour equipment
+title
+start
+set 名前 "小夜子小夜子小夜"
+set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
+set 日数 99
+set 時間 23
+set 分 40
+set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
+set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
+set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
+set 装備 {"weapon":0,"armour":2}
+set 持ち物.302 99
+set 持ち物.64 99
+set 持ち物.267 99
+set 持ち物.236 99
+set 持ち物.233 99
+set 持ち物.294 99
+set 持ち物.31 99
+set 持ち物.227 99
+set 持ち物.228 99
+set 持ち物.219 99
+set 持ち物.142 99
+set 持ち物.322 99
+set 持ち物.310 99
+tap win_main.mc_cmdbtn1.btn_save
+settle
+tap win_dialog.btn_2
+settle
+relaunch
+title
+tap win_title.mc_title.btn_start
+settle
+read
+tap win_main.mc_mainstat.btn_armo
+settle
+= weapons
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_mainstat.btn_defence
+settle
+= armour
+
+tour heart
+title
+start
+set 名前 "小夜子小夜子小夜"
+set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
+set 日数 99
+set 時間 23
+set 分 40
+set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
+set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
+set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
+set 装備 {"weapon":0,"armour":2}
+set 持ち物.302 99
+set 持ち物.64 99
+set 持ち物.267 99
+set 持ち物.236 99
+set 持ち物.233 99
+set 持ち物.294 99
+set 持ち物.31 99
+set 持ち物.227 99
+set 持ち物.228 99
+set 持ち物.219 99
+set 持ち物.142 99
+set 持ち物.322 99
+set 持ち物.310 99
+tap win_main.mc_cmdbtn1.btn_save
+settle
+tap win_dialog.btn_2
+settle
+relaunch
+title
+tap win_title.mc_title.btn_start
+settle
+read
+tap win_main.mc_mainstat.ic_feeling
+settle
+= heart
+
+tour game_over
+title
+start
+set 名前 "小夜子小夜子小夜"
+set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
+set 日数 99
+set 時間 23
+set 分 40
+set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
+set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
+set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
+set 装備 {"weapon":0,"armour":2}
+set 持ち物.302 99
+set 持ち物.64 99
+set 持ち物.267 99
+set 持ち物.236 99
+set 持ち物.233 99
+set 持ち物.294 99
+set 持ち物.31 99
+set 持ち物.227 99
+set 持ち物.228 99
+set 持ち物.219 99
+set 持ち物.142 99
+set 持ち物.322 99
+set 持ち物.310 99
+tap win_main.mc_cmdbtn1.btn_save
+settle
+tap win_dialog.btn_2
+settle
+relaunch
+title
+tap win_title.mc_title.btn_start
+settle
+read
+set 体力 0
+tap win_main.mc_cmdbtn1.btn_1
+settle
+= game_over
+read
+= game_over_after
+
+tour pictures
+title
+start
+set 名前 "小夜子小夜子小夜"
+set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
+set 日数 99
+set 時間 23
+set 分 40
+set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
+set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
+set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
+set 装備 {"weapon":0,"armour":2}
+set 持ち物.302 99
+set 持ち物.64 99
+set 持ち物.267 99
+set 持ち物.236 99
+set 持ち物.233 99
+set 持ち物.294 99
+set 持ち物.31 99
+set 持ち物.227 99
+set 持ち物.228 99
+set 持ち物.219 99
+set 持ち物.142 99
+set 持ち物.322 99
+set 持ち物.310 99
+tap win_main.mc_cmdbtn1.btn_save
+settle
+tap win_dialog.btn_2
+settle
+relaunch
+title
+tap win_title.mc_title.btn_start
+settle
+read
+show win_main.mc_bkg.mc0
+= background_0
+hide win_main.mc_bkg.mc0
+show win_main.mc_bkg.mc1
+= background_1
+hide win_main.mc_bkg.mc1
+show win_main.mc_bkg.mc2
+= background_2
+hide win_main.mc_bkg.mc2
+show win_main.mc_bkg.mc3
+= background_3
+hide win_main.mc_bkg.mc3
+show win_main.mc_bkg.mc4
+= background_4
+hide win_main.mc_bkg.mc4
+show win_main.mc_bkg.mc5
+= background_5
+hide win_main.mc_bkg.mc5
+show win_main.mc_bkg.mc6
+= background_6
+hide win_main.mc_bkg.mc6
+show win_main.mc_c_win
+show win_main.mc_c_win.mc1
+= picture_01
+hide win_main.mc_c_win.mc1
+show win_main.mc_c_win.mc2
+= picture_02
+hide win_main.mc_c_win.mc2
+show win_main.mc_c_win.mc3
+= picture_03
+hide win_main.mc_c_win.mc3
+show win_main.mc_c_win.mc4
+= picture_04
+hide win_main.mc_c_win.mc4
+show win_main.mc_c_win.mc5
+= picture_05
+hide win_main.mc_c_win.mc5
+show win_main.mc_c_win.mc6
+= picture_06
+hide win_main.mc_c_win.mc6
+show win_main.mc_c_win.mc7
+= picture_07
+hide win_main.mc_c_win.mc7
+show win_main.mc_c_win.mc8
+= picture_08
+hide win_main.mc_c_win.mc8
+show win_main.mc_c_win.mc9
+= picture_09
+hide win_main.mc_c_win.mc9
+show win_main.mc_c_win.mc10
+= picture_10
+hide win_main.mc_c_win.mc10
+show win_main.mc_c_win.mc11
+= picture_11
+hide win_main.mc_c_win.mc11
+show win_main.mc_c_win.mc12
+= picture_12
+hide win_main.mc_c_win.mc12
+show win_main.mc_c_win.mc13
+= picture_13
+hide win_main.mc_c_win.mc13
+show win_main.mc_c_win.mc14
+= picture_14
+hide win_main.mc_c_win.mc14
+show win_main.mc_c_win.mc15
+= picture_15
+hide win_main.mc_c_win.mc15
+show win_main.mc_c_win.mc42
+= picture_42
+hide win_main.mc_c_win.mc42
+show win_main.mc_c_win.mc24
+= picture_24
+hide win_main.mc_c_win.mc24
+show win_main.mc_c_win.mc25
+= picture_25
+hide win_main.mc_c_win.mc25
+show win_main.mc_c_win.mc26
+= picture_26
+hide win_main.mc_c_win.mc26
+show win_main.mc_c_win.mc27
+= picture_27
+hide win_main.mc_c_win.mc27
+show win_main.mc_c_win.mc28
+= picture_28
+hide win_main.mc_c_win.mc28
+show win_main.mc_c_win.mc29
+= picture_29
+hide win_main.mc_c_win.mc29
+show win_main.mc_c_win.mc30
+= picture_30
+hide win_main.mc_c_win.mc30
+show win_main.mc_c_win.mc31
+= picture_31
+hide win_main.mc_c_win.mc31
+show win_main.mc_c_win.mc39
+= picture_39
+hide win_main.mc_c_win.mc39
+show win_main.mc_c_win.mc40
+= picture_40
+hide win_main.mc_c_win.mc40
+hide win_main.mc_c_win
+show win_main.mc_ev_cg
+show win_main.mc_ev_cg.mc18
+= picture_18
+hide win_main.mc_ev_cg.mc18
+show win_main.mc_ev_cg.mc19
+= picture_19
+hide win_main.mc_ev_cg.mc19
+show win_main.mc_ev_cg.mc20
+= picture_20
+hide win_main.mc_ev_cg.mc20
+show win_main.mc_ev_cg.mc22
+= picture_22
+hide win_main.mc_ev_cg.mc22
+show win_main.mc_ev_cg.mc23
+= picture_23
+hide win_main.mc_ev_cg.mc23
+hide win_main.mc_ev_cg
+show mc_oped
+show mc_oped.mc17
+= picture_17
+hide mc_oped.mc17
+show mc_oped.mc21
+= picture_21
+hide mc_oped
+)plan";
 
 }  // namespace playtest
