@@ -4,8 +4,7 @@ namespace playtest {
 
 // Tours of the whole game. A tour that resumes a run first gives her the longest name, her numbers at
 // their largest and the longest names of each kind of thing, saves, and plays on from the title.
-const std::string_view gallery_plan =
-    R"plan(# The launch: the cover, the opening and the bonus for coming back.
+const std::string_view gallery_plan = R"plan(# The launch: the cover, the opening and the bonus for coming back.
 tour launch
 wait 300
 = launch_cover
@@ -42,6 +41,7 @@ settle
 
 tour records
 title
+set myrec {"additem":[],"btr開示アラート":false,"his_obj":[9999,9999,9999,9999,9999,9999,9999,9999],"hunt数":99999,"ic":"","icコンプ率":100,"jkp":999999,"stickers":{},"シール数":99,"プレイ回数":9999,"プレイ回数0":9999,"プレイ回数2":9999,"プレイ回数3":9999,"初期アイテム開示アラート":false,"平均スコア":9999999,"暫定最高ランク":9999,"暫定最高ランクスコア":9999999,"暫定最高ランク時期":99,"最短日数":999,"最長滞在日数":999,"最高スコア":9999999,"最高スコア時期":99,"最高ランク":9999,"最高ランク時期":99,"生還率":100.0,"累計スコア":99999999.0,"脱出成功回数":9999}
 tap win_title.mc_title.btn_record
 settle
 = records
@@ -139,6 +139,7 @@ settle
 
 tour wizard_starting_items
 title
+set myrec {"additem":[],"btr開示アラート":false,"his_obj":[9999,9999,9999,9999,9999,9999,9999,9999],"hunt数":99999,"ic":"","icコンプ率":100,"jkp":999999,"stickers":{},"シール数":99,"プレイ回数":9999,"プレイ回数0":9999,"プレイ回数2":9999,"プレイ回数3":9999,"初期アイテム開示アラート":false,"平均スコア":9999999,"暫定最高ランク":9999,"暫定最高ランクスコア":9999999,"暫定最高ランク時期":99,"最短日数":999,"最長滞在日数":999,"最高スコア":9999999,"最高スコア時期":99,"最高ランク":9999,"最高ランク時期":99,"生還率":100.0,"累計スコア":99999999.0,"脱出成功回数":9999}
 tap win_title.mc_title.btn_start
 settle
 tap win_title.btn_next
@@ -151,6 +152,7 @@ settle
 
 tour wizard_rivals
 title
+set myrec {"additem":[],"btr開示アラート":false,"his_obj":[9999,9999,9999,9999,9999,9999,9999,9999],"hunt数":99999,"ic":"","icコンプ率":100,"jkp":999999,"stickers":{},"シール数":99,"プレイ回数":9999,"プレイ回数0":9999,"プレイ回数2":9999,"プレイ回数3":9999,"初期アイテム開示アラート":false,"平均スコア":9999999,"暫定最高ランク":9999,"暫定最高ランクスコア":9999999,"暫定最高ランク時期":99,"最短日数":999,"最長滞在日数":999,"最高スコア":9999999,"最高スコア時期":99,"最高ランク":9999,"最高ランク時期":99,"生還率":100.0,"累計スコア":99999999.0,"脱出成功回数":9999}
 tap win_title.mc_title.btn_start
 settle
 tap win_title.btn_next
@@ -423,7 +425,7 @@ settle
 tap win_main.mc_cmdbtn2.btn_7
 settle
 
-tour shout
+tour battle
 title
 start
 set 名前 "小夜子小夜子小夜"
@@ -461,7 +463,17 @@ tap win_main.mc_cmdbtn1.btn_4
 settle
 tap win_main.mc_cmdbtn2.btn_2
 settle
-= shout
+= battle
+tap win_main.mc_bat_cmdbtn.btn_3
+settle
+= battle_throw
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_bat_cmdbtn.btn_1
+settle
+= battle_fight
+read
+= battle_after
 
 tour fishing
 title
