@@ -759,9 +759,58 @@ read
 set 体力 0
 tap win_main.mc_cmdbtn1.btn_1
 settle
-= game_over
+= game_over_message
 read
-= game_over_after
+= game_over
+tap win_main.mc_gameover.btn_gotoresult
+settle
+= result_unlock_dialog
+tap win_dialog.btn_decide
+settle
+= result_points_dialog
+tap win_dialog.btn_decide
+settle
+= result_sticker_dialog
+tap win_dialog.btn_decide
+settle
+= diary
+tap win_main.mc_diary.btn_next2
+settle
+= diary_page2
+tap win_main.mc_diary.btn_next2
+settle
+= diary_page3
+tap win_main.mc_diary.btn_sticker
+settle
+= diary_stickers
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_diary.btn_ranking
+settle
+= diary_ranking_explained
+tap win_dialog.btn_decide
+settle
+= diary_ranking
+tap win_main.mc_ranking.btn_1
+settle
+= diary_ranking_overall
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_ranking.btn_6
+settle
+= diary_ranking_own_best
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_diary.btn_reward
+settle
+= diary_reward_dialog
+tap win_dialog.btn_cancel
+settle
+tap win_main.mc_diary.btn_title
+settle
+= diary_to_title
 
 tour pictures
 title
