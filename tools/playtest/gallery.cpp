@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -21,17 +22,26 @@ struct Tour {
 
 std::vector<Tour> tours_of(std::string_view plan) {
     std::vector<Tour> tours;
+    std::map<std::string, std::vector<std::string>> steps;
+    std::vector<std::string>* adding_to = nullptr;
     std::istringstream lines{std::string(plan)};
     for (std::string line; std::getline(lines, line);) {
         const auto start = line.find_first_not_of(' ');
         if (start == std::string::npos || line[start] == '#') continue;
         line.erase(0, start);
         if (line.starts_with("tour ")) {
-            tours.push_back({line.substr(5), {}});
-        } else if (tours.empty()) {
-            throw std::runtime_error("a gallery plan starts with a tour: " + line);
+            adding_to = &tours.emplace_back(Tour{line.substr(5), {}}).lines;
+        } else if (line.starts_with("steps ")) {
+            adding_to = &steps[line.substr(6)];
+        } else if (!adding_to) {
+            throw std::runtime_error("a gallery plan starts with a tour or steps: " + line);
+        } else if (line.starts_with("do ")) {
+            const auto named = steps.find(line.substr(3));
+            if (named == steps.end())
+                throw std::runtime_error("no steps named " + line.substr(3) + " before");
+            adding_to->insert(adding_to->end(), named->second.begin(), named->second.end());
         } else {
-            tours.back().lines.push_back(line);
+            adding_to->push_back(line);
         }
     }
     return tours;

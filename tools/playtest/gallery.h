@@ -11,8 +11,10 @@
 
 namespace playtest {
 
-// A plan is script lines with five more of its own:
+// A plan is script lines with seven more of its own:
 //   tour NAME       starts a new game, launched and nothing more
+//   steps NAME      starts lines that tours below may take up with
+//   do NAME
 //   relaunch        quits the game and launches it again on the same data, as a player does after a save
 //   = NAME          photographs the stage as NAME.png, and at twice the size as NAME@2x.png
 //   show PATH       makes one element visible, for a picture that only a rare moment of play shows

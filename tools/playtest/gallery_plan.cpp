@@ -2,9 +2,49 @@
 
 namespace playtest {
 
-// Tours of the whole game. A tour that resumes a run first gives her the longest name, her numbers at
-// their largest and the longest names of each kind of thing, saves, and plays on from the title.
-const std::string_view gallery_plan = R"plan(# The launch: the cover, the opening and the bonus for coming back.
+// Tours of the whole game, each from a new launch with data of its own.
+const std::string_view gallery_plan = R"plan(# A player with every record at its largest.
+steps veteran
+set myrec {"additem":[],"btr開示アラート":false,"his_obj":[9999,9999,9999,9999,9999,9999,9999,9999],"hunt数":99999,"ic":"","icコンプ率":100,"jkp":999999,"stickers":{},"シール数":99,"プレイ回数":9999,"プレイ回数0":9999,"プレイ回数2":9999,"プレイ回数3":9999,"初期アイテム開示アラート":false,"平均スコア":9999999,"暫定最高ランク":9999,"暫定最高ランクスコア":9999999,"暫定最高ランク時期":99,"最短日数":999,"最長滞在日数":999,"最高スコア":9999999,"最高スコア時期":99,"最高ランク":9999,"最高ランク時期":99,"生還率":100.0,"累計スコア":99999999.0,"脱出成功回数":9999}
+
+# Her longest name, her numbers at their largest and the longest names of each kind of thing, saved and
+# played on from the title, as a player coming back to a long run.
+steps long_run
+title
+start
+set 名前 "小夜子小夜子小夜"
+set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
+set 日数 99
+set 時間 23
+set 分 40
+set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
+set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
+set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
+set 装備 {"weapon":0,"armour":2}
+set 持ち物.302 99
+set 持ち物.64 99
+set 持ち物.267 99
+set 持ち物.236 99
+set 持ち物.233 99
+set 持ち物.294 99
+set 持ち物.31 99
+set 持ち物.227 99
+set 持ち物.228 99
+set 持ち物.219 99
+set 持ち物.142 99
+set 持ち物.322 99
+set 持ち物.310 99
+tap win_main.mc_cmdbtn1.btn_save
+settle
+tap win_dialog.btn_2
+settle
+relaunch
+title
+tap win_title.mc_title.btn_start
+settle
+read
+
+# The launch: the cover, the opening and the bonus for coming back.
 tour launch
 wait 300
 = launch_cover
@@ -41,7 +81,7 @@ settle
 
 tour records
 title
-set myrec {"additem":[],"btr開示アラート":false,"his_obj":[9999,9999,9999,9999,9999,9999,9999,9999],"hunt数":99999,"ic":"","icコンプ率":100,"jkp":999999,"stickers":{},"シール数":99,"プレイ回数":9999,"プレイ回数0":9999,"プレイ回数2":9999,"プレイ回数3":9999,"初期アイテム開示アラート":false,"平均スコア":9999999,"暫定最高ランク":9999,"暫定最高ランクスコア":9999999,"暫定最高ランク時期":99,"最短日数":999,"最長滞在日数":999,"最高スコア":9999999,"最高スコア時期":99,"最高ランク":9999,"最高ランク時期":99,"生還率":100.0,"累計スコア":99999999.0,"脱出成功回数":9999}
+do veteran
 tap win_title.mc_title.btn_record
 settle
 = records
@@ -139,7 +179,7 @@ settle
 
 tour wizard_starting_items
 title
-set myrec {"additem":[],"btr開示アラート":false,"his_obj":[9999,9999,9999,9999,9999,9999,9999,9999],"hunt数":99999,"ic":"","icコンプ率":100,"jkp":999999,"stickers":{},"シール数":99,"プレイ回数":9999,"プレイ回数0":9999,"プレイ回数2":9999,"プレイ回数3":9999,"初期アイテム開示アラート":false,"平均スコア":9999999,"暫定最高ランク":9999,"暫定最高ランクスコア":9999999,"暫定最高ランク時期":99,"最短日数":999,"最長滞在日数":999,"最高スコア":9999999,"最高スコア時期":99,"最高ランク":9999,"最高ランク時期":99,"生還率":100.0,"累計スコア":99999999.0,"脱出成功回数":9999}
+do veteran
 tap win_title.mc_title.btn_start
 settle
 tap win_title.btn_next
@@ -152,7 +192,7 @@ settle
 
 tour wizard_rivals
 title
-set myrec {"additem":[],"btr開示アラート":false,"his_obj":[9999,9999,9999,9999,9999,9999,9999,9999],"hunt数":99999,"ic":"","icコンプ率":100,"jkp":999999,"stickers":{},"シール数":99,"プレイ回数":9999,"プレイ回数0":9999,"プレイ回数2":9999,"プレイ回数3":9999,"初期アイテム開示アラート":false,"平均スコア":9999999,"暫定最高ランク":9999,"暫定最高ランクスコア":9999999,"暫定最高ランク時期":99,"最短日数":999,"最長滞在日数":999,"最高スコア":9999999,"最高スコア時期":99,"最高ランク":9999,"最高ランク時期":99,"生還率":100.0,"累計スコア":99999999.0,"脱出成功回数":9999}
+do veteran
 tap win_title.mc_title.btn_start
 settle
 tap win_title.btn_next
@@ -164,39 +204,7 @@ settle
 = wizard_rivals
 
 tour run
-title
-start
-set 名前 "小夜子小夜子小夜"
-set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
-set 日数 99
-set 時間 23
-set 分 40
-set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
-set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
-set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
-set 装備 {"weapon":0,"armour":2}
-set 持ち物.302 99
-set 持ち物.64 99
-set 持ち物.267 99
-set 持ち物.236 99
-set 持ち物.233 99
-set 持ち物.294 99
-set 持ち物.31 99
-set 持ち物.227 99
-set 持ち物.228 99
-set 持ち物.219 99
-set 持ち物.142 99
-set 持ち物.322 99
-set 持ち物.310 99
-tap win_main.mc_cmdbtn1.btn_save
-settle
-tap win_dialog.btn_2
-settle
-relaunch
-title
-tap win_title.mc_title.btn_start
-settle
-read
+do long_run
 = run
 tap win_main.mc_cmdbtn1.btn_sound
 settle
@@ -220,39 +228,7 @@ settle
 = explored
 
 tour eat
-title
-start
-set 名前 "小夜子小夜子小夜"
-set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
-set 日数 99
-set 時間 23
-set 分 40
-set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
-set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
-set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
-set 装備 {"weapon":0,"armour":2}
-set 持ち物.302 99
-set 持ち物.64 99
-set 持ち物.267 99
-set 持ち物.236 99
-set 持ち物.233 99
-set 持ち物.294 99
-set 持ち物.31 99
-set 持ち物.227 99
-set 持ち物.228 99
-set 持ち物.219 99
-set 持ち物.142 99
-set 持ち物.322 99
-set 持ち物.310 99
-tap win_main.mc_cmdbtn1.btn_save
-settle
-tap win_dialog.btn_2
-settle
-relaunch
-title
-tap win_title.mc_title.btn_start
-settle
-read
+do long_run
 tap win_main.mc_cmdbtn1.btn_3
 settle
 = eat
@@ -281,39 +257,7 @@ settle
 = eat_water
 
 tour craft
-title
-start
-set 名前 "小夜子小夜子小夜"
-set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
-set 日数 99
-set 時間 23
-set 分 40
-set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
-set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
-set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
-set 装備 {"weapon":0,"armour":2}
-set 持ち物.302 99
-set 持ち物.64 99
-set 持ち物.267 99
-set 持ち物.236 99
-set 持ち物.233 99
-set 持ち物.294 99
-set 持ち物.31 99
-set 持ち物.227 99
-set 持ち物.228 99
-set 持ち物.219 99
-set 持ち物.142 99
-set 持ち物.322 99
-set 持ち物.310 99
-tap win_main.mc_cmdbtn1.btn_save
-settle
-tap win_dialog.btn_2
-settle
-relaunch
-title
-tap win_title.mc_title.btn_start
-settle
-read
+do long_run
 tap win_main.mc_cmdbtn1.btn_5
 settle
 = craft
@@ -359,39 +303,7 @@ settle
 = craft_creative_filtered
 
 tour other
-title
-start
-set 名前 "小夜子小夜子小夜"
-set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
-set 日数 99
-set 時間 23
-set 分 40
-set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
-set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
-set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
-set 装備 {"weapon":0,"armour":2}
-set 持ち物.302 99
-set 持ち物.64 99
-set 持ち物.267 99
-set 持ち物.236 99
-set 持ち物.233 99
-set 持ち物.294 99
-set 持ち物.31 99
-set 持ち物.227 99
-set 持ち物.228 99
-set 持ち物.219 99
-set 持ち物.142 99
-set 持ち物.322 99
-set 持ち物.310 99
-tap win_main.mc_cmdbtn1.btn_save
-settle
-tap win_dialog.btn_2
-settle
-relaunch
-title
-tap win_title.mc_title.btn_start
-settle
-read
+do long_run
 tap win_main.mc_cmdbtn1.btn_4
 settle
 = other
@@ -426,39 +338,7 @@ tap win_main.mc_cmdbtn2.btn_7
 settle
 
 tour battle
-title
-start
-set 名前 "小夜子小夜子小夜"
-set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
-set 日数 99
-set 時間 23
-set 分 40
-set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
-set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
-set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
-set 装備 {"weapon":0,"armour":2}
-set 持ち物.302 99
-set 持ち物.64 99
-set 持ち物.267 99
-set 持ち物.236 99
-set 持ち物.233 99
-set 持ち物.294 99
-set 持ち物.31 99
-set 持ち物.227 99
-set 持ち物.228 99
-set 持ち物.219 99
-set 持ち物.142 99
-set 持ち物.322 99
-set 持ち物.310 99
-tap win_main.mc_cmdbtn1.btn_save
-settle
-tap win_dialog.btn_2
-settle
-relaunch
-title
-tap win_title.mc_title.btn_start
-settle
-read
+do long_run
 tap win_main.mc_cmdbtn1.btn_4
 settle
 tap win_main.mc_cmdbtn2.btn_2
@@ -476,39 +356,7 @@ read
 = battle_after
 
 tour fishing
-title
-start
-set 名前 "小夜子小夜子小夜"
-set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
-set 日数 99
-set 時間 23
-set 分 40
-set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
-set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
-set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
-set 装備 {"weapon":0,"armour":2}
-set 持ち物.302 99
-set 持ち物.64 99
-set 持ち物.267 99
-set 持ち物.236 99
-set 持ち物.233 99
-set 持ち物.294 99
-set 持ち物.31 99
-set 持ち物.227 99
-set 持ち物.228 99
-set 持ち物.219 99
-set 持ち物.142 99
-set 持ち物.322 99
-set 持ち物.310 99
-tap win_main.mc_cmdbtn1.btn_save
-settle
-tap win_dialog.btn_2
-settle
-relaunch
-title
-tap win_title.mc_title.btn_start
-settle
-read
+do long_run
 tap win_main.mc_cmdbtn1.btn_4
 settle
 tap win_main.mc_cmdbtn2.btn_4
@@ -516,39 +364,7 @@ settle
 = fishing
 
 tour traps
-title
-start
-set 名前 "小夜子小夜子小夜"
-set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
-set 日数 99
-set 時間 23
-set 分 40
-set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
-set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
-set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
-set 装備 {"weapon":0,"armour":2}
-set 持ち物.302 99
-set 持ち物.64 99
-set 持ち物.267 99
-set 持ち物.236 99
-set 持ち物.233 99
-set 持ち物.294 99
-set 持ち物.31 99
-set 持ち物.227 99
-set 持ち物.228 99
-set 持ち物.219 99
-set 持ち物.142 99
-set 持ち物.322 99
-set 持ち物.310 99
-tap win_main.mc_cmdbtn1.btn_save
-settle
-tap win_dialog.btn_2
-settle
-relaunch
-title
-tap win_title.mc_title.btn_start
-settle
-read
+do long_run
 tap win_main.mc_cmdbtn1.btn_4
 settle
 tap win_main.mc_cmdbtn2.btn_6
@@ -556,39 +372,7 @@ settle
 = traps
 
 tour escape
-title
-start
-set 名前 "小夜子小夜子小夜"
-set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
-set 日数 99
-set 時間 23
-set 分 40
-set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
-set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
-set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
-set 装備 {"weapon":0,"armour":2}
-set 持ち物.302 99
-set 持ち物.64 99
-set 持ち物.267 99
-set 持ち物.236 99
-set 持ち物.233 99
-set 持ち物.294 99
-set 持ち物.31 99
-set 持ち物.227 99
-set 持ち物.228 99
-set 持ち物.219 99
-set 持ち物.142 99
-set 持ち物.322 99
-set 持ち物.310 99
-tap win_main.mc_cmdbtn1.btn_save
-settle
-tap win_dialog.btn_2
-settle
-relaunch
-title
-tap win_title.mc_title.btn_start
-settle
-read
+do long_run
 tap win_main.mc_cmdbtn1.btn_4
 settle
 tap win_main.mc_cmdbtn2.btn_5
@@ -596,39 +380,7 @@ settle
 = escape
 
 tour handbook
-title
-start
-set 名前 "小夜子小夜子小夜"
-set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
-set 日数 99
-set 時間 23
-set 分 40
-set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
-set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
-set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
-set 装備 {"weapon":0,"armour":2}
-set 持ち物.302 99
-set 持ち物.64 99
-set 持ち物.267 99
-set 持ち物.236 99
-set 持ち物.233 99
-set 持ち物.294 99
-set 持ち物.31 99
-set 持ち物.227 99
-set 持ち物.228 99
-set 持ち物.219 99
-set 持ち物.142 99
-set 持ち物.322 99
-set 持ち物.310 99
-tap win_main.mc_cmdbtn1.btn_save
-settle
-tap win_dialog.btn_2
-settle
-relaunch
-title
-tap win_title.mc_title.btn_start
-settle
-read
+do long_run
 tap win_main.mc_cmdbtn1.btn_param
 settle
 = handbook
@@ -642,39 +394,7 @@ settle
 = strategy
 
 tour equipment
-title
-start
-set 名前 "小夜子小夜子小夜"
-set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
-set 日数 99
-set 時間 23
-set 分 40
-set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
-set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
-set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
-set 装備 {"weapon":0,"armour":2}
-set 持ち物.302 99
-set 持ち物.64 99
-set 持ち物.267 99
-set 持ち物.236 99
-set 持ち物.233 99
-set 持ち物.294 99
-set 持ち物.31 99
-set 持ち物.227 99
-set 持ち物.228 99
-set 持ち物.219 99
-set 持ち物.142 99
-set 持ち物.322 99
-set 持ち物.310 99
-tap win_main.mc_cmdbtn1.btn_save
-settle
-tap win_dialog.btn_2
-settle
-relaunch
-title
-tap win_title.mc_title.btn_start
-settle
-read
+do long_run
 tap win_main.mc_mainstat.btn_armo
 settle
 = weapons
@@ -685,77 +405,13 @@ settle
 = armour
 
 tour heart
-title
-start
-set 名前 "小夜子小夜子小夜"
-set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
-set 日数 99
-set 時間 23
-set 分 40
-set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
-set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
-set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
-set 装備 {"weapon":0,"armour":2}
-set 持ち物.302 99
-set 持ち物.64 99
-set 持ち物.267 99
-set 持ち物.236 99
-set 持ち物.233 99
-set 持ち物.294 99
-set 持ち物.31 99
-set 持ち物.227 99
-set 持ち物.228 99
-set 持ち物.219 99
-set 持ち物.142 99
-set 持ち物.322 99
-set 持ち物.310 99
-tap win_main.mc_cmdbtn1.btn_save
-settle
-tap win_dialog.btn_2
-settle
-relaunch
-title
-tap win_title.mc_title.btn_start
-settle
-read
+do long_run
 tap win_main.mc_mainstat.ic_feeling
 settle
 = heart
 
 tour game_over
-title
-start
-set 名前 "小夜子小夜子小夜"
-set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
-set 日数 99
-set 時間 23
-set 分 40
-set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
-set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
-set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
-set 装備 {"weapon":0,"armour":2}
-set 持ち物.302 99
-set 持ち物.64 99
-set 持ち物.267 99
-set 持ち物.236 99
-set 持ち物.233 99
-set 持ち物.294 99
-set 持ち物.31 99
-set 持ち物.227 99
-set 持ち物.228 99
-set 持ち物.219 99
-set 持ち物.142 99
-set 持ち物.322 99
-set 持ち物.310 99
-tap win_main.mc_cmdbtn1.btn_save
-settle
-tap win_dialog.btn_2
-settle
-relaunch
-title
-tap win_title.mc_title.btn_start
-settle
-read
+do long_run
 set 体力 0
 tap win_main.mc_cmdbtn1.btn_1
 settle
@@ -813,39 +469,7 @@ settle
 = diary_to_title
 
 tour pictures
-title
-start
-set 名前 "小夜子小夜子小夜"
-set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
-set 日数 99
-set 時間 23
-set 分 40
-set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
-set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
-set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
-set 装備 {"weapon":0,"armour":2}
-set 持ち物.302 99
-set 持ち物.64 99
-set 持ち物.267 99
-set 持ち物.236 99
-set 持ち物.233 99
-set 持ち物.294 99
-set 持ち物.31 99
-set 持ち物.227 99
-set 持ち物.228 99
-set 持ち物.219 99
-set 持ち物.142 99
-set 持ち物.322 99
-set 持ち物.310 99
-tap win_main.mc_cmdbtn1.btn_save
-settle
-tap win_dialog.btn_2
-settle
-relaunch
-title
-tap win_title.mc_title.btn_start
-settle
-read
+do long_run
 show win_main.mc_bkg.mc0
 = background_0
 hide win_main.mc_bkg.mc0

@@ -37,7 +37,7 @@ int run_gallery(const playtest::Options& options, const playtest::GalleryOptions
     print_list("text that does not fit", report.overflowing);
     print_list("text smaller than 12 units", report.small);
     print_list("pictures not drawn yet", report.missing_pictures);
-    return report.unreached.empty() && report.overflowing.empty() ? 0 : 2;
+    return report.unreached.empty() && report.overflowing.empty() && report.small.empty() ? 0 : 2;
 }
 
 }  // namespace
@@ -63,8 +63,8 @@ int main(int argc, char** argv) try {
     auto* const gallery_command = cli.add_subcommand(
         "gallery",
         "Photograph every screen, window, dialog and picture, each as NAME.png at 1x and NAME@2x.png at 2x, "
-        "and list what could not be reached, text that does not fit and pictures not drawn yet. "
-        "Exits with 2 when something was not reached or does not fit");
+        "and list what could not be reached, text that does not fit or is drawn below 12 units, and pictures not "
+        "drawn yet. Exits with 2 when something was not reached or its text does not fit or is too small");
     gallery_command->add_option("dir", gallery.folder, "The folder for the photographs")->required();
     gallery_command->add_option("--tour", gallery.tours, "Only these tours of the plan");
     gallery_command->add_option("--plan", plan_file, "A plan of tours in place of the game's own");
