@@ -21,6 +21,7 @@ set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"to
 set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
 set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
 set 装備 {"weapon":0,"armour":2}
+set 設置物リスト.41 [{"id":313,"耐久":999},{"id":317,"耐久":999},{"id":142,"耐久":999},{"id":322,"耐久":999},{"id":320,"耐久":999},{"id":330,"耐久":999},{"id":331,"耐久":999},{"id":332,"耐久":999},{"id":333,"耐久":999},{"id":334,"耐久":999},{"id":338,"耐久":999},{"id":341,"耐久":999},{"id":343,"耐久":999},{"id":137,"耐久":999},{"id":264,"耐久":999},{"id":345,"耐久":999}]
 set 持ち物.302 99
 set 持ち物.64 99
 set 持ち物.267 99
@@ -378,6 +379,11 @@ settle
 tap win_main.mc_cmdbtn2.btn_5
 settle
 = escape
+tap win_main.mc_d_list.li_1.btn_decide
+settle
+= escape_setting_off
+read
+= escape_failed
 
 tour handbook
 do long_run
