@@ -9,6 +9,17 @@ set myrec {"additem":[],"btr開示アラート":false,"his_obj":[9999,9999,9999,
 
 # Her longest name, her numbers at their largest and the longest names of each kind of thing, saved and
 # played on from the title, as a player coming back to a long run.
+steps resume
+tap win_main.mc_cmdbtn1.btn_save
+settle
+tap win_dialog.btn_2
+settle
+relaunch
+title
+tap win_title.mc_title.btn_start
+settle
+read
+
 steps long_run
 title
 start
@@ -35,15 +46,7 @@ set 持ち物.219 99
 set 持ち物.142 99
 set 持ち物.322 99
 set 持ち物.310 99
-tap win_main.mc_cmdbtn1.btn_save
-settle
-tap win_dialog.btn_2
-settle
-relaunch
-title
-tap win_title.mc_title.btn_start
-settle
-read
+do resume
 
 # The launch: the cover, the opening and the bonus for coming back.
 tour launch
@@ -601,6 +604,139 @@ hide mc_oped.mc17
 show mc_oped.mc21
 = picture_21
 hide mc_oped
+
+tour weather_clear
+do long_run
+set 天候 0
+do resume
+= weather_clear
+
+tour weather_sunny
+do long_run
+set 天候 1
+do resume
+= weather_sunny
+
+tour weather_cloudy
+do long_run
+set 天候 2
+do resume
+= weather_cloudy
+
+tour weather_rain
+do long_run
+set 天候 3
+do resume
+= weather_rain
+
+tour illness
+do long_run
+set g_病気arr [3]
+do resume
+= illness_poison
+
+tour illnesses
+do long_run
+set g_病気arr [4,3,2,1]
+do resume
+= illnesses_all
+
+tour night
+do long_run
+set 時間 2
+set g_時間帯 2
+do resume
+= night
+
+tour emotion_1
+do long_run
+set 感情 1
+do resume
+= emotion_01
+
+tour emotion_2
+do long_run
+set 感情 2
+do resume
+= emotion_02
+
+tour emotion_3
+do long_run
+set 感情 3
+do resume
+= emotion_03
+
+tour emotion_4
+do long_run
+set 感情 4
+do resume
+= emotion_04
+
+tour emotion_5
+do long_run
+set 感情 5
+do resume
+= emotion_05
+
+tour emotion_6
+do long_run
+set 感情 6
+do resume
+= emotion_06
+
+tour emotion_7
+do long_run
+set 感情 7
+do resume
+= emotion_07
+
+tour emotion_8
+do long_run
+set 感情 8
+do resume
+= emotion_08
+
+tour emotion_9
+do long_run
+set 感情 9
+do resume
+= emotion_09
+
+tour emotion_10
+do long_run
+set 感情 10
+do resume
+= emotion_10
+
+tour emotion_11
+do long_run
+set 感情 11
+do resume
+= emotion_11
+
+tour emotion_12
+do long_run
+set 感情 12
+do resume
+= emotion_12
+
+tour emotion_13
+do long_run
+set 感情 13
+do resume
+= emotion_13
+
+tour emotion_14
+do long_run
+set 感情 14
+do resume
+= emotion_14
+
+tour emotion_15
+do long_run
+set 感情 15
+do resume
+= emotion_15
 )plan";
 
 }  // namespace playtest
