@@ -1,6 +1,7 @@
 #include "playtest/driver.h"
 
 #include <QGuiApplication>
+#include <cmath>
 #include <utility>
 
 #include "base/text.h"
@@ -190,6 +191,29 @@ std::vector<std::string> Driver::overflowing_texts() {
         if (element.kind() == Element::Kind::text && element.text_overflows()) {
             paths.push_back(base::cat(element.path(), ": ", element.text()));
         }
+    });
+    return paths;
+}
+
+std::vector<std::string> Driver::small_texts(double least) {
+    std::vector<std::string> paths;
+    for_each_on_screen(g.stage.root(), [&](Element& element) {
+        if (element.kind() != Element::Kind::text || element.text().empty()) return;
+        double scale = 1;
+        for (const Element* at = &element; at; at = at->parent())
+            scale *= std::min(at->scale().x, at->scale().y);
+        // Measured at the least size that is drawn as large as `least`, the text must still fit.
+        stage::TextStyle style = element.text_style();
+        const double least_here = least / scale;
+        const bool too_small =
+            style.size < least_here - 0.01 || (style.min_size > 0 && style.min_size < least_here && [&] {
+                const bool fits_as_drawn = !element.text_overflows();
+                style.min_size = std::max(std::ceil(least_here), style.min_size);
+                if (style.size < style.min_size) return false;
+                return fits_as_drawn && !machine_->text_layout.measure(element.text(), style, element.box())
+                                             .fits(element.box());
+            }());
+        if (too_small) paths.push_back(base::cat(element.path(), ": ", element.text()));
     });
     return paths;
 }

@@ -55,6 +55,9 @@ public:
     std::vector<std::string> targets();
     // The paths of the fields on screen whose text does not fit.
     std::vector<std::string> overflowing_texts();
+    // The paths of the fields on screen whose text is drawn smaller than `least` units, after shrinking
+    // to fit and scaling.
+    std::vector<std::string> small_texts(double least = 12);
 
     void shot(const std::string& png_file, double scale = 1);
 

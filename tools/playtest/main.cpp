@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "playtest/gallery.h"
 #include "playtest/script.h"
 
 namespace {
@@ -14,6 +15,29 @@ void run_script_file(const playtest::Options& options, const std::string& path) 
     if (!file) throw std::runtime_error("cannot read " + path);
     playtest::Driver driver(options);
     playtest::run_script(driver, path == "-" ? std::cin : file, std::cout);
+}
+
+void print_list(const char* heading, const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    std::cout << heading << " (" << lines.size() << "):\n";
+    for (const std::string& line : lines) std::cout << "  " << line << "\n";
+}
+
+int run_gallery(const playtest::Options& options, const playtest::GalleryOptions& gallery,
+                const std::string& plan_file) {
+    std::string plan(playtest::gallery_plan);
+    if (!plan_file.empty()) {
+        std::ifstream file(plan_file);
+        if (!file) throw std::runtime_error("cannot read " + plan_file);
+        plan.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    const playtest::GalleryReport report = playtest::run_gallery(options, gallery, plan);
+    std::cout << report.written.size() << " screens photographed in " << gallery.folder << "\n";
+    print_list("not reached", report.unreached);
+    print_list("text that does not fit", report.overflowing);
+    print_list("text smaller than 12 units", report.small);
+    print_list("pictures not drawn yet", report.missing_pictures);
+    return report.unreached.empty() && report.overflowing.empty() && report.small.empty() ? 0 : 2;
 }
 
 }  // namespace
@@ -31,7 +55,26 @@ int main(int argc, char** argv) try {
         ->callback([&] { run_script_file(options, script_file); })
         ->add_option("file", script_file, "The script, or - for standard input")
         ->required();
+
+    playtest::GalleryOptions gallery;
+    std::string plan_file;
+    int status = 0;
+    bool single_size = false;
+    auto* const gallery_command = cli.add_subcommand(
+        "gallery",
+        "Photograph every screen, window, dialog and picture, each as NAME.png at 1x and NAME@2x.png at 2x, "
+        "and list what could not be reached, text that does not fit or is drawn below 12 units, and pictures not "
+        "drawn yet. Exits with 2 when something was not reached or its text does not fit or is too small");
+    gallery_command->add_option("dir", gallery.folder, "The folder for the photographs")->required();
+    gallery_command->add_option("--tour", gallery.tours, "Only these tours of the plan");
+    gallery_command->add_option("--plan", plan_file, "A plan of tours in place of the game's own");
+    gallery_command->add_flag("--single", single_size, "Leave out the photographs at 2x");
+    gallery_command->callback([&] {
+        gallery.double_size = !single_size;
+        status = run_gallery(options, gallery, plan_file);
+    });
     CLI11_PARSE(cli, argc, argv);
+    return status;
 } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << "\n";
     return 1;

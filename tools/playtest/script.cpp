@@ -58,15 +58,15 @@ const std::map<std::string, void (*)(const Line&)> commands = {
     {"read", [](const Line& l) { l.out << read_messages(l.driver) << "\n"; }},
 };
 
-void run_line(Driver& driver, std::string_view text, std::ostream& out) {
+}  // namespace
+
+void run_command(Driver& driver, std::string_view text, std::ostream& out) {
     const std::string name = take_word(text);
     const auto command = commands.find(name);
     if (command == commands.end()) throw std::runtime_error("unknown command '" + name + "'");
     std::string argument = take_word(text);
     command->second({driver, out, std::move(argument), std::string(text)});
 }
-
-}  // namespace
 
 void run_script(Driver& driver, std::istream& script, std::ostream& out) {
     driver.launch();
@@ -75,7 +75,7 @@ void run_script(Driver& driver, std::istream& script, std::ostream& out) {
         ++number;
         if (line.empty() || line.starts_with('#')) continue;
         try {
-            run_line(driver, line, out);
+            run_command(driver, line, out);
         } catch (const std::exception& error) {
             throw std::runtime_error(base::cat("line ", number, ": ", error.what()));
         }

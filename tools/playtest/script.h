@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string_view>
 
 #include "playtest/driver.h"
 
@@ -9,5 +10,8 @@ namespace playtest {
 
 // Launches the game and runs the script. Throws at the first command that fails, naming its line.
 void run_script(Driver& driver, std::istream& script, std::ostream& out);
+
+// Runs one line of a script on a game that has been launched.
+void run_command(Driver& driver, std::string_view line, std::ostream& out);
 
 }  // namespace playtest

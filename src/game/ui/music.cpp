@@ -23,7 +23,7 @@ constexpr int swarm = 13;
 constexpr int tsunami = 14;
 
 struct Mix {
-    std::optional<double> base_gain;  // without one the track starts at gain 1 at either volume
+    double base_gain = 1;
     int plays = 1;
 };
 
@@ -68,7 +68,8 @@ void start_track(GameRoot& g, int number, int position_ms) {
     const Mix& mix = mixes.at(number - 1);
     g.sound_obj = number;
     g.platform.music.play(base::cat("my_snd", number), position_ms, mix.plays);
-    if (mix.base_gain) g.platform.music.set_gain(*mix.base_gain * base::code(g.g_snd_vol));
+    // Every track follows the volume, so that the loud setting is louder wherever she is.
+    g.platform.music.set_gain(mix.base_gain * base::code(g.g_snd_vol));
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ TEST_F(Presentation, TheSoundButtonStepsThroughLoudAndOff) {
     tap(button);
     EXPECT_EQ(music.volume, 4);
     ui::play_bgm(g, 8);
-    EXPECT_EQ(music.volume, 1);
+    EXPECT_EQ(music.volume, 2) << "a track without a base gain is loud too";
     EXPECT_EQ(music.plays, 2);
     tap(button);
     ui::play_bgm(g, 4);

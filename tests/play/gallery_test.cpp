@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+
+#include "playtest/doubles.h"
+#include "playtest/gallery.h"
+
+namespace {
+
+using playtest::GalleryOptions;
+using playtest::run_gallery;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// The game's own tours of the screens that hold the longest names and the largest numbers.
+TEST(Gallery, TheLongestNamesAndLargestNumbersFitTheirFields) {
+    const auto report = run_gallery({}, {.tours = {"records", "handbook", "eat", "equipment"}});
+    EXPECT_THAT(report.unreached, IsEmpty());
+    EXPECT_THAT(report.overflowing, IsEmpty());
+    EXPECT_THAT(report.small, IsEmpty());
+    EXPECT_THAT(report.written, testing::Contains("records_page2"));
+    EXPECT_THAT(report.written, testing::Contains("handbook"));
+}
+
+TEST(Gallery, ReportsTextThatOverflowsItsField) {
+    const auto report = run_gallery({}, {}, R"(
+tour long_name
+title
+start
+set 氏名 "長谷川長谷川長谷川長谷川 小夜子小夜子小夜子小夜子"
+tap win_main.mc_cmdbtn1.btn_save
+settle
+tap win_dialog.btn_2
+settle
+relaunch
+title
+tap win_title.mc_title.btn_start
+settle
+read
+tap win_main.mc_cmdbtn1.btn_param
+settle
+= handbook
+)");
+    EXPECT_THAT(report.overflowing, ElementsAre(HasSubstr("handbook: win_main.mc_param.tf_name: 長谷川")));
+}
+
+TEST(Gallery, GoesOnAfterWhatItCannotReach) {
+    const auto report = run_gallery({}, {}, R"(
+tour broken
+title
+= title
+tap win_title.mc_title.no_such_button
+= never
+tour next
+title
+= title_again
+)");
+    EXPECT_THAT(report.written, ElementsAre("title", "title_again"));
+    EXPECT_THAT(report.unreached,
+                ElementsAre(HasSubstr("never: tour broken, 'tap win_title.mc_title.no_such_button'")));
+    EXPECT_THAT(report.missing_pictures, testing::Each(testing::Not(HasSubstr("title_again"))))
+        << "a missing picture is named once";
+}
+
+TEST(Gallery, WritesEachScreenAtOnceAndTwiceTheSize) {
+    const playtest::ScratchFolder folder;
+    run_gallery({}, {.folder = folder.path().string()}, "tour t\ntitle\n= title\n");
+    const QImage single(QString::fromStdString((folder.path() / "title.png").string()));
+    const QImage twice(QString::fromStdString((folder.path() / "title@2x.png").string()));
+    EXPECT_EQ(single.size(), QSize(410, 730));
+    EXPECT_EQ(twice.size(), QSize(820, 1460));
+}
+
+TEST(Gallery, RefusesATourThatItDoesNotHave) {
+    EXPECT_THROW(run_gallery({}, {.tours = {"nowhere"}}), std::runtime_error);
+}
+
+}  // namespace

@@ -1,0 +1,742 @@
+#include "playtest/gallery.h"
+
+namespace playtest {
+
+// Tours of the whole game, each from a new launch with data of its own.
+const std::string_view gallery_plan = R"plan(# A player with every record at its largest.
+steps veteran
+set myrec {"additem":[],"btr開示アラート":false,"his_obj":[9999,9999,9999,9999,9999,9999,9999,9999],"hunt数":99999,"ic":"","icコンプ率":100,"jkp":999999,"stickers":{},"シール数":99,"プレイ回数":9999,"プレイ回数0":9999,"プレイ回数2":9999,"プレイ回数3":9999,"初期アイテム開示アラート":false,"平均スコア":9999999,"暫定最高ランク":9999,"暫定最高ランクスコア":9999999,"暫定最高ランク時期":99,"最短日数":999,"最長滞在日数":999,"最高スコア":9999999,"最高スコア時期":99,"最高ランク":9999,"最高ランク時期":99,"生還率":100.0,"累計スコア":99999999.0,"脱出成功回数":9999}
+
+# Her longest name, her numbers at their largest and the longest names of each kind of thing, saved and
+# played on from the title, as a player coming back to a long run.
+steps resume
+tap win_main.mc_cmdbtn1.btn_save
+settle
+tap win_dialog.btn_2
+settle
+relaunch
+title
+tap win_title.mc_title.btn_start
+settle
+read
+
+steps long_run
+title
+start
+set 名前 "小夜子小夜子小夜"
+set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
+set 日数 99
+set 時間 23
+set 分 40
+set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
+set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
+set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
+set 装備 {"weapon":0,"armour":2}
+set 設置物リスト.41 [{"id":313,"耐久":999},{"id":317,"耐久":999},{"id":142,"耐久":999},{"id":322,"耐久":999},{"id":320,"耐久":999},{"id":330,"耐久":999},{"id":331,"耐久":999},{"id":332,"耐久":999},{"id":333,"耐久":999},{"id":334,"耐久":999},{"id":338,"耐久":999},{"id":341,"耐久":999},{"id":343,"耐久":999},{"id":137,"耐久":999},{"id":264,"耐久":999},{"id":345,"耐久":999}]
+set 持ち物.302 99
+set 持ち物.64 99
+set 持ち物.267 99
+set 持ち物.236 99
+set 持ち物.233 99
+set 持ち物.294 99
+set 持ち物.31 99
+set 持ち物.227 99
+set 持ち物.228 99
+set 持ち物.219 99
+set 持ち物.142 99
+set 持ち物.322 99
+set 持ち物.310 99
+do resume
+
+# The launch: the cover, the opening and the bonus for coming back.
+tour launch
+wait 300
+= launch_cover
+wait 2000
+= opening
+wait 6000
+= opening_caption
+settle
+= title_bonus_dialog
+title
+= title
+
+tour credits
+title
+tap win_title.mc_title.btn_credit
+settle
+= credits
+tap win_title.mc_credit.mc0_credit.btn_mail
+settle
+= credits_mail
+type win_title.mc_credit.mc0_tweet.tf_tweet 島の暮らしがとても楽しかったです。雨の日の音楽が好きです。次はどんな島に流れ着くのか、わくわくしながら待っています。これからも応援しています。ありがとうございました！島の暮らしがとても楽しかったです。雨の日の音楽が好きです。
+= credits_mail_full
+
+tour title_dialogs
+title
+tap win_title.mc_title.btn_reward_title
+settle
+= title_reward_dialog
+tap win_dialog.btn_cancel
+settle
+tap win_title.mc_title.btn_delete
+settle
+= title_transfer
+
+tour records
+title
+do veteran
+tap win_title.mc_title.btn_record
+settle
+= records
+tap win_title.mc_record.btn_right3
+settle
+= records_page2
+tap win_title.mc_record.btn_ic
+settle
+= collection
+tap win_main.mc_common.btn_right2
+settle
+= collection_page2
+tap win_main.mc_common.btn_back
+settle
+tap win_title.mc_record.btn_sticker
+settle
+= stickers
+tap win_main.mc_common.btn_right2
+settle
+= stickers_page2
+tap win_main.mc_common.btn_right2
+settle
+= stickers_page3
+tap win_main.mc_stickerlist.mc_sheet.mc_1.mc_range
+settle
+= sticker_hint_dialog
+tap win_dialog.btn_cancel
+settle
+tap win_main.mc_common.btn_back
+settle
+tap win_title.mc_record.btn_move
+settle
+= transfer_password
+
+tour ranking
+title
+tap win_title.mc_title.btn_ranking
+settle
+= ranking_explained
+tap win_dialog.btn_decide
+settle
+= ranking
+tap win_main.mc_ranking.btn_1
+settle
+= ranking_1
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_ranking.btn_2
+settle
+= ranking_2
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_ranking.btn_3
+settle
+= ranking_3
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_ranking.btn_4
+settle
+= ranking_4
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_ranking.btn_5
+settle
+= ranking_5
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_ranking.btn_6
+settle
+= ranking_6
+tap win_main.mc_common.btn_back
+settle
+
+tour wizard
+title
+tap win_title.mc_title.btn_start
+settle
+type win_title.mc_d1.tf_sei 長谷川長谷川長谷
+type win_title.mc_d1.tf_mei 小夜子小夜子小夜
+= wizard_name
+tap win_title.btn_next
+settle
+tap win_title.mc_difficulty.mc_09.btn_tapable_b
+settle
+= wizard_club
+tap win_title.btn_next
+settle
+= wizard_options
+tap win_title.btn_next
+settle
+= first_message
+tap win_main.btn_msg_next
+settle
+= second_message
+
+tour wizard_starting_items
+title
+do veteran
+tap win_title.mc_title.btn_start
+settle
+tap win_title.btn_next
+settle
+tap win_title.btn_next
+settle
+tap win_title.mc_d3.mc_additem.btn_additem
+settle
+= wizard_starting_items
+
+tour wizard_rivals
+title
+do veteran
+tap win_title.mc_title.btn_start
+settle
+tap win_title.btn_next
+settle
+tap win_title.btn_next
+settle
+tap win_title.mc_d3.mc_btr.cb_6
+settle
+= wizard_rivals
+
+tour run
+do long_run
+= run
+tap win_main.mc_cmdbtn1.btn_sound
+settle
+= run_sound_low
+tap win_main.mc_cmdbtn1.btn_2
+settle
+= rest
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_cmdbtn1.btn_save
+settle
+= save_dialog
+tap win_dialog.btn_3
+settle
+tap win_main.mc_cmdbtn1.btn_1
+wait 400
+= day_banner
+wait 1200
+= day_banner_later
+settle
+= explored
+
+tour eat
+do long_run
+tap win_main.mc_cmdbtn1.btn_3
+settle
+= eat
+tap win_main.mc_eat.btn_1
+settle
+= eat_raw
+tap win_main.mc_common.btn_right2
+settle
+tap win_main.mc_common.btn_right2
+settle
+= eat_raw_last_page
+tap win_main.mc_list.li_1.btn_decide
+settle
+= eat_portion
+tap win_main.mc_eat_subwin.btn_cancel
+settle
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_eat.btn_2
+settle
+= eat_cooked
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_eat.btn_3
+settle
+= eat_water
+
+tour craft
+do long_run
+tap win_main.mc_cmdbtn1.btn_5
+settle
+= craft
+tap win_main.mc_make.btn_1
+settle
+= craft_tools
+tap win_main.mc_list.li_1.btn_decide
+settle
+= craft_recipe
+tap win_main.mc_mc_sw.btn_cancel
+settle
+tap win_main.mc_common.btn_back2
+settle
+tap win_main.mc_make.btn_2
+settle
+= craft_equipment
+tap win_main.mc_common.btn_back2
+settle
+tap win_main.mc_make.btn_3
+settle
+tap win_main.mc_common.btn_right2
+settle
+tap win_main.mc_common.btn_right2
+settle
+= craft_facilities_last_page
+tap win_main.mc_common.btn_back2
+settle
+tap win_main.mc_make.btn_4
+settle
+= craft_preserves
+tap win_main.mc_common.btn_back2
+settle
+tap win_main.mc_make.btn_5
+settle
+= craft_grilled
+tap win_main.mc_common.btn_back2
+settle
+tap win_main.mc_make.btn_6
+settle
+= craft_creative
+tap win_main.mc_common.btn_filter
+settle
+= craft_creative_filtered
+
+tour other
+do long_run
+tap win_main.mc_cmdbtn1.btn_4
+settle
+= other
+tap win_main.mc_cmdbtn2.btn_7
+settle
+tap win_main.mc_cmdbtn1.btn_4
+settle
+tap win_main.mc_cmdbtn2.btn_8
+settle
+= bag
+tap win_main.mc_common.btn_back2
+settle
+tap win_main.mc_cmdbtn2.btn_7
+settle
+tap win_main.mc_cmdbtn1.btn_4
+settle
+tap win_main.mc_cmdbtn2.btn_3
+settle
+= map
+tap win_main.mc_map.btn_back
+settle
+tap win_main.mc_cmdbtn2.btn_7
+settle
+tap win_main.mc_cmdbtn1.btn_4
+settle
+tap win_main.mc_cmdbtn2.btn_1
+settle
+= water
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_cmdbtn2.btn_7
+settle
+
+tour battle
+do long_run
+tap win_main.mc_cmdbtn1.btn_4
+settle
+tap win_main.mc_cmdbtn2.btn_2
+settle
+= battle
+tap win_main.mc_bat_cmdbtn.btn_3
+settle
+= battle_throw
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_bat_cmdbtn.btn_1
+settle
+= battle_fight
+read
+= battle_after
+
+tour fishing
+do long_run
+tap win_main.mc_cmdbtn1.btn_4
+settle
+tap win_main.mc_cmdbtn2.btn_4
+settle
+= fishing
+
+tour traps
+do long_run
+tap win_main.mc_cmdbtn1.btn_4
+settle
+tap win_main.mc_cmdbtn2.btn_6
+settle
+= traps
+
+tour escape
+do long_run
+tap win_main.mc_cmdbtn1.btn_4
+settle
+tap win_main.mc_cmdbtn2.btn_5
+settle
+= escape
+tap win_main.mc_d_list.li_1.btn_decide
+settle
+= escape_setting_off
+read
+= escape_failed
+
+tour handbook
+do long_run
+tap win_main.mc_cmdbtn1.btn_param
+settle
+= handbook
+tap win_main.mc_param.btn_log
+settle
+= handbook_log
+tap win_main.mc_log.btn_back
+settle
+tap win_main.mc_param.btn_strat
+settle
+= strategy
+
+tour equipment
+do long_run
+tap win_main.mc_mainstat.btn_armo
+settle
+= weapons
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_mainstat.btn_defence
+settle
+= armour
+
+tour heart
+do long_run
+tap win_main.mc_mainstat.ic_feeling
+settle
+= heart
+
+tour game_over
+do long_run
+set 体力 0
+tap win_main.mc_cmdbtn1.btn_1
+settle
+= game_over_message
+read
+= game_over
+tap win_main.mc_gameover.btn_gotoresult
+settle
+= result_unlock_dialog
+tap win_dialog.btn_decide
+settle
+= result_points_dialog
+tap win_dialog.btn_decide
+settle
+= result_sticker_dialog
+tap win_dialog.btn_decide
+settle
+= diary
+tap win_main.mc_diary.btn_next2
+settle
+= diary_page2
+tap win_main.mc_diary.btn_next2
+settle
+= diary_page3
+tap win_main.mc_diary.btn_sticker
+settle
+= diary_stickers
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_diary.btn_ranking
+settle
+= diary_ranking_explained
+tap win_dialog.btn_decide
+settle
+= diary_ranking
+tap win_main.mc_ranking.btn_1
+settle
+= diary_ranking_overall
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_ranking.btn_6
+settle
+= diary_ranking_own_best
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_common.btn_back
+settle
+tap win_main.mc_diary.btn_reward
+settle
+= diary_reward_dialog
+tap win_dialog.btn_cancel
+settle
+tap win_main.mc_diary.btn_title
+settle
+= diary_to_title
+
+tour pictures
+do long_run
+show win_main.mc_bkg.mc0
+= background_0
+hide win_main.mc_bkg.mc0
+show win_main.mc_bkg.mc1
+= background_1
+hide win_main.mc_bkg.mc1
+show win_main.mc_bkg.mc2
+= background_2
+hide win_main.mc_bkg.mc2
+show win_main.mc_bkg.mc3
+= background_3
+hide win_main.mc_bkg.mc3
+show win_main.mc_bkg.mc4
+= background_4
+hide win_main.mc_bkg.mc4
+show win_main.mc_bkg.mc5
+= background_5
+hide win_main.mc_bkg.mc5
+show win_main.mc_bkg.mc6
+= background_6
+hide win_main.mc_bkg.mc6
+show win_main.mc_c_win
+show win_main.mc_c_win.mc1
+= picture_01
+hide win_main.mc_c_win.mc1
+show win_main.mc_c_win.mc2
+= picture_02
+hide win_main.mc_c_win.mc2
+show win_main.mc_c_win.mc3
+= picture_03
+hide win_main.mc_c_win.mc3
+show win_main.mc_c_win.mc4
+= picture_04
+hide win_main.mc_c_win.mc4
+show win_main.mc_c_win.mc5
+= picture_05
+hide win_main.mc_c_win.mc5
+show win_main.mc_c_win.mc6
+= picture_06
+hide win_main.mc_c_win.mc6
+show win_main.mc_c_win.mc7
+= picture_07
+hide win_main.mc_c_win.mc7
+show win_main.mc_c_win.mc8
+= picture_08
+hide win_main.mc_c_win.mc8
+show win_main.mc_c_win.mc9
+= picture_09
+hide win_main.mc_c_win.mc9
+show win_main.mc_c_win.mc10
+= picture_10
+hide win_main.mc_c_win.mc10
+show win_main.mc_c_win.mc11
+= picture_11
+hide win_main.mc_c_win.mc11
+show win_main.mc_c_win.mc12
+= picture_12
+hide win_main.mc_c_win.mc12
+show win_main.mc_c_win.mc13
+= picture_13
+hide win_main.mc_c_win.mc13
+show win_main.mc_c_win.mc14
+= picture_14
+hide win_main.mc_c_win.mc14
+show win_main.mc_c_win.mc15
+= picture_15
+hide win_main.mc_c_win.mc15
+show win_main.mc_c_win.mc42
+= picture_42
+hide win_main.mc_c_win.mc42
+show win_main.mc_c_win.mc24
+= picture_24
+hide win_main.mc_c_win.mc24
+show win_main.mc_c_win.mc25
+= picture_25
+hide win_main.mc_c_win.mc25
+show win_main.mc_c_win.mc26
+= picture_26
+hide win_main.mc_c_win.mc26
+show win_main.mc_c_win.mc27
+= picture_27
+hide win_main.mc_c_win.mc27
+show win_main.mc_c_win.mc28
+= picture_28
+hide win_main.mc_c_win.mc28
+show win_main.mc_c_win.mc29
+= picture_29
+hide win_main.mc_c_win.mc29
+show win_main.mc_c_win.mc30
+= picture_30
+hide win_main.mc_c_win.mc30
+show win_main.mc_c_win.mc31
+= picture_31
+hide win_main.mc_c_win.mc31
+show win_main.mc_c_win.mc39
+= picture_39
+hide win_main.mc_c_win.mc39
+show win_main.mc_c_win.mc40
+= picture_40
+hide win_main.mc_c_win.mc40
+hide win_main.mc_c_win
+show win_main.mc_ev_cg
+show win_main.mc_ev_cg.mc18
+= picture_18
+hide win_main.mc_ev_cg.mc18
+show win_main.mc_ev_cg.mc19
+= picture_19
+hide win_main.mc_ev_cg.mc19
+show win_main.mc_ev_cg.mc20
+= picture_20
+hide win_main.mc_ev_cg.mc20
+show win_main.mc_ev_cg.mc22
+= picture_22
+hide win_main.mc_ev_cg.mc22
+show win_main.mc_ev_cg.mc23
+= picture_23
+hide win_main.mc_ev_cg.mc23
+hide win_main.mc_ev_cg
+show mc_oped
+show mc_oped.mc17
+= picture_17
+hide mc_oped.mc17
+show mc_oped.mc21
+= picture_21
+hide mc_oped
+
+tour weather_clear
+do long_run
+set 天候 0
+do resume
+= weather_clear
+
+tour weather_sunny
+do long_run
+set 天候 1
+do resume
+= weather_sunny
+
+tour weather_cloudy
+do long_run
+set 天候 2
+do resume
+= weather_cloudy
+
+tour weather_rain
+do long_run
+set 天候 3
+do resume
+= weather_rain
+
+tour illness
+do long_run
+set g_病気arr [3]
+do resume
+= illness_poison
+
+tour illnesses
+do long_run
+set g_病気arr [4,3,2,1]
+do resume
+= illnesses_all
+
+tour night
+do long_run
+set 時間 2
+set g_時間帯 2
+do resume
+= night
+
+tour emotion_1
+do long_run
+set 感情 1
+do resume
+= emotion_01
+
+tour emotion_2
+do long_run
+set 感情 2
+do resume
+= emotion_02
+
+tour emotion_3
+do long_run
+set 感情 3
+do resume
+= emotion_03
+
+tour emotion_4
+do long_run
+set 感情 4
+do resume
+= emotion_04
+
+tour emotion_5
+do long_run
+set 感情 5
+do resume
+= emotion_05
+
+tour emotion_6
+do long_run
+set 感情 6
+do resume
+= emotion_06
+
+tour emotion_7
+do long_run
+set 感情 7
+do resume
+= emotion_07
+
+tour emotion_8
+do long_run
+set 感情 8
+do resume
+= emotion_08
+
+tour emotion_9
+do long_run
+set 感情 9
+do resume
+= emotion_09
+
+tour emotion_10
+do long_run
+set 感情 10
+do resume
+= emotion_10
+
+tour emotion_11
+do long_run
+set 感情 11
+do resume
+= emotion_11
+
+tour emotion_12
+do long_run
+set 感情 12
+do resume
+= emotion_12
+
+tour emotion_13
+do long_run
+set 感情 13
+do resume
+= emotion_13
+
+tour emotion_14
+do long_run
+set 感情 14
+do resume
+= emotion_14
+
+tour emotion_15
+do long_run
+set 感情 15
+do resume
+= emotion_15
+)plan";
+
+}  // namespace playtest
