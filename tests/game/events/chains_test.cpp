@@ -241,6 +241,24 @@ TEST_F(ChainTest, TheSubmarineRoundsTheCoastAndWaitsWhereSheStands) {
     EXPECT_NE(g.scene, Scene::battle);
 }
 
+// A hint is armed at one exploration and spoken at a later one; speaking one disarms the others.
+TEST_F(ChainTest, TheRaftHintsComeOneAtATimeOnTheBeach) {
+    stand_at({1, 3}, Terrain::beach);
+    g.日数 = 25;
+    g.g_探索lv = 2;
+    std::vector<std::string> spoken;
+    for (int explore = 0; explore < 8; ++explore) {
+        degree() = explore * 1000;
+        for (const std::string& line : read(events::ev判定_探索時(g))) spoken.push_back(line);
+    }
+    EXPECT_THAT(spoken, ElementsAre(HasSubstr("船が通ったりしないかなぁ"), HasSubstr("沖に船は見えない"),
+                                    HasSubstr("はまべには、脱出に使えそうな物はない"),
+                                    HasSubstr("自分でいかだを作って")));
+    const RaftChain& raft = g.g_ev.e9;
+    EXPECT_TRUE(raft.id1_f && raft.id2_f && raft.id3_f);
+    EXPECT_FALSE(raft.id4_f);  // her thirtieth day has not come
+}
+
 class NewIslandTest : public RunTest {};
 
 TEST_F(NewIslandTest, TheHutsStandOffHerRowAndColumn) {
