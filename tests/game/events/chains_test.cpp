@@ -214,6 +214,51 @@ TEST_F(ChainTest, ATigerThatRoaredAnswersHerShout) {
     EXPECT_EQ(g.scene, Scene::battle);
 }
 
+// Once the sonar is made, the submarine goes round the island's edge, a cell a day.
+TEST_F(ChainTest, TheSubmarineRoundsTheCoastAndWaitsWhereSheStands) {
+    AgentChain& chain = g.g_ev.e8;
+    chain.id4_o.f = true;
+    const std::pair<Cell, Cell> moves[] = {
+        {{1, 7}, {2, 7}}, {{7, 7}, {7, 6}}, {{7, 1}, {6, 1}}, {{1, 1}, {1, 2}}, {{1, 6}, {1, 7}}};
+    for (const auto& [from, to] : moves) {
+        chain.id4_o.地点arr = from;
+        events::ev判定_日付変更時(g);
+        EXPECT_EQ(chain.id4_o.地点arr, to) << from.x << "," << from.y;
+    }
+
+    stand_at({6, 1}, Terrain::beach);
+    g.g_ev.admin.探索中チェックarr.clear();
+    chain.id4_o.地点arr = {7, 1};
+    events::ev判定_日付変更時(g);
+    EXPECT_TRUE(chain.id6_o.f0);
+    EXPECT_THAT(g.g_ev.admin.探索中チェックarr, ElementsAre(SpotCheck::submarine));
+
+    events::ev判定_日付変更時(g);  // it sails on; the check stays but can no longer fire
+    EXPECT_FALSE(chain.id6_o.f0);
+    chain.id5_f = true;
+    degree() = 100000;
+    EXPECT_TRUE(events::ev判定_探索時(g).empty());
+    EXPECT_NE(g.scene, Scene::battle);
+}
+
+// A hint is armed at one exploration and spoken at a later one; speaking one disarms the others.
+TEST_F(ChainTest, TheRaftHintsComeOneAtATimeOnTheBeach) {
+    stand_at({1, 3}, Terrain::beach);
+    g.日数 = 25;
+    g.g_探索lv = 2;
+    std::vector<std::string> spoken;
+    for (int explore = 0; explore < 8; ++explore) {
+        degree() = explore * 1000;
+        for (const std::string& line : read(events::ev判定_探索時(g))) spoken.push_back(line);
+    }
+    EXPECT_THAT(spoken, ElementsAre(HasSubstr("船が通ったりしないかなぁ"), HasSubstr("沖に船は見えない"),
+                                    HasSubstr("はまべには、脱出に使えそうな物はない"),
+                                    HasSubstr("自分でいかだを作って")));
+    const RaftChain& raft = g.g_ev.e9;
+    EXPECT_TRUE(raft.id1_f && raft.id2_f && raft.id3_f);
+    EXPECT_FALSE(raft.id4_f);  // her thirtieth day has not come
+}
+
 class NewIslandTest : public RunTest {};
 
 TEST_F(NewIslandTest, TheHutsStandOffHerRowAndColumn) {

@@ -118,4 +118,48 @@ TEST_F(EndingTest, AStrongGirlCrossesOnHerRaft) {
     EXPECT_TRUE(escaped_by(11));
 }
 
+// A crossing of 31 days needs 1550 of water and 1550 of stamina from food.
+TEST_F(EndingTest, TheVoyageLastsAsLongAsHerWaterAndFood) {
+    const auto food = [&](int moisture, int stamina) {
+        return invent("たべもの", [&](auto& item) {
+            item.飲食可否 = true;
+            item.潤い回復量 = moisture;
+            item.体力回復量 = stamina;
+        });
+    };
+    const ItemId ration = food(0, 1600);
+    const ItemId small_ration = food(0, 500);
+    const ItemId short_ration = food(0, 150);
+    const ItemId fruit = food(100, 0);
+    const ItemId big_meal = food(0, 5000);
+
+    struct Case {
+        const char* what;
+        int water;
+        std::vector<FoodInstance> foods;
+        int ending;
+        int days;
+        std::size_t foods_left;
+    };
+    const Case cases[] = {
+        {"just enough water", 1550, {{ration, 999}}, 17, 31, 0},
+        {"one unit of water short", 1549, {{ration, 999}}, 24, 30, 1},
+        {"fruit makes up for water", 1430, {{fruit, 999}, {ration, 999}, {fruit, 999}}, 17, 31, 0},
+        {"fed ten days", 100000, {{small_ration, 999}}, 25, 10, 0},
+        {"a meal spoils before she reaches it", 100000, {{short_ration, 999}, {big_meal, 3}}, 25, 3, 0},
+    };
+    for (const Case& c : cases) {
+        g.水入れ容器 = {{.入れ物id = 1, .量 = static_cast<double>(c.water), .空 = false}};
+        g.食べ物詳細 = c.foods;
+        g.g_obj_ed = {};
+        const int day = g.日数 = 10;
+        dice.roll(6, 10);
+        events::sail(g, core::m_海賊船id);
+        EXPECT_EQ(g.g_obj_ed.end_id, c.ending) << c.what;
+        EXPECT_EQ(g.g_obj_ed.クリア, c.ending == 17) << c.what;
+        EXPECT_EQ(g.日数 - day, c.days) << c.what;
+        EXPECT_EQ(g.食べ物詳細.size(), c.foods_left) << c.what;
+    }
+}
+
 }  // namespace
