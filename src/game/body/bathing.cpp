@@ -169,9 +169,9 @@ std::string use_the_water(GameRoot& g, const Bath& bath) {
 }
 
 Script opening(GameRoot& g, const Bath& bath) {
-    static constexpr std::array<const char*, 3> sighs{
-        "「あぁ～、いい湯だわ…」", "「あぁ～、いい湯だわ…。…疲れがとけていくみたい。」",
-        "「あぁ～、気持ちいい…」"};
+    static constexpr std::array<const char*, 3> sighs{"「あぁ～、いい湯だわ…」",
+                                                      "「あぁ～、いい湯だわ…。…疲れがとけていくみたい。」",
+                                                      "「あぁ～、気持ちいい…」"};
     Script lines;
     if (bath.source == hot_spring) {
         if (ui::pictures_on(g)) lines = events::ev_cg判定_温泉(g);
