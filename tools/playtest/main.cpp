@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "playtest/script.h"
+#include "playtest/survive.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) try {
         ->callback([&] { run_script_file(options, script_file); })
         ->add_option("file", script_file, "The script, or - for standard input")
         ->required();
+    playtest::add_survive_command(cli);
     CLI11_PARSE(cli, argc, argv);
 } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << "\n";

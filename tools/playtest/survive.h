@@ -1,0 +1,47 @@
+// A sensible player for measuring how long a heroine lasts. It plays by taps alone, through the same hit
+// testing as a finger, and decides only from what the screen shows: the gauges, the clock, the day, the
+// captions of buttons and list rows, and the messages it has read.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "playtest/driver.h"
+
+namespace playtest {
+
+struct SurvivalRun {
+    std::uint64_t seed = 0;
+    ClubId club = 1;
+    int days = 0;        // the last day shown on the strip
+    std::string ending;  // "脱出", "死亡" or "打ち切り" when the day limit came first
+    std::string cause;   // for a death, the gauge or message that told of it
+    std::vector<std::string> last_messages;
+};
+
+struct SurvivalOptions {
+    int day_limit = 200;
+    int tap_limit = 60'000;
+    std::ostream* trace = nullptr;  // a line a turn, when given
+};
+
+// Plays one run from the title to its end, or until the limit of days or taps.
+SurvivalRun play_to_the_end(Driver& driver, ClubId club, const SurvivalOptions& options = {});
+
+// Plays every seed from `first` to `last` for each club and prints a line a run and a table by club.
+void survive(std::uint64_t first, std::uint64_t last, const std::vector<ClubId>& clubs,
+             const SurvivalOptions& options, std::ostream& out);
+
+}  // namespace playtest
+
+namespace CLI {
+class App;
+}
+
+namespace playtest {
+
+// `survive --seeds A..B [--club N]`: with no club, the easiest and the hardest.
+void add_survive_command(CLI::App& cli);
+
+}  // namespace playtest
