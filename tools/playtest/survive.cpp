@@ -17,7 +17,8 @@ using stage::Element;
 constexpr const char* bar = "win_main.mc_cmdbtn1.";
 constexpr const char* other_bar = "win_main.mc_cmdbtn2.";
 constexpr const char* battle_bar = "win_main.mc_bat_cmdbtn.";
-constexpr int ready = 3;  // the coral face of a resting choice
+constexpr int ready = 3;        // the coral face of a resting choice
+constexpr int hidden_cell = 7;  // a cell of the map not yet seen
 
 // The text that a group shows, as the eye reads it: that of its first field on screen.
 std::string shown_text(const Element& element) {
@@ -28,6 +29,14 @@ std::string shown_text(const Element& element) {
         if (!text.empty()) return text;
     }
     return "";
+}
+
+// The first whole number in a text such as "踏破率 45%".
+int whole_number_in(std::string_view text) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto first = std::ranges::find_if(text, digit);
+    const auto last = std::find_if_not(first, text.end(), digit);
+    return base::parse_int(std::string_view(first, last)).value_or(0);
 }
 
 class Player {
@@ -85,8 +94,10 @@ private:
     // Turns pages, answers dialogs and closes windows until a bar or the end is in view.
     void come_back();
     bool at_bar() { return can(base::cat(bar, "btn_1")); }
-    bool in_battle() { return d_.on_screen("win_main.mc_bat_cmdbtn"); }
-    bool at_the_end() { return d_.on_screen("win_main.mc_gameover"); }
+    bool in_battle() { return can(base::cat(battle_bar, "btn_1")) || can(base::cat(battle_bar, "btn_2")); }
+    bool at_the_end() { return d_.on_screen("win_main.mc_gameover") || d_.on_screen("win_main.mc_diary"); }
+    std::string read_the_ending();
+    std::string weakest_gauge();
 
     void take_a_turn();
     void fight_or_flee();
@@ -98,6 +109,15 @@ private:
     bool escape();
     bool pick_first_row(const std::string& list);
     bool open_other_commands();
+    bool open_water_window();
+    bool travel();
+    int journeys_ = 0;
+    bool last_was_battle_ = false;
+    std::string last_seen_;
+    int unchanged_ = 0;
+    int drinks_since_drawing_ = 1;
+    int last_hp_ = 0, last_water_ = 0, last_sleep_ = 0, last_health_ = 0, last_toilet_ = 0;
+    int days_here_ = 0;
     void trace(const char* action);
     std::map<std::string, int> made_;
 };
@@ -145,15 +165,19 @@ bool Player::open_other_commands() {
            can(base::cat(other_bar, "btn_7"));
 }
 
+// Straight from a spring or lake at hand, or else from what she carries.
 bool Player::drink() {
     if (!tap(base::cat(bar, "btn_3"))) return false;
-    bool done = false;
-    if (tap("win_main.mc_eat.btn_3")) {
-        done = pick_first_row("win_main.mc_list");
-    } else if (can("win_main.mc_eat.mc_drink.btn_drink")) {
-        done = tap("win_main.mc_eat.mc_drink.btn_drink");
-    }
+    const int before = gauge("water");
+    bool done = tap("win_main.mc_eat.mc_drink.btn_drink");
     come_back();
+    done = done && gauge("water") > before;
+    if (!done && tap(base::cat(bar, "btn_3"))) {
+        done = tap("win_main.mc_eat.btn_3") && pick_first_row("win_main.mc_list");
+        come_back();
+        done = done && gauge("water") > before;
+    }
+    if (done) ++drinks_since_drawing_;
     return done;
 }
 
@@ -178,23 +202,59 @@ bool Player::rest(const char* card) {
     return done;
 }
 
+// The page-one button while travelling, or the one among the other actions.
+bool Player::open_water_window() {
+    if (frame_of(base::cat(bar, "btn_5.mc_cmdbtn_title")) == "水汲み" && tap(base::cat(bar, "btn_5")))
+        return true;
+    return open_other_commands() && tap(base::cat(other_bar, "btn_1"));
+}
+
 bool Player::draw_water() {
-    for (const int source : {3, 5, 1, 2, 4}) {
-        if (!open_other_commands() || !tap(base::cat(other_bar, "btn_1"))) {
-            come_back();
-            return false;
-        }
-        if (!tap(base::cat("win_main.mc_water.btn_", source)) ||
-            !can("win_main.mc_getwaterlist.btn_decide")) {
-            come_back();
-            continue;
-        }
-        for (int i = 1; i <= 5; ++i) tap(base::cat("win_main.mc_getwaterlist.li_", i, ".btn_tapable"));
-        const bool done = tap("win_main.mc_getwaterlist.btn_decide");
+    if (!open_water_window()) {
         come_back();
-        if (done) return true;
+        return false;
     }
-    return false;
+    bool done = false;
+    for (const int source : {3, 5, 4, 1, 2}) {
+        const std::string button = base::cat("win_main.mc_water.btn_", source);
+        if (!can(button) || d_.element(button + ".mc_btn").frame() != 1) continue;
+        if (!tap(button) || !can("win_main.mc_getwaterlist.btn_decide")) break;
+        for (int i = 1; i <= 5; ++i) {
+            const std::string row = base::cat("win_main.mc_getwaterlist.li_", i);
+            if (can(row + ".btn_tapable") && d_.element(row + ".cb").frame() == 1) tap(row + ".btn_tapable");
+        }
+        done = tap("win_main.mc_getwaterlist.btn_decide");
+        if (done) drinks_since_drawing_ = 0;
+        break;
+    }
+    come_back();
+    return done;
+}
+
+// Goes to a cell next to hers, one she has not seen first, along a journey of taps on "進む".
+bool Player::travel() {
+    if (!open_other_commands() || !tap(base::cat(other_bar, "btn_3")) || !d_.on_screen("win_main.mc_map")) {
+        come_back();
+        return false;
+    }
+    std::vector<std::string> unseen, seen;
+    for (int column = 1; column <= 7; ++column) {
+        for (int row = 1; row <= 7; ++row) {
+            const std::string cell = base::cat("win_main.mc_map.mc", column, row);
+            if (!d_.on_screen(cell + ".mc_lit") || !can(cell)) continue;
+            (d_.element(cell).frame() == hidden_cell ? unseen : seen).push_back(cell);
+        }
+    }
+    const auto& choices = unseen.empty() ? seen : unseen;
+    if (choices.empty()) {
+        come_back();
+        return false;
+    }
+    ++journeys_;
+    tap(choices[static_cast<std::size_t>(journeys_) % choices.size()]);
+    for (int guard = 0; guard < 40 && can("win_dialog.btn_decide"); ++guard) tap("win_dialog.btn_decide");
+    come_back();
+    return true;
 }
 
 bool Player::craft(bool cooking) {
@@ -241,12 +301,42 @@ bool Player::escape() {
 
 void Player::fight_or_flee() {
     const bool strong = gauge("hp") > 60;
-    const std::string fight = base::cat(battle_bar, "btn_1");
-    const std::string flee = base::cat(battle_bar, "btn_2");
-    if (strong && frame_of(fight) == "戦う" && tap(fight)) return;
-    if (frame_of(flee) == "逃げる" && tap(flee)) return;
-    if (tap(fight) || tap(flee)) return;
+    const std::string left = base::cat(battle_bar, "btn_2");
+    const std::string right = base::cat(battle_bar, "btn_1");
+    if (frame_of(right) == "戦う") {
+        if (!strong && frame_of(left) == "逃げる" && tap(left)) return;
+        if (tap(right)) return;
+    }
+    if (frame_of(right) == "return") {  // turn back, or go on with the journey
+        if (tap(strong ? left : right)) return;
+    }
+    if (tap(right) || tap(left)) return;
     come_back();
+}
+
+// Past the screen of a death to the diary, whose cover says how the run ended.
+std::string Player::read_the_ending() {
+    for (int guard = 0; guard < 100 && !d_.on_screen("win_main.mc_diary"); ++guard) {
+        d_.settle();
+        if (tap("win_main.mc_gameover.btn_gotoresult") || tap("win_dialog.btn_decide") ||
+            tap("win_main.btn_msg_next") || tap("win_main.mc_msg"))
+            continue;
+        break;
+    }
+    return text("win_main.mc_diary.mc_p1.tf_result");
+}
+
+// What the gauges and the strip showed last, for telling one death from another.
+std::string Player::weakest_gauge() {
+    const std::string illness = frame_of("win_main.mc_mainstat.ic_illness");
+    if (!illness.empty() && illness != "健康") return illness;
+    if (last_was_battle_) return "戦い";
+    const std::pair<const char*, int> gauges[] = {
+        {"潤い", last_water_}, {"睡眠", last_sleep_}, {"衛生", last_health_}, {"トイレ", last_toilet_}};
+    for (const auto& [name, value] : gauges) {
+        if (value <= 5) return name;
+    }
+    return "体力";
 }
 
 void Player::trace(const char* action) {
@@ -257,14 +347,19 @@ void Player::take_a_turn() {
     const int hour = shown_hour();
     const bool night = hour >= 20 || hour < 5;
     ++turns_today_;
-    if (gauge("water") < 50 && (drink() || draw_water())) return trace("drink");
+    if (gauge("water") < 60 && drink()) return trace("drink");
+    if ((drinks_since_drawing_ > 0 || gauge("water") < 60) && draw_water()) return trace("water");
     if (gauge("hp") < 120 && (eat() || craft(true))) return trace("eat");
     if (gauge("toilet") < 35 && rest("mc_toilet")) return trace("toilet");
     if (gauge("health") < 40 && rest("mc_shower")) return trace("wash");
     if ((night || gauge("sleep") < 25) && rest("mc_sleep")) return trace("sleep");
     if (turns_today_ % 8 == 1 && escape()) return trace("escape");
     if (turns_today_ % 8 == 1 && craft(false)) return trace("craft");
-    if (turns_today_ % 8 == 4 && draw_water()) return trace("water");
+    const bool explored = whole_number_in(text("win_main.mc_mainstat.mc_exp.tf_exp3")) >= 60;
+    if (!night && (explored || days_here_ >= 4) && gauge("hp") > 100 && gauge("water") > 50 && travel()) {
+        days_here_ = 0;
+        return trace("travel");
+    }
     trace("explore");
     tap(base::cat(bar, "btn_1"));
     come_back();
@@ -279,11 +374,33 @@ SurvivalRun Player::play(ClubId club) {
     while (taps_ < options_.tap_limit) {
         come_back();
         if (at_the_end()) break;
-        if (shown_day() != day_) turns_today_ = 0;
+        if (shown_day() != day_) {
+            turns_today_ = 0;
+            ++days_here_;
+        }
         day_ = shown_day();
         run.days = std::max(run.days, day_);
         if (day_ > options_.day_limit) break;
-        if (in_battle()) {
+        last_hp_ = gauge("hp");
+        last_water_ = gauge("water");
+        last_sleep_ = gauge("sleep");
+        last_health_ = gauge("health");
+        last_toilet_ = gauge("toilet");
+        const std::string seen = base::cat(day_, ":", text("win_main.mc_mainstat.mc_t2"), shown_hour(), ":",
+                                           last_hp_, ":", last_water_, ":", text("win_main.mc_msg.tf_msg"));
+        if (seen == last_seen_) {
+            if (++unchanged_ > 60) {
+                run.ending = "行き詰まり";
+                run.cause = base::join(d_.targets(), " ");
+                run.last_messages = read_;
+                return run;
+            }
+        } else {
+            unchanged_ = 0;
+            last_seen_ = seen;
+        }
+        last_was_battle_ = in_battle();
+        if (last_was_battle_) {
             fight_or_flee();
             continue;
         }
@@ -295,10 +412,15 @@ SurvivalRun Player::play(ClubId club) {
         take_a_turn();
     }
     run.last_messages = read_;
-    if (at_the_end()) {
-        run.ending = "死亡";
-    } else {
+    if (!at_the_end()) {
         run.ending = "打ち切り";
+    } else if (d_.on_screen("win_main.mc_gameover")) {
+        run.ending = "死亡";
+        run.cause = weakest_gauge();
+        run.result = read_the_ending();
+    } else {
+        run.ending = "脱出";
+        run.result = read_the_ending();
     }
     return run;
 }

@@ -16,7 +16,8 @@ struct SurvivalRun {
     ClubId club = 1;
     int days = 0;        // the last day shown on the strip
     std::string ending;  // "脱出", "死亡" or "打ち切り" when the day limit came first
-    std::string cause;   // for a death, the gauge or message that told of it
+    std::string cause;   // for a death: the illness, the fight or the gauge that ran out, as last seen
+    std::string result;  // the line on the diary's cover
     std::vector<std::string> last_messages;
 };
 
