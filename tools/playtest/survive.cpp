@@ -71,6 +71,12 @@ private:
         return base::parse_int(text("win_main.mc_mainstat.mc_t4") + text("win_main.mc_mainstat.mc_t3"))
             .value_or(12);
     }
+    // The day and the time on the strip: an action that leaves them as they were has not been done.
+    std::string clock() {
+        std::string shown = base::cat(shown_day(), ":");
+        for (int place = 4; place >= 1; --place) shown += text(base::cat("win_main.mc_mainstat.mc_t", place));
+        return shown;
+    }
     std::string frame_of(const std::string& path) {
         Element* const found = d_.g.stage.root().find(path);
         return found && found->on_screen() ? std::string(found->label()) : "";
@@ -182,6 +188,7 @@ bool Player::drink() {
 }
 
 bool Player::eat() {
+    const std::string before = clock();
     if (!tap(base::cat(bar, "btn_3"))) return false;
     bool done = tap("win_main.mc_eat.btn_2") && pick_first_row("win_main.mc_list");
     if (!done) {
@@ -190,16 +197,17 @@ bool Player::eat() {
         done = tap("win_main.mc_eat.btn_1") && pick_first_row("win_main.mc_list");
     }
     come_back();
-    return done;
+    return done && clock() != before;
 }
 
 bool Player::rest(const char* card) {
     if (!tap(base::cat(bar, "btn_2"))) return false;
     const std::string choice = base::cat("win_main.mc_rest.", card, ".btn_decide");
-    const bool done = can(choice) && d_.element(choice + ".mc_btn").frame() == ready && tap(choice);
+    const std::string before = clock();
+    bool done = can(choice) && d_.element(choice + ".mc_btn").frame() == ready && tap(choice);
     if (done) pick_first_row("win_main.mc_list");
     come_back();
-    return done;
+    return done && clock() != before;
 }
 
 // The page-one button while travelling, or the one among the other actions.
@@ -223,7 +231,10 @@ bool Player::draw_water() {
             const std::string row = base::cat("win_main.mc_getwaterlist.li_", i);
             if (can(row + ".btn_tapable") && d_.element(row + ".cb").frame() == 1) tap(row + ".btn_tapable");
         }
+        const std::string before = clock();
         done = tap("win_main.mc_getwaterlist.btn_decide");
+        come_back();
+        done = done && clock() != before;
         if (done) drinks_since_drawing_ = 0;
         break;
     }
@@ -345,7 +356,8 @@ void Player::trace(const char* action) {
 
 void Player::take_a_turn() {
     const int hour = shown_hour();
-    const bool night = hour >= 20 || hour < 5;
+    // Up before dawn if rested, when the dew lies.
+    const bool night = hour >= 20 || (hour < 4 && gauge("sleep") < 85);
     ++turns_today_;
     if (gauge("water") < 60 && drink()) return trace("drink");
     if ((drinks_since_drawing_ > 0 || gauge("water") < 60) && draw_water()) return trace("water");
@@ -418,6 +430,8 @@ SurvivalRun Player::play(ClubId club) {
         run.ending = "死亡";
         run.cause = weakest_gauge();
         run.result = read_the_ending();
+        run.days =
+            std::max(run.days, whole_number_in(run.result));  // she may die in her sleep, after midnight
     } else {
         run.ending = "脱出";
         run.result = read_the_ending();
@@ -431,20 +445,81 @@ SurvivalRun play_to_the_end(Driver& driver, ClubId club, const SurvivalOptions& 
     return Player(driver, options).play(club);
 }
 
+namespace {
+
+int share(std::size_t part, std::size_t whole) {
+    return whole == 0 ? 0 : static_cast<int>(part * 100 / whole);
+}
+
+std::string counted(const std::map<std::string, int>& counts) {
+    std::vector<std::pair<std::string, int>> sorted(counts.begin(), counts.end());
+    std::ranges::stable_sort(sorted, [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::string line;
+    for (const auto& [name, count] : sorted) line += base::cat(line.empty() ? "" : ", ", name, " ", count);
+    return line.empty() ? "-" : line;
+}
+
+// Days at the 0th, 25th, 50th, 75th and 100th percentiles.
+std::string spread(std::vector<int> days) {
+    if (days.empty()) return "-";
+    std::ranges::sort(days);
+    std::string line;
+    for (const int percent : {0, 25, 50, 75, 100}) {
+        const std::size_t at = (days.size() - 1) * static_cast<std::size_t>(percent) / 100;
+        line += base::cat(percent == 0 ? "" : " / ", days[at]);
+    }
+    return line;
+}
+
+void print_table(ClubId club, const std::vector<SurvivalRun>& runs, std::ostream& out) {
+    std::vector<int> days, escape_days;
+    std::map<std::string, int> endings, causes;
+    std::size_t day_30 = 0, deaths = 0;
+    for (const SurvivalRun& run : runs) {
+        days.push_back(run.days);
+        ++endings[run.ending];
+        if (run.days >= 30) ++day_30;
+        if (run.ending == "死亡") {
+            ++deaths;
+            ++causes[run.cause];
+        }
+        if (run.ending == "脱出") escape_days.push_back(run.days);
+    }
+    int most_deaths = 0;
+    for (const auto& [cause, count] : causes) most_deaths = std::max(most_deaths, count);
+    out << "club " << club << ": " << runs.size() << " runs\n"
+        << "  days (min / 25% / median / 75% / max): " << spread(days) << "\n"
+        << "  reached day 30: " << share(day_30, runs.size()) << "%\n"
+        << "  endings: " << counted(endings) << "\n"
+        << "  escaped: " << share(escape_days.size(), runs.size()) << "%, on days " << spread(escape_days)
+        << "\n"
+        << "  deaths by cause: " << counted(causes) << " (the largest is "
+        << share(static_cast<std::size_t>(most_deaths), deaths) << "% of deaths)\n";
+}
+
+}  // namespace
+
 void survive(std::uint64_t first, std::uint64_t last, const std::vector<ClubId>& clubs,
              const SurvivalOptions& options, std::ostream& out) {
     for (const ClubId club : clubs) {
+        std::vector<SurvivalRun> runs;
         for (std::uint64_t seed = first; seed <= last; ++seed) {
             Options game;
             game.seed = seed;
             Driver driver(game);
             SurvivalRun run = play_to_the_end(driver, club, options);
             run.seed = seed;
-            out << "club " << club << " seed " << seed << " day " << run.days << " " << run.ending << " "
-                << run.cause << "\n";
-            for (const auto& m : run.last_messages) out << "   | " << m << "\n";
+            out << "club " << club << " seed " << seed << " day " << run.days << " " << run.ending;
+            if (!run.cause.empty()) out << " " << run.cause;
+            if (!run.result.empty()) out << " 「" << run.result << "」";
+            out << "\n";
+            if (run.ending == "行き詰まり") {
+                for (const std::string& page : run.last_messages) out << "    | " << page << "\n";
+            }
             out.flush();
+            runs.push_back(std::move(run));
         }
+        print_table(club, runs, out);
     }
 }
 
