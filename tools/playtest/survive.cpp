@@ -291,6 +291,7 @@ bool Player::craft(bool cooking) {
                 continue;
             }
             ++made_[name];
+            if (options_.trace) *options_.trace << "  made " << name << "\n";
             made = true;
             come_back();
         }
