@@ -299,6 +299,7 @@ bool Player::craft(bool cooking) {
     return made;
 }
 
+// Sets out by the first means that the list offers, as soon as the command is lit.
 bool Player::escape() {
     if (!open_other_commands()) return false;
     const std::string button = base::cat(other_bar, "btn_5");
@@ -307,8 +308,13 @@ bool Player::escape() {
         return false;
     }
     tap(button);
+    bool chosen = false;
+    for (int row = 1; row <= 4 && !chosen; ++row)
+        chosen = tap(base::cat("win_main.mc_d_list.li_", row, ".btn_decide"));
+    for (int guard = 0; guard < 20 && can("win_dialog.btn_decide"); ++guard) tap("win_dialog.btn_decide");
+    if (options_.trace) *options_.trace << "  escape " << (chosen ? "chosen" : "offered nothing") << "\n";
     come_back();
-    return true;
+    return chosen;
 }
 
 void Player::fight_or_flee() {
