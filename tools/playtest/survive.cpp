@@ -1,6 +1,7 @@
 #include "playtest/survive.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <ostream>
@@ -49,6 +50,17 @@ private:
     Driver& d_;
     const SurvivalOptions& options_;
     int taps_ = 0;
+    std::vector<std::string> replay_;
+
+public:
+    // The taps so far, as a script that plays the same run again.
+    std::string replay_script(ClubId club) const {
+        std::string script = base::cat("title\nstart ", club, "\n");
+        for (const std::string& path : replay_) script += base::cat("tap ", path, "\nsettle\n");
+        return script;
+    }
+
+private:
     int day_ = 1;
     int turns_today_ = 0;
     std::vector<std::string> read_;
@@ -86,6 +98,7 @@ private:
     bool tap(const std::string& path) {
         if (!can(path)) return false;
         ++taps_;
+        replay_.push_back(path);
         d_.tap(path);
         d_.settle();
         return true;
@@ -449,7 +462,18 @@ SurvivalRun Player::play(ClubId club) {
 }  // namespace
 
 SurvivalRun play_to_the_end(Driver& driver, ClubId club, const SurvivalOptions& options) {
-    return Player(driver, options).play(club);
+    Player player(driver, options);
+    SurvivalRun run;
+    try {
+        run = player.play(club);
+    } catch (const std::exception& error) {
+        run.club = club;
+        run.ending = "故障";
+        run.cause = error.what();
+    }
+    if (options.keep_replays || run.ending == "故障" || run.ending == "行き詰まり")
+        run.replay = player.replay_script(club);
+    return run;
 }
 
 namespace {
@@ -520,8 +544,11 @@ void survive(std::uint64_t first, std::uint64_t last, const std::vector<ClubId>&
             if (!run.cause.empty()) out << " " << run.cause;
             if (!run.result.empty()) out << " 「" << run.result << "」";
             out << "\n";
-            if (run.ending == "行き詰まり") {
+            if (!run.replay.empty()) {
                 for (const std::string& page : run.last_messages) out << "    | " << page << "\n";
+                const std::string file = base::cat("survive-", club, "-", seed, ".txt");
+                std::ofstream(file) << run.replay;
+                out << "    replay: build/playtest --seed " << seed << " script " << file << "\n";
             }
             out.flush();
             runs.push_back(std::move(run));

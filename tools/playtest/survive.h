@@ -14,16 +14,19 @@ namespace playtest {
 struct SurvivalRun {
     std::uint64_t seed = 0;
     ClubId club = 1;
-    int days = 0;        // the last day shown on the strip
-    std::string ending;  // "脱出", "死亡" or "打ち切り" when the day limit came first
+    int days = 0;  // the last day shown on the strip
+    std::string
+        ending;  // "脱出", "死亡", "打ち切り" at the limit, "行き詰まり" when stuck, "故障" on an error
     std::string cause;   // for a death: the illness, the fight or the gauge that ran out, as last seen
     std::string result;  // the line on the diary's cover
     std::vector<std::string> last_messages;
+    std::string replay;  // for a dead end or a fault: a script of every tap, to play the run again
 };
 
 struct SurvivalOptions {
     int day_limit = 200;
     int tap_limit = 60'000;
+    bool keep_replays = false;      // for every run, not only for those that went wrong
     std::ostream* trace = nullptr;  // a line a turn, when given
 };
 

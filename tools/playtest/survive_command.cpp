@@ -39,6 +39,7 @@ void add_survive_command(CLI::App& cli) {
     command->add_option("--club", arguments->club, "Only this club (1 to 10)")->check(CLI::Range(1, 10));
     command->add_option("--days", arguments->options.day_limit, "Stop a run after this day");
     command->add_flag("--trace", arguments->trace, "Print the gauges at every turn");
+    command->add_flag("--replays", arguments->options.keep_replays, "Write every run's taps as a script");
     command->callback([arguments] { run(*arguments); });
 }
 
