@@ -232,6 +232,8 @@ bool Player::open_water_window() {
 
 bool Player::draw_water() {
     if (!open_water_window()) {
+        if (options_.trace)
+            *options_.trace << "    no water window: " << base::join(d_.targets(), " ") << "\n";
         come_back();
         return false;
     }
