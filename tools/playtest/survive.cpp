@@ -54,8 +54,8 @@ private:
 
 public:
     // The taps so far, as a script that plays the same run again.
-    std::string replay_script(ClubId club) const {
-        std::string script = base::cat("title\nstart ", club, "\n");
+    std::string replay_script() const {
+        std::string script = "title\n";
         for (const std::string& path : replay_) script += base::cat("tap ", path, "\nsettle\n");
         return script;
     }
@@ -118,6 +118,7 @@ private:
     std::string read_the_ending();
     std::string weakest_gauge();
 
+    void choose_club(ClubId club);
     void take_a_turn();
     void fight_or_flee();
     bool drink();
@@ -140,6 +141,20 @@ private:
     void trace(const char* action);
     std::map<std::string, int> made_;
 };
+
+// Through the new-game wizard with the club's row, then on as after any action.
+void Player::choose_club(ClubId club) {
+    const std::string club_row =
+        base::cat("win_title.mc_difficulty.mc_", club < 10 ? "0" : "", club, ".btn_tapable_b");
+    tap("win_title.mc_title.btn_start");
+    for (int guard = 0; guard < 50 && !at_bar(); ++guard) {
+        tap(club_row);
+        if (tap("win_dialog.btn_decide") || tap("win_title.btn_next")) continue;
+        come_back();
+    }
+    if (!at_bar()) throw std::runtime_error("the run did not start");
+    read_.clear();
+}
 
 void Player::come_back() {
     for (int guard = 0; guard < 200; ++guard) {
@@ -403,8 +418,7 @@ SurvivalRun Player::play(ClubId club) {
     SurvivalRun run;
     run.club = club;
     reach_title(d_);
-    start_run(d_, club);
-    d_.transcript.clear();
+    choose_club(club);
     while (taps_ < options_.tap_limit) {
         come_back();
         if (at_the_end()) break;
@@ -474,7 +488,7 @@ SurvivalRun play_to_the_end(Driver& driver, ClubId club, const SurvivalOptions& 
         run.cause = error.what();
     }
     if (options.keep_replays || run.ending == "故障" || run.ending == "行き詰まり")
-        run.replay = player.replay_script(club);
+        run.replay = player.replay_script();
     return run;
 }
 
