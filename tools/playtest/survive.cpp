@@ -46,13 +46,6 @@ public:
 
     SurvivalRun play(ClubId club);
 
-private:
-    Driver& d_;
-    const SurvivalOptions& options_;
-    int taps_ = 0;
-    std::vector<std::string> replay_;
-
-public:
     // The taps so far, as a script that plays the same run again.
     std::string replay_script() const {
         std::string script = "title\n";
@@ -61,6 +54,10 @@ public:
     }
 
 private:
+    Driver& d_;
+    const SurvivalOptions& options_;
+    int taps_ = 0;
+    std::vector<std::string> replay_;
     int day_ = 1;
     int turns_today_ = 0;
     std::vector<std::string> read_;
@@ -253,7 +250,7 @@ bool Player::draw_water() {
         return false;
     }
     bool done = false;
-    for (const int source : {3, 5, 4, 1, 2}) {
+    for (const int source : {3, 5, 1, 2, 4}) {  // clear water first, the muddy lake last
         const std::string button = base::cat("win_main.mc_water.btn_", source);
         if (!can(button) || d_.element(button + ".mc_btn").frame() != 1) continue;
         if (!tap(button) || !can("win_main.mc_getwaterlist.btn_decide")) break;
