@@ -398,7 +398,8 @@ void Player::take_a_turn() {
     if (gauge("hp") < 120 && (eat() || craft(true))) return trace("eat");
     if (gauge("toilet") < 35 && rest("mc_toilet")) return trace("toilet");
     if (gauge("health") < 40 && rest("mc_shower")) return trace("wash");
-    if ((night || gauge("sleep") < 25) && rest("mc_sleep")) return trace("sleep");
+    // Worn out, she lies down rather than exploring on to her death.
+    if ((night || gauge("sleep") < 25 || gauge("hp") < 25) && rest("mc_sleep")) return trace("sleep");
     if (turns_today_ % 8 == 1 && escape()) return trace("escape");
     if (turns_today_ % 8 == 1 && craft(false)) return trace("craft");
     const bool explored = whole_number_in(text("win_main.mc_mainstat.mc_exp.tf_exp3")) >= 60;
