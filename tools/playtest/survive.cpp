@@ -492,8 +492,10 @@ SurvivalRun play_to_the_end(Driver& driver, ClubId club, const SurvivalOptions& 
 
 namespace {
 
-int share(std::size_t part, std::size_t whole) {
-    return whole == 0 ? 0 : static_cast<int>(part * 100 / whole);
+// A percentage to one decimal place, as "0.5%".
+std::string share(std::size_t part, std::size_t whole) {
+    const std::size_t tenths = whole == 0 ? 0 : (part * 1000 + whole / 2) / whole;
+    return base::cat(tenths / 10, tenths % 10 == 0 ? "" : base::cat(".", tenths % 10), "%");
 }
 
 std::string counted(const std::map<std::string, int>& counts) {
@@ -534,12 +536,12 @@ void print_table(ClubId club, const std::vector<SurvivalRun>& runs, std::ostream
     for (const auto& [cause, count] : causes) most_deaths = std::max(most_deaths, count);
     out << "club " << club << ": " << runs.size() << " runs\n"
         << "  days (min / 25% / median / 75% / max): " << spread(days) << "\n"
-        << "  reached day 30: " << share(day_30, runs.size()) << "%\n"
+        << "  reached day 30: " << share(day_30, runs.size()) << "\n"
         << "  endings: " << counted(endings) << "\n"
-        << "  escaped: " << share(escape_days.size(), runs.size()) << "%, on days " << spread(escape_days)
+        << "  escaped: " << share(escape_days.size(), runs.size()) << ", on days " << spread(escape_days)
         << "\n"
         << "  deaths by cause: " << counted(causes) << " (the largest is "
-        << share(static_cast<std::size_t>(most_deaths), deaths) << "% of deaths)\n";
+        << share(static_cast<std::size_t>(most_deaths), deaths) << " of deaths)\n";
 }
 
 }  // namespace
