@@ -6,6 +6,7 @@
 
 #include "playtest/gallery.h"
 #include "playtest/script.h"
+#include "playtest/survive.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ int main(int argc, char** argv) try {
         gallery.double_size = !single_size;
         status = run_gallery(options, gallery, plan_file);
     });
+    playtest::add_survive_command(cli);
     CLI11_PARSE(cli, argc, argv);
     return status;
 } catch (const std::exception& error) {

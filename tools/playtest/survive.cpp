@@ -1,0 +1,576 @@
+#include "playtest/survive.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <ostream>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "playtest/moves.h"
+
+namespace playtest {
+namespace {
+
+using stage::Element;
+
+constexpr const char* bar = "win_main.mc_cmdbtn1.";
+constexpr const char* other_bar = "win_main.mc_cmdbtn2.";
+constexpr const char* battle_bar = "win_main.mc_bat_cmdbtn.";
+constexpr int ready = 3;        // the coral face of a resting choice
+constexpr int hidden_cell = 7;  // a cell of the map not yet seen
+
+// The text that a group shows, as the eye reads it: that of its first field on screen.
+std::string shown_text(const Element& element) {
+    if (!element.on_screen()) return "";
+    if (element.kind() == Element::Kind::text && !element.text().empty()) return element.text();
+    for (const auto& child : element.children()) {
+        std::string text = shown_text(*child);
+        if (!text.empty()) return text;
+    }
+    return "";
+}
+
+// The first whole number in a text such as "踏破率 45%".
+int whole_number_in(std::string_view text) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto first = std::ranges::find_if(text, digit);
+    const auto last = std::find_if_not(first, text.end(), digit);
+    return base::parse_int(std::string_view(first, last)).value_or(0);
+}
+
+class Player {
+public:
+    Player(Driver& driver, const SurvivalOptions& options) : d_(driver), options_(options) {}
+
+    SurvivalRun play(ClubId club);
+
+    // The taps so far, as a script that plays the same run again.
+    std::string replay_script() const {
+        std::string script = "title\n";
+        for (const std::string& path : replay_) script += base::cat("tap ", path, "\nsettle\n");
+        return script;
+    }
+
+private:
+    Driver& d_;
+    const SurvivalOptions& options_;
+    int taps_ = 0;
+    std::vector<std::string> replay_;
+    int day_ = 1;
+    int turns_today_ = 0;
+    std::vector<std::string> read_;
+
+    std::string text(const std::string& path) {
+        Element* const found = d_.g.stage.root().find(path);
+        return found ? shown_text(*found) : "";
+    }
+    int number(const std::string& path, int otherwise = 0) {
+        return base::parse_int(text(path)).value_or(otherwise);
+    }
+    int gauge(const char* key) { return number(base::cat("win_main.mc_mainstat.tf_", key), 100); }
+
+    int shown_day() {
+        std::string digits;
+        for (int i = 3; i >= 1; --i) digits += text(base::cat("win_main.mc_mainstat.mc_day.mc_d", i));
+        return base::parse_int(digits).value_or(day_);
+    }
+    int shown_hour() {
+        return base::parse_int(text("win_main.mc_mainstat.mc_t4") + text("win_main.mc_mainstat.mc_t3"))
+            .value_or(12);
+    }
+    // The day and the time on the strip: an action that leaves them as they were has not been done.
+    std::string clock() {
+        std::string shown = base::cat(shown_day(), ":");
+        for (int place = 4; place >= 1; --place) shown += text(base::cat("win_main.mc_mainstat.mc_t", place));
+        return shown;
+    }
+    std::string frame_of(const std::string& path) {
+        Element* const found = d_.g.stage.root().find(path);
+        return found && found->on_screen() ? std::string(found->label()) : "";
+    }
+
+    bool can(const std::string& path) { return d_.can_tap(path); }
+    bool tap(const std::string& path) {
+        if (!can(path)) return false;
+        ++taps_;
+        replay_.push_back(path);
+        d_.tap(path);
+        d_.settle();
+        return true;
+    }
+
+    void note_messages() {
+        for (std::string& page : d_.transcript) read_.push_back(std::move(page));
+        d_.transcript.clear();
+        if (read_.size() > 12) read_.erase(read_.begin(), read_.end() - 12);
+    }
+
+    // Turns pages, answers dialogs and closes windows until a bar or the end is in view.
+    void come_back();
+    bool at_bar() { return can(base::cat(bar, "btn_1")); }
+    bool in_battle() { return can(base::cat(battle_bar, "btn_1")) || can(base::cat(battle_bar, "btn_2")); }
+    bool at_the_end() { return d_.on_screen("win_main.mc_gameover") || d_.on_screen("win_main.mc_diary"); }
+    std::string read_the_ending();
+    std::string weakest_gauge();
+
+    void choose_club(ClubId club);
+    void take_a_turn();
+    void fight_or_flee();
+    bool drink();
+    bool eat();
+    bool draw_water();
+    bool rest(const char* card);
+    bool craft(bool cooking);
+    bool escape();
+    bool pick_first_row(const std::string& list);
+    bool open_other_commands();
+    bool open_water_window();
+    bool travel();
+    int journeys_ = 0;
+    bool last_was_battle_ = false;
+    std::string last_seen_;
+    int unchanged_ = 0;
+    int drinks_since_drawing_ = 1;
+    int last_hp_ = 0, last_water_ = 0, last_sleep_ = 0, last_health_ = 0, last_toilet_ = 0;
+    int days_here_ = 0;
+    void trace(const char* action);
+    std::map<std::string, int> made_;
+};
+
+// Through the new-game wizard with the club's row, then on as after any action.
+void Player::choose_club(ClubId club) {
+    const std::string club_row =
+        base::cat("win_title.mc_difficulty.mc_", club < 10 ? "0" : "", club, ".btn_tapable_b");
+    tap("win_title.mc_title.btn_start");
+    for (int guard = 0; guard < 50 && !at_bar(); ++guard) {
+        tap(club_row);
+        if (tap("win_dialog.btn_decide") || tap("win_title.btn_next")) continue;
+        come_back();
+    }
+    if (!at_bar()) throw std::runtime_error("the run did not start");
+    read_.clear();
+}
+
+void Player::come_back() {
+    for (int guard = 0; guard < 200; ++guard) {
+        d_.settle();
+        note_messages();
+        if (at_the_end() || at_bar() || in_battle()) return;
+        if (tap("win_main.btn_msg_next") || tap("win_main.mc_msg")) continue;
+        if (tap("win_dialog.btn_decide") || tap("win_dialog.btn_1") || tap("win_dialog.btn_tapable"))
+            continue;
+        if (tap("win_main.mc_common.btn_back") || tap("win_main.mc_common.btn_back2") ||
+            tap("win_main.btn_cancel"))
+            continue;
+        if (tap(base::cat(other_bar, "btn_7"))) continue;
+        bool cancelled = false;
+        for (const std::string& target : d_.targets()) {
+            if (target.ends_with(".btn_cancel") && tap(target)) {
+                cancelled = true;
+                break;
+            }
+        }
+        if (cancelled) continue;
+        const auto targets = d_.targets();
+        if (targets.empty()) throw std::runtime_error("nothing to tap and nothing pending");
+        std::string listing = base::join(targets, " ");
+        throw std::runtime_error("lost on a screen with " + listing);
+    }
+    throw std::runtime_error("cannot find the way back to the command bar");
+}
+
+bool Player::pick_first_row(const std::string& list) {
+    for (int i = 1; i <= 6; ++i) {
+        if (!tap(base::cat(list, ".li_", i, ".btn_decide"))) continue;
+        tap("win_main.mc_eat_subwin.btn_decide");
+        return true;
+    }
+    return false;
+}
+
+bool Player::open_other_commands() {
+    if (can(base::cat(other_bar, "btn_7"))) return true;
+    return frame_of(base::cat(bar, "btn_4.mc_cmdbtn_title")) == "他の行動" && tap(base::cat(bar, "btn_4")) &&
+           can(base::cat(other_bar, "btn_7"));
+}
+
+// Straight from a spring or lake at hand, or else from what she carries.
+bool Player::drink() {
+    if (!tap(base::cat(bar, "btn_3"))) return false;
+    const int before = gauge("water");
+    bool done = tap("win_main.mc_eat.mc_drink.btn_drink");
+    come_back();
+    done = done && gauge("water") > before;
+    if (!done && tap(base::cat(bar, "btn_3"))) {
+        done = tap("win_main.mc_eat.btn_3") && pick_first_row("win_main.mc_list");
+        come_back();
+        done = done && gauge("water") > before;
+    }
+    if (done) ++drinks_since_drawing_;
+    return done;
+}
+
+bool Player::eat() {
+    const std::string before = clock();
+    if (!tap(base::cat(bar, "btn_3"))) return false;
+    bool done = tap("win_main.mc_eat.btn_2") && pick_first_row("win_main.mc_list");
+    if (!done) {
+        come_back();
+        if (!tap(base::cat(bar, "btn_3"))) return false;
+        done = tap("win_main.mc_eat.btn_1") && pick_first_row("win_main.mc_list");
+    }
+    come_back();
+    return done && clock() != before;
+}
+
+bool Player::rest(const char* card) {
+    if (!tap(base::cat(bar, "btn_2"))) return false;
+    const std::string choice = base::cat("win_main.mc_rest.", card, ".btn_decide");
+    const std::string before = clock();
+    bool done = can(choice) && d_.element(choice + ".mc_btn").frame() == ready && tap(choice);
+    if (done) pick_first_row("win_main.mc_list");
+    come_back();
+    return done && clock() != before;
+}
+
+// The page-one button while travelling, or the one among the other actions.
+bool Player::open_water_window() {
+    if (frame_of(base::cat(bar, "btn_5.mc_cmdbtn_title")) == "水汲み" && tap(base::cat(bar, "btn_5")))
+        return true;
+    return open_other_commands() && tap(base::cat(other_bar, "btn_1"));
+}
+
+bool Player::draw_water() {
+    if (!open_water_window()) {
+        if (options_.trace)
+            *options_.trace << "    no water window: " << base::join(d_.targets(), " ") << "\n";
+        come_back();
+        return false;
+    }
+    bool done = false;
+    for (const int source : {3, 5, 1, 2, 4}) {  // clear water first, the muddy lake last
+        const std::string button = base::cat("win_main.mc_water.btn_", source);
+        if (!can(button) || d_.element(button + ".mc_btn").frame() != 1) continue;
+        if (!tap(button) || !can("win_main.mc_getwaterlist.btn_decide")) break;
+        for (int i = 1; i <= 5; ++i) {
+            const std::string row = base::cat("win_main.mc_getwaterlist.li_", i);
+            if (can(row + ".btn_tapable") && d_.element(row + ".cb").frame() == 1) tap(row + ".btn_tapable");
+        }
+        const std::string before = clock();
+        done = tap("win_main.mc_getwaterlist.btn_decide");
+        come_back();
+        done = done && clock() != before;
+        if (done) drinks_since_drawing_ = 0;
+        break;
+    }
+    come_back();
+    return done;
+}
+
+// Goes to a cell next to hers, one she has not seen first, along a journey of taps on "進む".
+bool Player::travel() {
+    if (!open_other_commands() || !tap(base::cat(other_bar, "btn_3")) || !d_.on_screen("win_main.mc_map")) {
+        come_back();
+        return false;
+    }
+    std::vector<std::string> unseen, seen;
+    for (int column = 1; column <= 7; ++column) {
+        for (int row = 1; row <= 7; ++row) {
+            const std::string cell = base::cat("win_main.mc_map.mc", column, row);
+            if (!d_.on_screen(cell + ".mc_lit") || !can(cell)) continue;
+            (d_.element(cell).frame() == hidden_cell ? unseen : seen).push_back(cell);
+        }
+    }
+    const auto& choices = unseen.empty() ? seen : unseen;
+    if (choices.empty()) {
+        come_back();
+        return false;
+    }
+    ++journeys_;
+    tap(choices[static_cast<std::size_t>(journeys_) % choices.size()]);
+    for (int guard = 0; guard < 40 && can("win_dialog.btn_decide"); ++guard) tap("win_dialog.btn_decide");
+    come_back();
+    return true;
+}
+
+bool Player::craft(bool cooking) {
+    bool made = false;
+    for (const int category : cooking ? std::vector{4, 5, 6} : std::vector{1, 2, 3}) {
+        for (int row = 1; row <= 6 && !made; ++row) {
+            if (frame_of(base::cat(bar, "btn_5.mc_cmdbtn_title")) != "製作料理" ||
+                !tap(base::cat(bar, "btn_5")) || !tap(base::cat("win_main.mc_make.btn_", category))) {
+                come_back();
+                return made;
+            }
+            const std::string line = base::cat("win_main.mc_list.li_", row);
+            const std::string name = text(line + ".tf_name");
+            if (name.empty() || (!cooking && made_[name] >= 2) || !tap(line + ".btn_decide") ||
+                !can("win_main.mc_mc_sw.btn_decide")) {
+                come_back();
+                if (name.empty()) break;
+                continue;
+            }
+            tap("win_main.mc_mc_sw.btn_decide");
+            if (can("win_main.mc_mc_sw.btn_decide")) {
+                come_back();
+                continue;
+            }
+            ++made_[name];
+            if (options_.trace) *options_.trace << "  made " << name << "\n";
+            made = true;
+            come_back();
+        }
+    }
+    return made;
+}
+
+// Sets out by the first means that the list offers, as soon as the command is lit.
+bool Player::escape() {
+    if (!open_other_commands()) return false;
+    const std::string button = base::cat(other_bar, "btn_5");
+    if (!can(button) || d_.element(button + ".mc_btn").frame() != 1) {
+        come_back();
+        return false;
+    }
+    tap(button);
+    bool chosen = false;
+    for (int row = 1; row <= 4 && !chosen; ++row)
+        chosen = tap(base::cat("win_main.mc_d_list.li_", row, ".btn_decide"));
+    for (int guard = 0; guard < 20 && can("win_dialog.btn_decide"); ++guard) tap("win_dialog.btn_decide");
+    if (options_.trace) *options_.trace << "  escape " << (chosen ? "chosen" : "offered nothing") << "\n";
+    come_back();
+    return chosen;
+}
+
+void Player::fight_or_flee() {
+    const bool strong = gauge("hp") > 60;
+    const std::string left = base::cat(battle_bar, "btn_2");
+    const std::string right = base::cat(battle_bar, "btn_1");
+    if (frame_of(right) == "戦う") {
+        if (!strong && frame_of(left) == "逃げる" && tap(left)) return;
+        if (tap(right)) return;
+    }
+    if (frame_of(right) == "return") {  // turn back, or go on with the journey
+        if (tap(strong ? left : right)) return;
+    }
+    if (tap(right) || tap(left)) return;
+    come_back();
+}
+
+// Past the screen of a death to the diary, whose cover says how the run ended.
+std::string Player::read_the_ending() {
+    for (int guard = 0; guard < 100 && !d_.on_screen("win_main.mc_diary"); ++guard) {
+        d_.settle();
+        if (tap("win_main.mc_gameover.btn_gotoresult") || tap("win_dialog.btn_decide") ||
+            tap("win_main.btn_msg_next") || tap("win_main.mc_msg"))
+            continue;
+        break;
+    }
+    return text("win_main.mc_diary.mc_p1.tf_result");
+}
+
+// What the gauges and the strip showed last, for telling one death from another.
+std::string Player::weakest_gauge() {
+    const std::string illness = frame_of("win_main.mc_mainstat.ic_illness");
+    if (!illness.empty() && illness != "健康") return illness;
+    if (last_was_battle_) return "戦い";
+    const std::pair<const char*, int> gauges[] = {
+        {"潤い", last_water_}, {"睡眠", last_sleep_}, {"衛生", last_health_}, {"トイレ", last_toilet_}};
+    for (const auto& [name, value] : gauges) {
+        if (value <= 5) return name;
+    }
+    return "体力";
+}
+
+void Player::trace(const char* action) {
+    if (options_.trace) *options_.trace << "  " << action << "\n";
+}
+
+void Player::take_a_turn() {
+    const int hour = shown_hour();
+    // Up before dawn if rested, when the dew lies.
+    const bool night = hour >= 20 || (hour < 4 && gauge("sleep") < 85);
+    ++turns_today_;
+    if (gauge("water") < 60 && drink()) return trace("drink");
+    if ((drinks_since_drawing_ > 0 || gauge("water") < 60) && draw_water()) return trace("water");
+    if (gauge("hp") < 120 && (eat() || craft(true))) return trace("eat");
+    if (gauge("toilet") < 35 && rest("mc_toilet")) return trace("toilet");
+    if (gauge("health") < 40 && rest("mc_shower")) return trace("wash");
+    // Worn out, she lies down rather than exploring on to her death.
+    if ((night || gauge("sleep") < 25 || gauge("hp") < 25) && rest("mc_sleep")) return trace("sleep");
+    if (turns_today_ % 8 == 1 && escape()) return trace("escape");
+    if (turns_today_ % 8 == 1 && craft(false)) return trace("craft");
+    const bool explored = whole_number_in(text("win_main.mc_mainstat.mc_exp.tf_exp3")) >= 60;
+    if (!night && (explored || days_here_ >= 4) && gauge("hp") > 100 && gauge("water") > 50 && travel()) {
+        days_here_ = 0;
+        return trace("travel");
+    }
+    trace("explore");
+    tap(base::cat(bar, "btn_1"));
+    come_back();
+}
+
+SurvivalRun Player::play(ClubId club) {
+    SurvivalRun run;
+    run.club = club;
+    reach_title(d_);
+    choose_club(club);
+    while (taps_ < options_.tap_limit) {
+        come_back();
+        if (at_the_end()) break;
+        if (shown_day() != day_) {
+            turns_today_ = 0;
+            ++days_here_;
+        }
+        day_ = shown_day();
+        run.days = std::max(run.days, day_);
+        if (day_ > options_.day_limit) break;
+        last_hp_ = gauge("hp");
+        last_water_ = gauge("water");
+        last_sleep_ = gauge("sleep");
+        last_health_ = gauge("health");
+        last_toilet_ = gauge("toilet");
+        const std::string seen = base::cat(day_, ":", text("win_main.mc_mainstat.mc_t2"), shown_hour(), ":",
+                                           last_hp_, ":", last_water_, ":", text("win_main.mc_msg.tf_msg"));
+        if (seen == last_seen_) {
+            if (++unchanged_ > 60) {
+                run.ending = "行き詰まり";
+                run.cause = base::join(d_.targets(), " ");
+                run.last_messages = read_;
+                return run;
+            }
+        } else {
+            unchanged_ = 0;
+            last_seen_ = seen;
+        }
+        last_was_battle_ = in_battle();
+        if (last_was_battle_) {
+            fight_or_flee();
+            continue;
+        }
+        if (options_.trace) {
+            *options_.trace << "day " << day_ << " " << shown_hour() << "時 hp " << gauge("hp") << " sleep "
+                            << gauge("sleep") << " water " << gauge("water") << " health " << gauge("health")
+                            << " toilet " << gauge("toilet") << "\n";
+        }
+        take_a_turn();
+    }
+    run.last_messages = read_;
+    if (!at_the_end()) {
+        run.ending = "打ち切り";
+    } else if (d_.on_screen("win_main.mc_gameover")) {
+        run.ending = "死亡";
+        run.cause = weakest_gauge();
+        run.result = read_the_ending();
+        run.days =
+            std::max(run.days, whole_number_in(run.result));  // she may die in her sleep, after midnight
+    } else {
+        run.ending = "脱出";
+        run.result = read_the_ending();
+    }
+    return run;
+}
+
+}  // namespace
+
+SurvivalRun play_to_the_end(Driver& driver, ClubId club, const SurvivalOptions& options) {
+    Player player(driver, options);
+    SurvivalRun run;
+    try {
+        run = player.play(club);
+    } catch (const std::exception& error) {
+        run.club = club;
+        run.ending = "故障";
+        run.cause = error.what();
+    }
+    if (options.keep_replays || run.ending == "故障" || run.ending == "行き詰まり")
+        run.replay = player.replay_script();
+    return run;
+}
+
+namespace {
+
+// A percentage to one decimal place, as "0.5%".
+std::string share(std::size_t part, std::size_t whole) {
+    const std::size_t tenths = whole == 0 ? 0 : (part * 1000 + whole / 2) / whole;
+    return base::cat(tenths / 10, tenths % 10 == 0 ? "" : base::cat(".", tenths % 10), "%");
+}
+
+std::string counted(const std::map<std::string, int>& counts) {
+    std::vector<std::pair<std::string, int>> sorted(counts.begin(), counts.end());
+    std::ranges::stable_sort(sorted, [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::string line;
+    for (const auto& [name, count] : sorted) line += base::cat(line.empty() ? "" : ", ", name, " ", count);
+    return line.empty() ? "-" : line;
+}
+
+// Days at the 0th, 25th, 50th, 75th and 100th percentiles.
+std::string spread(std::vector<int> days) {
+    if (days.empty()) return "-";
+    std::ranges::sort(days);
+    std::string line;
+    for (const int percent : {0, 25, 50, 75, 100}) {
+        const std::size_t at = (days.size() - 1) * static_cast<std::size_t>(percent) / 100;
+        line += base::cat(percent == 0 ? "" : " / ", days[at]);
+    }
+    return line;
+}
+
+void print_table(ClubId club, const std::vector<SurvivalRun>& runs, std::ostream& out) {
+    std::vector<int> days, escape_days;
+    std::map<std::string, int> endings, causes;
+    std::size_t day_30 = 0, deaths = 0;
+    for (const SurvivalRun& run : runs) {
+        days.push_back(run.days);
+        ++endings[run.ending];
+        if (run.days >= 30) ++day_30;
+        if (run.ending == "死亡") {
+            ++deaths;
+            ++causes[run.cause];
+        }
+        if (run.ending == "脱出") escape_days.push_back(run.days);
+    }
+    int most_deaths = 0;
+    for (const auto& [cause, count] : causes) most_deaths = std::max(most_deaths, count);
+    out << "club " << club << ": " << runs.size() << " runs\n"
+        << "  days (min / 25% / median / 75% / max): " << spread(days) << "\n"
+        << "  reached day 30: " << share(day_30, runs.size()) << "\n"
+        << "  endings: " << counted(endings) << "\n"
+        << "  escaped: " << share(escape_days.size(), runs.size()) << ", on days " << spread(escape_days)
+        << "\n"
+        << "  deaths by cause: " << counted(causes) << " (the largest is "
+        << share(static_cast<std::size_t>(most_deaths), deaths) << " of deaths)\n";
+}
+
+}  // namespace
+
+void survive(std::uint64_t first, std::uint64_t last, const std::vector<ClubId>& clubs,
+             const SurvivalOptions& options, std::ostream& out) {
+    for (const ClubId club : clubs) {
+        std::vector<SurvivalRun> runs;
+        for (std::uint64_t seed = first; seed <= last; ++seed) {
+            Options game;
+            game.seed = seed;
+            Driver driver(game);
+            SurvivalRun run = play_to_the_end(driver, club, options);
+            run.seed = seed;
+            out << "club " << club << " seed " << seed << " day " << run.days << " " << run.ending;
+            if (!run.cause.empty()) out << " " << run.cause;
+            if (!run.result.empty()) out << " 「" << run.result << "」";
+            out << "\n";
+            if (!run.replay.empty()) {
+                for (const std::string& page : run.last_messages) out << "    | " << page << "\n";
+                const std::string file = base::cat("survive-", club, "-", seed, ".txt");
+                std::ofstream(file) << run.replay;
+                out << "    replay: build/playtest --seed " << seed << " script " << file << "\n";
+            }
+            out.flush();
+            runs.push_back(std::move(run));
+        }
+        print_table(club, runs, out);
+    }
+}
+
+}  // namespace playtest
