@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "playtest/monkey_command.h"
 #include "playtest/script.h"
 
 namespace {
@@ -12,8 +13,7 @@ void run_script_file(const playtest::Options& options, const std::string& path) 
     std::ifstream file;
     if (path != "-") file.open(path);
     if (!file) throw std::runtime_error("cannot read " + path);
-    playtest::Driver driver(options);
-    playtest::run_script(driver, path == "-" ? std::cin : file, std::cout);
+    playtest::run_script(options, path == "-" ? std::cin : file, std::cout);
 }
 
 }  // namespace
@@ -31,6 +31,7 @@ int main(int argc, char** argv) try {
         ->callback([&] { run_script_file(options, script_file); })
         ->add_option("file", script_file, "The script, or - for standard input")
         ->required();
+    playtest::add_monkey_command(cli);
     CLI11_PARSE(cli, argc, argv);
 } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << "\n";

@@ -10,4 +10,7 @@ namespace playtest {
 // Launches the game and runs the script. Throws at the first command that fails, naming its line.
 void run_script(Driver& driver, std::istream& script, std::ostream& out);
 
+// The same on a game of its own, which `restart` ends and launches again on the same data.
+void run_script(const Options& options, std::istream& script, std::ostream& out);
+
 }  // namespace playtest

@@ -1,0 +1,352 @@
+#include "playtest/monkey.h"
+
+#include <unistd.h>
+#include <array>
+#include <csignal>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <regex>
+
+#include "base/text.h"
+#include "game/core/grid.h"
+#include "game/persist/save_record.h"
+#include "playtest/driver.h"
+
+namespace playtest {
+namespace {
+
+using Json = nlohmann::json;
+using stage::Element;
+
+// Names that have broken games before: empty, blank, markup, script notation, quotes and SQL, format
+// directives, emoji and other units beyond one UTF-16 unit, right-to-left marks, and far too long.
+constexpr std::array<const char*, 16> hostile_names{
+    "",
+    "   ",
+    "*kb",
+    "@",
+    "t500",
+    "<b>なぎさ</b>",
+    "'); DELETE FROM savedata;--",
+    "%s%n%d{}",
+    "😀🌊🐚✨",
+    "\u202eさなぎ",
+    "ａｂｃ　ｄｅｆ",
+    "{名前}",
+    "\\\\\"",
+    "ﾅｷﾞｻﾅｷﾞｻﾅｷﾞｻ",
+    "あいうえおかきくけこさしすせそたちつてとなにぬねの",
+    "0",
+};
+
+// What a crash prints: the script so far, kept as one text so that the handler only writes it.
+std::string* crash_report = nullptr;
+
+extern "C" void report_crash(int signal_number) {
+    if (crash_report) {
+        const std::string& report = *crash_report;
+        [[maybe_unused]] const auto written = ::write(STDOUT_FILENO, report.data(), report.size());
+    }
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+}
+
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The save as the database was last told to keep it.
+struct StoredSave {
+    std::optional<std::string> record;
+    int status = -1;
+};
+
+std::string shortened(const Json& value) {
+    std::string text = value.dump();
+    if (text.size() > 160) text = text.substr(0, 150) + "…";
+    return text;
+}
+
+bool is_command_notation(std::string_view line) {
+    static const std::regex notation(R"(@|\*[A-Za-z0-9]{2}.*|t[0-9]+)");
+    return std::regex_match(line.begin(), line.end(), notation);
+}
+
+bool shows_not_a_number(std::string_view text) {
+    static const std::regex not_a_number(R"((^|[^A-Za-z])(nan|NaN|NAN|inf|Infinity)($|[^A-Za-z]))");
+    return std::regex_search(text.begin(), text.end(), not_a_number);
+}
+
+class Monkey {
+public:
+    Monkey(std::uint64_t seed, long taps, MonkeyTally& tally, std::ostream& out)
+        : seed_(seed), taps_(taps), tally_(tally), out_(out), dice_(seed * 0x9e3779b97f4a7c15ULL + 1) {}
+
+    void play() {
+        crash_report_ = header();
+        crash_report = &crash_report_;
+        try {
+            power_on();
+            while (taps_done_ < taps_) step();
+        } catch (const Failure& failure) {
+            fail(failure.what());
+        } catch (const std::exception& error) {
+            fail(base::cat("the game threw: ", error.what()));
+        }
+        crash_report = nullptr;
+    }
+
+private:
+    std::uint64_t seed_;
+    long taps_;
+    MonkeyTally& tally_;
+    std::ostream& out_;
+    std::mt19937_64 dice_;
+
+    ScratchFolder data_;
+    std::unique_ptr<Driver> game_;
+    std::vector<std::string> script_;
+    std::string crash_report_;
+    std::vector<std::string> typed_;
+    StoredSave stored_;
+    long taps_done_ = 0;
+    bool run_was_over_ = false;
+
+    std::string header() const {
+        return base::cat("\nCRASH seed ", seed_, "; replay with: build/playtest --seed ", seed_,
+                         " script FILE, where FILE holds\n");
+    }
+
+    int below(int n) { return static_cast<int>(dice_() % static_cast<std::uint64_t>(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+
+    void log(std::string line) {
+        crash_report_ += line + "\n";
+        script_.push_back(std::move(line));
+    }
+
+    void fail(const std::string& what) {
+        ++tally_.failures;
+        out_ << "FAIL seed " << seed_ << " after " << taps_done_ << " taps: " << what << "\n";
+        out_ << "replay with: build/playtest --seed " << seed_ << " script FILE, where FILE holds\n";
+        for (const std::string& line : script_) out_ << "  " << line << "\n";
+        out_.flush();
+    }
+
+    // A new process on the same data, as after the player quits or the battery runs out.
+    void power_on() {
+        game_.reset();
+        game_ = std::make_unique<Driver>(Options{.seed = seed_, .data_dir = data_.path().string()});
+        game_->disk.refuses = [this](const platform::Statement& statement) {
+            note_statement(statement);
+            return false;
+        };
+        game_->launch();
+        settle();
+        check_restored();
+        run_was_over_ = game_->g.g_obj_ed.end_id != 0;
+    }
+
+    void restart() {
+        log("restart");
+        power_on();
+    }
+
+    void note_statement(const platform::Statement& statement) {
+        const auto parameter = [&](std::string_view name) -> const base::SqlValue* {
+            for (const auto& [key, value] : statement.parameters)
+                if (key == name) return &value;
+            return nullptr;
+        };
+        const std::string& sql = statement.sql;
+        if (sql.starts_with("DELETE FROM savedata")) stored_ = {};
+        if (sql.starts_with("INSERT INTO savedata")) {
+            stored_ = {parameter("@data")->text(), parameter("@status")->as_int()};
+        }
+        if (sql.starts_with("UPDATE savedata SET data=")) stored_ = {};
+        if (sql.starts_with("UPDATE savedata SET status=")) {
+            stored_.status = parameter("@status")->as_int();
+        }
+    }
+
+    // A run saved and not yet ended comes back at launch with every saved field as it was.
+    void check_restored() {
+        constexpr int ended = 2;
+        if (!stored_.record || stored_.status == ended) return;
+        GameRoot& g = game_->g;
+        if (!g.g_playerdata.savedataexist) throw Failure("the save was lost at launch");
+        const auto saved = persist::record_body(*stored_.record);
+        if (!saved) throw Failure("the stored save is damaged");
+        const Json before = Json::from_cbor(*saved);
+        // The restored collection is held aside until the run resumes, for the title shows the one of all
+        // runs.
+        std::swap(g.g_ic_arr, g.g_temp_ic_arr);
+        const std::string record = persist::セーブデータ生成(g);
+        std::swap(g.g_ic_arr, g.g_temp_ic_arr);
+        const Json after = Json::from_cbor(*persist::record_body(record));
+        for (const auto& [key, value] : before.items()) {
+            if (key.starts_with("hash") || key == "食べ物入手回数") continue;
+            if (key == "g_prev_jkp" && value == 0) continue;  // an old save's 0 is replaced on purpose
+            const Json restored = after.value(key, Json());
+            if (restored != value) {
+                throw Failure(base::cat("the save came back with another ", key, ": ", shortened(restored),
+                                        " in place of ", shortened(value)));
+            }
+        }
+    }
+
+    void settle() {
+        log("settle");
+        game_->settle();
+    }
+
+    void step() {
+        Driver& game = *game_;
+        if (game.shell.has_quit) return restart();
+        if (chance(85)) {
+            settle();
+        } else {
+            const int ms = std::array{16, 100, 400, 1500}[static_cast<std::size_t>(below(4))];
+            log(base::cat("wait ", ms));
+            game.wait(ms);
+        }
+        check_screen();
+        check_state();
+
+        const std::vector<std::string> targets = game.targets();
+        if (targets.empty() && !game.busy() && !game.shell.has_quit)
+            throw Failure("nothing to tap and nothing pending");
+
+        const int roll = below(1000);
+        if (roll < 8) return restart();
+        if (roll < 38) {
+            log("key back");
+            return game.key(stage::Key::back);
+        }
+        if (roll < 48) {
+            log("key enter");
+            return game.key(stage::Key::enter);
+        }
+        if (targets.empty()) return;
+        if (roll < 120) {
+            for (const std::string& path : targets) {
+                if (!game.element(path).editable()) continue;
+                const std::string name = hostile_names[static_cast<std::size_t>(below(hostile_names.size()))];
+                typed_.push_back(name);
+                log(base::cat("type ", path, " ", name));
+                ++taps_done_;
+                ++tally_.taps;
+                return game.type(path, name);
+            }
+        }
+        tap(pick(targets));
+    }
+
+    void tap(const std::string& path) {
+        log("tap " + path);
+        ++taps_done_;
+        ++tally_.taps;
+        game_->tap(path);
+    }
+
+    // Mostly whatever moves the game on, so that the runs reach their late days and their ends.
+    const std::string& pick(const std::vector<std::string>& targets) {
+        std::vector<int> weights;
+        int total = 0;
+        for (const std::string& path : targets) {
+            const int weight = weight_of(path);
+            weights.push_back(weight);
+            total += weight;
+        }
+        int draw = below(total);
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            if ((draw -= weights[i]) < 0) return targets[i];
+        }
+        return targets.back();
+    }
+
+    int weight_of(const std::string& path) const {
+        const auto has = [&](std::string_view part) { return path.find(part) != std::string::npos; };
+        const std::string club_row =
+            base::cat("mc_difficulty.mc_", seed_ % 9 + 1 < 10 ? "0" : "", seed_ % 9 + 1);
+        if (has("mc_difficulty.")) return has(club_row) ? 40 : 1;
+        if (has("btn_msg_next") || path == "win_main.mc_msg") return 30;
+        if (has("win_dialog.btn_decide") || has("win_title.btn_next") || has("mc_title.btn_start")) return 20;
+        if (path == "win_main.mc_cmdbtn1.btn_1") return 25;
+        if (path == "win_main.mc_cmdbtn1.btn_2" || has("btn_sleep")) return 6;
+        if (has("btn_save")) return 3;
+        if (has("close") || has("cancel") || has("back") || has("modoru")) return 4;
+        if (has("btn_delete")) return 1;
+        return 3;
+    }
+
+    // Text with the typed names taken out, so that a name is never mistaken for the game's own words.
+    std::string without_typed(std::string text) const {
+        for (const std::string& name : typed_) {
+            if (name.empty()) continue;
+            for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
+                text.erase(at, name.size());
+            }
+        }
+        return text;
+    }
+
+    void check_text(const Element& element) {
+        if (element.kind() == Element::Kind::text && !element.text().empty()) {
+            const std::string text = without_typed(element.text());
+            if (shows_not_a_number(text))
+                throw Failure(base::cat(element.path(), " shows \"", element.text(), "\""));
+            for (const std::string& line : base::split(text, "\n")) {
+                if (is_command_notation(line))
+                    throw Failure(base::cat(element.path(), " shows a command page: ", element.text()));
+            }
+        }
+        for (const auto& child : element.children()) {
+            if (child->showing()) check_text(*child);
+        }
+    }
+
+    void check_screen() { check_text(game_->g.stage.root()); }
+
+    void check_state() {
+        GameRoot& g = game_->g;
+        const int items = g.アイテムマスタ.size();
+        for (std::size_t id = 0; id < g.持ち物.size(); ++id) {
+            if (g.持ち物[id] < 0) throw Failure(base::cat("she holds ", g.持ち物[id], " of item ", id));
+        }
+        for (const auto& tool : g.道具詳細) {
+            if (tool.id <= 0 || tool.id >= items) throw Failure(base::cat("a tool names item ", tool.id));
+        }
+        const int tools = static_cast<int>(g.道具詳細.size());
+        for (const std::optional<int>& slot : {g.装備.weapon, g.装備.armour}) {
+            if (slot && (*slot < 0 || *slot >= tools)) {
+                throw Failure(base::cat("she wears tool ", *slot, " of ", tools));
+            }
+        }
+        if (g.現在地x < 0 || g.現在地x > core::一辺 || g.現在地y < 0 || g.現在地y > core::一辺) {
+            throw Failure(base::cat("she stands at ", g.現在地x, ",", g.現在地y));
+        }
+        const bool over = g.g_obj_ed.end_id != 0;
+        if (over && !run_was_over_) ++tally_.runs_ended;
+        run_was_over_ = over;
+    }
+};
+
+}  // namespace
+
+MonkeyTally run_monkey(const MonkeyOptions& options, std::ostream& out) {
+    for (const int signal_number : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
+        std::signal(signal_number, report_crash);
+    MonkeyTally tally;
+    for (std::uint64_t seed = options.first_seed; seed <= options.last_seed; ++seed) {
+        Monkey(seed, options.taps, tally, out).play();
+    }
+    out << "taps " << tally.taps << ", runs ended " << tally.runs_ended << ", failures " << tally.failures
+        << "\n";
+    return tally;
+}
+
+}  // namespace playtest
