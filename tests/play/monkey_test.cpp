@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "game/persist/save_record.h"
 #include "playtest/script.h"
+#include "support/fixture.h"
 
 namespace {
 
@@ -43,6 +45,34 @@ TEST(Monkey, ScriptsRestartOnTheSameData) {
     std::istringstream without_a_game_of_its_own("restart\n");
     playtest::Driver driver;
     EXPECT_ANY_THROW(playtest::run_script(driver, without_a_game_of_its_own, out));
+}
+
+class MonkeyChecks : public RunTest {};
+
+TEST_F(MonkeyChecks, FindWhatIsWrongWithWhatTheGameShowsAndHolds) {
+    EXPECT_EQ(playtest::fault_in(*this), std::nullopt);
+
+    stage::Element& message = element("win_main.mc_msg.tf_msg");
+    for (const char* shown : {"体力 nan", "*kb", "@", "t500", "あと inf 日"}) {
+        message.set_text(shown);
+        EXPECT_NE(playtest::fault_in(*this), std::nullopt) << shown;
+    }
+    for (const char* shown : {"バナナを食べた。", "tの字", "*は星のしるし", "finance"}) {
+        message.set_text(shown);
+        EXPECT_EQ(playtest::fault_in(*this), std::nullopt) << shown;
+    }
+    message.set_text("「*kb」");
+    EXPECT_EQ(playtest::fault_in(*this, {"「*kb」"}), std::nullopt) << "a typed name is not the game's own";
+    message.set_text("");
+
+    for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+             {"持ち物.3", "-1"}, {"装備.weapon", "40"}, {"現在地x", "9"}}) {
+        const std::string was = persist::field_as_json(g, field);
+        persist::set_field_from_json(g, field, value);
+        EXPECT_NE(playtest::fault_in(*this), std::nullopt) << field;
+        persist::set_field_from_json(g, field, was);
+    }
+    EXPECT_EQ(playtest::fault_in(*this), std::nullopt);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "playtest/monkey.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -39,7 +41,7 @@ constexpr std::array<const char*, 16> hostile_names{
     "\\\\\"",
     "ﾅｷﾞｻﾅｷﾞｻﾅｷﾞｻ",
     "あいうえおかきくけこさしすせそたちつてとなにぬねの",
-    "0",
+    "null",
 };
 
 // What a crash prints: the script so far, kept as one text so that the handler only writes it.
@@ -78,6 +80,50 @@ bool is_command_notation(std::string_view line) {
 bool shows_not_a_number(std::string_view text) {
     static const std::regex not_a_number(R"((^|[^A-Za-z])(nan|NaN|NAN|inf|Infinity)($|[^A-Za-z]))");
     return std::regex_search(text.begin(), text.end(), not_a_number);
+}
+
+// Text with the typed names taken out, so that a name is never mistaken for the game's own words.
+std::string without_typed(std::string text, const std::vector<std::string>& typed) {
+    for (const std::string& name : typed) {
+        if (name.empty()) continue;
+        for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at))
+            text.erase(at, name.size());
+    }
+    return text;
+}
+
+std::optional<std::string> fault_in_text(const Element& element, const std::vector<std::string>& typed) {
+    if (element.kind() == Element::Kind::text && !element.text().empty()) {
+        const std::string text = without_typed(element.text(), typed);
+        if (shows_not_a_number(text)) return base::cat(element.path(), " shows \"", element.text(), "\"");
+        for (const std::string& line : base::split(text, "\n")) {
+            if (is_command_notation(line))
+                return base::cat(element.path(), " shows a command page: ", element.text());
+        }
+    }
+    for (const auto& child : element.children()) {
+        if (!child->showing()) continue;
+        if (auto fault = fault_in_text(*child, typed)) return fault;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> fault_in_state(const GameRoot& g) {
+    const int items = g.アイテムマスタ.size();
+    for (std::size_t id = 0; id < g.持ち物.size(); ++id) {
+        if (g.持ち物[id] < 0) return base::cat("she holds ", g.持ち物[id], " of item ", id);
+    }
+    for (const auto& tool : g.道具詳細) {
+        if (tool.id <= 0 || tool.id >= items) return base::cat("a tool names item ", tool.id);
+    }
+    const int tools = static_cast<int>(g.道具詳細.size());
+    for (const std::optional<int>& slot : {g.装備.weapon, g.装備.armour}) {
+        if (slot && (*slot < 0 || *slot >= tools)) return base::cat("she wears tool ", *slot, " of ", tools);
+    }
+    if (g.現在地x < 0 || g.現在地x > core::一辺 || g.現在地y < 0 || g.現在地y > core::一辺) {
+        return base::cat("she stands at ", g.現在地x, ",", g.現在地y);
+    }
+    return std::nullopt;
 }
 
 class Monkey {
@@ -213,29 +259,29 @@ private:
             log(base::cat("wait ", ms));
             game.wait(ms);
         }
-        check_screen();
         check_state();
 
         const std::vector<std::string> targets = game.targets();
         if (targets.empty() && !game.busy() && !game.shell.has_quit)
             throw Failure("nothing to tap and nothing pending");
 
-        const int roll = below(1000);
-        if (roll < 8) return restart();
+        const int roll = below(2000);
+        if (roll < 3) return restart();
         if (roll < 38) {
             log("key back");
             return game.key(stage::Key::back);
         }
-        if (roll < 48) {
+        if (roll < 50) {
             log("key enter");
             return game.key(stage::Key::enter);
         }
         if (targets.empty()) return;
-        if (roll < 120) {
+        if (roll < 150) {
             for (const std::string& path : targets) {
                 if (!game.element(path).editable()) continue;
                 const std::string name = hostile_names[static_cast<std::size_t>(below(hostile_names.size()))];
-                typed_.push_back(name);
+                if (std::ranges::find(typed_, name) == typed_.end()) typed_.push_back(name);
+                std::ranges::stable_sort(typed_, std::greater{}, &std::string::size);  // the longest first
                 log(base::cat("type ", path, " ", name));
                 ++taps_done_;
                 ++tally_.taps;
@@ -268,10 +314,17 @@ private:
         return targets.back();
     }
 
+    // Each seed leans towards its own club and its own ticks in the wizard's six boxes, as it sees them.
     int weight_of(const std::string& path) const {
         const auto has = [&](std::string_view part) { return path.find(part) != std::string::npos; };
+        if (const auto box = path.rfind(".cb_"); box != std::string::npos && path.size() == box + 5) {
+            const int option = path.back() - '0';
+            const bool wanted = (seed_ / 10 >> (option - 1) & 1) != 0;
+            const bool ticked = game_->element(path).frame() == 2;
+            return wanted != ticked ? 12 : 1;
+        }
         const std::string club_row =
-            base::cat("mc_difficulty.mc_", seed_ % 9 + 1 < 10 ? "0" : "", seed_ % 9 + 1);
+            base::cat("mc_difficulty.mc_", seed_ % 10 + 1 < 10 ? "0" : "", seed_ % 10 + 1);
         if (has("mc_difficulty.")) return has(club_row) ? 40 : 1;
         if (has("btn_msg_next") || path == "win_main.mc_msg") return 30;
         if (has("win_dialog.btn_decide") || has("win_title.btn_next") || has("mc_title.btn_start")) return 20;
@@ -283,52 +336,10 @@ private:
         return 3;
     }
 
-    // Text with the typed names taken out, so that a name is never mistaken for the game's own words.
-    std::string without_typed(std::string text) const {
-        for (const std::string& name : typed_) {
-            if (name.empty()) continue;
-            for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at)) {
-                text.erase(at, name.size());
-            }
-        }
-        return text;
-    }
-
-    void check_text(const Element& element) {
-        if (element.kind() == Element::Kind::text && !element.text().empty()) {
-            const std::string text = without_typed(element.text());
-            if (shows_not_a_number(text))
-                throw Failure(base::cat(element.path(), " shows \"", element.text(), "\""));
-            for (const std::string& line : base::split(text, "\n")) {
-                if (is_command_notation(line))
-                    throw Failure(base::cat(element.path(), " shows a command page: ", element.text()));
-            }
-        }
-        for (const auto& child : element.children()) {
-            if (child->showing()) check_text(*child);
-        }
-    }
-
-    void check_screen() { check_text(game_->g.stage.root()); }
-
     void check_state() {
-        GameRoot& g = game_->g;
-        const int items = g.アイテムマスタ.size();
-        for (std::size_t id = 0; id < g.持ち物.size(); ++id) {
-            if (g.持ち物[id] < 0) throw Failure(base::cat("she holds ", g.持ち物[id], " of item ", id));
-        }
-        for (const auto& tool : g.道具詳細) {
-            if (tool.id <= 0 || tool.id >= items) throw Failure(base::cat("a tool names item ", tool.id));
-        }
-        const int tools = static_cast<int>(g.道具詳細.size());
-        for (const std::optional<int>& slot : {g.装備.weapon, g.装備.armour}) {
-            if (slot && (*slot < 0 || *slot >= tools)) {
-                throw Failure(base::cat("she wears tool ", *slot, " of ", tools));
-            }
-        }
-        if (g.現在地x < 0 || g.現在地x > core::一辺 || g.現在地y < 0 || g.現在地y > core::一辺) {
-            throw Failure(base::cat("she stands at ", g.現在地x, ",", g.現在地y));
-        }
+        if (const auto fault = fault_in(*game_, typed_)) throw Failure(*fault);
+        const GameRoot& g = game_->g;
+        tally_.furthest_day = std::max(tally_.furthest_day, g.日数);
         const bool over = g.g_obj_ed.end_id != 0;
         if (over && !run_was_over_) ++tally_.runs_ended;
         run_was_over_ = over;
@@ -337,6 +348,11 @@ private:
 
 }  // namespace
 
+std::optional<std::string> fault_in(Driver& game, const std::vector<std::string>& typed) {
+    if (auto fault = fault_in_text(game.g.stage.root(), typed)) return fault;
+    return fault_in_state(game.g);
+}
+
 MonkeyTally run_monkey(const MonkeyOptions& options, std::ostream& out) {
     for (const int signal_number : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
         std::signal(signal_number, report_crash);
@@ -344,6 +360,7 @@ MonkeyTally run_monkey(const MonkeyOptions& options, std::ostream& out) {
     for (std::uint64_t seed = options.first_seed; seed <= options.last_seed; ++seed) {
         Monkey(seed, options.taps, tally, out).play();
     }
+    out << "furthest day " << tally.furthest_day << "\n";
     out << "taps " << tally.taps << ", runs ended " << tally.runs_ended << ", failures " << tally.failures
         << "\n";
     return tally;

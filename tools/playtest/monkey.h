@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace playtest {
 
@@ -19,7 +22,14 @@ struct MonkeyTally {
     long taps = 0;
     long runs_ended = 0;
     long failures = 0;
+    int furthest_day = 0;
 };
+
+class Driver;
+
+// What is wrong with what the game shows and holds now, if anything. Text that the player typed is
+// passed over, so that a name is never taken for the game's own words.
+std::optional<std::string> fault_in(Driver& game, const std::vector<std::string>& typed = {});
 
 // Plays each seed in turn and prints each failure as it is found, then the tally on the last line.
 MonkeyTally run_monkey(const MonkeyOptions& options, std::ostream& out);
