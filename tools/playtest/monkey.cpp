@@ -227,21 +227,24 @@ private:
         const auto saved = persist::record_body(*stored_.record);
         if (!saved) throw Failure("the stored save is damaged");
         const Json before = Json::from_cbor(*saved);
+        // Read field by field, for making a record would draw on the game's dice and change what follows.
         // The restored collection is held aside until the run resumes, for the title shows the one of all
         // runs.
         std::swap(g.g_ic_arr, g.g_temp_ic_arr);
-        const std::string record = persist::セーブデータ生成(g);
-        std::swap(g.g_ic_arr, g.g_temp_ic_arr);
-        const Json after = Json::from_cbor(*persist::record_body(record));
+        std::optional<std::string> fault;
         for (const auto& [key, value] : before.items()) {
             if (key.starts_with("hash") || key == "食べ物入手回数") continue;
             if (key == "g_prev_jkp" && value == 0) continue;  // an old save's 0 is replaced on purpose
-            const Json restored = after.value(key, Json());
-            if (restored != value) {
-                throw Failure(base::cat("the save came back with another ", key, ": ", shortened(restored),
-                                        " in place of ", shortened(value)));
+            const Json saved_value = Json::parse(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+            const Json restored = Json::parse(persist::field_as_json(g, key));
+            if (restored != saved_value) {
+                fault = base::cat("the save came back with another ", key, ": ", shortened(restored),
+                                  " in place of ", shortened(saved_value));
+                break;
             }
         }
+        std::swap(g.g_ic_arr, g.g_temp_ic_arr);
+        if (fault) throw Failure(*fault);
     }
 
     void settle() {
