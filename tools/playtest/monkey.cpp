@@ -332,7 +332,14 @@ private:
         if (has("btn_msg_next") || path == "win_main.mc_msg") return 30;
         if (has("win_dialog.btn_decide") || has("win_title.btn_next") || has("mc_title.btn_start")) return 20;
         if (path == "win_main.mc_cmdbtn1.btn_1") return 25;
-        if (path == "win_main.mc_cmdbtn1.btn_2" || has("btn_sleep")) return 6;
+        // The clock shows when it is time to sleep, and the gauges when she needs to eat or drink.
+        const GameRoot& g = game_->g;
+        const bool night = g.g_時間帯 == TimeBand::night;
+        if (path == "win_main.mc_cmdbtn1.btn_2") return night ? 30 : 2;
+        if (has("mc_sleep.")) return night ? 30 : 1;
+        const bool needy = g.渇き < 0.4 * g.最大渇き || g.体力 < 0.4 * g.最大体力;
+        if (path == "win_main.mc_cmdbtn1.btn_3") return needy ? 40 : 3;
+        if (needy && (has("mc_eat") || has("mc_water") || has("mc_list.li_"))) return 12;
         if (has("btn_save")) return 3;
         if (has("close") || has("cancel") || has("back") || has("modoru")) return 4;
         if (has("btn_delete")) return 1;
