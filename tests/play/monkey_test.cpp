@@ -18,12 +18,13 @@ std::string last_line(const std::string& text) {
 TEST(Monkey, PlaysAFewSeedsWithoutBreakingTheGame) {
     std::ostringstream out;
     const playtest::MonkeyTally tally =
-        playtest::run_monkey({.first_seed = 1, .last_seed = 3, .taps = 400}, out);
+        playtest::run_monkey({.first_seed = 1, .last_seed = 4, .taps = 700}, out);
     EXPECT_EQ(tally.failures, 0) << out.str();
-    EXPECT_EQ(tally.taps, 1200);
+    EXPECT_EQ(tally.taps, 2800);
     EXPECT_GT(tally.runs_ended, 0);
+    EXPECT_GT(tally.furthest_day, 1);
     EXPECT_EQ(last_line(out.str()),
-              "taps 1200, runs ended " + std::to_string(tally.runs_ended) + ", failures 0");
+              "taps 2800, runs ended " + std::to_string(tally.runs_ended) + ", failures 0");
 }
 
 TEST(Monkey, OneSeedPlaysOneGame) {
