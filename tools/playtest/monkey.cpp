@@ -11,6 +11,7 @@
 #include <ostream>
 #include <random>
 #include <regex>
+#include <utility>
 
 #include "base/text.h"
 #include "game/core/grid.h"
@@ -92,14 +93,20 @@ std::string without_typed(std::string text, const std::vector<std::string>& type
     return text;
 }
 
+// What is wrong with a text that `where` shows.
+std::optional<std::string> fault_in_words(const std::string& shown, const std::vector<std::string>& typed,
+                                          std::string_view where) {
+    const std::string text = without_typed(shown, typed);
+    if (shows_not_a_number(text)) return base::cat(where, " shows \"", shown, "\"");
+    for (const std::string& line : base::split(text, "\n")) {
+        if (is_command_notation(line)) return base::cat(where, " shows a command page: ", shown);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> fault_in_text(const Element& element, const std::vector<std::string>& typed) {
     if (element.kind() == Element::Kind::text && !element.text().empty()) {
-        const std::string text = without_typed(element.text(), typed);
-        if (shows_not_a_number(text)) return base::cat(element.path(), " shows \"", element.text(), "\"");
-        for (const std::string& line : base::split(text, "\n")) {
-            if (is_command_notation(line))
-                return base::cat(element.path(), " shows a command page: ", element.text());
-        }
+        if (auto fault = fault_in_words(element.text(), typed, element.path())) return fault;
     }
     for (const auto& child : element.children()) {
         if (!child->showing()) continue;
@@ -348,6 +355,10 @@ private:
 
     void check_state() {
         if (const auto fault = fault_in(*game_, typed_)) throw Failure(*fault);
+        // Pages that came and went while time passed.
+        for (const std::string& page : std::exchange(game_->transcript, {})) {
+            if (const auto fault = fault_in_words(page, typed_, "the message window")) throw Failure(*fault);
+        }
         const GameRoot& g = game_->g;
         tally_.furthest_day = std::max(tally_.furthest_day, g.日数);
         const bool over = g.g_obj_ed.end_id != 0;
