@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -119,6 +120,17 @@ std::optional<std::string> fault_in_state(const GameRoot& g) {
     const int items = g.アイテムマスタ.size();
     for (std::size_t id = 0; id < g.持ち物.size(); ++id) {
         if (g.持ち物[id] < 0) return base::cat("she holds ", g.持ち物[id], " of item ", id);
+    }
+    for (const auto& water : g.水入れ容器) {
+        if (water.量 < 0 || std::isnan(water.量))
+            return base::cat("a container holds ", water.量, " of water");
+        if (water.入れ物id <= 0 || water.入れ物id >= items)
+            return base::cat("water is kept in item ", water.入れ物id);
+    }
+    const std::pair<const char*, double> gauges[] = {
+        {"体力", g.体力}, {"渇き", g.渇き}, {"睡眠", g.睡眠}, {"衛生", g.衛生}, {"便意", g.便意}};
+    for (const auto& [gauge, value] : gauges) {
+        if (value < 0 || std::isnan(value)) return base::cat("the gauge of ", gauge, " stands at ", value);
     }
     for (const auto& tool : g.道具詳細) {
         if (tool.id <= 0 || tool.id >= items) return base::cat("a tool names item ", tool.id);
