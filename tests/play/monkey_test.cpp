@@ -66,6 +66,12 @@ TEST_F(MonkeyChecks, FindWhatIsWrongWithWhatTheGameShowsAndHolds) {
     EXPECT_EQ(playtest::fault_in(*this, {"「*kb」"}), std::nullopt) << "a typed name is not the game's own";
     message.set_text("");
 
+    stage::Element& stamina = element("win_main.mc_mainstat.tf_hp");
+    const std::string stamina_shown = stamina.text();
+    stamina.set_text("-6");
+    EXPECT_NE(playtest::fault_in(*this), std::nullopt) << "a gauge below nought";
+    stamina.set_text(stamina_shown);
+
     for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
              {"持ち物.3", "-1"}, {"装備.weapon", "40"}, {"現在地x", "9"}}) {
         const std::string was = persist::field_as_json(g, field);

@@ -116,6 +116,18 @@ std::optional<std::string> fault_in_text(const Element& element, const std::vect
     return std::nullopt;
 }
 
+// The five gauges as they are drawn: a blow may take her below nought for as long as she falls, but that
+// is never what they show.
+std::optional<std::string> fault_in_gauges(GameRoot& g) {
+    for (const char* gauge : {"hp", "sleep", "water", "health", "toilet"}) {
+        const Element& shown = g.win_main[base::cat("mc_mainstat.tf_", gauge)];
+        if (shown.on_screen() && shown.text().starts_with('-')) {
+            return base::cat("the gauge ", shown.path(), " shows ", shown.text());
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> fault_in_state(const GameRoot& g) {
     const int items = g.アイテムマスタ.size();
     for (std::size_t id = 0; id < g.持ち物.size(); ++id) {
@@ -126,11 +138,6 @@ std::optional<std::string> fault_in_state(const GameRoot& g) {
             return base::cat("a container holds ", water.量, " of water");
         if (water.入れ物id <= 0 || water.入れ物id >= items)
             return base::cat("water is kept in item ", water.入れ物id);
-    }
-    const std::pair<const char*, double> gauges[] = {
-        {"体力", g.体力}, {"渇き", g.渇き}, {"睡眠", g.睡眠}, {"衛生", g.衛生}, {"便意", g.便意}};
-    for (const auto& [gauge, value] : gauges) {
-        if (value < 0 || std::isnan(value)) return base::cat("the gauge of ", gauge, " stands at ", value);
     }
     for (const auto& tool : g.道具詳細) {
         if (tool.id <= 0 || tool.id >= items) return base::cat("a tool names item ", tool.id);
@@ -383,6 +390,7 @@ private:
 
 std::optional<std::string> fault_in(Driver& game, const std::vector<std::string>& typed) {
     if (auto fault = fault_in_text(game.g.stage.root(), typed)) return fault;
+    if (auto fault = fault_in_gauges(game.g)) return fault;
     return fault_in_state(game.g);
 }
 
