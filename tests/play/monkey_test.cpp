@@ -14,7 +14,7 @@ std::string last_line(const std::string& text) {
     return text.substr(text.rfind('\n', end) + 1, end - text.rfind('\n', end));
 }
 
-// A short share of the long runs: every club, saves, quits and hostile names, and no failure.
+// A short share of the long runs, with saves, quits and hostile names: no failure, and runs that end.
 TEST(Monkey, PlaysAFewSeedsWithoutBreakingTheGame) {
     std::ostringstream out;
     const playtest::MonkeyTally tally =
@@ -62,8 +62,8 @@ TEST_F(MonkeyChecks, FindWhatIsWrongWithWhatTheGameShowsAndHolds) {
         message.set_text(shown);
         EXPECT_EQ(playtest::fault_in(*this), std::nullopt) << shown;
     }
-    message.set_text("「*kb」");
-    EXPECT_EQ(playtest::fault_in(*this, {"「*kb」"}), std::nullopt) << "a typed name is not the game's own";
+    message.set_text("*kb");
+    EXPECT_EQ(playtest::fault_in(*this, {"*kb"}), std::nullopt) << "a typed name is not the game's own";
     message.set_text("");
 
     stage::Element& stamina = element("win_main.mc_mainstat.tf_hp");
