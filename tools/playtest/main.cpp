@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "playtest/gallery.h"
+#include "playtest/monkey_command.h"
 #include "playtest/script.h"
 #include "playtest/survive.h"
 
@@ -14,8 +15,7 @@ void run_script_file(const playtest::Options& options, const std::string& path) 
     std::ifstream file;
     if (path != "-") file.open(path);
     if (!file) throw std::runtime_error("cannot read " + path);
-    playtest::Driver driver(options);
-    playtest::run_script(driver, path == "-" ? std::cin : file, std::cout);
+    playtest::run_script(options, path == "-" ? std::cin : file, std::cout);
 }
 
 void print_list(const char* heading, const std::vector<std::string>& lines) {
@@ -75,6 +75,7 @@ int main(int argc, char** argv) try {
         status = run_gallery(options, gallery, plan_file);
     });
     playtest::add_survive_command(cli);
+    playtest::add_monkey_command(cli);
     CLI11_PARSE(cli, argc, argv);
     return status;
 } catch (const std::exception& error) {

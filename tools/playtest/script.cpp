@@ -1,5 +1,6 @@
 #include "playtest/script.h"
 
+#include <functional>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -58,6 +59,28 @@ const std::map<std::string, void (*)(const Line&)> commands = {
     {"read", [](const Line& l) { l.out << read_messages(l.driver) << "\n"; }},
 };
 
+// `restart` gives the game on which the lines after it run, or throws when there can be no other.
+void run_lines(Driver* driver, const std::function<Driver*()>& restart, std::istream& script,
+               std::ostream& out) {
+    driver->launch();
+    int number = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++number;
+        if (line.empty() || line.starts_with('#')) continue;
+        try {
+            if (line == "restart") {
+                driver = restart();
+                driver->launch();
+            } else {
+                run_command(*driver, line, out);
+            }
+        } catch (const std::exception& error) {
+            throw std::runtime_error(base::cat("line ", number, ": ", error.what()));
+        }
+        out.flush();
+    }
+}
+
 }  // namespace
 
 void run_command(Driver& driver, std::string_view text, std::ostream& out) {
@@ -69,18 +92,24 @@ void run_command(Driver& driver, std::string_view text, std::ostream& out) {
 }
 
 void run_script(Driver& driver, std::istream& script, std::ostream& out) {
-    driver.launch();
-    int number = 0;
-    for (std::string line; std::getline(script, line);) {
-        ++number;
-        if (line.empty() || line.starts_with('#')) continue;
-        try {
-            run_command(driver, line, out);
-        } catch (const std::exception& error) {
-            throw std::runtime_error(base::cat("line ", number, ": ", error.what()));
-        }
-        out.flush();
-    }
+    run_lines(
+        &driver, []() -> Driver* { throw std::runtime_error("only a game of the script's own can restart"); },
+        script, out);
+}
+
+void run_script(const Options& options, std::istream& script, std::ostream& out) {
+    ScratchFolder scratch;
+    Options on_one_folder = options;
+    if (on_one_folder.data_dir.empty()) on_one_folder.data_dir = scratch.path().string();
+    auto driver = std::make_unique<Driver>(on_one_folder);
+    run_lines(
+        driver.get(),
+        [&] {
+            driver.reset();
+            driver = std::make_unique<Driver>(on_one_folder);
+            return driver.get();
+        },
+        script, out);
 }
 
 }  // namespace playtest

@@ -1,0 +1,85 @@
+#include "playtest/monkey.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "game/persist/save_record.h"
+#include "playtest/script.h"
+#include "support/fixture.h"
+
+namespace {
+
+std::string last_line(const std::string& text) {
+    const auto end = text.find_last_not_of('\n');
+    return text.substr(text.rfind('\n', end) + 1, end - text.rfind('\n', end));
+}
+
+// A short share of the long runs, with saves, quits and hostile names: no failure, and runs that end.
+TEST(Monkey, PlaysAFewSeedsWithoutBreakingTheGame) {
+    std::ostringstream out;
+    const playtest::MonkeyTally tally =
+        playtest::run_monkey({.first_seed = 1, .last_seed = 4, .taps = 700}, out);
+    EXPECT_EQ(tally.failures, 0) << out.str();
+    EXPECT_EQ(tally.taps, 2800);
+    EXPECT_GT(tally.runs_ended, 0);
+    EXPECT_GT(tally.furthest_day, 1);
+    EXPECT_EQ(last_line(out.str()),
+              "taps 2800, runs ended " + std::to_string(tally.runs_ended) + ", failures 0");
+}
+
+TEST(Monkey, OneSeedPlaysOneGame) {
+    std::ostringstream first, second;
+    playtest::run_monkey({.first_seed = 7, .last_seed = 7, .taps = 150}, first);
+    playtest::run_monkey({.first_seed = 7, .last_seed = 7, .taps = 150}, second);
+    EXPECT_EQ(first.str(), second.str());
+}
+
+// Replay scripts quit and launch again on the same data, and the saved run is still there.
+TEST(Monkey, ScriptsRestartOnTheSameData) {
+    std::istringstream script(
+        "title\nstart 1\ntap win_main.mc_cmdbtn1.btn_save\nsettle\ntap win_dialog.btn_1\nsettle\n"
+        "tap win_dialog.btn_decide\nsettle\nrestart\nsettle\nget savedataexist\n");
+    std::ostringstream out;
+    playtest::run_script(playtest::Options{.seed = 2}, script, out);
+    EXPECT_EQ(last_line(out.str()), "true");
+
+    std::istringstream without_a_game_of_its_own("restart\n");
+    playtest::Driver driver;
+    EXPECT_ANY_THROW(playtest::run_script(driver, without_a_game_of_its_own, out));
+}
+
+class MonkeyChecks : public RunTest {};
+
+TEST_F(MonkeyChecks, FindWhatIsWrongWithWhatTheGameShowsAndHolds) {
+    EXPECT_EQ(playtest::fault_in(*this), std::nullopt);
+
+    stage::Element& message = element("win_main.mc_msg.tf_msg");
+    for (const char* shown : {"体力 nan", "*kb", "@", "t500", "あと inf 日"}) {
+        message.set_text(shown);
+        EXPECT_NE(playtest::fault_in(*this), std::nullopt) << shown;
+    }
+    for (const char* shown : {"バナナを食べた。", "tの字", "*は星のしるし", "finance"}) {
+        message.set_text(shown);
+        EXPECT_EQ(playtest::fault_in(*this), std::nullopt) << shown;
+    }
+    message.set_text("*kb");
+    EXPECT_EQ(playtest::fault_in(*this, {"*kb"}), std::nullopt) << "a typed name is not the game's own";
+    message.set_text("");
+
+    stage::Element& stamina = element("win_main.mc_mainstat.tf_hp");
+    const std::string stamina_shown = stamina.text();
+    stamina.set_text("-6");
+    EXPECT_NE(playtest::fault_in(*this), std::nullopt) << "a gauge below nought";
+    stamina.set_text(stamina_shown);
+
+    for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
+             {"持ち物.3", "-1"}, {"装備.weapon", "40"}, {"現在地x", "9"}}) {
+        const std::string was = persist::field_as_json(g, field);
+        persist::set_field_from_json(g, field, value);
+        EXPECT_NE(playtest::fault_in(*this), std::nullopt) << field;
+        persist::set_field_from_json(g, field, was);
+    }
+    EXPECT_EQ(playtest::fault_in(*this), std::nullopt);
+}
+
+}  // namespace
