@@ -115,6 +115,7 @@ void begin_new_run(playtest::Driver& game) {
             game.tap("win_title.mc_difficulty.mc_01.btn_tapable_b");
         game.tap(game.can_tap("win_dialog.btn_decide") ? "win_dialog.btn_decide" : "win_title.btn_next");
     }
+    game.settle();
 }
 
 struct Expected {
