@@ -257,6 +257,12 @@ TEST(ServerFailures, EveryRequestEndsInItsDialogAndKeepsTheSave) {
                 after.status = before.status;
             }
             EXPECT_EQ(after, before);
+
+            if (request.has_save && request.verb != Verb::restart) {  // an ended run goes at the next launch
+                playtest::Driver& next = device.to_title();
+                EXPECT_TRUE(next.g.g_playerdata.savedataexist);
+                EXPECT_EQ(next.g.日数, 6);
+            }
         }
     }
 }
