@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -29,7 +30,11 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int rounds = 24;
+// CI kills it 24 times; KILL_ROUNDS=200 (or any number) kills it more often.
+int rounds() {
+    const char* asked = std::getenv("KILL_ROUNDS");
+    return asked ? base::parse_int(asked).value_or(24) : 24;
+}
 constexpr int saves_a_round = 400;  // more than a round lives to make
 constexpr int longest_life_ms = 700;
 
@@ -131,7 +136,8 @@ TEST(Killed, TheGameComesBackWithTheOldSaveOrTheNew) {
     std::vector<Saved> may_find{{1, day_of(0, 0)}};
     std::mt19937 dice(12345);
     int during_start = 0, new_one_found = 0;
-    for (int round = 1; round <= rounds; ++round) {
+    const int kills = rounds();
+    for (int round = 1; round <= kills; ++round) {
         write_script(script, round);
         const int life_ms = std::uniform_int_distribution(0, longest_life_ms)(dice);
         const std::vector<int> printed = play(folder.path() / "data", script, life_ms);
@@ -155,7 +161,7 @@ TEST(Killed, TheGameComesBackWithTheOldSaveOrTheNew) {
     const std::vector<int> printed = play(folder.path() / "data", script, std::nullopt);
     ASSERT_EQ(printed.size(), 2u);
     EXPECT_TRUE(std::ranges::find(may_find, Saved{printed[0], printed[1]}) != may_find.end());
-    std::cout << rounds << " kills: " << during_start << " while starting or resuming, " << new_one_found
+    std::cout << kills << " kills: " << during_start << " while starting or resuming, " << new_one_found
               << " found the save that was being written\n";
 }
 
