@@ -189,7 +189,7 @@ double resident_mb() {
     return 0;
 }
 
-// 100 runs, one after another in one game, each explored for a while and then lost, painted at 1×.
+// 100 runs (or $RUNS), one after another in one game, each explored for a while and then lost, painted at 1×.
 void memory_over_runs(benchmark::State& state) {
     std::vector<double> resident;
     for (auto _ : state) {
@@ -198,7 +198,8 @@ void memory_over_runs(benchmark::State& state) {
         desktop::Painter painter(dynamic_cast<desktop::TextLayout&>(driver.g.stage.measurer()),
                                  bundled::pictures());
         playtest::reach_title(driver);
-        for (int run = 0; run < 100; ++run) {
+        const int runs = std::getenv("RUNS") ? std::atoi(std::getenv("RUNS")) : 100;
+        for (int run = 0; run < runs; ++run) {
             playtest::start_run(driver);
             for (int command = 0; command < 10 && driver.can_tap(command_bar); ++command) {
                 refill(driver.g);
@@ -233,7 +234,8 @@ void memory_over_runs(benchmark::State& state) {
     state.counters["runs"] = static_cast<double>(resident.size());
     state.counters["rss_after_1_mb"] = resident.front();
     state.counters["rss_after_10_mb"] = resident[9];
-    state.counters["rss_after_100_mb"] = resident.back();
+    state.counters["rss_after_100_mb"] = resident[99];
+    state.counters["rss_at_the_end_mb"] = resident.back();
 }
 BENCHMARK(memory_over_runs)->Iterations(1)->Unit(benchmark::kMillisecond);
 

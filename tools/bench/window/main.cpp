@@ -2,7 +2,9 @@
 // to the opening picture of a first launch, and then, on the screens given, the memory resident, the
 // wake-ups of all its threads and the share of a core that it takes while it is left alone.
 //
-//   bench_window GAME [launches]
+//   bench_window GAME [launches [PLAYTEST]]
+//
+// With the test driver, it saves a run first and then measures in play too, at one pixel a unit.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -19,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -93,8 +96,8 @@ double share_differing(const std::vector<unsigned long>& a, const std::vector<un
 }
 
 struct Usage {
-    long switches = 0;  // voluntary and not, of all threads
-    long ticks = 0;     // user and system
+    std::map<std::string, long> switches;  // voluntary and not, by thread
+    long ticks = 0;                        // user and system
     long resident_kb = 0;
 };
 
@@ -106,7 +109,7 @@ Usage usage_of(pid_t pid) {
         std::ifstream status(task.path() / "status");
         for (std::string line; std::getline(status, line);) {
             if (line.find("ctxt_switches:") != std::string::npos)
-                usage.switches += std::stol(line.substr(line.find(':') + 1));
+                usage.switches[task.path().filename()] += std::stol(line.substr(line.find(':') + 1));
         }
     }
     std::ifstream stat(fs::path("/proc") / std::to_string(pid) / "stat");
@@ -127,10 +130,14 @@ void report_idle(const char* what, pid_t pid, std::chrono::seconds span) {
     const Usage before = usage_of(pid);
     std::this_thread::sleep_for(span);
     const Usage after = usage_of(pid);
+    // Threads that came or went meanwhile are left out.
+    long switches = 0;
+    for (const auto& [thread, count] : after.switches) {
+        if (before.switches.contains(thread)) switches += count - before.switches.at(thread);
+    }
     const double seconds = static_cast<double>(span.count());
     std::printf("%s: %.1f MB resident, %.1f wake-ups a second, %.2f %% of a core\n", what,
-                static_cast<double>(after.resident_kb) / 1024,
-                static_cast<double>(after.switches - before.switches) / seconds,
+                static_cast<double>(after.resident_kb) / 1024, static_cast<double>(switches) / seconds,
                 100.0 * static_cast<double>(after.ticks - before.ticks) /
                     static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds);
 }
@@ -227,6 +234,51 @@ int main(int argc, char** argv) {
         waitpid(pid, nullptr, 0);
         fs::remove_all(folder);
     }
+    if (argc > 3) {
+        // A saved run, made by the driver on a folder that the game then resumes.
+        char folder[] = "/tmp/shiokaze-bench-XXXXXX";
+        mkdtemp(folder);
+        const std::string script = std::string(folder) + "/save.txt";
+        std::ofstream(script)
+            << "title\nstart\ntap win_main.mc_cmdbtn1.btn_save\nsettle\ntap win_dialog.btn_1\n"
+               "settle\ntap win_dialog.btn_decide\nsettle\n";
+        const pid_t saver =
+            spawn({argv[3], "--data-dir", folder, "script", script}, {"HOME=" + std::string(folder)});
+        int status = 0;
+        waitpid(saver, &status, 0);
+        const pid_t pid =
+            spawn({game, "--data-dir", folder}, {"DISPLAY=" + display_name, std::string("HOME=") + folder,
+                                                 "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"});
+        Window window = 0;
+        while (!(window = find_window(display))) std::this_thread::sleep_for(10ms);
+        XMoveResizeWindow(display, window, 0, 0, 410, 730);
+        XSync(display, False);
+        const auto click = [&](int x, int y) {
+            std::this_thread::sleep_for(3s);
+            const std::string command = "DISPLAY=" + display_name + " xdotool mousemove --window " +
+                                        std::to_string(window) + " " + std::to_string(x) + " " +
+                                        std::to_string(y) + " click 1";
+            if (std::system(command.c_str()) != 0) std::fprintf(stderr, "bench_window: xdotool failed\n");
+            if (std::getenv("LOOKS")) {
+                std::this_thread::sleep_for(2s);
+                std::system(("xwd -display " + display_name + " -id " + std::to_string(window) +
+                             " -silent | convert xwd:- " + std::getenv("LOOKS") + std::to_string(x) + ".png")
+                                .c_str());
+            }
+        };
+        // The first click after this launch goes unanswered (seen, not yet understood), so it is given twice.
+        click(205, 470);  // つづきから
+        click(205, 470);
+        std::this_thread::sleep_for(5s);
+        report_idle("in play at 1x, on the command bar, the scene's ambient clips playing", pid, 10s);
+        click(205, 655);  // 探索, whose message then waits for a tap
+        std::this_thread::sleep_for(3s);
+        report_idle("in play at 1x, a message waiting for a tap", pid, 10s);
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        fs::remove_all(folder);
+    }
+
     std::sort(to_picture.begin(), to_picture.end());
     std::printf("exec to the opening picture: median %.0f ms, slowest %.0f ms\n",
                 to_picture[to_picture.size() / 2], to_picture.back());
