@@ -1,5 +1,5 @@
 // The real game in its real window, on a virtual X server, driven by real mouse clicks from outside:
-// the first launch, a new game, one exploration, a save, closing the window and resuming.
+// the first launch, a new game, one exploration, saving and ending, resuming, and closing the window.
 //
 // The game is started as a program of its own, with a random seed, so the test cannot know every word
 // it shows. It knows where things are and how they look: the test driver plays the same way beside it,
