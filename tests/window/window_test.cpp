@@ -266,7 +266,12 @@ protected:
         if (HasFailure()) {
             std::ifstream log(folder / "game.log");
             std::cerr << "the game said:\n" << log.rdbuf() << "pictures are in " << folder << "\n";
+            return;
         }
+        game.reset();
+        reference.reset();
+        screen.reset();
+        fs::remove_all(folder);
     }
 
     // Starts the game and the driver beside it, and confirms the launch messages up to the title.
@@ -426,7 +431,6 @@ TEST_F(WindowTest, PlaysSavesQuitsAndResumesByClicks) {
     // Closing the window ends the game too.
     game->close();
     EXPECT_EQ(game->exit_status(10s), 0) << "closing the window did not end the game cleanly";
-    if (!HasFailure()) fs::remove_all(folder);
 }
 
 }  // namespace
