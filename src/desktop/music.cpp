@@ -39,8 +39,11 @@ Music::~Music() {
 bool Music::device_ready() {
     if (!device_open_) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        device_open_ =
-            SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 4096) == 0;
+        const bool audio = SDL_Init(SDL_INIT_AUDIO) == 0;
+        device_open_ = audio && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 4096) == 0;
+        // Without a device nothing of the audio is left running: its watch for new devices would wake the
+        // game ten times a second for as long as it plays.
+        if (audio && !*device_open_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     return *device_open_;
 }

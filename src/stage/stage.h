@@ -40,6 +40,8 @@ public:
     ~Stage();
 
     Element& root() { return *root_; }
+    // What lays the stage's text out, for a painter to share, so that text is shaped once.
+    TextMeasurer& measurer() { return measurer_; }
     Element& operator[](std::string_view path) { return root()[path]; }
 
     // A colour of the layout's palette.

@@ -1,0 +1,242 @@
+// How quick the game is in play. Each case gathers its own samples and gives their 50th and 99th
+// percentiles and the slowest, in milliseconds, because a player notices the slow tap and not the mean.
+// The aims: 1 ms for the rules of a command on day 1 as on day 200; 16 ms at the 99th percentile and
+// never 100 ms from a tap to its painted frame at twice the stage's size, first showings of pictures
+// included; 10 ms for a save; and no growth of memory over 100 runs.
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <random>
+
+#include "base/text.h"
+#include "desktop/painter.h"
+#include "playtest/moves.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class Samples {
+public:
+    template <typename Step>
+    void time(Step&& step) {
+        const auto start = Clock::now();
+        step();
+        ms_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+
+    void report(benchmark::State& state, const std::string& prefix = "") {
+        if (ms_.empty()) return;
+        std::sort(ms_.begin(), ms_.end());
+        const auto at = [&](double share) {
+            return ms_[static_cast<std::size_t>(share * static_cast<double>(ms_.size() - 1))];
+        };
+        state.counters[prefix + "n"] = static_cast<double>(ms_.size());
+        state.counters[prefix + "p50_ms"] = at(0.5);
+        state.counters[prefix + "p99_ms"] = at(0.99);
+        state.counters[prefix + "max_ms"] = ms_.back();
+    }
+
+private:
+    std::vector<double> ms_;
+};
+
+void refill(GameRoot& g) {
+    g.体力 = g.最大体力;
+    g.渇き = g.最大渇き;
+    g.睡眠 = g.最大睡眠;
+    g.衛生 = g.最大衛生;
+    g.便意 = g.最大便意;
+}
+
+constexpr const char* command_bar = "win_main.mc_cmdbtn1.btn_1";
+constexpr const char* flee = "win_main.mc_bat_cmdbtn.btn_2";
+
+// Reads on, and flees from whatever she meets, until the command bar is back. False if it never is.
+bool back_to_the_command_bar(playtest::Driver& driver) {
+    for (int step = 0; step < 50; ++step) {
+        playtest::read_messages(driver);
+        if (driver.can_tap(command_bar)) return true;
+        if (!driver.can_tap(flee)) return false;
+        driver.tap(flee);
+        driver.settle();
+    }
+    return false;
+}
+
+// From the tap on 探索 until the game waits for the player again, with no window to paint.
+void rules_of_a_command(benchmark::State& state) {
+    const int day = static_cast<int>(state.range(0));
+    Samples explore, page;
+    for (auto _ : state) {
+        for (int run = 0; run < 3; ++run) {
+            playtest::Driver driver({.seed = static_cast<std::uint64_t>(run + 1)});
+            playtest::reach_title(driver);
+            playtest::start_run(driver);
+            driver.g.日数 = day;
+            for (int command = 0; command < 200; ++command) {
+                refill(driver.g);
+                explore.time([&] {
+                    driver.tap(command_bar);
+                    driver.settle();
+                });
+                // The pages that follow are the rest of the command.
+                while (driver.g.クリック有効 && driver.can_tap("win_main.mc_msg")) {
+                    page.time([&] {
+                        driver.tap("win_main.mc_msg");
+                        driver.settle();
+                    });
+                }
+                if (!back_to_the_command_bar(driver)) break;
+            }
+        }
+    }
+    explore.report(state, "command_");
+    page.report(state, "page_");
+}
+BENCHMARK(rules_of_a_command)->ArgName("day")->Arg(1)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// From the tap on "save and go on" until the game says that it is saved.
+void save(benchmark::State& state) {
+    Samples saves;
+    for (auto _ : state) {
+        playtest::Driver driver;
+        playtest::reach_title(driver);
+        playtest::start_run(driver);
+        for (int round = 0; round < 100; ++round) {
+            driver.tap("win_main.mc_cmdbtn1.btn_save");
+            driver.settle();
+            saves.time([&] {
+                driver.tap("win_dialog.btn_1");
+                driver.settle();
+            });
+            driver.tap("win_dialog.btn_decide");
+            driver.settle();
+        }
+    }
+    saves.report(state);
+}
+BENCHMARK(save)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Random taps on whatever can be tapped, as a restless player makes them, each timed to its frame painted
+// at 2×. Then the frames that follow as time passes, each timed alone. The painter starts empty with each
+// game, so the first showing of every picture is in the samples. The same screen painted once more shows
+// what a whole repaint of it costs.
+void tap_to_frame(benchmark::State& state) {
+    const double scale = static_cast<double>(state.range(0));
+    Samples taps, frames, handlers, paints, repaints;
+    int runs = 0;
+    for (auto _ : state) {
+        QImage image(static_cast<int>(stage::stage_width * scale),
+                     static_cast<int>(stage::stage_height * scale), QImage::Format_RGB32);
+        std::mt19937 choose(7);
+        int left = std::getenv("TAPS") ? std::atoi(std::getenv("TAPS")) : 3000;
+        while (left > 0) {
+            playtest::Driver driver({.seed = static_cast<std::uint64_t>(++runs)});
+            // As in the window, the painter shares the stage's text layout.
+            desktop::Painter painter(dynamic_cast<desktop::TextLayout&>(driver.g.stage.measurer()),
+                                     bundled::pictures());
+            const auto paint = [&] {
+                QPainter device(&image);
+                device.scale(scale, scale);
+                painter.paint(device, driver.g.stage);
+            };
+            playtest::reach_title(driver);
+            playtest::start_run(driver);
+            for (; left > 0; --left) {
+                driver.settle();
+                std::vector<std::string> targets = driver.targets();
+                std::erase_if(targets, [](const std::string& path) {
+                    return path.find("delete") != std::string::npos ||
+                           path.find("btn_save") != std::string::npos;
+                });
+                if (targets.empty() || driver.shell.has_quit) break;
+                refill(driver.g);
+                const std::string& path = targets[choose() % targets.size()];
+                taps.time([&] {
+                    handlers.time([&] { driver.tap(path); });
+                    paints.time(paint);
+                });
+                repaints.time(paint);
+                for (int frame = 0; frame < 60 && driver.busy(); ++frame) {
+                    frames.time([&] {
+                        driver.wait(1000 / stage::frames_per_second);
+                        paint();
+                    });
+                }
+            }
+        }
+    }
+    taps.report(state, "tap_");
+    handlers.report(state, "tap_rules_");
+    paints.report(state, "tap_paint_");
+    repaints.report(state, "same_again_");
+    frames.report(state, "frame_");
+    state.counters["runs"] = runs;
+}
+BENCHMARK(tap_to_frame)->ArgName("scale")->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+double resident_mb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+// 100 runs (or $RUNS), one after another in one game, each explored for a while and then lost, painted at 1×.
+void memory_over_runs(benchmark::State& state) {
+    std::vector<double> resident;
+    for (auto _ : state) {
+        QImage image(stage::stage_width, stage::stage_height, QImage::Format_RGB32);
+        playtest::Driver driver;
+        desktop::Painter painter(dynamic_cast<desktop::TextLayout&>(driver.g.stage.measurer()),
+                                 bundled::pictures());
+        playtest::reach_title(driver);
+        const int runs = std::getenv("RUNS") ? std::atoi(std::getenv("RUNS")) : 100;
+        for (int run = 0; run < runs; ++run) {
+            playtest::start_run(driver);
+            for (int command = 0; command < 10 && driver.can_tap(command_bar); ++command) {
+                refill(driver.g);
+                driver.tap(command_bar);
+                back_to_the_command_bar(driver);
+                QPainter device(&image);
+                painter.paint(device, driver.g.stage);
+            }
+            // Lost: then on through the end of the run to the title.
+            driver.g.体力 = 0;
+            driver.tap(command_bar);
+            for (int step = 0; step < 500 && !driver.can_tap("win_title.mc_title.btn_start"); ++step) {
+                driver.settle();
+                std::vector<std::string> targets = driver.targets();
+                const auto next = std::find_if(targets.begin(), targets.end(), [](const std::string& path) {
+                    return path.find("decide") != std::string::npos ||
+                           path.find("next") != std::string::npos || path.find("goto") != std::string::npos ||
+                           path.find("btn_title") != std::string::npos ||
+                           path.find("mc_msg") != std::string::npos || path.find("back") != std::string::npos;
+                });
+                if (next == targets.end()) {
+                    state.SkipWithError(("stuck after a run ends, at " + base::join(targets, " ")).c_str());
+                    return;
+                }
+                driver.tap(*next);
+                QPainter device(&image);
+                painter.paint(device, driver.g.stage);
+            }
+            resident.push_back(resident_mb());
+        }
+    }
+    state.counters["runs"] = static_cast<double>(resident.size());
+    state.counters["rss_after_1_mb"] = resident.front();
+    state.counters["rss_after_10_mb"] = resident[9];
+    state.counters["rss_after_100_mb"] = resident[99];
+    state.counters["rss_at_the_end_mb"] = resident.back();
+}
+BENCHMARK(memory_over_runs)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
