@@ -22,8 +22,6 @@
 #include "base/number.h"
 #include "playtest/doubles.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
