@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(Storage, TheDatabaseIsEncryptedAndAWrongKeyLeavesItAlone) {
-    const std::string value("秘密\0';--", 12);
+    const std::string value("秘密\0';--", 11);
     ASSERT_TRUE(open("0123456789abcdef").ok);
     run({"CREATE TABLE t(v)"});
     run({"INSERT INTO t VALUES(:v)", {{":v", base::SqlValue::blob(value)}}});

@@ -28,7 +28,7 @@ struct Counterpart {
     std::string_view control;
 };
 
-constexpr std::string_view whole_row = "";
+constexpr std::string_view whole_row;
 constexpr std::string_view quantity_area = "btn_tapable_m";
 
 constexpr Counterpart counterparts[] = {

@@ -23,8 +23,6 @@
 #include "base/number.h"
 #include "playtest/doubles.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
