@@ -9,7 +9,6 @@
 
 namespace {
 
-using playtest::GalleryOptions;
 using playtest::run_gallery;
 using testing::ElementsAre;
 using testing::HasSubstr;

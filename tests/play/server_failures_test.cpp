@@ -70,7 +70,6 @@ StoredSave stored_save(playtest::Driver& game) {
     return {record.dump(), rows[0]["status"].as_int()};
 }
 
-constexpr const char* go_on = "win_dialog.btn_1";
 constexpr const char* and_quit = "win_dialog.btn_2";
 constexpr const char* quit_button = "win_dialog.btn_decide";
 

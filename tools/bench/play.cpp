@@ -193,7 +193,8 @@ double resident_mb() {
 void memory_over_runs(benchmark::State& state) {
     std::vector<double> resident;
     for (auto _ : state) {
-        QImage image(stage::stage_width, stage::stage_height, QImage::Format_RGB32);
+        QImage image(static_cast<int>(stage::stage_width), static_cast<int>(stage::stage_height),
+                     QImage::Format_RGB32);
         playtest::Driver driver;
         desktop::Painter painter(dynamic_cast<desktop::TextLayout&>(driver.g.stage.measurer()),
                                  bundled::pictures());

@@ -338,7 +338,8 @@ private:
         }
         int draw = below(total);
         for (std::size_t i = 0; i < targets.size(); ++i) {
-            if ((draw -= weights[i]) < 0) return targets[i];
+            draw -= weights[i];
+            if (draw < 0) return targets[i];
         }
         return targets.back();
     }

@@ -181,7 +181,8 @@ int main(int argc, char** argv) {
         Window window = 0;
         int width = 0, height = 0;
         while (Clock::now() - start < 4s) {
-            if (!window && (window = find_window(display))) {
+            if (!window) window = find_window(display);
+            if (window && !width) {
                 XWindowAttributes attributes;
                 XGetWindowAttributes(display, window, &attributes);
                 width = attributes.width;
