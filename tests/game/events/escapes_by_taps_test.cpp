@@ -1,0 +1,309 @@
+// Ways off the island played by taps alone, from a strong heroine late in her stay to the diary. Only
+// her body, skills, belongings, facilities and the day are prepared; the story is left as the new island
+// made it, and she walks, explores, fights and builds her way through it.
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "game/core/tables/ids.h"
+#include "game/results/ending.h"
+#include "game/world/inventory.h"
+#include "game/world/island.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class EscapeByTaps : public Ending {
+protected:
+    static constexpr int most_taps = 20000;
+
+    // Strong, skilled and well supplied, on `day`.
+    void prepare_heroine(int day) {
+        g.日数 = day;
+        g.最大体力 = g.体力 = 1000;
+        g.最大渇き = 200;
+        g.渇き = 200;
+        g.最大睡眠 = 3000;
+        g.睡眠 = 3000;
+        g.最大腕力 = 150;
+        g.腕力 = 150;
+        g.最大敏捷性 = 150;
+        g.敏捷性 = 150;
+        g.最大器用さ = 35;
+        g.器用さ = 35;
+        g.攻撃力 = 150;
+        for (int n = 0; n < 200; ++n) world::add_food(g, item("かつお節"));
+        for (int n = 0; n < 8; ++n)
+            g.水入れ容器.push_back({.入れ物id = core::ペットボトルid,
+                                    .水質 = WaterQuality::clean,
+                                    .量 = 500,
+                                    .空 = false,
+                                    .耐久 = 50});
+    }
+
+    double water() const {
+        double amount = 0;
+        for (const WaterContainer& container : g.水入れ容器) amount += container.量;
+        return amount;
+    }
+
+    void carry(std::string_view name, int count) { world::add_count(g, item(name), count); }
+    void carry_tool(std::string_view name, int durability) { world::add_tool(g, item(name), durability); }
+
+    Cell here() const { return world::here(g); }
+
+    // Confirms, fights and reads whatever stands between her and the command bar.
+    void resolve() {
+        for (int taps = 0; taps < 1000; ++taps) {
+            settle();
+            if (g.クリック有効 && (can_tap("win_main.btn_msg_next") || can_tap("win_main.mc_msg"))) {
+                log += read_messages() + "\n";
+            } else if (can_tap("win_dialog.btn_decide")) {
+                tap("win_dialog.btn_decide");
+            } else if (g.scene == Scene::battle && can_tap("win_main.mc_bat_cmdbtn.btn_1")) {
+                tap("win_main.mc_bat_cmdbtn.btn_1");
+            } else {
+                return;
+            }
+            count();
+        }
+        FAIL() << "stuck:\n" << tail();
+    }
+
+    void count() {
+        if (++taps_ > most_taps) throw std::runtime_error("too many taps:\n" + tail());
+    }
+
+    void press(std::string_view path) {
+        resolve();
+        if (!can_tap(path)) {
+            wait(2000);
+            resolve();
+        }
+        if (!can_tap(path)) {
+            throw std::runtime_error(base::cat(path, " cannot be tapped; the screen offers ",
+                                               base::join(targets(), " "), "\n", tail()));
+        }
+        tap(path);
+        count();
+        resolve();
+        trace(path);
+    }
+
+    // Back to the command bar from any window.
+    void leave() {
+        for (int taps = 0; taps < 10 && !can_tap("win_main.mc_cmdbtn1.btn_1"); ++taps) {
+            if (can_tap("win_main.mc_common.btn_back2")) {
+                press("win_main.mc_common.btn_back2");
+            } else if (can_tap("win_main.mc_common.btn_back")) {
+                press("win_main.mc_common.btn_back");
+            } else {
+                resolve();
+            }
+        }
+    }
+
+    // She drinks and eats as a player would, before she runs low.
+    void care() {
+        if (g.scene != Scene::main) return;
+        if (g.渇き < g.最大渇き * 0.5 && water() > 0) {
+            open("win_main.mc_cmdbtn1.btn_3", "win_main.mc_eat.btn_3");
+            press("win_main.mc_eat.btn_3");
+            press("win_main.mc_list.li_1.btn_decide");
+            leave();
+        }
+        if (g.体力 < g.最大体力 * 0.4 && !g.食べ物詳細.empty()) {
+            open("win_main.mc_cmdbtn1.btn_3", "win_main.mc_eat.btn_2");
+            for (const char* shelf : {"win_main.mc_eat.btn_2", "win_main.mc_eat.btn_1"}) {
+                press(shelf);
+                if (can_tap("win_main.mc_list.li_1.btn_decide")) {
+                    press("win_main.mc_list.li_1.btn_decide");
+                    for (int more = 1; more < 4 && can_tap("win_main.mc_eat_subwin.btn_tapable_up_e"); ++more)
+                        press("win_main.mc_eat_subwin.btn_tapable_up_e");
+                    press("win_main.mc_eat_subwin.btn_decide");
+                    break;
+                }
+                press("win_main.mc_common.btn_back2");
+            }
+            leave();
+        }
+    }
+
+    // Taps a command until `opens` can be tapped: a need of the body may answer the first tap instead.
+    void open(std::string_view command, std::string_view opens) {
+        for (int tries = 0; tries < 3; ++tries) {
+            press(command);
+            if (can_tap(opens)) return;
+        }
+        press(opens);  // to say why not
+    }
+
+    void explore() {
+        care();
+        press("win_main.mc_cmdbtn1.btn_1");
+    }
+
+    void trace(std::string_view path) {
+        if (std::getenv("ESCAPE_TRACE"))
+            std::cerr << "water " << water() << " day " << g.日数 << " hp " << g.体力 << "/" << g.最大体力
+                      << " thirst " << g.渇き << "/" << g.最大渇き << " sleep " << g.睡眠 << " str " << g.腕力
+                      << " " << path << "\n";
+    }
+
+    // Explores until the second page of commands offers `button`, as the commands open with practice.
+    void second_page(int button) {
+        const std::string path = base::cat("win_main.mc_cmdbtn2.btn_", button);
+        for (int tries = 0; tries < 500; ++tries) {
+            open("win_main.mc_cmdbtn1.btn_4", "win_main.mc_cmdbtn2.btn_7");
+            if (can_tap(path)) return press(path);
+            press("win_main.mc_cmdbtn2.btn_7");
+            explore();
+        }
+        FAIL() << path << " never opened:\n" << tail();
+    }
+
+    // Walks cell by cell, as the map offers only neighbours.
+    void travel_to(Cell target) {
+        while (here() != target && !g.g_obj_ed.クリア) {
+            const Cell from = here();
+            Cell next = from;
+            if (from.x != target.x) {
+                next.x += target.x > from.x ? 1 : -1;
+            } else {
+                next.y += target.y > from.y ? 1 : -1;
+            }
+            care();
+            second_page(3);
+            press(base::cat("win_main.mc_map.mc", next.x, next.y));
+            while (g.scene == Scene::travel || g.scene == Scene::confirm_return)
+                press("win_main.mc_cmdbtn1.btn_1");
+        }
+    }
+
+    // The nearest cell of `terrain` that the map shows.
+    Cell nearest(Terrain terrain) const {
+        Cell best{};
+        int best_distance = 1000;
+        for (Cell cell : world::all_cells()) {
+            const int distance = std::abs(cell.x - here().x) + std::abs(cell.y - here().y);
+            if (g.りびーる[cell.id()] && world::terrain_at(g, cell) == terrain && distance < best_distance) {
+                best = cell;
+                best_distance = distance;
+            }
+        }
+        return best;
+    }
+
+    // Finds `name` among the rows of the list on screen, turning its pages, and taps it.
+    void choose_row(std::string_view list, std::string_view name) {
+        while (can_tap("win_main.mc_common.btn_left2")) press("win_main.mc_common.btn_left2");
+        for (int page = 0; page < 30; ++page) {
+            for (int row = 1; row <= 10; ++row) {
+                const std::string base_path = base::cat("win_main.", list, ".li_", row);
+                if (on_screen(base_path) && text(base_path + ".tf_name").ends_with(base::cat(" ", name)))
+                    return press(base_path + ".btn_decide");
+            }
+            if (!can_tap("win_main.mc_common.btn_right2")) break;
+            press("win_main.mc_common.btn_right2");
+        }
+        std::string rows;
+        for (int row = 1; row <= 10; ++row) {
+            const std::string base_path = base::cat("win_main.", list, ".li_", row);
+            if (on_screen(base_path)) rows += text(base_path + ".tf_name") + "|";
+        }
+        throw std::runtime_error(base::cat(name, " is not in the list of ", rows, "; the screen offers ",
+                                           base::join(targets(), " ")));
+    }
+
+    // Makes one of `name` from the recipes that she knows.
+    // Gives why not, or nothing once it is made.
+    std::string try_make(RecipeCategory category, std::string_view name) {
+        care();
+        const std::string list = base::cat("win_main.mc_make.btn_", base::code(category));
+        open("win_main.mc_cmdbtn1.btn_5", list);
+        press(list);
+        choose_row("mc_list", name);
+        if (!can_tap("win_main.mc_mc_sw.btn_decide") && !on_screen("win_main.mc_mc_sw.mc_multi")) {
+            std::string lacking;
+            for (int row = 1; row <= 12; ++row) {
+                const std::string line = base::cat("win_main.mc_mc_sw.mc_needs.li_", row);
+                if (on_screen(line + ".mc_lack"))
+                    lacking += text(line + ".tf_li") + "=" + text(line + ".tf_my") + " ";
+            }
+            press("win_main.mc_mc_sw.btn_cancel");
+            leave();
+            return base::cat("cannot make ", name, ": lacking ", lacking, "\n");
+        }
+        press(on_screen("win_main.mc_mc_sw.mc_multi") ? "win_main.mc_mc_sw.mc_multi.btn_do"
+                                                      : "win_main.mc_mc_sw.btn_decide");
+        leave();
+        return "";
+    }
+
+    void make(RecipeCategory category, std::string_view name) {
+        if (const std::string why = try_make(category, name); !why.empty()) FAIL() << why << tail();
+    }
+
+    // Builds what she can until her growing skill brings `wanted` to mind.
+    void think_of(RecipeCategory category, std::string_view wanted) {
+        static const char* const practice[] = {"かまど",       "草のテント", "ハンモック",
+                                               "葉っぱの屋根", "草のベッド", "たき火"};
+        for (int works = 0; works < 300 && !g.g_開示アイテムobj.製作.contains(item(wanted)); ++works) {
+            std::string why;
+            for (const char* name : practice) {
+                if (!g.g_開示アイテムobj.製作.contains(item(name))) continue;
+                const std::string not_made = try_make(category, name);
+                if (not_made.empty()) break;
+                why += not_made;
+            }
+            if (why.size() > 0 && why.find(practice[5]) != std::string::npos) FAIL() << why << tail();
+        }
+        ASSERT_TRUE(g.g_開示アイテムobj.製作.contains(item(wanted))) << wanted << " never came to mind";
+    }
+
+    // Sets out by `name` and reads on to the diary. Gives the diary's result line.
+    std::string set_out(std::string_view name) {
+        care();
+        second_page(5);
+        choose_row("mc_d_list", name);
+        resolve();
+        for (int taps = 0; taps < 50 && !on_screen("win_main.mc_diary"); ++taps) {
+            tap_at({205, 300});
+            count();
+            resolve();
+        }
+        return text("win_main.mc_diary.mc_p1.tf_result");
+    }
+
+    std::string tail() const { return log.size() > 3000 ? log.substr(log.size() - 3000) : log; }
+
+    std::string log;
+    int taps_ = 0;
+};
+
+TEST_F(EscapeByTaps, TheRaft) {
+    prepare_heroine(30);
+    carry("丸太", 12);
+    carry("縄", 10);
+    carry("丈夫な帆布", 1);
+    carry("流木", 6);
+    carry_tool("石の斧", 100);
+    for (Cell cell : world::all_cells()) {
+        if (g.りびーる[cell.id()]) continue;
+        travel_to(cell);
+        if (g.g_りびーるp >= 25) break;
+    }
+    travel_to(nearest(Terrain::beach));
+    for (const char* material : {"木の枝", "枯れ草", "平たい石", "粘土", "太い枝", "縄", "大きな葉"})
+        carry(material, 400);
+    carry_tool("ライター", 500);
+    think_of(RecipeCategory::facility, "いかだ");
+    make(RecipeCategory::facility, "いかだ");
+    EXPECT_THAT(set_out("いかだ"), HasSubstr("日目にいかだで脱出！"));
+    EXPECT_EQ(g.g_obj_ed.end_id, 11);
+}
+
+}  // namespace
