@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <tuple>
 
 #include "base/number.h"
 #include "base/text.h"
 #include "game/core/tables/ids.h"
 #include "game/results/ending.h"
+#include "game/world/facilities.h"
 #include "game/world/inventory.h"
 #include "game/world/island.h"
 
@@ -35,8 +37,8 @@ protected:
         g.最大器用さ = 35;
         g.器用さ = 35;
         g.攻撃力 = 150;
-        for (int n = 0; n < 200; ++n) world::add_food(g, item("かつお節"));
-        for (int n = 0; n < 8; ++n)
+        for (int n = 0; n < 400; ++n) world::add_food(g, item("かつお節"));
+        for (int n = 0; n < 40; ++n)
             g.水入れ容器.push_back({.入れ物id = core::ペットボトルid,
                                     .水質 = WaterQuality::clean,
                                     .量 = 500,
@@ -48,6 +50,12 @@ protected:
         double amount = 0;
         for (const WaterContainer& container : g.水入れ容器) amount += container.量;
         return amount;
+    }
+
+    // A lookout on every cell, so that each exploration goes far.
+    void build_lookouts() {
+        for (Cell cell : world::all_cells()) g.設置物リスト[cell.id()].push_back({item("展望台"), 100000});
+        world::使用設備チェック(g);
     }
 
     void carry(std::string_view name, int count) { world::add_count(g, item(name), count); }
@@ -108,17 +116,23 @@ protected:
 
     // She drinks and eats as a player would, before she runs low.
     void care() {
-        if (g.scene != Scene::main) return;
+        if (g.scene != Scene::main && g.scene != Scene::travel) return;
         if (g.渇き < g.最大渇き * 0.5 && water() > 0) {
             open("win_main.mc_cmdbtn1.btn_3", "win_main.mc_eat.btn_3");
             press("win_main.mc_eat.btn_3");
             press("win_main.mc_list.li_1.btn_decide");
             leave();
         }
+        if (g.睡眠 < g.最大睡眠 * 0.3 && g.scene == Scene::main) {
+            open("win_main.mc_cmdbtn1.btn_2", "win_main.mc_rest.mc_sleep.btn_decide");
+            press("win_main.mc_rest.mc_sleep.btn_decide");
+            leave();
+        }
         if (g.体力 < g.最大体力 * 0.4 && !g.食べ物詳細.empty()) {
-            open("win_main.mc_cmdbtn1.btn_3", "win_main.mc_eat.btn_2");
             for (const char* shelf : {"win_main.mc_eat.btn_2", "win_main.mc_eat.btn_1"}) {
+                open("win_main.mc_cmdbtn1.btn_3", shelf);
                 press(shelf);
+                while (can_tap("win_main.mc_common.btn_left2")) press("win_main.mc_common.btn_left2");
                 if (can_tap("win_main.mc_list.li_1.btn_decide")) {
                     press("win_main.mc_list.li_1.btn_decide");
                     for (int more = 1; more < 4 && can_tap("win_main.mc_eat_subwin.btn_tapable_up_e"); ++more)
@@ -126,7 +140,7 @@ protected:
                     press("win_main.mc_eat_subwin.btn_decide");
                     break;
                 }
-                press("win_main.mc_common.btn_back2");
+                leave();
             }
             leave();
         }
@@ -148,9 +162,9 @@ protected:
 
     void trace(std::string_view path) {
         if (std::getenv("ESCAPE_TRACE"))
-            std::cerr << "water " << water() << " day " << g.日数 << " hp " << g.体力 << "/" << g.最大体力
-                      << " thirst " << g.渇き << "/" << g.最大渇き << " sleep " << g.睡眠 << " str " << g.腕力
-                      << " " << path << "\n";
+            std::cerr << "water " << water() << " food " << g.食べ物詳細.size() << " day " << g.日数 << " hp "
+                      << g.体力 << "/" << g.最大体力 << " thirst " << g.渇き << "/" << g.最大渇き << " sleep "
+                      << g.睡眠 << " str " << g.腕力 << " " << path << "\n";
     }
 
     // Explores until the second page of commands offers `button`, as the commands open with practice.
@@ -175,11 +189,20 @@ protected:
             } else {
                 next.y += target.y > from.y ? 1 : -1;
             }
-            care();
-            second_page(3);
-            press(base::cat("win_main.mc_map.mc", next.x, next.y));
-            while (g.scene == Scene::travel || g.scene == Scene::confirm_return)
+            const std::string clip = base::cat("win_main.mc_map.mc", next.x, next.y);
+            // A need of the body or a listless mood may keep the map closed for a while.
+            for (int tries = 0; tries < 20; ++tries) {
+                care();
+                second_page(3);
+                if (can_tap(clip)) break;
+                leave();
+                explore();
+            }
+            press(clip);
+            while (g.scene == Scene::travel || g.scene == Scene::confirm_return) {
+                care();
                 press("win_main.mc_cmdbtn1.btn_1");
+            }
         }
     }
 
@@ -269,6 +292,11 @@ protected:
         care();
         second_page(5);
         choose_row("mc_d_list", name);
+        return read_to_diary();
+    }
+
+    // From the ending's pages through the result to the diary. Gives the diary's result line.
+    std::string read_to_diary() {
         resolve();
         for (int taps = 0; taps < 50 && !on_screen("win_main.mc_diary"); ++taps) {
             tap_at({205, 300});
@@ -277,6 +305,34 @@ protected:
         }
         return text("win_main.mc_diary.mc_p1.tf_result");
     }
+
+    // Explores until `done`, walking to `where()` first each time.
+    template <class Where, class Done>
+    void explore_at(Where where, Done done, int most = 3000) {
+        for (int explorations = 0; explorations < most && !done(); ++explorations) {
+            travel_to(where());
+            const std::size_t before = log.size();
+            if (!done()) explore();
+            // A challenge that waits for an answer is answered with a shout.
+            if (log.find("まるで返事を待っているかのようだ", before) != std::string::npos) second_page(2);
+            if (std::getenv("ESCAPE_TRACE") && explorations % 50 == 0)
+                std::cerr << "at " << here().x << "," << here().y << " degree "
+                          << g.g_地点別探索度[world::here_id(g)] << " revealed " << g.g_りびーるp << " tiger "
+                          << g.g_ev.e7.id1_o.f0 << " " << g.g_ev.e7.id1_o.地点arr.x << ","
+                          << g.g_ev.e7.id1_o.地点arr.y << " need " << g.g_ev.e7.id1_o.探索度 << " armed "
+                          << g.g_ev.e7.id1_o.now_f << "\n";
+        }
+        ASSERT_TRUE(done()) << tail();
+    }
+
+    void reveal(int percent) {
+        for (Cell cell : world::all_cells()) {
+            if (g.g_りびーるp >= percent) return;
+            if (!g.りびーる[cell.id()]) travel_to(cell);
+        }
+    }
+
+    bool heard(std::string_view words) const { return log.find(words) != std::string::npos; }
 
     std::string tail() const { return log.size() > 3000 ? log.substr(log.size() - 3000) : log; }
 
@@ -291,11 +347,7 @@ TEST_F(EscapeByTaps, TheRaft) {
     carry("丈夫な帆布", 1);
     carry("流木", 6);
     carry_tool("石の斧", 100);
-    for (Cell cell : world::all_cells()) {
-        if (g.りびーる[cell.id()]) continue;
-        travel_to(cell);
-        if (g.g_りびーるp >= 25) break;
-    }
+    reveal(25);
     travel_to(nearest(Terrain::beach));
     for (const char* material : {"木の枝", "枯れ草", "平たい石", "粘土", "太い枝", "縄", "大きな葉"})
         carry(material, 400);
@@ -304,6 +356,26 @@ TEST_F(EscapeByTaps, TheRaft) {
     make(RecipeCategory::facility, "いかだ");
     EXPECT_THAT(set_out("いかだ"), HasSubstr("日目にいかだで脱出！"));
     EXPECT_EQ(g.g_obj_ed.end_id, 11);
+}
+
+// Three beasts make themselves heard as more of the map is known, each in a cell of its own terrain; the
+// last is followed by two more, and the lion's defeat crowns her.
+TEST_F(EscapeByTaps, TheKingOfBeasts) {
+    prepare_heroine(40);
+    build_lookouts();
+    const std::tuple<int, Terrain, TigerStep TigerChain::*, const char*> haunts[] = {
+        {25, Terrain::forest, &TigerChain::id1_o, "ブラックタイガーを打ちのめした"},
+        {50, Terrain::mountain, &TigerChain::id2_o, "ホワイトタイガーを打ちのめした"},
+        {75, Terrain::grassland, &TigerChain::id3_o, "ライオンを打ちのめした"},
+    };
+    for (const auto& [percent, terrain, tiger, beaten] : haunts) {
+        reveal(percent);
+        const TigerStep& haunt = g.g_ev.e7.*tiger;
+        explore_at([&] { return haunt.f0 ? haunt.地点arr : nearest(terrain); },
+                   [&] { return heard(beaten); });
+    }
+    EXPECT_THAT(read_to_diary(), HasSubstr("日目に島に住むことにした。"));
+    EXPECT_EQ(g.g_obj_ed.end_id, 15);
 }
 
 }  // namespace
