@@ -2,9 +2,12 @@
 // her body, skills, belongings, facilities and the day are prepared; the story is left as the new island
 // made it, and she walks, explores, fights and builds her way through it.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -50,6 +53,14 @@ protected:
         double amount = 0;
         for (const WaterContainer& container : g.水入れ容器) amount += container.量;
         return amount;
+    }
+
+    // The materials of the plainest buildings, and a lighter.
+    void practise_with_plenty() {
+        for (const char* material :
+             {"木の枝", "枯れ草", "平たい石", "粘土", "太い枝", "縄", "大きな葉", "竹", "石", "つる"})
+            carry(material, 400);
+        carry_tool("ライター", 500);
     }
 
     // A lookout on every cell, so that each exploration goes far.
@@ -123,11 +134,7 @@ protected:
             press("win_main.mc_list.li_1.btn_decide");
             leave();
         }
-        if (g.睡眠 < g.最大睡眠 * 0.3 && g.scene == Scene::main) {
-            open("win_main.mc_cmdbtn1.btn_2", "win_main.mc_rest.mc_sleep.btn_decide");
-            press("win_main.mc_rest.mc_sleep.btn_decide");
-            leave();
-        }
+        if (g.睡眠 < g.最大睡眠 * 0.3 && g.scene == Scene::main) sleep();
         if (g.体力 < g.最大体力 * 0.4 && !g.食べ物詳細.empty()) {
             for (const char* shelf : {"win_main.mc_eat.btn_2", "win_main.mc_eat.btn_1"}) {
                 open("win_main.mc_cmdbtn1.btn_3", shelf);
@@ -144,6 +151,12 @@ protected:
             }
             leave();
         }
+    }
+
+    void sleep() {
+        open("win_main.mc_cmdbtn1.btn_2", "win_main.mc_rest.mc_sleep.btn_decide");
+        press("win_main.mc_rest.mc_sleep.btn_decide");
+        leave();
     }
 
     // Taps a command until `opens` can be tapped: a need of the body may answer the first tap instead.
@@ -222,16 +235,7 @@ protected:
 
     // Finds `name` among the rows of the list on screen, turning its pages, and taps it.
     void choose_row(std::string_view list, std::string_view name) {
-        while (can_tap("win_main.mc_common.btn_left2")) press("win_main.mc_common.btn_left2");
-        for (int page = 0; page < 30; ++page) {
-            for (int row = 1; row <= 10; ++row) {
-                const std::string base_path = base::cat("win_main.", list, ".li_", row);
-                if (on_screen(base_path) && text(base_path + ".tf_name").ends_with(base::cat(" ", name)))
-                    return press(base_path + ".btn_decide");
-            }
-            if (!can_tap("win_main.mc_common.btn_right2")) break;
-            press("win_main.mc_common.btn_right2");
-        }
+        if (find_row(list, name)) return;
         std::string rows;
         for (int row = 1; row <= 10; ++row) {
             const std::string base_path = base::cat("win_main.", list, ".li_", row);
@@ -241,7 +245,39 @@ protected:
                                            base::join(targets(), " ")));
     }
 
+    bool find_row(std::string_view list, std::string_view name) {
+        while (can_tap("win_main.mc_common.btn_left2")) press("win_main.mc_common.btn_left2");
+        for (int page = 0; page < 30; ++page) {
+            for (int row = 1; row <= 10; ++row) {
+                const std::string base_path = base::cat("win_main.", list, ".li_", row);
+                if (on_screen(base_path) && text(base_path + ".tf_name").ends_with(base::cat(" ", name)))
+                    return press(base_path + ".btn_decide"), true;
+            }
+            if (!can_tap("win_main.mc_common.btn_right2")) break;
+            press("win_main.mc_common.btn_right2");
+        }
+        return false;
+    }
+
     // Makes one of `name` from the recipes that she knows.
+    // Makes `name` from whichever list of crafts holds it.
+    std::string made_from_any(std::string_view name) {
+        for (const RecipeCategory category :
+             {RecipeCategory::tool, RecipeCategory::equipment, RecipeCategory::facility}) {
+            care();
+            const std::string list = base::cat("win_main.mc_make.btn_", base::code(category));
+            open("win_main.mc_cmdbtn1.btn_5", list);
+            press(list);
+            if (find_row("mc_list", name)) return decide(name);
+            leave();
+        }
+        return base::cat(name, " is in no list");
+    }
+
+    void make_any(std::string_view name) {
+        if (const std::string why = made_from_any(name); !why.empty()) FAIL() << why << tail();
+    }
+
     // Gives why not, or nothing once it is made.
     std::string try_make(RecipeCategory category, std::string_view name) {
         care();
@@ -249,6 +285,11 @@ protected:
         open("win_main.mc_cmdbtn1.btn_5", list);
         press(list);
         choose_row("mc_list", name);
+        return decide(name);
+    }
+
+    // At a recipe's window: makes one, or gives why not.
+    std::string decide(std::string_view name) {
         if (!can_tap("win_main.mc_mc_sw.btn_decide") && !on_screen("win_main.mc_mc_sw.mc_multi")) {
             std::string lacking;
             for (int row = 1; row <= 12; ++row) {
@@ -270,19 +311,22 @@ protected:
         if (const std::string why = try_make(category, name); !why.empty()) FAIL() << why << tail();
     }
 
-    // Builds what she can until her growing skill brings `wanted` to mind.
+    // Makes what she can of `category` until her growing skill brings `wanted` to mind.
     void think_of(RecipeCategory category, std::string_view wanted) {
-        static const char* const practice[] = {"かまど",       "草のテント", "ハンモック",
-                                               "葉っぱの屋根", "草のベッド", "たき火"};
-        for (int works = 0; works < 300 && !g.g_開示アイテムobj.製作.contains(item(wanted)); ++works) {
+        const std::vector<const char*> practice =
+            category == RecipeCategory::facility
+                ? std::vector{"かまど", "草のテント", "ハンモック", "葉っぱの屋根", "草のベッド", "たき火"}
+                : std::vector{"竹の水筒", "わらじ", "きりもみ棒"};
+        for (int works = 0; works < 400 && !g.g_開示アイテムobj.製作.contains(item(wanted)); ++works) {
             std::string why;
+            bool made = false;
             for (const char* name : practice) {
                 if (!g.g_開示アイテムobj.製作.contains(item(name))) continue;
                 const std::string not_made = try_make(category, name);
-                if (not_made.empty()) break;
+                if ((made = not_made.empty())) break;
                 why += not_made;
             }
-            if (why.size() > 0 && why.find(practice[5]) != std::string::npos) FAIL() << why << tail();
+            if (!made) FAIL() << "nothing left to practise on: " << why << tail();
         }
         ASSERT_TRUE(g.g_開示アイテムobj.製作.contains(item(wanted))) << wanted << " never came to mind";
     }
@@ -332,6 +376,17 @@ protected:
         }
     }
 
+    // The last cell that the messages named, as notes name them.
+    std::optional<Cell> named_cell(std::size_t since) const {
+        const std::size_t at = log.rfind("地点（ ");
+        if (at == std::string::npos || at < since) return std::nullopt;
+        Cell cell;
+        if (std::sscanf(log.c_str() + at + std::string_view("地点（ ").size(), "%d , %d", &cell.x, &cell.y) !=
+            2)
+            return std::nullopt;
+        return cell;
+    }
+
     bool heard(std::string_view words) const { return log.find(words) != std::string::npos; }
 
     std::string tail() const { return log.size() > 3000 ? log.substr(log.size() - 3000) : log; }
@@ -349,13 +404,48 @@ TEST_F(EscapeByTaps, TheRaft) {
     carry_tool("石の斧", 100);
     reveal(25);
     travel_to(nearest(Terrain::beach));
-    for (const char* material : {"木の枝", "枯れ草", "平たい石", "粘土", "太い枝", "縄", "大きな葉"})
-        carry(material, 400);
-    carry_tool("ライター", 500);
+    practise_with_plenty();
     think_of(RecipeCategory::facility, "いかだ");
     make(RecipeCategory::facility, "いかだ");
     EXPECT_THAT(set_out("いかだ"), HasSubstr("日目にいかだで脱出！"));
     EXPECT_EQ(g.g_obj_ed.end_id, 11);
+}
+
+// The huts lead from one to the next by their notes; the dog at the last brings the broken radio, which
+// calls for help once it is mended, and the helicopter comes on a fine day after the next disaster.
+TEST_F(EscapeByTaps, TheRadioBringsRescue) {
+    prepare_heroine(30);
+    build_lookouts();
+    for (const char* part : {"電線", "電線", "電池", "基板"}) carry(part, 1);
+    const RadioChain::Huts& huts = g.g_ev.e1.id1_o;
+    const auto nearest_hut = [&] {
+        Cell best = huts.no1_o.地点arr;
+        for (Cell cell : {huts.no2_o.地点arr, huts.no3_o.地点arr}) {
+            if (std::abs(cell.x - here().x) + std::abs(cell.y - here().y) <
+                std::abs(best.x - here().x) + std::abs(best.y - here().y))
+                best = cell;
+        }
+        return best;
+    };
+    explore_at(nearest_hut, [&] { return heard("古びた小屋を見つけた"); });
+    std::optional<Cell> next = named_cell(0);
+    ASSERT_TRUE(next);
+    explore_at([&] { return *next; }, [&] { return heard("朽ちかけた小屋を見つけた"); });
+    next = named_cell(log.rfind("朽ちかけた小屋"));
+    ASSERT_TRUE(next);
+    explore_at([&] { return *next; }, [&] { return heard("あなたがコロ？"); });
+
+    // A mended radio comes to mind once she has slept with the broken one beside her.
+    sleep();
+    practise_with_plenty();
+    think_of(RecipeCategory::tool, "通信機");
+    make_any("通信機");
+    ASSERT_TRUE(heard("通信機で救助を呼んだ！")) << tail();
+
+    // In the open, she explores on until the helicopter comes.
+    explore_at([&] { return nearest(Terrain::grassland); }, [&] { return g.g_obj_ed.クリア; }, 5000);
+    EXPECT_THAT(read_to_diary(), HasSubstr("日目に救助を呼んで脱出！"));
+    EXPECT_EQ(g.g_obj_ed.end_id, 12);
 }
 
 // Three beasts make themselves heard as more of the map is known, each in a cell of its own terrain; the
