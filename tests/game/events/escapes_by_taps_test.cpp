@@ -11,6 +11,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "game/body/slots.h"
 #include "game/core/tables/ids.h"
 #include "game/results/ending.h"
 #include "game/world/facilities.h"
@@ -53,6 +54,15 @@ protected:
         double amount = 0;
         for (const WaterContainer& container : g.水入れ容器) amount += container.量;
         return amount;
+    }
+
+    // Takes up `name` from the list that the panel's `button` opens.
+    void equip(std::string_view button, std::string_view name) {
+        press(base::cat("win_main.mc_mainstat.", button));
+        choose_row("mc_d_list", name);
+        for (int taps = 0; taps < 3 && can_tap("win_main.mc_mc_sw.btn_decide"); ++taps)
+            press("win_main.mc_mc_sw.btn_decide");
+        leave();
     }
 
     // The materials of the plainest buildings, and a lighter.
@@ -115,7 +125,9 @@ protected:
     // Back to the command bar from any window.
     void leave() {
         for (int taps = 0; taps < 10 && !can_tap("win_main.mc_cmdbtn1.btn_1"); ++taps) {
-            if (can_tap("win_main.mc_common.btn_back2")) {
+            if (can_tap("win_main.mc_map.btn_back")) {
+                press("win_main.mc_map.btn_back");
+            } else if (can_tap("win_main.mc_common.btn_back2")) {
                 press("win_main.mc_common.btn_back2");
             } else if (can_tap("win_main.mc_common.btn_back")) {
                 press("win_main.mc_common.btn_back");
@@ -135,7 +147,7 @@ protected:
             leave();
         }
         if (g.睡眠 < g.最大睡眠 * 0.3 && g.scene == Scene::main) sleep();
-        if (g.体力 < g.最大体力 * 0.4 && !g.食べ物詳細.empty()) {
+        if (g.体力 < g.最大体力 * 0.5 && !g.食べ物詳細.empty()) {
             for (const char* shelf : {"win_main.mc_eat.btn_2", "win_main.mc_eat.btn_1"}) {
                 open("win_main.mc_cmdbtn1.btn_3", shelf);
                 press(shelf);
@@ -219,18 +231,22 @@ protected:
         }
     }
 
-    // The nearest cell of `terrain` that the map shows.
-    Cell nearest(Terrain terrain) const {
-        Cell best{};
-        int best_distance = 1000;
-        for (Cell cell : world::all_cells()) {
-            const int distance = std::abs(cell.x - here().x) + std::abs(cell.y - here().y);
-            if (g.りびーる[cell.id()] && world::terrain_at(g, cell) == terrain && distance < best_distance) {
-                best = cell;
-                best_distance = distance;
+    static int distance(Cell a, Cell b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
+
+    // The nearest cell that the map shows to be of `terrain`; she walks towards hidden cells until one is.
+    Cell nearest(Terrain terrain) {
+        for (int walks = 0; walks < 60; ++walks) {
+            std::optional<Cell> seen, hidden;
+            for (Cell cell : world::all_cells()) {
+                std::optional<Cell>& best = g.りびーる[cell.id()] ? seen : hidden;
+                if (g.りびーる[cell.id()] && world::terrain_at(g, cell) != terrain) continue;
+                if (!best || distance(cell, here()) < distance(*best, here())) best = cell;
             }
+            if (seen) return *seen;
+            if (!hidden) break;
+            travel_to(*hidden);
         }
-        return best;
+        throw std::runtime_error("the island has no such terrain");
     }
 
     // Finds `name` among the rows of the list on screen, turning its pages, and taps it.
@@ -274,8 +290,14 @@ protected:
         return base::cat(name, " is in no list");
     }
 
+    // Practises on plain things while her skill falls short.
     void make_any(std::string_view name) {
-        if (const std::string why = made_from_any(name); !why.empty()) FAIL() << why << tail();
+        std::string why;
+        for (int works = 0; works < 300 && !(why = made_from_any(name)).empty(); ++works) {
+            if (why.find("器用さ") == std::string::npos) FAIL() << why << tail();
+            try_make(RecipeCategory::tool, "竹の水筒");
+        }
+        if (!why.empty()) FAIL() << why << tail();
     }
 
     // Gives why not, or nothing once it is made.
@@ -327,6 +349,16 @@ protected:
                 why += not_made;
             }
             if (!made) FAIL() << "nothing left to practise on: " << why << tail();
+        }
+        ASSERT_TRUE(g.g_開示アイテムobj.製作.contains(item(wanted))) << wanted << " never came to mind";
+    }
+
+    // Explores a cell of `terrain`, practising now and then, until `wanted` comes to mind.
+    void come_to_mind_exploring(Terrain terrain, std::string_view wanted) {
+        for (int round = 0; round < 200 && !g.g_開示アイテムobj.製作.contains(item(wanted)); ++round) {
+            travel_to(nearest(terrain));
+            for (int n = 0; n < 5; ++n) explore();
+            try_make(RecipeCategory::tool, "竹の水筒");
         }
         ASSERT_TRUE(g.g_開示アイテムobj.製作.contains(item(wanted))) << wanted << " never came to mind";
     }
@@ -446,6 +478,30 @@ TEST_F(EscapeByTaps, TheRadioBringsRescue) {
     explore_at([&] { return nearest(Terrain::grassland); }, [&] { return g.g_obj_ed.クリア; }, 5000);
     EXPECT_THAT(read_to_diary(), HasSubstr("日目に救助を呼んで脱出！"));
     EXPECT_EQ(g.g_obj_ed.end_id, 12);
+}
+
+// Once she knows the coast well she thinks of an old radio; its call brings a band of pirates to the
+// beach, and beating them wins their ship.
+TEST_F(EscapeByTaps, ThePiratesShip) {
+    prepare_heroine(30);
+    g.最大体力 = g.体力 = 4000;  // a band of pirates is a long fight
+    build_lookouts();
+    practise_with_plenty();
+    for (const auto& [part, count] : {std::pair{"銅", 2}, {"磁鉄鉱", 1}, {"針金", 3}, {"電池", 1}})
+        carry(part, count);
+    carry_tool("鎖分銅", 80);
+    carry_tool("鋼のよろい", 100);
+    come_to_mind_exploring(Terrain::beach, "旧式通信機");
+    equip("btn_armo", "鎖分銅");
+    if (can_tap("win_main.mc_mainstat.btn_defence")) equip("btn_defence", "鋼のよろい");
+    ASSERT_EQ(body::equipped_id(g, Slot::weapon), item("鎖分銅"));
+    make_any("旧式通信機");
+    ASSERT_TRUE(heard("どうやら船が助けに来てくれるようだ。")) << tail();
+
+    explore_at([&] { return nearest(Terrain::beach); },
+               [&] { return heard("沖に泊めてある海賊船を手に入れた！！"); });
+    EXPECT_THAT(set_out("海賊船"), HasSubstr("日目に海賊船で脱出！"));
+    EXPECT_EQ(g.g_obj_ed.end_id, 17);
 }
 
 // Three beasts make themselves heard as more of the map is known, each in a cell of its own terrain; the
