@@ -29,7 +29,7 @@ protected:
     // Strong, skilled and well supplied, on `day`.
     void prepare_heroine(int day) {
         g.日数 = day;
-        g.最大体力 = g.体力 = 1000;
+        g.最大体力 = g.体力 = 4000;
         g.最大渇き = 200;
         g.渇き = 200;
         g.最大睡眠 = 3000;
@@ -484,7 +484,6 @@ TEST_F(EscapeByTaps, TheRadioBringsRescue) {
 // beach, and beating them wins their ship.
 TEST_F(EscapeByTaps, ThePiratesShip) {
     prepare_heroine(30);
-    g.最大体力 = g.体力 = 4000;  // a band of pirates is a long fight
     build_lookouts();
     practise_with_plenty();
     for (const auto& [part, count] : {std::pair{"銅", 2}, {"磁鉄鉱", 1}, {"針金", 3}, {"電池", 1}})
