@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -41,7 +40,7 @@ protected:
         g.最大器用さ = 35;
         g.器用さ = 35;
         g.攻撃力 = 150;
-        for (int n = 0; n < 400; ++n) world::add_food(g, item("かつお節"));
+        for (int n = 0; n < 1000; ++n) world::add_food(g, item("かつお節"));
         for (int n = 0; n < 40; ++n)
             g.水入れ容器.push_back({.入れ物id = core::ペットボトルid,
                                     .水質 = WaterQuality::clean,
@@ -119,7 +118,6 @@ protected:
         tap(path);
         count();
         resolve();
-        trace(path);
     }
 
     // Back to the command bar from any window.
@@ -183,13 +181,6 @@ protected:
     void explore() {
         care();
         press("win_main.mc_cmdbtn1.btn_1");
-    }
-
-    void trace(std::string_view path) {
-        if (std::getenv("ESCAPE_TRACE"))
-            std::cerr << "water " << water() << " food " << g.食べ物詳細.size() << " day " << g.日数 << " hp "
-                      << g.体力 << "/" << g.最大体力 << " thirst " << g.渇き << "/" << g.最大渇き << " sleep "
-                      << g.睡眠 << " str " << g.腕力 << " " << path << "\n";
     }
 
     // Explores until the second page of commands offers `button`, as the commands open with practice.
@@ -363,6 +354,33 @@ protected:
         ASSERT_TRUE(g.g_開示アイテムobj.製作.contains(item(wanted))) << wanted << " never came to mind";
     }
 
+    // From the huts to the call for help on the mended radio.
+    void call_for_help() {
+        for (const char* part : {"電線", "電線", "電池", "基板"}) carry(part, 1);
+        const RadioChain::Huts& huts = g.g_ev.e1.id1_o;
+        const auto nearest_hut = [&] {
+            Cell best = huts.no1_o.地点arr;
+            for (Cell cell : {huts.no2_o.地点arr, huts.no3_o.地点arr}) {
+                if (distance(cell, here()) < distance(best, here())) best = cell;
+            }
+            return best;
+        };
+        explore_at(nearest_hut, [&] { return heard("古びた小屋を見つけた"); });
+        std::optional<Cell> next = named_cell(0);
+        ASSERT_TRUE(next);
+        explore_at([&] { return *next; }, [&] { return heard("朽ちかけた小屋を見つけた"); });
+        next = named_cell(log.rfind("朽ちかけた小屋"));
+        ASSERT_TRUE(next);
+        explore_at([&] { return *next; }, [&] { return heard("あなたがコロ？"); });
+
+        // A mended radio comes to mind once she has slept with the broken one beside her.
+        sleep();
+        practise_with_plenty();
+        think_of(RecipeCategory::tool, "通信機");
+        make_any("通信機");
+        ASSERT_TRUE(heard("通信機で救助を呼んだ！")) << tail();
+    }
+
     // Sets out by `name` and reads on to the diary. Gives the diary's result line.
     std::string set_out(std::string_view name) {
         care();
@@ -391,12 +409,6 @@ protected:
             if (!done()) explore();
             // A challenge that waits for an answer is answered with a shout.
             if (log.find("まるで返事を待っているかのようだ", before) != std::string::npos) second_page(2);
-            if (std::getenv("ESCAPE_TRACE") && explorations % 50 == 0)
-                std::cerr << "at " << here().x << "," << here().y << " degree "
-                          << g.g_地点別探索度[world::here_id(g)] << " revealed " << g.g_りびーるp << " tiger "
-                          << g.g_ev.e7.id1_o.f0 << " " << g.g_ev.e7.id1_o.地点arr.x << ","
-                          << g.g_ev.e7.id1_o.地点arr.y << " need " << g.g_ev.e7.id1_o.探索度 << " armed "
-                          << g.g_ev.e7.id1_o.now_f << "\n";
         }
         ASSERT_TRUE(done()) << tail();
     }
@@ -448,31 +460,8 @@ TEST_F(EscapeByTaps, TheRaft) {
 TEST_F(EscapeByTaps, TheRadioBringsRescue) {
     prepare_heroine(30);
     build_lookouts();
-    for (const char* part : {"電線", "電線", "電池", "基板"}) carry(part, 1);
-    const RadioChain::Huts& huts = g.g_ev.e1.id1_o;
-    const auto nearest_hut = [&] {
-        Cell best = huts.no1_o.地点arr;
-        for (Cell cell : {huts.no2_o.地点arr, huts.no3_o.地点arr}) {
-            if (std::abs(cell.x - here().x) + std::abs(cell.y - here().y) <
-                std::abs(best.x - here().x) + std::abs(best.y - here().y))
-                best = cell;
-        }
-        return best;
-    };
-    explore_at(nearest_hut, [&] { return heard("古びた小屋を見つけた"); });
-    std::optional<Cell> next = named_cell(0);
-    ASSERT_TRUE(next);
-    explore_at([&] { return *next; }, [&] { return heard("朽ちかけた小屋を見つけた"); });
-    next = named_cell(log.rfind("朽ちかけた小屋"));
-    ASSERT_TRUE(next);
-    explore_at([&] { return *next; }, [&] { return heard("あなたがコロ？"); });
-
-    // A mended radio comes to mind once she has slept with the broken one beside her.
-    sleep();
-    practise_with_plenty();
-    think_of(RecipeCategory::tool, "通信機");
-    make_any("通信機");
-    ASSERT_TRUE(heard("通信機で救助を呼んだ！")) << tail();
+    call_for_help();
+    if (HasFatalFailure()) return;
 
     // In the open, she explores on until the helicopter comes.
     explore_at([&] { return nearest(Terrain::grassland); }, [&] { return g.g_obj_ed.クリア; }, 5000);
