@@ -397,6 +397,7 @@ protected:
             count();
             resolve();
         }
+        EXPECT_TRUE(on_screen("win_main.mc_diary")) << tail();
         return text("win_main.mc_diary.mc_p1.tf_result");
     }
 
