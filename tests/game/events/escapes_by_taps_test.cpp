@@ -92,7 +92,10 @@ protected:
             } else if (can_tap("win_dialog.btn_decide")) {
                 tap("win_dialog.btn_decide");
             } else if (g.scene == Scene::battle && can_tap("win_main.mc_bat_cmdbtn.btn_1")) {
-                tap("win_main.mc_bat_cmdbtn.btn_1");
+                // She runs from the dolphin, whom she hopes to befriend.
+                tap(g.id == core::m_イルカid && can_tap("win_main.mc_bat_cmdbtn.btn_2")
+                        ? "win_main.mc_bat_cmdbtn.btn_2"
+                        : "win_main.mc_bat_cmdbtn.btn_1");
             } else {
                 return;
             }
@@ -468,6 +471,37 @@ TEST_F(EscapeByTaps, TheRadioBringsRescue) {
     explore_at([&] { return nearest(Terrain::grassland); }, [&] { return g.g_obj_ed.クリア; }, 5000);
     EXPECT_THAT(read_to_diary(), HasSubstr("日目に救助を呼んで脱出！"));
     EXPECT_EQ(g.g_obj_ed.end_id, 12);
+}
+
+// Grown wild from living rough, she understands the dolphin, which asks her to stop a poacher on another
+// beach; beating him twice wins his boat.
+TEST_F(EscapeByTaps, ThePoachersBoat) {
+    prepare_heroine(30);
+    build_lookouts();
+    const DolphinChain::Home& home = g.g_ev.e0.id1_o;
+    const PoacherChain::Poacher& poacher = g.g_ev.e5.id2_o;
+    // Another beach than this one, while the one that she looks for is not known.
+    const auto other_beach = [&](std::optional<Cell> avoid) {
+        std::optional<Cell> best;
+        for (Cell cell : world::all_cells()) {
+            if (world::terrain_at(g, cell) != Terrain::beach || cell == here() || (avoid && cell == *avoid))
+                continue;
+            if (!best || distance(cell, here()) < distance(*best, here())) best = cell;
+        }
+        return *best;
+    };
+    reveal(100);
+    explore_at(
+        [&] {
+            if (g.感情 != Emotion::野生化) return here();
+            return home.f0 ? home.地点arr : other_beach(std::nullopt);
+        },
+        [&] { return heard("野生の力で、その声に耳をかたむけた"); }, 6000);
+    explore_at([&] { return poacher.f0 ? poacher.地点arr : other_beach(home.地点arr); },
+               [&] { return heard("沖に泊めてある老朽化した密漁船を手に入れた"); });
+    sleep();  // rested for the crossing; one boat in ten bursts on the way, and this seed's does not
+    EXPECT_THAT(set_out("密漁船"), HasSubstr("日目に密漁船で脱出！"));
+    EXPECT_EQ(g.g_obj_ed.end_id, 16);
 }
 
 // Once she knows the coast well she thinks of an old radio; its call brings a band of pirates to the
