@@ -57,7 +57,7 @@ protected:
 
     // Takes up `name` from the list that the panel's `button` opens.
     void equip(std::string_view button, std::string_view name) {
-        press(base::cat("win_main.mc_mainstat.", button));
+        open(base::cat("win_main.mc_mainstat.", button), "win_main.mc_d_list.li_1.btn_decide");
         choose_row("mc_d_list", name);
         for (int taps = 0; taps < 3 && can_tap("win_main.mc_mc_sw.btn_decide"); ++taps)
             press("win_main.mc_mc_sw.btn_decide");
@@ -384,6 +384,33 @@ protected:
         ASSERT_TRUE(heard("通信機で救助を呼んだ！")) << tail();
     }
 
+    // Grown wild, she hears the dolphin out and beats the poacher that it tells of.
+    void stop_the_poacher() {
+        reveal(100);
+        explore_at(
+            [&] {
+                if (g.感情 != Emotion::野生化) return here();
+                return dolphins_home().f0 ? dolphins_home().地点arr : other_beach(std::nullopt);
+            },
+            [&] { return heard("野生の力で、その声に耳をかたむけた"); }, 6000);
+        const PoacherChain::Poacher& poacher = g.g_ev.e5.id2_o;
+        explore_at([&] { return poacher.f0 ? poacher.地点arr : other_beach(dolphins_home().地点arr); },
+                   [&] { return heard("沖に泊めてある老朽化した密漁船を手に入れた"); });
+    }
+
+    const DolphinChain::Home& dolphins_home() const { return g.g_ev.e0.id1_o; }
+
+    // The nearest beach but this one and `avoid`, while the one that she looks for is not known.
+    Cell other_beach(std::optional<Cell> avoid) const {
+        std::optional<Cell> best;
+        for (Cell cell : world::all_cells()) {
+            if (world::terrain_at(g, cell) != Terrain::beach || cell == here() || (avoid && cell == *avoid))
+                continue;
+            if (!best || distance(cell, here()) < distance(*best, here())) best = cell;
+        }
+        return best.value_or(here());
+    }
+
     // Sets out by `name` and reads on to the diary. Gives the diary's result line.
     std::string set_out(std::string_view name) {
         care();
@@ -478,30 +505,32 @@ TEST_F(EscapeByTaps, TheRadioBringsRescue) {
 TEST_F(EscapeByTaps, ThePoachersBoat) {
     prepare_heroine(30);
     build_lookouts();
-    const DolphinChain::Home& home = g.g_ev.e0.id1_o;
-    const PoacherChain::Poacher& poacher = g.g_ev.e5.id2_o;
-    // Another beach than this one, while the one that she looks for is not known.
-    const auto other_beach = [&](std::optional<Cell> avoid) {
-        std::optional<Cell> best;
-        for (Cell cell : world::all_cells()) {
-            if (world::terrain_at(g, cell) != Terrain::beach || cell == here() || (avoid && cell == *avoid))
-                continue;
-            if (!best || distance(cell, here()) < distance(*best, here())) best = cell;
-        }
-        return *best;
-    };
-    reveal(100);
-    explore_at(
-        [&] {
-            if (g.感情 != Emotion::野生化) return here();
-            return home.f0 ? home.地点arr : other_beach(std::nullopt);
-        },
-        [&] { return heard("野生の力で、その声に耳をかたむけた"); }, 6000);
-    explore_at([&] { return poacher.f0 ? poacher.地点arr : other_beach(home.地点arr); },
-               [&] { return heard("沖に泊めてある老朽化した密漁船を手に入れた"); });
+    stop_the_poacher();
+    if (HasFatalFailure()) return;
     sleep();  // rested for the crossing; one boat in ten bursts on the way, and this seed's does not
     EXPECT_THAT(set_out("密漁船"), HasSubstr("日目に密漁船で脱出！"));
     EXPECT_EQ(g.g_obj_ed.end_id, 16);
+}
+
+// With the poacher gone, the wild girl is offered a ride; warmly dressed, she clings on across the sea
+// until a shark attacks, and beating it brings her home.
+TEST_F(EscapeByTaps, TheDolphinsRide) {
+    prepare_heroine(30);
+    build_lookouts();
+    stop_the_poacher();
+    if (HasFatalFailure()) return;
+    explore_at([&] { return g.感情 == Emotion::野生化 ? dolphins_home().地点arr : here(); },
+               [&] { return heard("密猟者を追い払ったと伝えると、大喜びで跳ねた。"); }, 6000);
+    // Making something to wear opens her armour to changes; then she puts on the warmest that she has.
+    practise_with_plenty();
+    make_any("葉っぱのポンチョ");
+    carry_tool("ミンクのコート", 100);
+    // The wild wear nothing; handiwork brings her back to herself.
+    for (int works = 0; works < 60 && g.感情 == Emotion::野生化; ++works) make_any("葉っぱのポンチョ");
+    equip("btn_defence", "ミンクのコート");
+    ASSERT_EQ(body::equipped_id(g, Slot::armour), item("ミンクのコート"));
+    EXPECT_THAT(set_out("イルカ"), HasSubstr("日目にいるかに乗って脱出！"));
+    EXPECT_EQ(g.g_obj_ed.end_id, 19);
 }
 
 // Once she knows the coast well she thinks of an old radio; its call brings a band of pirates to the
