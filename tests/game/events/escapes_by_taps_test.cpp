@@ -1,0 +1,579 @@
+// Ways off the island played by taps alone, from a strong heroine late in her stay to the diary. Only
+// her body, skills, belongings, facilities and the day are prepared; the story is left as the new island
+// made it, and she walks, explores, fights and builds her way through it.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "game/body/slots.h"
+#include "game/core/tables/ids.h"
+#include "game/results/ending.h"
+#include "game/world/facilities.h"
+#include "game/world/inventory.h"
+#include "game/world/island.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class EscapeByTaps : public Ending {
+protected:
+    static constexpr int most_taps = 20000;
+
+    // Strong, skilled and well supplied, on `day`.
+    void prepare_heroine(int day) {
+        g.日数 = day;
+        g.最大体力 = g.体力 = 4000;
+        g.最大渇き = 200;
+        g.渇き = 200;
+        g.最大睡眠 = 3000;
+        g.睡眠 = 3000;
+        g.最大腕力 = 150;
+        g.腕力 = 150;
+        g.最大敏捷性 = 150;
+        g.敏捷性 = 150;
+        g.最大器用さ = 35;
+        g.器用さ = 35;
+        g.攻撃力 = 150;
+        for (int n = 0; n < 1000; ++n) world::add_food(g, item("かつお節"));
+        for (int n = 0; n < 40; ++n)
+            g.水入れ容器.push_back({.入れ物id = core::ペットボトルid,
+                                    .水質 = WaterQuality::clean,
+                                    .量 = 500,
+                                    .空 = false,
+                                    .耐久 = 50});
+    }
+
+    double water() const {
+        double amount = 0;
+        for (const WaterContainer& container : g.水入れ容器) amount += container.量;
+        return amount;
+    }
+
+    // Takes up `name` from the list that the panel's `button` opens.
+    void equip(std::string_view button, std::string_view name) {
+        open(base::cat("win_main.mc_mainstat.", button), "win_main.mc_d_list.li_1.btn_decide");
+        choose_row("mc_d_list", name);
+        for (int taps = 0; taps < 3 && can_tap("win_main.mc_mc_sw.btn_decide"); ++taps)
+            press("win_main.mc_mc_sw.btn_decide");
+        leave();
+    }
+
+    // The materials of the plainest buildings, and a lighter.
+    void practise_with_plenty() {
+        for (const char* material :
+             {"木の枝", "枯れ草", "平たい石", "粘土", "太い枝", "縄", "大きな葉", "竹", "石", "つる"})
+            carry(material, 400);
+        carry_tool("ライター", 500);
+    }
+
+    // A lookout on every cell, so that each exploration goes far.
+    void build_lookouts() {
+        for (Cell cell : world::all_cells()) g.設置物リスト[cell.id()].push_back({item("展望台"), 100000});
+        world::使用設備チェック(g);
+    }
+
+    void carry(std::string_view name, int count) { world::add_count(g, item(name), count); }
+    void carry_tool(std::string_view name, int durability) { world::add_tool(g, item(name), durability); }
+
+    Cell here() const { return world::here(g); }
+
+    // Confirms, fights and reads whatever stands between her and the command bar.
+    void resolve() {
+        for (int taps = 0; taps < 1000; ++taps) {
+            settle();
+            if (g.クリック有効 && (can_tap("win_main.btn_msg_next") || can_tap("win_main.mc_msg"))) {
+                log += read_messages() + "\n";
+            } else if (can_tap("win_dialog.btn_decide")) {
+                tap("win_dialog.btn_decide");
+            } else if (g.scene == Scene::battle && can_tap("win_main.mc_bat_cmdbtn.btn_1")) {
+                // She runs from the dolphin, whom she hopes to befriend.
+                tap(g.id == core::m_イルカid && can_tap("win_main.mc_bat_cmdbtn.btn_2")
+                        ? "win_main.mc_bat_cmdbtn.btn_2"
+                        : "win_main.mc_bat_cmdbtn.btn_1");
+            } else {
+                return;
+            }
+            count();
+        }
+        FAIL() << "stuck:\n" << tail();
+    }
+
+    void count() {
+        if (++taps_ > most_taps) throw std::runtime_error("too many taps:\n" + tail());
+    }
+
+    void press(std::string_view path) {
+        resolve();
+        if (!can_tap(path)) {
+            wait(2000);
+            resolve();
+        }
+        if (!can_tap(path)) {
+            throw std::runtime_error(base::cat(path, " cannot be tapped; the screen offers ",
+                                               base::join(targets(), " "), "\n", tail()));
+        }
+        tap(path);
+        count();
+        resolve();
+    }
+
+    // Back to the command bar from any window.
+    void leave() {
+        for (int taps = 0; taps < 10 && !can_tap("win_main.mc_cmdbtn1.btn_1"); ++taps) {
+            if (can_tap("win_main.mc_map.btn_back")) {
+                press("win_main.mc_map.btn_back");
+            } else if (can_tap("win_main.mc_common.btn_back2")) {
+                press("win_main.mc_common.btn_back2");
+            } else if (can_tap("win_main.mc_common.btn_back")) {
+                press("win_main.mc_common.btn_back");
+            } else {
+                resolve();
+            }
+        }
+    }
+
+    // She drinks and eats as a player would, before she runs low.
+    void care() {
+        if (g.scene != Scene::main && g.scene != Scene::travel) return;
+        if (g.渇き < g.最大渇き * 0.5 && water() > 0) {
+            open("win_main.mc_cmdbtn1.btn_3", "win_main.mc_eat.btn_3");
+            press("win_main.mc_eat.btn_3");
+            press("win_main.mc_list.li_1.btn_decide");
+            leave();
+        }
+        if (g.睡眠 < g.最大睡眠 * 0.3 && g.scene == Scene::main) sleep();
+        if (g.体力 < g.最大体力 * 0.5 && !g.食べ物詳細.empty()) {
+            for (const char* shelf : {"win_main.mc_eat.btn_2", "win_main.mc_eat.btn_1"}) {
+                open("win_main.mc_cmdbtn1.btn_3", shelf);
+                press(shelf);
+                while (can_tap("win_main.mc_common.btn_left2")) press("win_main.mc_common.btn_left2");
+                if (can_tap("win_main.mc_list.li_1.btn_decide")) {
+                    press("win_main.mc_list.li_1.btn_decide");
+                    for (int more = 1; more < 4 && can_tap("win_main.mc_eat_subwin.btn_tapable_up_e"); ++more)
+                        press("win_main.mc_eat_subwin.btn_tapable_up_e");
+                    press("win_main.mc_eat_subwin.btn_decide");
+                    break;
+                }
+                leave();
+            }
+            leave();
+        }
+    }
+
+    void sleep() {
+        open("win_main.mc_cmdbtn1.btn_2", "win_main.mc_rest.mc_sleep.btn_decide");
+        press("win_main.mc_rest.mc_sleep.btn_decide");
+        leave();
+    }
+
+    // Taps a command until `opens` can be tapped: a need of the body may answer the first tap instead.
+    void open(std::string_view command, std::string_view opens) {
+        for (int tries = 0; tries < 3; ++tries) {
+            press(command);
+            if (can_tap(opens)) return;
+        }
+        press(opens);  // to say why not
+    }
+
+    void explore() {
+        care();
+        press("win_main.mc_cmdbtn1.btn_1");
+    }
+
+    // Explores until the second page of commands offers `button`, as the commands open with practice.
+    void second_page(int button) {
+        const std::string path = base::cat("win_main.mc_cmdbtn2.btn_", button);
+        for (int tries = 0; tries < 500; ++tries) {
+            open("win_main.mc_cmdbtn1.btn_4", "win_main.mc_cmdbtn2.btn_7");
+            if (can_tap(path)) return press(path);
+            press("win_main.mc_cmdbtn2.btn_7");
+            explore();
+        }
+        FAIL() << path << " never opened:\n" << tail();
+    }
+
+    // Walks cell by cell, as the map offers only neighbours.
+    void travel_to(Cell target) {
+        while (here() != target && !g.g_obj_ed.クリア) {
+            const Cell from = here();
+            Cell next = from;
+            if (from.x != target.x) {
+                next.x += target.x > from.x ? 1 : -1;
+            } else {
+                next.y += target.y > from.y ? 1 : -1;
+            }
+            const std::string clip = base::cat("win_main.mc_map.mc", next.x, next.y);
+            // A need of the body or a listless mood may keep the map closed for a while.
+            for (int tries = 0; tries < 20; ++tries) {
+                care();
+                second_page(3);
+                if (can_tap(clip)) break;
+                leave();
+                explore();
+            }
+            press(clip);
+            while (g.scene == Scene::travel || g.scene == Scene::confirm_return) {
+                care();
+                press("win_main.mc_cmdbtn1.btn_1");
+            }
+        }
+    }
+
+    static int distance(Cell a, Cell b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
+
+    // The nearest cell that the map shows to be of `terrain`; she walks towards hidden cells until one is.
+    Cell nearest(Terrain terrain) {
+        for (int walks = 0; walks < 60; ++walks) {
+            std::optional<Cell> seen, hidden;
+            for (Cell cell : world::all_cells()) {
+                std::optional<Cell>& best = g.りびーる[cell.id()] ? seen : hidden;
+                if (g.りびーる[cell.id()] && world::terrain_at(g, cell) != terrain) continue;
+                if (!best || distance(cell, here()) < distance(*best, here())) best = cell;
+            }
+            if (seen) return *seen;
+            if (!hidden) break;
+            travel_to(*hidden);
+        }
+        throw std::runtime_error("the island has no such terrain");
+    }
+
+    // Finds `name` among the rows of the list on screen, turning its pages, and taps it.
+    void choose_row(std::string_view list, std::string_view name) {
+        if (find_row(list, name)) return;
+        std::string rows;
+        for (int row = 1; row <= 10; ++row) {
+            const std::string base_path = base::cat("win_main.", list, ".li_", row);
+            if (on_screen(base_path)) rows += text(base_path + ".tf_name") + "|";
+        }
+        throw std::runtime_error(base::cat(name, " is not in the list of ", rows, "; the screen offers ",
+                                           base::join(targets(), " ")));
+    }
+
+    bool find_row(std::string_view list, std::string_view name) {
+        while (can_tap("win_main.mc_common.btn_left2")) press("win_main.mc_common.btn_left2");
+        for (int page = 0; page < 30; ++page) {
+            for (int row = 1; row <= 10; ++row) {
+                const std::string base_path = base::cat("win_main.", list, ".li_", row);
+                if (on_screen(base_path) && text(base_path + ".tf_name").ends_with(base::cat(" ", name)))
+                    return press(base_path + ".btn_decide"), true;
+            }
+            if (!can_tap("win_main.mc_common.btn_right2")) break;
+            press("win_main.mc_common.btn_right2");
+        }
+        return false;
+    }
+
+    // Makes one of `name` from the recipes that she knows.
+    // Makes `name` from whichever list of crafts holds it.
+    std::string made_from_any(std::string_view name) {
+        for (const RecipeCategory category :
+             {RecipeCategory::tool, RecipeCategory::equipment, RecipeCategory::facility}) {
+            care();
+            const std::string list = base::cat("win_main.mc_make.btn_", base::code(category));
+            open("win_main.mc_cmdbtn1.btn_5", list);
+            press(list);
+            if (find_row("mc_list", name)) return decide(name);
+            leave();
+        }
+        return base::cat(name, " is in no list");
+    }
+
+    // Practises on plain things while her skill falls short.
+    void make_any(std::string_view name) {
+        std::string why;
+        for (int works = 0; works < 300 && !(why = made_from_any(name)).empty(); ++works) {
+            if (why.find("器用さ") == std::string::npos) FAIL() << why << tail();
+            try_make(RecipeCategory::tool, "竹の水筒");
+        }
+        if (!why.empty()) FAIL() << why << tail();
+    }
+
+    // Gives why not, or nothing once it is made.
+    std::string try_make(RecipeCategory category, std::string_view name) {
+        care();
+        const std::string list = base::cat("win_main.mc_make.btn_", base::code(category));
+        open("win_main.mc_cmdbtn1.btn_5", list);
+        press(list);
+        choose_row("mc_list", name);
+        return decide(name);
+    }
+
+    // At a recipe's window: makes one, or gives why not.
+    std::string decide(std::string_view name) {
+        if (!can_tap("win_main.mc_mc_sw.btn_decide") && !on_screen("win_main.mc_mc_sw.mc_multi")) {
+            std::string lacking;
+            for (int row = 1; row <= 12; ++row) {
+                const std::string line = base::cat("win_main.mc_mc_sw.mc_needs.li_", row);
+                if (on_screen(line + ".mc_lack"))
+                    lacking += text(line + ".tf_li") + "=" + text(line + ".tf_my") + " ";
+            }
+            press("win_main.mc_mc_sw.btn_cancel");
+            leave();
+            return base::cat("cannot make ", name, ": lacking ", lacking, "\n");
+        }
+        press(on_screen("win_main.mc_mc_sw.mc_multi") ? "win_main.mc_mc_sw.mc_multi.btn_do"
+                                                      : "win_main.mc_mc_sw.btn_decide");
+        leave();
+        return "";
+    }
+
+    void make(RecipeCategory category, std::string_view name) {
+        if (const std::string why = try_make(category, name); !why.empty()) FAIL() << why << tail();
+    }
+
+    // Makes what she can of `category` until her growing skill brings `wanted` to mind.
+    void think_of(RecipeCategory category, std::string_view wanted) {
+        const std::vector<const char*> practice =
+            category == RecipeCategory::facility
+                ? std::vector{"かまど", "草のテント", "ハンモック", "葉っぱの屋根", "草のベッド", "たき火"}
+                : std::vector{"竹の水筒", "わらじ", "きりもみ棒"};
+        for (int works = 0; works < 400 && !g.g_開示アイテムobj.製作.contains(item(wanted)); ++works) {
+            std::string why;
+            bool made = false;
+            for (const char* name : practice) {
+                if (!g.g_開示アイテムobj.製作.contains(item(name))) continue;
+                const std::string not_made = try_make(category, name);
+                if ((made = not_made.empty())) break;
+                why += not_made;
+            }
+            if (!made) FAIL() << "nothing left to practise on: " << why << tail();
+        }
+        ASSERT_TRUE(g.g_開示アイテムobj.製作.contains(item(wanted))) << wanted << " never came to mind";
+    }
+
+    // Explores a cell of `terrain`, practising now and then, until `wanted` comes to mind.
+    void come_to_mind_exploring(Terrain terrain, std::string_view wanted) {
+        for (int round = 0; round < 200 && !g.g_開示アイテムobj.製作.contains(item(wanted)); ++round) {
+            travel_to(nearest(terrain));
+            for (int n = 0; n < 5; ++n) explore();
+            try_make(RecipeCategory::tool, "竹の水筒");
+        }
+        ASSERT_TRUE(g.g_開示アイテムobj.製作.contains(item(wanted))) << wanted << " never came to mind";
+    }
+
+    // From the huts to the call for help on the mended radio.
+    void call_for_help() {
+        for (const char* part : {"電線", "電線", "電池", "基板"}) carry(part, 1);
+        const RadioChain::Huts& huts = g.g_ev.e1.id1_o;
+        const auto nearest_hut = [&] {
+            Cell best = huts.no1_o.地点arr;
+            for (Cell cell : {huts.no2_o.地点arr, huts.no3_o.地点arr}) {
+                if (distance(cell, here()) < distance(best, here())) best = cell;
+            }
+            return best;
+        };
+        explore_at(nearest_hut, [&] { return heard("古びた小屋を見つけた"); });
+        std::optional<Cell> next = named_cell(0);
+        ASSERT_TRUE(next);
+        explore_at([&] { return *next; }, [&] { return heard("朽ちかけた小屋を見つけた"); });
+        next = named_cell(log.rfind("朽ちかけた小屋"));
+        ASSERT_TRUE(next);
+        explore_at([&] { return *next; }, [&] { return heard("あなたがコロ？"); });
+
+        // A mended radio comes to mind once she has slept with the broken one beside her.
+        sleep();
+        practise_with_plenty();
+        think_of(RecipeCategory::tool, "通信機");
+        make_any("通信機");
+        ASSERT_TRUE(heard("通信機で救助を呼んだ！")) << tail();
+    }
+
+    // Grown wild, she hears the dolphin out and beats the poacher that it tells of.
+    void stop_the_poacher() {
+        reveal(100);
+        explore_at(
+            [&] {
+                if (g.感情 != Emotion::野生化) return here();
+                return dolphins_home().f0 ? dolphins_home().地点arr : other_beach(std::nullopt);
+            },
+            [&] { return heard("野生の力で、その声に耳をかたむけた"); }, 6000);
+        const PoacherChain::Poacher& poacher = g.g_ev.e5.id2_o;
+        explore_at([&] { return poacher.f0 ? poacher.地点arr : other_beach(dolphins_home().地点arr); },
+                   [&] { return heard("沖に泊めてある老朽化した密漁船を手に入れた"); });
+    }
+
+    const DolphinChain::Home& dolphins_home() const { return g.g_ev.e0.id1_o; }
+
+    // The nearest beach but this one and `avoid`, while the one that she looks for is not known.
+    Cell other_beach(std::optional<Cell> avoid) const {
+        std::optional<Cell> best;
+        for (Cell cell : world::all_cells()) {
+            if (world::terrain_at(g, cell) != Terrain::beach || cell == here() || (avoid && cell == *avoid))
+                continue;
+            if (!best || distance(cell, here()) < distance(*best, here())) best = cell;
+        }
+        return best.value_or(here());
+    }
+
+    // Sets out by `name` and reads on to the diary. Gives the diary's result line.
+    std::string set_out(std::string_view name) {
+        care();
+        second_page(5);
+        choose_row("mc_d_list", name);
+        return read_to_diary();
+    }
+
+    // From the ending's pages through the result to the diary. Gives the diary's result line.
+    std::string read_to_diary() {
+        resolve();
+        for (int taps = 0; taps < 50 && !on_screen("win_main.mc_diary"); ++taps) {
+            tap_at({205, 300});
+            count();
+            resolve();
+        }
+        EXPECT_TRUE(on_screen("win_main.mc_diary")) << tail();
+        return text("win_main.mc_diary.mc_p1.tf_result");
+    }
+
+    // Explores until `done`, walking to `where()` first each time.
+    template <class Where, class Done>
+    void explore_at(Where where, Done done, int most = 3000) {
+        for (int explorations = 0; explorations < most && !done(); ++explorations) {
+            travel_to(where());
+            const std::size_t before = log.size();
+            if (!done()) explore();
+            // A challenge that waits for an answer is answered with a shout.
+            if (log.find("まるで返事を待っているかのようだ", before) != std::string::npos) second_page(2);
+        }
+        ASSERT_TRUE(done()) << tail();
+    }
+
+    void reveal(int percent) {
+        for (Cell cell : world::all_cells()) {
+            if (g.g_りびーるp >= percent) return;
+            if (!g.りびーる[cell.id()]) travel_to(cell);
+        }
+    }
+
+    // The last cell that the messages named, as notes name them.
+    std::optional<Cell> named_cell(std::size_t since) const {
+        const std::size_t at = log.rfind("地点（ ");
+        if (at == std::string::npos || at < since) return std::nullopt;
+        Cell cell;
+        if (std::sscanf(log.c_str() + at + std::string_view("地点（ ").size(), "%d , %d", &cell.x, &cell.y) !=
+            2)
+            return std::nullopt;
+        return cell;
+    }
+
+    bool heard(std::string_view words) const { return log.find(words) != std::string::npos; }
+
+    std::string tail() const { return log.size() > 3000 ? log.substr(log.size() - 3000) : log; }
+
+    std::string log;
+    int taps_ = 0;
+};
+
+TEST_F(EscapeByTaps, TheRaft) {
+    prepare_heroine(30);
+    carry("丸太", 12);
+    carry("縄", 10);
+    carry("丈夫な帆布", 1);
+    carry("流木", 6);
+    carry_tool("石の斧", 100);
+    reveal(25);
+    travel_to(nearest(Terrain::beach));
+    practise_with_plenty();
+    think_of(RecipeCategory::facility, "いかだ");
+    make(RecipeCategory::facility, "いかだ");
+    EXPECT_THAT(set_out("いかだ"), HasSubstr("日目にいかだで脱出！"));
+    EXPECT_EQ(g.g_obj_ed.end_id, 11);
+}
+
+// The huts lead from one to the next by their notes; the dog at the last brings the broken radio, which
+// calls for help once it is mended, and the helicopter comes on a fine day after the next disaster.
+TEST_F(EscapeByTaps, TheRadioBringsRescue) {
+    prepare_heroine(30);
+    build_lookouts();
+    call_for_help();
+    if (HasFatalFailure()) return;
+
+    // In the open, she explores on until the helicopter comes.
+    explore_at([&] { return nearest(Terrain::grassland); }, [&] { return g.g_obj_ed.クリア; }, 5000);
+    EXPECT_THAT(read_to_diary(), HasSubstr("日目に救助を呼んで脱出！"));
+    EXPECT_EQ(g.g_obj_ed.end_id, 12);
+}
+
+// Grown wild from living rough, she understands the dolphin, which asks her to stop a poacher on another
+// beach; beating him twice wins his boat.
+TEST_F(EscapeByTaps, ThePoachersBoat) {
+    prepare_heroine(30);
+    build_lookouts();
+    stop_the_poacher();
+    if (HasFatalFailure()) return;
+    sleep();  // rested for the crossing; one boat in ten bursts on the way, and this seed's does not
+    EXPECT_THAT(set_out("密漁船"), HasSubstr("日目に密漁船で脱出！"));
+    EXPECT_EQ(g.g_obj_ed.end_id, 16);
+}
+
+// With the poacher gone, the wild girl is offered a ride; warmly dressed, she clings on across the sea
+// until a shark attacks, and beating it brings her home.
+TEST_F(EscapeByTaps, TheDolphinsRide) {
+    prepare_heroine(30);
+    build_lookouts();
+    stop_the_poacher();
+    if (HasFatalFailure()) return;
+    explore_at([&] { return g.感情 == Emotion::野生化 ? dolphins_home().地点arr : here(); },
+               [&] { return heard("密猟者を追い払ったと伝えると、大喜びで跳ねた。"); }, 6000);
+    // Making something to wear opens her armour to changes; then she puts on the warmest that she has.
+    practise_with_plenty();
+    make_any("葉っぱのポンチョ");
+    carry_tool("ミンクのコート", 100);
+    // The wild wear nothing; handiwork brings her back to herself.
+    for (int works = 0; works < 60 && g.感情 == Emotion::野生化; ++works) make_any("葉っぱのポンチョ");
+    equip("btn_defence", "ミンクのコート");
+    ASSERT_EQ(body::equipped_id(g, Slot::armour), item("ミンクのコート"));
+    EXPECT_THAT(set_out("イルカ"), HasSubstr("日目にいるかに乗って脱出！"));
+    EXPECT_EQ(g.g_obj_ed.end_id, 19);
+}
+
+// Once she knows the coast well she thinks of an old radio; its call brings a band of pirates to the
+// beach, and beating them wins their ship.
+TEST_F(EscapeByTaps, ThePiratesShip) {
+    prepare_heroine(30);
+    build_lookouts();
+    practise_with_plenty();
+    for (const auto& [part, count] : {std::pair{"銅", 2}, {"磁鉄鉱", 1}, {"針金", 3}, {"電池", 1}})
+        carry(part, count);
+    carry_tool("鎖分銅", 80);
+    carry_tool("鋼のよろい", 100);
+    come_to_mind_exploring(Terrain::beach, "旧式通信機");
+    equip("btn_armo", "鎖分銅");
+    if (can_tap("win_main.mc_mainstat.btn_defence")) equip("btn_defence", "鋼のよろい");
+    ASSERT_EQ(body::equipped_id(g, Slot::weapon), item("鎖分銅"));
+    make_any("旧式通信機");
+    ASSERT_TRUE(heard("どうやら船が助けに来てくれるようだ。")) << tail();
+
+    explore_at([&] { return nearest(Terrain::beach); },
+               [&] { return heard("沖に泊めてある海賊船を手に入れた！！"); });
+    EXPECT_THAT(set_out("海賊船"), HasSubstr("日目に海賊船で脱出！"));
+    EXPECT_EQ(g.g_obj_ed.end_id, 17);
+}
+
+// Three beasts make themselves heard as more of the map is known, each in a cell of its own terrain; the
+// last is followed by two more, and the lion's defeat crowns her.
+TEST_F(EscapeByTaps, TheKingOfBeasts) {
+    prepare_heroine(40);
+    build_lookouts();
+    const std::tuple<int, Terrain, TigerStep TigerChain::*, const char*> haunts[] = {
+        {25, Terrain::forest, &TigerChain::id1_o, "ブラックタイガーを打ちのめした"},
+        {50, Terrain::mountain, &TigerChain::id2_o, "ホワイトタイガーを打ちのめした"},
+        {75, Terrain::grassland, &TigerChain::id3_o, "ライオンを打ちのめした"},
+    };
+    for (const auto& [percent, terrain, tiger, beaten] : haunts) {
+        reveal(percent);
+        const TigerStep& haunt = g.g_ev.e7.*tiger;
+        explore_at([&] { return haunt.f0 ? haunt.地点arr : nearest(terrain); },
+                   [&] { return heard(beaten); });
+    }
+    EXPECT_THAT(read_to_diary(), HasSubstr("日目に島に住むことにした。"));
+    EXPECT_EQ(g.g_obj_ed.end_id, 15);
+}
+
+}  // namespace
