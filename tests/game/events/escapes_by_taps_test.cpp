@@ -339,7 +339,8 @@ protected:
             for (const char* name : practice) {
                 if (!g.g_開示アイテムobj.製作.contains(item(name))) continue;
                 const std::string not_made = try_make(category, name);
-                if ((made = not_made.empty())) break;
+                made = not_made.empty();
+                if (made) break;
                 why += not_made;
             }
             if (!made) FAIL() << "nothing left to practise on: " << why << tail();
