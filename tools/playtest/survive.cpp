@@ -253,7 +253,8 @@ bool Player::draw_water() {
     for (const int source : {3, 5, 1, 2, 4}) {  // clear water first, the muddy lake last
         const std::string button = base::cat("win_main.mc_water.btn_", source);
         if (!can(button) || d_.element(button + ".mc_btn").frame() != 1) continue;
-        if (!tap(button) || !can("win_main.mc_getwaterlist.btn_decide")) break;
+        // The list's decide button shows only once a container is ticked.
+        if (!tap(button) || !d_.on_screen("win_main.mc_getwaterlist")) break;
         for (int i = 1; i <= 5; ++i) {
             const std::string row = base::cat("win_main.mc_getwaterlist.li_", i);
             if (can(row + ".btn_tapable") && d_.element(row + ".cb").frame() == 1) tap(row + ".btn_tapable");
@@ -453,7 +454,8 @@ SurvivalRun Player::play(ClubId club) {
         if (options_.trace) {
             *options_.trace << "day " << day_ << " " << shown_hour() << "時 hp " << gauge("hp") << " sleep "
                             << gauge("sleep") << " water " << gauge("water") << " health " << gauge("health")
-                            << " toilet " << gauge("toilet") << "\n";
+                            << " toilet " << gauge("toilet") << " sky "
+                            << d_.element("win_main.mc_mainstat.mc_weather").frame() << "\n";
         }
         take_a_turn();
     }

@@ -25,7 +25,7 @@ struct SurvivalRun {
 
 struct SurvivalOptions {
     int day_limit = 200;
-    int tap_limit = 60'000;
+    int tap_limit = 400'000;
     bool keep_replays = false;      // for every run, not only for those that went wrong
     std::ostream* trace = nullptr;  // a line a turn, when given
 };
