@@ -30,15 +30,7 @@ tour long_name
 title
 start
 set 氏名 "長谷川長谷川長谷川長谷川 小夜子小夜子小夜子小夜子"
-tap win_main.mc_cmdbtn1.btn_save
-settle
-tap win_dialog.btn_2
-settle
-relaunch
-title
-tap win_title.mc_title.btn_start
-settle
-read
+do resume
 tap win_main.mc_cmdbtn1.btn_param
 settle
 = handbook

@@ -20,11 +20,35 @@ struct Tour {
     std::vector<std::string> lines;
 };
 
+// "{}" in a pattern stands for the number as it is written, "{2}" for it in two digits.
+std::string with_number(std::string pattern, const std::string& number) {
+    for (const auto& [mark, text] :
+         {std::pair<std::string, std::string>{"{2}", number.size() < 2 ? "0" + number : number},
+          {"{}", number}}) {
+        for (auto at = pattern.find(mark); at != std::string::npos; at = pattern.find(mark, at + text.size()))
+            pattern.replace(at, mark.size(), text);
+    }
+    return pattern;
+}
+
+// `each PATH NAME N...`: show, photograph and hide again, for every N.
+void add_each(std::vector<std::string>& lines, const std::string& line) {
+    std::istringstream words(line.substr(5));
+    std::string path, name;
+    if (!(words >> path >> name)) throw std::runtime_error("each needs a path, a name and numbers: " + line);
+    for (std::string number; words >> number;) {
+        const std::string element = with_number(path, number);
+        lines.push_back("show " + element);
+        lines.push_back("= " + with_number(name, number));
+        lines.push_back("hide " + element);
+    }
+}
+
 std::vector<Tour> tours_of(std::string_view plan) {
     std::vector<Tour> tours;
     std::map<std::string, std::vector<std::string>> steps;
     std::vector<std::string>* adding_to = nullptr;
-    std::istringstream lines{std::string(plan)};
+    std::istringstream lines{base::cat(gallery_steps, "\n", plan)};
     for (std::string line; std::getline(lines, line);) {
         const auto start = line.find_first_not_of(' ');
         if (start == std::string::npos || line[start] == '#') continue;
@@ -40,6 +64,8 @@ std::vector<Tour> tours_of(std::string_view plan) {
             if (named == steps.end())
                 throw std::runtime_error("no steps named " + line.substr(3) + " before");
             adding_to->insert(adding_to->end(), named->second.begin(), named->second.end());
+        } else if (line.starts_with("each ")) {
+            add_each(*adding_to, line);
         } else {
             adding_to->push_back(line);
         }

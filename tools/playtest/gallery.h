@@ -14,12 +14,15 @@ namespace playtest {
 // A plan is script lines with seven more of its own:
 //   tour NAME       starts a new game, launched and nothing more
 //   steps NAME      starts lines that tours below may take up with
-//   do NAME
+//   do NAME         (the steps of `gallery_steps` serve every plan)
 //   relaunch        quits the game and launches it again on the same data, as a player does after a save
 //   = NAME          photographs the stage as NAME.png, and at twice the size as NAME@2x.png
 //   show PATH       makes one element visible, for a picture that only a rare moment of play shows
 //   hide PATH       and hides it again
+//   each PATH NAME N...  shows, photographs and hides PATH as each N in turn: "{}" in PATH and NAME stands
+//                   for N, and "{2}" for N in two digits
 // Lines that start with # are comments.
+extern const std::string_view gallery_steps;
 extern const std::string_view gallery_plan;
 
 struct GalleryReport {

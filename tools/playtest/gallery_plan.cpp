@@ -2,8 +2,8 @@
 
 namespace playtest {
 
-// Tours of the whole game, each from a new launch with data of its own.
-const std::string_view gallery_plan = R"plan(# A player with every record at its largest.
+// The openings that tours share, and that the tests' own plans may take up too.
+const std::string_view gallery_steps = R"plan(# A player with every record at its largest.
 steps veteran
 set myrec {"additem":[],"btr開示アラート":false,"his_obj":[9999,9999,9999,9999,9999,9999,9999,9999],"hunt数":99999,"ic":"","icコンプ率":100,"jkp":999999,"stickers":{},"シール数":99,"プレイ回数":9999,"プレイ回数0":9999,"プレイ回数2":9999,"プレイ回数3":9999,"初期アイテム開示アラート":false,"平均スコア":9999999,"暫定最高ランク":9999,"暫定最高ランクスコア":9999999,"暫定最高ランク時期":99,"最短日数":999,"最長滞在日数":999,"最高スコア":9999999,"最高スコア時期":99,"最高ランク":9999,"最高ランク時期":99,"生還率":100.0,"累計スコア":99999999.0,"脱出成功回数":9999}
 
@@ -47,8 +47,11 @@ set 持ち物.142 99
 set 持ち物.322 99
 set 持ち物.310 99
 do resume
+)plan";
 
-# The launch: the cover, the opening and the bonus for coming back.
+// Tours of the whole game, each from a new launch with data of its own.
+const std::string_view gallery_plan =
+    R"plan(# The launch: the cover, the opening and the bonus for coming back.
 tour launch
 wait 300
 = launch_cover
@@ -479,128 +482,15 @@ settle
 
 tour pictures
 do long_run
-show win_main.mc_bkg.mc0
-= background_0
-hide win_main.mc_bkg.mc0
-show win_main.mc_bkg.mc1
-= background_1
-hide win_main.mc_bkg.mc1
-show win_main.mc_bkg.mc2
-= background_2
-hide win_main.mc_bkg.mc2
-show win_main.mc_bkg.mc3
-= background_3
-hide win_main.mc_bkg.mc3
-show win_main.mc_bkg.mc4
-= background_4
-hide win_main.mc_bkg.mc4
-show win_main.mc_bkg.mc5
-= background_5
-hide win_main.mc_bkg.mc5
-show win_main.mc_bkg.mc6
-= background_6
-hide win_main.mc_bkg.mc6
+each win_main.mc_bkg.mc{} background_{} 0 1 2 3 4 5 6
 show win_main.mc_c_win
-show win_main.mc_c_win.mc1
-= picture_01
-hide win_main.mc_c_win.mc1
-show win_main.mc_c_win.mc2
-= picture_02
-hide win_main.mc_c_win.mc2
-show win_main.mc_c_win.mc3
-= picture_03
-hide win_main.mc_c_win.mc3
-show win_main.mc_c_win.mc4
-= picture_04
-hide win_main.mc_c_win.mc4
-show win_main.mc_c_win.mc5
-= picture_05
-hide win_main.mc_c_win.mc5
-show win_main.mc_c_win.mc6
-= picture_06
-hide win_main.mc_c_win.mc6
-show win_main.mc_c_win.mc7
-= picture_07
-hide win_main.mc_c_win.mc7
-show win_main.mc_c_win.mc8
-= picture_08
-hide win_main.mc_c_win.mc8
-show win_main.mc_c_win.mc9
-= picture_09
-hide win_main.mc_c_win.mc9
-show win_main.mc_c_win.mc10
-= picture_10
-hide win_main.mc_c_win.mc10
-show win_main.mc_c_win.mc11
-= picture_11
-hide win_main.mc_c_win.mc11
-show win_main.mc_c_win.mc12
-= picture_12
-hide win_main.mc_c_win.mc12
-show win_main.mc_c_win.mc13
-= picture_13
-hide win_main.mc_c_win.mc13
-show win_main.mc_c_win.mc14
-= picture_14
-hide win_main.mc_c_win.mc14
-show win_main.mc_c_win.mc15
-= picture_15
-hide win_main.mc_c_win.mc15
-show win_main.mc_c_win.mc42
-= picture_42
-hide win_main.mc_c_win.mc42
-show win_main.mc_c_win.mc24
-= picture_24
-hide win_main.mc_c_win.mc24
-show win_main.mc_c_win.mc25
-= picture_25
-hide win_main.mc_c_win.mc25
-show win_main.mc_c_win.mc26
-= picture_26
-hide win_main.mc_c_win.mc26
-show win_main.mc_c_win.mc27
-= picture_27
-hide win_main.mc_c_win.mc27
-show win_main.mc_c_win.mc28
-= picture_28
-hide win_main.mc_c_win.mc28
-show win_main.mc_c_win.mc29
-= picture_29
-hide win_main.mc_c_win.mc29
-show win_main.mc_c_win.mc30
-= picture_30
-hide win_main.mc_c_win.mc30
-show win_main.mc_c_win.mc31
-= picture_31
-hide win_main.mc_c_win.mc31
-show win_main.mc_c_win.mc39
-= picture_39
-hide win_main.mc_c_win.mc39
-show win_main.mc_c_win.mc40
-= picture_40
-hide win_main.mc_c_win.mc40
+each win_main.mc_c_win.mc{} picture_{2} 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 42 24 25 26 27 28 29 30 31 39 40
 hide win_main.mc_c_win
 show win_main.mc_ev_cg
-show win_main.mc_ev_cg.mc18
-= picture_18
-hide win_main.mc_ev_cg.mc18
-show win_main.mc_ev_cg.mc19
-= picture_19
-hide win_main.mc_ev_cg.mc19
-show win_main.mc_ev_cg.mc20
-= picture_20
-hide win_main.mc_ev_cg.mc20
-show win_main.mc_ev_cg.mc22
-= picture_22
-hide win_main.mc_ev_cg.mc22
-show win_main.mc_ev_cg.mc23
-= picture_23
-hide win_main.mc_ev_cg.mc23
+each win_main.mc_ev_cg.mc{} picture_{2} 18 19 20 22 23
 hide win_main.mc_ev_cg
 show mc_oped
-show mc_oped.mc17
-= picture_17
-hide mc_oped.mc17
+each mc_oped.mc{} picture_{2} 17
 show mc_oped.mc21
 = picture_21
 hide mc_oped

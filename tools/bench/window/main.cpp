@@ -260,12 +260,6 @@ int main(int argc, char** argv) {
                                         std::to_string(window) + " " + std::to_string(x) + " " +
                                         std::to_string(y) + " click 1";
             if (std::system(command.c_str()) != 0) std::fprintf(stderr, "bench_window: xdotool failed\n");
-            if (std::getenv("LOOKS")) {
-                std::this_thread::sleep_for(2s);
-                std::system(("xwd -display " + display_name + " -id " + std::to_string(window) +
-                             " -silent | convert xwd:- " + std::getenv("LOOKS") + std::to_string(x) + ".png")
-                                .c_str());
-            }
         };
         // The first click after this launch goes unanswered (seen, not yet understood), so it is given twice.
         click(205, 470);  // つづきから
