@@ -1,8 +1,12 @@
 #include "desktop/painter.h"
 
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <unordered_map>
 
 #include "base/number.h"
 
@@ -48,9 +52,7 @@ QPen pen_for(const Shape& shape, const Tint& tint) {
     return pen;
 }
 
-void paint_shape(QPainter& painter, const Element& element, const Tint& tint) {
-    const Shape& shape = element.shape();
-    const QRectF box = to_qt(element.box());
+void paint_shape(QPainter& painter, const Shape& shape, const QRectF& box, const Tint& tint) {
     painter.setBrush(brush_for(shape, box, tint));
     painter.setPen(pen_for(shape, tint));
 
@@ -68,6 +70,47 @@ void paint_shape(QPainter& painter, const Element& element, const Tint& tint) {
     }
 }
 
+// Beyond its field, a text's glyphs, outline and double strike reach no further than this.
+QRectF text_reach(const ShapedText& text, const stage::TextStyle& style) {
+    QRectF reach;
+    for (const QGlyphRun& run : text.runs) reach |= run.boundingRect();
+    const double margin = style.size * 0.3 + (style.outline ? style.outline_width : 0);
+    return reach.adjusted(-margin, -margin, margin, margin);
+}
+
+// Where a text's glyphs start, from the top left corner of its field.
+QPointF text_origin(const ShapedText& text, const stage::TextStyle& style, const stage::Rect& field) {
+    return {field.x, field.y + (field.height - text.block_height) * base::code(style.vertical) / 2};
+}
+
+// The device pixels that drawing `local` through `transform` may touch, antialiasing included.
+QRect touched(const QTransform& transform, const QRectF& local) {
+    return transform.mapRect(local).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+// Qt's raster engine splits every large fill over the application's thread pool, unless it already runs
+// on one of that pool's threads. On a busy machine the hand-offs cost more than they save: they doubled
+// the time of a frame at 2×. So a frame is painted on one pooled thread, in one hand-off, while this
+// thread waits for it.
+template <typename Work>
+void on_a_pooled_thread(Work&& work) {
+    QSemaphore done;
+    std::exception_ptr failure;
+    QThreadPool::globalInstance()->start([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done.release();
+    });
+    done.acquire();
+    if (failure) std::rethrow_exception(failure);
+}
+
+// Changes of more places than this are repainted as one rectangle around them all.
+constexpr std::size_t separate_changes = 12;
+
 }  // namespace
 
 QColor to_qt(stage::Color color, const Tint& tint) {
@@ -83,20 +126,198 @@ struct Painter::Look {
     QTransform transform;
     double alpha = 1;
     Tint tint;
+    int clip = -1;  // the innermost clipping group around it, in Drawn::clips
+};
+
+// A group that clips its children to its box.
+struct Painter::Clip {
+    QTransform transform;
+    QRectF box;
+    int outer = -1;
+    QRectF area;  // on the device, within the outer clips too
+};
+
+// One shape, picture or text as it is drawn, with all that decides its pixels.
+struct Painter::Item {
+    const Element* element = nullptr;  // which one: compared, never followed
+    Element::Kind kind = Element::Kind::shape;
+    QTransform transform;
+    double alpha = 1;
+    Tint tint;
+    int clip = -1;
+    QRectF clip_area;
+    stage::Rect box;
+    Shape shape;
+    std::string picture;
+    std::string text;
+    stage::TextStyle style;
+    std::shared_ptr<const ShapedText> shaped;
+    QRect touches;  // the device pixels that it may change
+
+    // Whether the two draw the same pixels, wherever they are in the list.
+    bool looks_like(const Item& other) const {
+        return kind == other.kind && transform == other.transform && alpha == other.alpha &&
+               tint == other.tint && clip_area == other.clip_area && box == other.box &&
+               shape == other.shape && picture == other.picture && text == other.text && style == other.style;
+    }
+};
+
+struct Painter::Drawn {
+    QColor background;
+    QSize size;  // of the frame, for an update
+    double scale = 0;
+    std::vector<Clip> clips;
+    std::vector<Item> items;  // from the back to the front
 };
 
 Painter::Painter(TextLayout& text_layout, base::Bundle pictures)
     : text_layout_(text_layout), pictures_(pictures) {}
 
-void Painter::paint(QPainter& painter, stage::Stage& stage, const Element* being_edited) {
+Painter::~Painter() = default;
+
+Painter::Drawn Painter::gather(stage::Stage& stage, const QTransform& to_device,
+                               const Element* being_edited) {
     being_edited_ = being_edited;
+    Drawn drawn;
+    drawn.background = to_qt(stage.color("night"));
+    gather_element(drawn, stage.root(), {to_device});
+    return drawn;
+}
+
+void Painter::gather_element(Drawn& drawn, const Element& element, const Look& outer) {
+    if (!element.showing() || element.alpha() == 0) return;
+    Look look{outer.transform, outer.alpha * element.alpha(), nested(outer.tint, element.tint()), outer.clip};
+    look.transform.translate(element.x(), element.y());
+    look.transform.rotate(element.rotation());
+    look.transform.scale(element.scale().x, element.scale().y);
+    const QRectF box = to_qt(element.box());
+
+    if (element.kind() == Element::Kind::group) {
+        if (element.clips()) {
+            QRectF area = look.transform.mapRect(box);
+            if (look.clip >= 0) area &= drawn.clips[static_cast<std::size_t>(look.clip)].area;
+            drawn.clips.push_back({look.transform, box, look.clip, area});
+            look.clip = static_cast<int>(drawn.clips.size() - 1);
+        }
+        for (const auto& child : element.children()) gather_element(drawn, *child, look);
+        return;
+    }
+    if (element.kind() == Element::Kind::area) return;
+    if (element.kind() == Element::Kind::text && (element.text().empty() || &element == being_edited_))
+        return;
+
+    Item item{.element = &element,
+              .kind = element.kind(),
+              .transform = look.transform,
+              .alpha = look.alpha,
+              .tint = look.tint,
+              .clip = look.clip,
+              .box = element.box()};
+    if (look.clip >= 0) item.clip_area = drawn.clips[static_cast<std::size_t>(look.clip)].area;
+
+    if (item.kind == Element::Kind::shape) {
+        item.shape = element.shape();
+        QRectF reach = box;
+        if (item.shape.form == Shape::Form::polygon) {
+            QPolygonF corners;
+            for (const auto [x, y] : item.shape.points) corners << QPointF(x, y);
+            reach = corners.boundingRect();
+        }
+        const double stroke = item.shape.stroke ? item.shape.stroke_width / 2 : 0;
+        item.touches = touched(look.transform, reach.adjusted(-stroke, -stroke, stroke, stroke));
+    } else if (item.kind == Element::Kind::picture) {
+        item.picture = element.picture();
+        item.touches = touched(look.transform, box);
+    } else {
+        item.text = element.text();
+        item.style = element.text_style();
+        item.shaped = text_layout_.shape(item.text, item.style, item.box);
+        const QRectF reach = text_reach(*item.shaped, item.style);
+        item.touches =
+            touched(look.transform, reach.translated(text_origin(*item.shaped, item.style, item.box)));
+    }
+    if (look.clip >= 0) item.touches &= item.clip_area.toAlignedRect();
+    drawn.items.push_back(std::move(item));
+}
+
+void Painter::paint(QPainter& painter, stage::Stage& stage, const Element* being_edited) {
+    const Drawn drawn = gather(stage, painter.transform(), being_edited);
     const QRectF whole(0, 0, stage::stage_width, stage::stage_height);
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.setClipRect(whole, Qt::IntersectClip);
-    painter.fillRect(whole, to_qt(stage.color("night")));
-    paint_element(painter, stage.root(), {painter.transform()});
+    painter.fillRect(whole, drawn.background);
+    paint_items(painter, drawn, nullptr);
     painter.restore();
+}
+
+QRegion Painter::update(QImage& frame, double scale, stage::Stage& stage, const Element* being_edited) {
+    auto drawn = std::make_unique<Drawn>(gather(stage, QTransform::fromScale(scale, scale), being_edited));
+    drawn->size = frame.size();
+    drawn->scale = scale;
+    const QRect everywhere = frame.rect();
+    const bool same_frame = shown_ && shown_->size == drawn->size && shown_->scale == scale &&
+                            shown_->background == drawn->background;
+    const QRegion region = same_frame ? changes(*shown_, *drawn, everywhere) : everywhere;
+    shown_ = std::move(drawn);
+    if (region.isEmpty()) return region;
+
+    on_a_pooled_thread([&] {
+        const QRectF whole(0, 0, stage::stage_width, stage::stage_height);
+        QPainter painter(&frame);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.setClipRegion(region);
+        painter.fillRect(everywhere, shown_->background);
+        painter.scale(scale, scale);
+        painter.setClipRect(whole, Qt::IntersectClip);
+        paint_items(painter, *shown_, &region);
+    });
+    return region;
+}
+
+// The pixels where two frames differ: where an item went, came or changed. When items that stay the
+// same have changed places in the list, what lies above what may have changed, and that is everywhere.
+QRegion Painter::changes(const Drawn& shown, const Drawn& next, const QRect& everywhere) {
+    const std::vector<Item>& before = shown.items;
+    const std::vector<Item>& after = next.items;
+    std::unordered_map<const Element*, std::size_t> place;
+    for (std::size_t index = 0; index < before.size(); ++index) place[before[index].element] = index;
+    std::vector<bool> stayed(before.size());
+    std::vector<QRect> changed;
+    std::optional<std::size_t> last_same;
+    for (const Item& item : after) {
+        const auto found = place.find(item.element);
+        if (found == place.end()) {
+            changed.push_back(item.touches);
+            continue;
+        }
+        const Item& earlier = before[found->second];
+        stayed[found->second] = true;
+        if (!item.looks_like(earlier)) {
+            changed.push_back(earlier.touches);
+            changed.push_back(item.touches);
+        } else {
+            if (last_same && found->second < *last_same) return everywhere;
+            last_same = found->second;
+        }
+    }
+    for (std::size_t index = 0; index < before.size(); ++index) {
+        if (!stayed[index]) changed.push_back(before[index].touches);
+    }
+
+    QRegion region;
+    if (changed.size() > separate_changes) {
+        QRect around;
+        for (const QRect& rect : changed) around |= rect;
+        region = around;
+    } else {
+        for (const QRect& rect : changed) region += rect;
+    }
+    return region & everywhere;
+}
+
+void Painter::forget() {
+    shown_.reset();
 }
 
 QImage Painter::photograph(stage::Stage& stage, double scale) {
@@ -108,37 +329,37 @@ QImage Painter::photograph(stage::Stage& stage, double scale) {
     return image;
 }
 
-void Painter::paint_element(QPainter& painter, const Element& element, const Look& outer) {
-    if (!element.showing() || element.alpha() == 0) return;
-    Look look{outer.transform, outer.alpha * element.alpha(), nested(outer.tint, element.tint())};
-    look.transform.translate(element.x(), element.y());
-    look.transform.rotate(element.rotation());
-    look.transform.scale(element.scale().x, element.scale().y);
-
-    if (element.kind() == Element::Kind::group) {
-        if (element.clips()) {
+void Painter::paint_items(QPainter& painter, const Drawn& drawn, const QRegion* only) {
+    for (const Item& item : drawn.items) {
+        if (only && !only->intersects(item.touches)) continue;
+        const bool clipped = item.clip >= 0;
+        if (clipped) {
             painter.save();
-            painter.setTransform(look.transform);
-            painter.setClipRect(to_qt(element.box()), Qt::IntersectClip);
+            // From the outermost clip in.
+            std::vector<const Clip*> clips;
+            for (int index = item.clip; index >= 0;
+                 index = drawn.clips[static_cast<std::size_t>(index)].outer)
+                clips.push_back(&drawn.clips[static_cast<std::size_t>(index)]);
+            for (auto clip = clips.rbegin(); clip != clips.rend(); ++clip) {
+                painter.setTransform((*clip)->transform);
+                painter.setClipRect((*clip)->box, Qt::IntersectClip);
+            }
         }
-        for (const auto& child : element.children()) paint_element(painter, *child, look);
-        if (element.clips()) painter.restore();
-        return;
+        painter.setTransform(item.transform);
+        painter.setOpacity(item.alpha);
+        if (item.kind == Element::Kind::shape) paint_shape(painter, item.shape, to_qt(item.box), item.tint);
+        if (item.kind == Element::Kind::picture) paint_picture(painter, item);
+        if (item.kind == Element::Kind::text) paint_text(painter, item);
+        if (clipped) painter.restore();
     }
-
-    painter.setTransform(look.transform);
-    painter.setOpacity(look.alpha);
-    if (element.kind() == Element::Kind::shape) paint_shape(painter, element, look.tint);
-    if (element.kind() == Element::Kind::picture) paint_picture(painter, element, look);
-    if (element.kind() == Element::Kind::text) paint_text(painter, element, look.tint);
 }
 
-void Painter::paint_picture(QPainter& painter, const Element& element, const Look& look) {
-    const QRectF box = to_qt(element.box());
+void Painter::paint_picture(QPainter& painter, const Item& item) {
+    const QRectF box = to_qt(item.box);
     const QTransform to_pixels = painter.deviceTransform();
     const QSize pixels(base::round_int(box.width() * std::hypot(to_pixels.m11(), to_pixels.m12())),
                        base::round_int(box.height() * std::hypot(to_pixels.m21(), to_pixels.m22())));
-    const QImage image = pictures_.get(element.picture(), pixels, look.tint);
+    const QImage image = pictures_.get(item.picture, pixels, item.tint);
     if (image.isNull()) return;
 
     if (to_pixels.isRotating() || to_pixels.m11() < 0 || to_pixels.m22() < 0) {
@@ -146,20 +367,18 @@ void Painter::paint_picture(QPainter& painter, const Element& element, const Loo
         return;
     }
     // Laid on whole device pixels, the picture is copied instead of resampled: sharp and quick.
-    painter.setTransform(to_pixels.inverted() * look.transform);
+    painter.setTransform(to_pixels.inverted() * item.transform);
     painter.drawImage(to_pixels.map(box.topLeft()).toPoint(), image);
 }
 
-void Painter::paint_text(QPainter& painter, const Element& element, const Tint& tint) {
-    if (element.text().empty() || &element == being_edited_) return;
-    const stage::TextStyle& style = element.text_style();
-    const stage::Rect& field = element.box();
-    const ShapedText& text = text_layout_.shape(element.text(), style, field);
-    painter.translate(field.x, field.y + (field.height - text.block_height) * base::code(style.vertical) / 2);
+void Painter::paint_text(QPainter& painter, const Item& item) {
+    const stage::TextStyle& style = item.style;
+    const ShapedText& text = *item.shaped;
+    painter.translate(text_origin(text, style, item.box));
 
     if (style.outline)
-        painter.strokePath(text.outline(), round_pen(to_qt(*style.outline, tint), style.outline_width));
-    painter.setPen(to_qt(style.color, tint));
+        painter.strokePath(text.outline(), round_pen(to_qt(*style.outline, item.tint), style.outline_width));
+    painter.setPen(to_qt(style.color, item.tint));
     // The fonts have one weight, and Qt's own emboldening clogs dense kanji. Striking twice does not.
     const double spread = style.bold ? style.size / 70 : 0;
     for (const QGlyphRun& run : text.runs) {

@@ -1,8 +1,14 @@
 // Paints the display tree.
+//
+// A frame is first gathered into a list of what it draws, each item with the pixels that it may touch.
+// The painter keeps the list of the frame it painted last, so that the next one repaints only where an
+// item appeared, went or changed: a tap that presses a button repaints the button.
 #pragma once
 
 #include <QColor>
 #include <QImage>
+#include <QRegion>
+#include <memory>
 
 #include "desktop/pictures.h"
 #include "desktop/text_layout.h"
@@ -16,9 +22,19 @@ QColor to_qt(stage::Color color, const stage::Tint& tint = {});
 class Painter {
 public:
     Painter(TextLayout& text_layout, base::Bundle pictures);
+    ~Painter();
 
-    // Into a painter whose coordinates are stage units. A field being edited is left to its editor.
+    // The whole stage, into a painter whose coordinates are stage units. A field being edited is left
+    // to its editor.
     void paint(QPainter& painter, stage::Stage& stage, const stage::Element* being_edited = nullptr);
+
+    // Brings `frame`, the stage at `scale` pixels a unit, up to date with the tree and gives the pixels
+    // that it repainted. Only what changed since the last call is repainted, so the frame must be the
+    // one painted then, or `forget` must be called first.
+    QRegion update(QImage& frame, double scale, stage::Stage& stage,
+                   const stage::Element* being_edited = nullptr);
+    // The next update repaints the whole frame.
+    void forget();
 
     // The whole stage, at `scale` pixels a unit.
     QImage photograph(stage::Stage& stage, double scale);
@@ -27,14 +43,21 @@ public:
 
 private:
     struct Look;
+    struct Item;
+    struct Clip;
+    struct Drawn;
 
-    void paint_element(QPainter& painter, const stage::Element& element, const Look& outer);
-    void paint_picture(QPainter& painter, const stage::Element& element, const Look& look);
-    void paint_text(QPainter& painter, const stage::Element& element, const stage::Tint& tint);
+    Drawn gather(stage::Stage& stage, const QTransform& to_device, const stage::Element* being_edited);
+    void gather_element(Drawn& drawn, const stage::Element& element, const Look& outer);
+    void paint_items(QPainter& painter, const Drawn& drawn, const QRegion* only);
+    void paint_picture(QPainter& painter, const Item& item);
+    static void paint_text(QPainter& painter, const Item& item);
+    static QRegion changes(const Drawn& before, const Drawn& after, const QRect& everywhere);
 
     TextLayout& text_layout_;
     Pictures pictures_;
     const stage::Element* being_edited_ = nullptr;
+    std::unique_ptr<Drawn> shown_;  // what the frame of the last update shows
 };
 
 }  // namespace desktop

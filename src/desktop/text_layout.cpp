@@ -69,11 +69,11 @@ const QPainterPath& ShapedText::outline() const {
 
 stage::TextExtent TextLayout::measure(const std::string& text, const TextStyle& style,
                                       const stage::Rect& field) {
-    return shape(text, style, field).extent;
+    return shape(text, style, field)->extent;
 }
 
-const ShapedText& TextLayout::shape(const std::string& text, const TextStyle& style,
-                                    const stage::Rect& field) {
+std::shared_ptr<const ShapedText> TextLayout::shape(const std::string& text, const TextStyle& style,
+                                                    const stage::Rect& field) {
     Key key{text,
             {style.size, style.min_size, style.line_height, field.width, field.height, 1.0 * style.wrap,
              1.0 * base::code(style.font), 1.0 * base::code(style.horizontal)}};
@@ -85,7 +85,7 @@ const ShapedText& TextLayout::shape(const std::string& text, const TextStyle& st
         shaped = shape_at(size, text, style, field.width);
     }
     if (recent_.size() >= texts_kept) recent_.clear();
-    return recent_[std::move(key)] = std::move(shaped);
+    return recent_[std::move(key)] = std::make_shared<const ShapedText>(std::move(shaped));
 }
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -32,13 +33,14 @@ public:
     stage::TextExtent measure(const std::string& text, const stage::TextStyle& style,
                               const stage::Rect& field) override;
 
-    // Valid until the next call.
-    const ShapedText& shape(const std::string& text, const stage::TextStyle& style, const stage::Rect& field);
+    // Shared, so that a painter may keep what it painted while the layout forgets it.
+    std::shared_ptr<const ShapedText> shape(const std::string& text, const stage::TextStyle& style,
+                                            const stage::Rect& field);
 
 private:
     using Key = std::tuple<std::string, std::array<double, 8>>;
 
-    std::map<Key, ShapedText> recent_;
+    std::map<Key, std::shared_ptr<const ShapedText>> recent_;
 };
 
 }  // namespace desktop

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/number.h"
+
 namespace desktop {
 namespace {
 
@@ -45,11 +47,13 @@ Window::Window(stage::Stage& stage, TextLayout& text_layout, RealTime& time)
 
     stage_.on_change = [this] {
         frames_.wake();
-        update();
+        render_soon();
     };
     time_.after_dispatch = [this] {
         stage_.collect_garbage();
         editor_.follow_focus(stage_to_window());
+        // The field that the editor covers is left out of the frame, and shown again when it closes.
+        render_soon();
     };
 }
 
@@ -70,11 +74,56 @@ stage::Point Window::on_stage(const QMouseEvent& event) const {
     return {point.x(), point.y()};
 }
 
+QSize Window::frame_size() const {
+    const double scale = stage_to_window().m11() * devicePixelRatioF();
+    return {base::round_int(stage::stage_width * scale), base::round_int(stage::stage_height * scale)};
+}
+
+// Where the frame lies in the window.
+QRect Window::stage_area() const {
+    const QTransform to_window = stage_to_window();
+    const QSizeF size = QSizeF(frame_.size()) / devicePixelRatioF();
+    return QRectF(QPointF(to_window.dx(), to_window.dy()), size).toAlignedRect();
+}
+
+void Window::render_soon() {
+    if (render_pending_) return;
+    render_pending_ = true;
+    // Once the handler that changed the stage has run to its end.
+    QMetaObject::invokeMethod(
+        this, [this] { update(render()); }, Qt::QueuedConnection);
+}
+
+// Paints what changed into the frame, and gives where that is in the window.
+QRegion Window::render() {
+    render_pending_ = false;
+    if (frame_.size() != frame_size()) {
+        frame_ = QImage(frame_size(), QImage::Format_RGB32);
+        painter_.forget();
+    }
+    const double ratio = devicePixelRatioF();
+    const QRegion changed = painter_.update(frame_, stage_to_window().m11() * ratio, stage_, stage_.focus());
+    const QPoint corner = stage_area().topLeft();
+    QRegion in_window;
+    for (const QRect& rect : changed) {
+        in_window += QRectF(rect.x() / ratio, rect.y() / ratio, rect.width() / ratio, rect.height() / ratio)
+                         .toAlignedRect()
+                         .translated(corner);
+    }
+    return in_window;
+}
+
 void Window::paintEvent(QPaintEvent*) {
+    // After a resize the whole window is to be painted, and the frame is made anew for it at once.
+    if (frame_.size() != frame_size()) render();
     QPainter painter(this);
-    painter.fillRect(rect(), to_qt(stage_.color("night")));
-    painter.setTransform(stage_to_window());
-    painter_.paint(painter, stage_, stage_.focus());
+    const QRect area = stage_area();
+    for (const QRect& rect : QRegion(this->rect()).subtracted(area)) {
+        painter.fillRect(rect, to_qt(stage_.color("night")));
+    }
+    // Copied pixel for pixel, at any pixel density.
+    painter.setTransform(painter.deviceTransform().inverted());
+    painter.drawImage(QPointF(area.topLeft()) * devicePixelRatioF(), frame_);
 }
 
 void Window::resizeEvent(QResizeEvent*) {

@@ -1,4 +1,6 @@
-// The game's window: the stage scaled to fit, with mouse, touch and keys passed on to it.
+// The game's window: the stage scaled to fit, with mouse, touch and keys passed on to it. The stage is
+// painted into a frame of its own as soon as it has changed, only where it changed, and the window then
+// shows those pixels.
 #pragma once
 
 #include <QWidget>
@@ -25,12 +27,18 @@ private:
 
     QTransform stage_to_window() const;
     stage::Point on_stage(const QMouseEvent& event) const;
+    QSize frame_size() const;
+    QRect stage_area() const;
+    void render_soon();
+    QRegion render();
 
     stage::Stage& stage_;
     RealTime& time_;
     Painter painter_;
     FrameClock frames_;
     FieldEditor editor_;
+    QImage frame_;  // the stage, in device pixels, as it was last rendered
+    bool render_pending_ = false;
 };
 
 }  // namespace desktop

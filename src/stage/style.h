@@ -25,6 +25,8 @@ struct Rect {
     bool contains(Point p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
     Point centre() const { return {x + width / 2, y + height / 2}; }
     Rect united(const Rect& other) const;
+
+    bool operator==(const Rect&) const = default;
 };
 
 struct Color {
@@ -58,6 +60,8 @@ struct Shape {
     std::optional<Color> stroke;
     double stroke_width = 1;
     double dash = 0;
+
+    bool operator==(const Shape&) const = default;
 };
 
 struct TextStyle {

@@ -124,9 +124,10 @@ void save(benchmark::State& state) {
 BENCHMARK(save)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Random taps on whatever can be tapped, as a restless player makes them, each timed to its frame painted
-// at 2×. Then the frames that follow as time passes, each timed alone. The painter starts empty with each
-// game, so the first showing of every picture is in the samples. The same screen painted once more shows
-// what a whole repaint of it costs.
+// at 2×, as the window paints it: only what changed, into the frame of the tap before. Then the frames
+// that follow as time passes, each timed alone. The painter starts empty with each game, so the first
+// showing of every picture is in the samples. The same screen painted once more, as a whole, shows what
+// a whole repaint of it costs.
 void tap_to_frame(benchmark::State& state) {
     const double scale = static_cast<double>(state.range(0));
     Samples taps, frames, handlers, paints, repaints;
@@ -141,11 +142,7 @@ void tap_to_frame(benchmark::State& state) {
             // As in the window, the painter shares the stage's text layout.
             desktop::Painter painter(dynamic_cast<desktop::TextLayout&>(driver.g.stage.measurer()),
                                      bundled::pictures());
-            const auto paint = [&] {
-                QPainter device(&image);
-                device.scale(scale, scale);
-                painter.paint(device, driver.g.stage);
-            };
+            const auto paint = [&] { painter.update(image, scale, driver.g.stage); };
             playtest::reach_title(driver);
             playtest::start_run(driver);
             for (; left > 0; --left) {
@@ -162,6 +159,7 @@ void tap_to_frame(benchmark::State& state) {
                     handlers.time([&] { driver.tap(path); });
                     paints.time(paint);
                 });
+                painter.forget();
                 repaints.time(paint);
                 for (int frame = 0; frame < 60 && driver.busy(); ++frame) {
                     frames.time([&] {
@@ -175,7 +173,7 @@ void tap_to_frame(benchmark::State& state) {
     taps.report(state, "tap_");
     handlers.report(state, "tap_rules_");
     paints.report(state, "tap_paint_");
-    repaints.report(state, "same_again_");
+    repaints.report(state, "whole_again_");
     frames.report(state, "frame_");
     state.counters["runs"] = runs;
 }
