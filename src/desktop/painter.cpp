@@ -52,10 +52,7 @@ QPen pen_for(const Shape& shape, const Tint& tint) {
     return pen;
 }
 
-void paint_shape(QPainter& painter, const Shape& shape, const QRectF& box, const Tint& tint) {
-    painter.setBrush(brush_for(shape, box, tint));
-    painter.setPen(pen_for(shape, tint));
-
+void trace_shape(QPainter& painter, const Shape& shape, const QRectF& box) {
     if (shape.form == Shape::Form::polygon) {
         QPolygonF corners;
         for (const auto [x, y] : shape.points) corners << QPointF(x, y);
@@ -68,6 +65,49 @@ void paint_shape(QPainter& painter, const Shape& shape, const QRectF& box, const
         const double radius = std::min({shape.radius, box.width() / 2, box.height() / 2});
         painter.drawRoundedRect(box, radius, radius);
     }
+}
+
+QRectF shape_reach(const Shape& shape, const QRectF& box) {
+    QRectF reach = box;
+    if (shape.form == Shape::Form::polygon) {
+        QPolygonF corners;
+        for (const auto [x, y] : shape.points) corners << QPointF(x, y);
+        reach = corners.boundingRect();
+    }
+    const double stroke = shape.stroke ? shape.stroke_width / 2 : 0;
+    return reach.adjusted(-stroke, -stroke, stroke, stroke);
+}
+
+void add_colour(QByteArray& key, const QColor& colour) {
+    Strokes::add(key, static_cast<double>(colour.rgba()));
+}
+
+void paint_shape(QPainter& painter, const Shape& shape, const QRectF& box, const Tint& tint,
+                 Strokes& strokes) {
+    painter.setBrush(brush_for(shape, box, tint));
+    const QPen pen = pen_for(shape, tint);
+    if (!shape.stroke || shape.dash <= 0) {
+        painter.setPen(pen);
+        trace_shape(painter, shape, box);
+        return;
+    }
+    // The fill first, as in one call, and then the dashes as they were drawn before.
+    painter.setPen(Qt::NoPen);
+    if (shape.fill) trace_shape(painter, shape, box);
+    QByteArray key;
+    for (const double part : {1.0 * base::code(shape.form), shape.radius, box.x(), box.y(), box.width(),
+                              box.height(), shape.stroke_width, shape.dash})
+        Strokes::add(key, part);
+    for (const auto [x, y] : shape.points) {
+        Strokes::add(key, x);
+        Strokes::add(key, y);
+    }
+    add_colour(key, pen.color());
+    strokes.draw(painter, shape_reach(shape, box), std::move(key), [&](QPainter& inner) {
+        inner.setPen(pen);
+        inner.setBrush(Qt::NoBrush);
+        trace_shape(inner, shape, box);
+    });
 }
 
 // Beyond its field, a text's glyphs, outline and double strike reach no further than this.
@@ -217,14 +257,7 @@ void Painter::gather_element(Drawn& drawn, const Element& element, const Look& o
 
     if (item.kind == Element::Kind::shape) {
         item.shape = element.shape();
-        QRectF reach = box;
-        if (item.shape.form == Shape::Form::polygon) {
-            QPolygonF corners;
-            for (const auto [x, y] : item.shape.points) corners << QPointF(x, y);
-            reach = corners.boundingRect();
-        }
-        const double stroke = item.shape.stroke ? item.shape.stroke_width / 2 : 0;
-        item.touches = touched(look.transform, reach.adjusted(-stroke, -stroke, stroke, stroke));
+        item.touches = touched(look.transform, shape_reach(item.shape, box));
     } else if (item.kind == Element::Kind::picture) {
         item.picture = element.picture();
         item.touches = touched(look.transform, box);
@@ -347,7 +380,8 @@ void Painter::paint_items(QPainter& painter, const Drawn& drawn, const QRegion* 
         }
         painter.setTransform(item.transform);
         painter.setOpacity(item.alpha);
-        if (item.kind == Element::Kind::shape) paint_shape(painter, item.shape, to_qt(item.box), item.tint);
+        if (item.kind == Element::Kind::shape)
+            paint_shape(painter, item.shape, to_qt(item.box), item.tint, strokes_);
         if (item.kind == Element::Kind::picture) paint_picture(painter, item);
         if (item.kind == Element::Kind::text) paint_text(painter, item);
         if (clipped) painter.restore();
@@ -376,8 +410,21 @@ void Painter::paint_text(QPainter& painter, const Item& item) {
     const ShapedText& text = *item.shaped;
     painter.translate(text_origin(text, style, item.box));
 
-    if (style.outline)
-        painter.strokePath(text.outline(), round_pen(to_qt(*style.outline, item.tint), style.outline_width));
+    if (style.outline) {
+        const QPen pen = round_pen(to_qt(*style.outline, item.tint), style.outline_width);
+        // What decides the glyphs and where they lie from the origin, as the text layout keys them.
+        QByteArray key;
+        Strokes::add(key, item.text);
+        for (const double part : {style.size, style.min_size, style.line_height, item.box.width,
+                                  item.box.height, 1.0 * style.wrap, 1.0 * base::code(style.font),
+                                  1.0 * base::code(style.horizontal), style.outline_width})
+            Strokes::add(key, part);
+        add_colour(key, pen.color());
+        const double half = style.outline_width / 2;
+        const QRectF reach = text.outline().controlPointRect().adjusted(-half, -half, half, half);
+        strokes_.draw(painter, reach, std::move(key),
+                      [&](QPainter& inner) { inner.strokePath(text.outline(), pen); });
+    }
     painter.setPen(to_qt(style.color, item.tint));
     // The fonts have one weight, and Qt's own emboldening clogs dense kanji. Striking twice does not.
     const double spread = style.bold ? style.size / 70 : 0;

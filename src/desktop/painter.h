@@ -51,11 +51,12 @@ private:
     void gather_element(Drawn& drawn, const stage::Element& element, const Look& outer);
     void paint_items(QPainter& painter, const Drawn& drawn, const QRegion* only);
     void paint_picture(QPainter& painter, const Item& item);
-    static void paint_text(QPainter& painter, const Item& item);
+    void paint_text(QPainter& painter, const Item& item);
     static QRegion changes(const Drawn& before, const Drawn& after, const QRect& everywhere);
 
     TextLayout& text_layout_;
     Pictures pictures_;
+    Strokes strokes_;
     const stage::Element* being_edited_ = nullptr;
     std::unique_ptr<Drawn> shown_;  // what the frame of the last update shows
 };

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cmath>
 
 #include "base/number.h"
 
@@ -12,6 +13,7 @@ namespace {
 // The budget grows with the window: this many of the largest picture seen, and never less than the floor.
 constexpr qsizetype least_budget_bytes = 8 << 20;
 constexpr qsizetype large_pictures_kept = 5;
+constexpr qsizetype stroke_budget_bytes = 16 << 20;
 
 QImage tinted(QImage image, const stage::Tint& tint) {
     std::array<int, 3> multiplier{};
@@ -64,6 +66,56 @@ QImage Pictures::get(const std::string& name, QSize pixels, const stage::Tint& t
         raster->tinted = tinted(raster->plain, tint);
     }
     return raster->tinted;
+}
+
+Strokes::Strokes() : rasters_(stroke_budget_bytes) {}
+
+void Strokes::add(QByteArray& key, double value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void Strokes::add(QByteArray& key, const std::string& text) {
+    add(key, static_cast<double>(text.size()));
+    key.append(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void Strokes::draw(QPainter& painter, const QRectF& reach, QByteArray key,
+                   const std::function<void(QPainter&)>& trace) {
+    const QTransform to_pixels = painter.deviceTransform();
+    if (to_pixels.isRotating() || to_pixels.m11() <= 0 || to_pixels.m22() <= 0) {
+        trace(painter);
+        return;
+    }
+    // Moved by whole pixels, antialiased edges come out the same.
+    const QRectF on_device = to_pixels.mapRect(reach);
+    const QPoint corner(static_cast<int>(std::floor(on_device.left())) - 1,
+                        static_cast<int>(std::floor(on_device.top())) - 1);
+    const QTransform placed = to_pixels * QTransform::fromTranslate(-corner.x(), -corner.y());
+    for (const double part : {placed.m11(), placed.m22(), placed.dx(), placed.dy()}) add(key, part);
+
+    QImage* raster = rasters_.object(key);
+    QImage drawn;
+    if (!raster) {
+        const QSize size(static_cast<int>(std::ceil(on_device.right())) + 1 - corner.x(),
+                         static_cast<int>(std::ceil(on_device.bottom())) + 1 - corner.y());
+        drawn = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter inner(&drawn);
+        inner.setRenderHints(painter.renderHints());
+        inner.setTransform(placed);
+        trace(inner);
+        inner.end();
+        if (drawn.sizeInBytes() < rasters_.maxCost()) {
+            raster = new QImage(drawn);
+            rasters_.insert(key, raster, drawn.sizeInBytes());
+        } else {
+            raster = &drawn;
+        }
+    }
+    const QTransform world = painter.transform();
+    painter.setTransform(to_pixels.inverted() * world);
+    painter.drawImage(corner, *raster);
+    painter.setTransform(world);
 }
 
 }  // namespace desktop
