@@ -1,0 +1,72 @@
+#include <QImage>
+#include <random>
+
+#include "desktop/painter.h"
+#include "support/fixture.h"
+
+namespace {
+
+// Pixels of the two that differ by more than antialiasing can.
+int pixels_apart(const QImage& a, const QImage& b) {
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            apart += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                               std::abs(qBlue(p) - qBlue(q))}) > 24;
+        }
+    }
+    return apart;
+}
+
+long area(const QRegion& region) {
+    long pixels = 0;
+    for (const QRect& rect : region) pixels += static_cast<long>(rect.width()) * rect.height();
+    return pixels;
+}
+
+class Painting : public RunTest {
+protected:
+    static constexpr double scale = 2;
+
+    desktop::Painter painter{dynamic_cast<desktop::TextLayout&>(g.stage.measurer()), bundled::pictures()};
+    QImage frame{static_cast<int>(stage::stage_width * scale), static_cast<int>(stage::stage_height* scale),
+                 QImage::Format_RGB32};
+};
+
+TEST_F(Painting, AFramePaintedWhereItChangedLooksAsOnePaintedWhole) {
+    std::mt19937 choose(3);
+    for (int step = 0; step < 60; ++step) {
+        settle();
+        std::vector<std::string> targets = this->targets();
+        std::erase_if(targets,
+                      [](const std::string& path) { return path.find("delete") != std::string::npos; });
+        ASSERT_FALSE(targets.empty());
+        const std::string path = targets[choose() % targets.size()];
+        tap(path);
+        // Halfway through what the tap set moving, and once it has come to rest.
+        for (const int later : {0, 150}) {
+            wait(later);
+            painter.update(frame, scale, g.stage);
+            ASSERT_EQ(pixels_apart(frame, painter.photograph(g.stage, scale)), 0)
+                << "after tapping " << path << " and " << later << " ms";
+        }
+    }
+}
+
+TEST_F(Painting, OnlyWhatChangedIsRepainted) {
+    settle();
+    EXPECT_EQ(area(painter.update(frame, scale, g.stage)), frame.width() * frame.height());
+    EXPECT_TRUE(painter.update(frame, scale, g.stage).isEmpty()) << "nothing changed";
+
+    // A pressed button changes its look, and the rest of the screen stays.
+    const stage::Element& button = element("win_main.mc_cmdbtn1.btn_1");
+    g.stage.press(button.to_stage(button.bounds().centre()));
+    const long pressed = area(painter.update(frame, scale, g.stage));
+    EXPECT_GT(pressed, 0);
+    EXPECT_LT(pressed, frame.width() * frame.height() / 8);
+    EXPECT_EQ(pixels_apart(frame, painter.photograph(g.stage, scale)), 0);
+}
+
+}  // namespace
