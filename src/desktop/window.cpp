@@ -53,7 +53,7 @@ Window::Window(stage::Stage& stage, TextLayout& text_layout, RealTime& time)
         stage_.collect_garbage();
         editor_.follow_focus(stage_to_window());
         // The field that the editor covers is left out of the frame, and shown again when it closes.
-        render_soon();
+        if (stage_.focus() != rendered_focus_) render_soon();
     };
 }
 
@@ -97,12 +97,14 @@ void Window::render_soon() {
 // Paints what changed into the frame, and gives where that is in the window.
 QRegion Window::render() {
     render_pending_ = false;
+    if (frame_size().isEmpty()) return {};
     if (frame_.size() != frame_size()) {
         frame_ = QImage(frame_size(), QImage::Format_RGB32);
         painter_.forget();
     }
     const double ratio = devicePixelRatioF();
-    const QRegion changed = painter_.update(frame_, stage_to_window().m11() * ratio, stage_, stage_.focus());
+    rendered_focus_ = stage_.focus();
+    const QRegion changed = painter_.update(frame_, stage_to_window().m11() * ratio, stage_, rendered_focus_);
     const QPoint corner = stage_area().topLeft();
     QRegion in_window;
     for (const QRect& rect : changed) {

@@ -39,6 +39,7 @@ private:
     FieldEditor editor_;
     QImage frame_;  // the stage, in device pixels, as it was last rendered
     bool render_pending_ = false;
+    const stage::Element* rendered_focus_ = nullptr;  // the field left out of the frame, for its editor
 };
 
 }  // namespace desktop
