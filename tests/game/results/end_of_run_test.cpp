@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "ending.h"
+#include "game/core/tables/titles.h"
 #include "game/results/end_of_run.h"
 
 namespace {
@@ -22,6 +23,8 @@ TEST_F(Ending, ADeathIsRankedAndLeadsThroughTheDiaryToTheNextRun) {
     EXPECT_THAT(open_diary(), ElementsAre(HasSubstr("初期アイテムを選択"),
                                           EndsWith("ＪＫポイントを獲得しました！！"), HasSubstr("No1.「")));
     EXPECT_EQ(text("win_main.mc_diary.mc_p1.tf_result"), "3日目に水が尽きて死亡");
+    EXPECT_EQ(text("win_main.mc_diary.mc_p1.tf_subtitle"),
+              base::cat(core::m_称号名称obj[EndTitle{g.g_obj_ed.称号}].words, "ミルネアの"));
     EXPECT_TRUE(on_screen("win_main.mc_diary.mc_p1.mc_rankin2"));
     EXPECT_EQ(g.g_rankdata.ss.at(g.g_obj_ed.rank2 - 1).name, g.氏名);
     EXPECT_EQ(g.g_playerdata.myrec.最高スコア, g.g_sc.all);
