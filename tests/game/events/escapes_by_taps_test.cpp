@@ -583,23 +583,30 @@ TEST_F(EscapeByTaps, TheRescuersHelicopter) {
     g.腕力 = 600;
     build_lookouts();
     carry("松やに", 1);
+    // The pieces lie about the ruins; a wild or lonely girl would find nothing so rare.
     const ItemId piece = item("古地図の切れ端");
     const Cell ruins = g.g_ev.e3.id1_o.drop_point.front();
     explore_at([&] { return ruins; }, [&] { return world::count_of(g, piece) >= 4; }, 6000);
     practise_with_plenty();
     think_of(RecipeCategory::tool, "古地図");
     make_any("古地図");
+    // The joined map names the marked cell.
     const std::optional<Cell> mark = named_cell(log.rfind("これ、地図だ！"));
     ASSERT_TRUE(mark) << tail();
     explore_at([&] { return *mark; }, [&] { return world::count_of(g, item("島の財宝")) > 0; });
     call_for_help();
     if (HasFatalFailure()) return;
     const Cell meadow = inland(Terrain::grassland);
-    explore_at([&] { return meadow; }, [&] { return g.g_obj_ed.end_id != 0; }, 5000);
-    ASSERT_TRUE(heard("救助ヘリを手に入れた！！")) << tail();
-    // Whether she flies it home is a test of her dexterity against a drawn threshold, and her mood
-    // lowers it; on this seed she does not pass it yet.
-    EXPECT_THAT(g.g_obj_ed.end_id, testing::AnyOf(18, 30));
+    // A wild girl has no steady hand; handiwork brings her back to herself while she waits.
+    const auto steady = [&] {
+        for (int works = 0; works < 60 && g.感情 == Emotion::野生化; ++works)
+            try_make(RecipeCategory::tool, "竹の水筒");
+        return meadow;
+    };
+    const auto ended = [&] { return g.g_obj_ed.end_id != 0; };
+    explore_at(steady, ended, 5000);
+    EXPECT_THAT(read_to_diary(), HasSubstr("日目にヘリを操縦し脱出！"));
+    EXPECT_EQ(g.g_obj_ed.end_id, 18);
 }
 
 // Three beasts make themselves heard as more of the map is known, each in a cell of its own terrain; the
