@@ -297,6 +297,36 @@ protected:
         return base::cat(name, " is in no list");
     }
 
+    // A secret recipe is listed as ？？？ until it has been made; she knows it by what it asks for.
+    std::string make_secret(RecipeCategory category, std::string_view needing) {
+        care();
+        const std::string list = base::cat("win_main.mc_make.btn_", base::code(category));
+        open("win_main.mc_cmdbtn1.btn_5", list);
+        press(list);
+        while (can_tap("win_main.mc_common.btn_left2")) press("win_main.mc_common.btn_left2");
+        for (int page = 0; page < 30; ++page) {
+            for (int row = 1; row <= 10; ++row) {
+                const std::string base_path = base::cat("win_main.mc_list.li_", row);
+                if (!on_screen(base_path) || !text(base_path + ".tf_name").ends_with(" ？？？")) continue;
+                press(base_path + ".btn_decide");
+                if (asks_for(needing)) return decide(needing);
+                press("win_main.mc_mc_sw.btn_cancel");
+            }
+            if (!can_tap("win_main.mc_common.btn_right2")) break;
+            press("win_main.mc_common.btn_right2");
+        }
+        leave();
+        return base::cat("no secret recipe asks for ", needing);
+    }
+
+    bool asks_for(std::string_view needing) {
+        for (int row = 1; row <= 12; ++row) {
+            const std::string line = base::cat("win_main.mc_mc_sw.mc_needs.li_", row, ".tf_li");
+            if (on_screen(line) && text(line).find(needing) != std::string::npos) return true;
+        }
+        return false;
+    }
+
     // Practises on plain things while her skill falls short.
     void make_any(std::string_view name) {
         std::string why;
@@ -607,6 +637,53 @@ TEST_F(EscapeByTaps, TheRescuersHelicopter) {
     explore_at(steady, ended, 5000);
     EXPECT_THAT(read_to_diary(), HasSubstr("日目にヘリを操縦し脱出！"));
     EXPECT_EQ(g.g_obj_ed.end_id, 18);
+}
+
+// Four strange things lie in the far corners of the island, one in the sea. Holding two of them through a
+// night brings the sand of time to mind, and making it at night wakes her from the dream.
+TEST_F(EscapeByTaps, TheSandOfTime) {
+    prepare_heroine(30);
+    g.最大器用さ = 60;
+    g.器用さ = 60;
+    g.最大腕力 = 600;
+    g.腕力 = 600;
+    build_lookouts();
+    practise_with_plenty();
+    carry("糸", 2);
+    carry("貝殻", 2);
+    carry_tool("リールつき釣り竿", 500);
+    const auto holds = [&](std::string_view name) { return world::count_of(g, item(name)) > 0; };
+    // Rare things are found only in a settled mood; handiwork brings a wild girl back to herself.
+    const auto steady = [&](Terrain terrain) {
+        for (int works = 0; works < 60 && g.感情 == Emotion::野生化; ++works)
+            try_make(RecipeCategory::tool, "竹の水筒");
+        return nearest(terrain);
+    };
+    const std::pair<Terrain, const char*> finds[] = {{Terrain::forest, "黒き球根"},
+                                                     {Terrain::mountain, "月のかけら"},
+                                                     {Terrain::grassland, "つちのこの心臓"}};
+    for (const auto& [terrain, name] : finds) {
+        explore_at([&, terrain] { return steady(terrain); }, [&, name] { return holds(name); }, 6000);
+        if (HasFatalFailure()) return;
+    }
+    // Making a rod of her own shows her how to fish.
+    make_any("枝の釣り竿");
+    for (int outings = 0; outings < 2000 && !holds("人魚の鱗"); ++outings) {
+        travel_to(steady(Terrain::beach));
+        care();
+        second_page(4);
+        if (on_screen("win_main.mc_d_list")) choose_row("mc_d_list", "リールつき釣り竿");
+        leave();
+    }
+    ASSERT_TRUE(holds("人魚の鱗")) << tail();
+
+    sleep();
+    think_of(RecipeCategory::tool, "時の砂");
+    while (g.g_時間帯 != TimeBand::night) explore();
+    if (const std::string why = make_secret(RecipeCategory::tool, "人魚の鱗"); !why.empty())
+        FAIL() << why << tail();
+    EXPECT_THAT(read_to_diary(), HasSubstr("日目にこれから大富豪♪"));
+    EXPECT_EQ(g.g_obj_ed.end_id, 13);
 }
 
 // Three beasts make themselves heard as more of the map is known, each in a cell of its own terrain; the
