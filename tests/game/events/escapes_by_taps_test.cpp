@@ -83,6 +83,19 @@ protected:
 
     Cell here() const { return world::here(g); }
 
+    bool holds(std::string_view name) const { return world::count_of(g, item(name)) > 0; }
+
+    bool holds_tool(std::string_view name) const {
+        return std::ranges::any_of(g.道具詳細,
+                                   [&](const ToolInstance& tool) { return tool.id == item(name); });
+    }
+
+    // A wild girl finds nothing rare and has no steady hand; handiwork brings her back to herself.
+    void collect_herself() {
+        for (int works = 0; works < 60 && g.感情 == Emotion::野生化; ++works)
+            try_make(RecipeCategory::tool, "竹の水筒");
+    }
+
     // Confirms, fights and reads whatever stands between her and the command bar.
     void resolve() {
         for (int taps = 0; taps < 1000; ++taps) {
@@ -446,6 +459,16 @@ protected:
 
     const DolphinChain::Home& dolphins_home() const { return g.g_ev.e0.id1_o; }
 
+    // The nearest forest but this one, while the one that she looks for is not known.
+    Cell other_forest() {
+        std::optional<Cell> best;
+        for (Cell cell : world::all_cells()) {
+            if (world::terrain_at(g, cell) != Terrain::forest || cell == here()) continue;
+            if (!best || distance(cell, here()) < distance(*best, here())) best = cell;
+        }
+        return best.value_or(here());
+    }
+
     // The nearest beach but this one and `avoid`, while the one that she looks for is not known.
     Cell other_beach(std::optional<Cell> avoid) const {
         std::optional<Cell> best;
@@ -627,10 +650,9 @@ TEST_F(EscapeByTaps, TheRescuersHelicopter) {
     call_for_help();
     if (HasFatalFailure()) return;
     const Cell meadow = inland(Terrain::grassland);
-    // A wild girl has no steady hand; handiwork brings her back to herself while she waits.
+    // The flight asks for a steady hand.
     const auto steady = [&] {
-        for (int works = 0; works < 60 && g.感情 == Emotion::野生化; ++works)
-            try_make(RecipeCategory::tool, "竹の水筒");
+        collect_herself();
         return meadow;
     };
     const auto ended = [&] { return g.g_obj_ed.end_id != 0; };
@@ -652,11 +674,9 @@ TEST_F(EscapeByTaps, TheSandOfTime) {
     carry("糸", 2);
     carry("貝殻", 2);
     carry_tool("リールつき釣り竿", 500);
-    const auto holds = [&](std::string_view name) { return world::count_of(g, item(name)) > 0; };
-    // Rare things are found only in a settled mood; handiwork brings a wild girl back to herself.
+    // Rare things are found only in a settled mood.
     const auto steady = [&](Terrain terrain) {
-        for (int works = 0; works < 60 && g.感情 == Emotion::野生化; ++works)
-            try_make(RecipeCategory::tool, "竹の水筒");
+        collect_herself();
         return nearest(terrain);
     };
     const std::pair<Terrain, const char*> finds[] = {{Terrain::forest, "黒き球根"},
@@ -684,6 +704,49 @@ TEST_F(EscapeByTaps, TheSandOfTime) {
         FAIL() << why << tail();
     EXPECT_THAT(read_to_diary(), HasSubstr("日目にこれから大富豪♪"));
     EXPECT_EQ(g.g_obj_ed.end_id, 13);
+}
+
+// A crowbar at the landing and a suitcase dropped in a forest give a radar; it points at three machine
+// parts and a trunk, one part held by the dolphin. The last part brings an armed helicopter, whose shot
+// opens the trunk. The parts make a sonar that follows a submarine round the coast, and a rocket fired
+// where it lies brings it up with its agents; the last of them beaten, the submarine is hers.
+TEST_F(EscapeByTaps, TheSubmarine) {
+    prepare_heroine(30);
+    g.最大器用さ = 60;
+    g.器用さ = 60;
+    g.最大腕力 = 600;
+    g.腕力 = 600;
+    build_lookouts();
+    practise_with_plenty();
+    for (const auto& [part, count] : {std::pair{"電線", 1}, {"火薬", 2}, {"鉄", 2}, {"きれいな貝殻", 1}})
+        carry(part, count);
+    const Cell landing{g.漂着地x, g.漂着地y};
+    explore_at([&] { return landing; }, [&] { return heard("バールを見つけた！"); });
+    const AgentChain& agents = g.g_ev.e8;
+    explore_at([&] { return agents.id2_o.f0 ? agents.id2_o.地点arr : other_forest(); },
+               [&] { return holds_tool("ハンドガン"); });
+    const AgentChain::Radar& radar = agents.id3_o;
+    explore_at([&] { return radar.no1_o.地点arr; }, [&] { return holds("部品X"); }, 6000);
+    explore_at([&] { return radar.no4_o.地点arr; }, [&] { return holds("トランク"); }, 6000);
+    // Grown wild from living rough, she understands the dolphin there, which lost a shell like hers.
+    explore_at([&] { return radar.no2_o.地点arr; }, [&] { return holds("部品Z"); }, 8000);
+    explore_at([&] { return radar.no3_o.地点arr; },
+               [&] { return holds("部品Y") && g.scene != Scene::battle; }, 6000);
+    EXPECT_TRUE(holds_tool("RPG"));  // the helicopter's shot opened the trunk
+
+    collect_herself();
+    // The sonar comes to mind once she has slept with the last part beside her.
+    sleep();
+    practise_with_plenty();
+    think_of(RecipeCategory::tool, "ソナー");
+    make_any("ソナー");
+    think_of(RecipeCategory::tool, "ロケット");
+    make_any("ロケット");
+    // The submarine creeps round the coast a cell a day; she waits on the shore for it to pass.
+    const Cell shore = nearest(Terrain::beach);
+    explore_at([&] { return shore; }, [&] { return g.g_obj_ed.end_id != 0; }, 8000);
+    EXPECT_THAT(read_to_diary(), HasSubstr("日目に潜水艦で脱出！"));
+    EXPECT_EQ(g.g_obj_ed.end_id, 14);
 }
 
 // Three beasts make themselves heard as more of the map is known, each in a cell of its own terrain; the
