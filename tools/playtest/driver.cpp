@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "base/text.h"
@@ -11,6 +12,7 @@
 #include "desktop/key_store.h"
 #include "desktop/painter.h"
 #include "game/core/startup.h"
+#include "playtest/contrast.h"
 
 namespace playtest {
 namespace {
@@ -215,6 +217,17 @@ std::vector<std::string> Driver::small_texts(double least) {
             }());
         if (too_small) paths.push_back(base::cat(element.path(), ": ", element.text()));
     });
+    return paths;
+}
+
+std::vector<std::string> Driver::low_contrast_texts(double least) {
+    std::vector<std::string> paths;
+    for (const TextContrast& text : measure_contrast(machine_->painter, g.stage)) {
+        if (text.ratio >= least) continue;
+        char ratio[16];
+        std::snprintf(ratio, sizeof ratio, "%.2f", text.ratio);
+        paths.push_back(base::cat(text.element->path(), ": ", text.element->text(), ": ", ratio));
+    }
     return paths;
 }
 

@@ -112,6 +112,10 @@ public:
         for (const std::string& field : driver.small_texts()) {
             if (seen_small_.insert(field).second) report_.small.push_back(base::cat(name, ": ", field));
         }
+        for (const std::string& text : driver.low_contrast_texts()) {
+            if (seen_low_.insert(text.substr(0, text.rfind(": "))).second)
+                report_.low_contrast.push_back(base::cat(name, ": ", text));
+        }
         for (const std::string& picture : absent_pictures(driver)) {
             if (seen_missing_.insert(picture).second)
                 report_.missing_pictures.push_back(base::cat(name, ": ", picture));
@@ -123,6 +127,7 @@ private:
     GalleryReport& report_;
     std::set<std::string> seen_missing_;
     std::set<std::string> seen_small_;
+    std::set<std::string> seen_low_;  // path and text
 };
 
 void walk(Options options, const Tour& tour, Photographer& photographer, GalleryReport& report) {
