@@ -130,6 +130,11 @@ QImage Painter::photograph(stage::Stage& stage, double scale, Texts texts) {
     return image;
 }
 
+QColor Painter::flipped(const QColor& color) {
+    const auto far_end = [](int channel) { return channel < 128 ? 255 : 0; };
+    return {far_end(color.red()), far_end(color.green()), far_end(color.blue()), color.alpha()};
+}
+
 QImage Painter::coverage(const PaintedText& text, const QRect& area) {
     QImage image(area.size(), QImage::Format_Alpha8);
     image.fill(Qt::transparent);
@@ -198,10 +203,7 @@ void Painter::paint_text(QPainter& painter, const Element& element, const Tint& 
     if (texts_ == Texts::left_out) return;
     const auto colour = [&](stage::Color color) {
         const QColor painted = to_qt(color, tint);
-        if (texts_ != Texts::flipped) return painted;
-        const auto far_end = [](int channel) { return channel < 128 ? 255 : 0; };
-        return QColor(far_end(painted.red()), far_end(painted.green()), far_end(painted.blue()),
-                      painted.alpha());
+        return texts_ == Texts::flipped ? flipped(painted) : painted;
     };
     painter.translate(block_corner(text, style, element.box()));
     if (style.outline)

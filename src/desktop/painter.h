@@ -34,6 +34,7 @@ public:
     // How a photograph draws the texts: as they are, not at all, or each red, green and blue flipped to the
     // far end, which shows where something else covers them.
     enum class Texts { as_they_are, left_out, flipped };
+    static QColor flipped(const QColor& color);
 
     // The whole stage, at `scale` pixels a unit.
     QImage photograph(stage::Stage& stage, double scale, Texts texts = Texts::as_they_are);

@@ -61,6 +61,7 @@ std::vector<TextContrast> measure_contrast(desktop::Painter& painter, stage::Sta
                                .intersected(full.rect());
         if (area.isEmpty()) continue;
         const QImage cover = painter.coverage(text, area);
+        const QColor flipped_colour = desktop::Painter::flipped(text.color);
 
         std::size_t body_pixels = 0;
         std::vector<double> seen;
@@ -74,10 +75,13 @@ std::vector<TextContrast> measure_contrast(desktop::Painter& painter, stage::Sta
                 if (amounts[x] < body) continue;
                 ++body_pixels;
                 const QRgb ground = text.outline ? over(*text.outline, behind[x]) : behind[x];
-                // Where the photograph shows something else than the text over its ground, or the same
-                // whatever the text's colour, something lies over the text there, or it is clipped.
-                if (!alike(shown[x], over(text.color, ground, amounts[x] / 255.0)) ||
-                    alike(shown[x], marked[x]))
+                const QRgb flipped_ground =
+                    text.outline ? over(desktop::Painter::flipped(*text.outline), behind[x]) : behind[x];
+                // Where the photographs show something else than the text in either colour over its ground,
+                // something lies over the text there, or it is clipped.
+                const double amount = amounts[x] / 255.0;
+                if (!alike(shown[x], over(text.color, ground, amount)) ||
+                    !alike(marked[x], over(flipped_colour, flipped_ground, amount)))
                     continue;
                 seen.push_back(contrast(over(text.color, ground), ground));
             }
@@ -85,7 +89,7 @@ std::vector<TextContrast> measure_contrast(desktop::Painter& painter, stage::Sta
         if (seen.size() < std::max(least_seen, body_pixels / 4)) continue;
         const auto tenth = seen.begin() + static_cast<std::ptrdiff_t>(seen.size() / 10);
         std::nth_element(seen.begin(), tenth, seen.end());
-        measured.push_back({text.element, *tenth});
+        measured.push_back({text.element, *tenth, text.color.alpha() < 255});
     }
     return measured;
 }

@@ -14,6 +14,7 @@ struct TextContrast {
     // The contrast ratio from 1 to 21 that nine in ten of its glyphs' pixels reach, against the pixels
     // under them, or against its outline where it has one.
     double ratio = 21;
+    bool translucent = false;  // drawn at less than full opacity
 };
 
 std::vector<TextContrast> measure_contrast(desktop::Painter& painter, stage::Stage& stage, double scale = 2);

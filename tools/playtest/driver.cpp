@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "base/text.h"
@@ -220,15 +219,14 @@ std::vector<std::string> Driver::small_texts(double least) {
     return paths;
 }
 
-std::vector<std::string> Driver::low_contrast_texts(double least) {
-    std::vector<std::string> paths;
+std::vector<Driver::TextInSight> Driver::text_contrasts() {
+    std::vector<TextInSight> texts;
     for (const TextContrast& text : measure_contrast(machine_->painter, g.stage)) {
-        if (text.ratio >= least) continue;
-        char ratio[16];
-        std::snprintf(ratio, sizeof ratio, "%.2f", text.ratio);
-        paths.push_back(base::cat(text.element->path(), ": ", text.element->text(), ": ", ratio));
+        // A text that is fading in or out while the game plays on is read once it has settled.
+        if (text.translucent && busy()) continue;
+        texts.push_back({text.element->path(), text.element->text(), text.ratio});
     }
-    return paths;
+    return texts;
 }
 
 void Driver::shot(const std::string& png_file, double scale) {

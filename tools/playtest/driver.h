@@ -58,8 +58,13 @@ public:
     // The paths of the fields on screen whose text is drawn smaller than `least` units, after shrinking
     // to fit and scaling.
     std::vector<std::string> small_texts(double least = 12);
-    // "path: text: ratio" of the texts in sight whose contrast with what lies behind them is below `least`.
-    std::vector<std::string> low_contrast_texts(double least = 4.5);
+    // The texts in sight that have settled, with their contrast against what lies behind them.
+    struct TextInSight {
+        std::string path;
+        std::string text;
+        double contrast = 21;
+    };
+    std::vector<TextInSight> text_contrasts();
 
     void shot(const std::string& png_file, double scale = 1);
 

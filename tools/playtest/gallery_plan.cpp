@@ -57,7 +57,7 @@ wait 300
 = launch_cover
 wait 2000
 = opening
-wait 6000
+wait 4000
 = opening_caption
 settle
 = title_bonus_dialog

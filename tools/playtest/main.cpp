@@ -38,6 +38,7 @@ int run_gallery(const playtest::Options& options, const playtest::GalleryOptions
     print_list("text that does not fit", report.overflowing);
     print_list("text smaller than 12 units", report.small);
     print_list("text with a contrast below 4.5:1", report.low_contrast);
+    if (!report.lowest_contrast.empty()) std::cout << "lowest contrast: " << report.lowest_contrast << "\n";
     print_list("pictures not drawn yet", report.missing_pictures);
     const bool passes = report.unreached.empty() && report.overflowing.empty() && report.small.empty() &&
                         report.low_contrast.empty();
