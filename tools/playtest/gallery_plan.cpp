@@ -391,6 +391,54 @@ settle
 read
 = escape_failed
 
+# Strong and well supplied, she leaves by raft and is picked up: the ending, as it scrolls, and what follows.
+tour ending
+do long_run
+set 最大体力 4000
+set 体力 4000
+set 最大腕力 150
+set 腕力 150
+set 水入れ容器 [{"no":1,"入れ物id":14,"水質":4,"空":false,"耐久":80,"量":500.0},{"no":2,"入れ物id":14,"水質":4,"空":false,"耐久":80,"量":500.0},{"no":3,"入れ物id":14,"水質":4,"空":false,"耐久":80,"量":500.0},{"no":4,"入れ物id":14,"水質":4,"空":false,"耐久":80,"量":500.0},{"no":5,"入れ物id":14,"水質":4,"空":false,"耐久":80,"量":500.0}]
+set 食べ物詳細 [{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372}]
+do resume
+tap win_main.mc_cmdbtn1.btn_4
+settle
+tap win_main.mc_cmdbtn2.btn_5
+settle
+tap win_main.mc_d_list.li_1.btn_decide
+settle
+= escape_set_off
+tap win_main.btn_msg_next
+settle
+tap win_main.btn_msg_next
+settle
+= escape_rescued
+tap win_main.btn_msg_next
+wait 1500
+= ending
+wait 9000
+= ending_later
+settle
+= ending_last
+tap mc_oped
+settle
+= ending_result_dialog
+tap win_dialog.btn_decide
+settle
+= ending_result_dialog2
+tap win_dialog.btn_decide
+settle
+= ending_result_dialog3
+tap win_dialog.btn_decide
+settle
+= diary_escaped
+tap win_main.mc_diary.btn_next2
+settle
+= diary_escaped_page2
+tap win_main.mc_diary.btn_next2
+settle
+= diary_escaped_page3
+
 tour handbook
 do long_run
 tap win_main.mc_cmdbtn1.btn_param
