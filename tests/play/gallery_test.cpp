@@ -23,6 +23,7 @@ TEST(Gallery, TheLongestNamesAndLargestNumbersFitTheirFields) {
     EXPECT_THAT(report.overflowing, IsEmpty());
     EXPECT_THAT(report.small, IsEmpty());
     EXPECT_THAT(report.low_contrast, IsEmpty());
+    EXPECT_THAT(report.cramped, IsEmpty());
     EXPECT_THAT(report.written, testing::Contains("records_page2"));
     EXPECT_THAT(report.written, testing::Contains("handbook"));
 }

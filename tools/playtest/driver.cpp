@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/number.h"
 #include "base/text.h"
 #include "desktop/ads.h"
 #include "desktop/frame_clock.h"
@@ -184,6 +185,22 @@ std::vector<std::string> Driver::targets() {
             paths.push_back(element.path());
     });
     return paths;
+}
+
+std::vector<std::string> Driver::small_targets(double least) {
+    std::vector<std::string> found;
+    for (const std::string& path : targets()) {
+        const Element& target = element(path);
+        const stage::Rect box = target.bounds();
+        const stage::Point corner = target.to_stage({box.x, box.y});
+        const stage::Point across = target.to_stage({box.x + box.width, box.y});
+        const stage::Point down = target.to_stage({box.x, box.y + box.height});
+        const double width = std::hypot(across.x - corner.x, across.y - corner.y);
+        const double height = std::hypot(down.x - corner.x, down.y - corner.y);
+        if (width < least - 0.5 || height < least - 0.5)
+            found.push_back(base::cat(path, ": ", base::round_int(width), "×", base::round_int(height)));
+    }
+    return found;
 }
 
 std::vector<std::string> Driver::overflowing_texts() {

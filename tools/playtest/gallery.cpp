@@ -127,6 +127,9 @@ public:
             if (text.contrast < least_contrast && seen_low_.insert(text.path + text.text).second)
                 report_.low_contrast.push_back(line);
         }
+        for (const std::string& target : driver.small_targets()) {
+            if (seen_cramped_.insert(target).second) report_.cramped.push_back(base::cat(name, ": ", target));
+        }
         for (const std::string& picture : absent_pictures(driver)) {
             if (seen_missing_.insert(picture).second)
                 report_.missing_pictures.push_back(base::cat(name, ": ", picture));
@@ -139,6 +142,7 @@ private:
     std::set<std::string> seen_missing_;
     std::set<std::string> seen_small_;
     std::set<std::string> seen_low_;  // path and text
+    std::set<std::string> seen_cramped_;
     double lowest_contrast_ = 22;
 };
 
