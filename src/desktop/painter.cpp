@@ -68,6 +68,23 @@ void paint_shape(QPainter& painter, const Element& element, const Tint& tint) {
     }
 }
 
+// Where the block of lines starts, in the field's own units.
+QPointF block_corner(const ShapedText& text, const stage::TextStyle& style, const stage::Rect& field) {
+    return {field.x, field.y + (field.height - text.block_height) * base::code(style.vertical) / 2};
+}
+
+// The painter is at the top left corner of the block of lines.
+void draw_glyphs(QPainter& painter, const ShapedText& text, const stage::TextStyle& style,
+                 const QColor& color) {
+    painter.setPen(color);
+    // The fonts have one weight, and Qt's own emboldening clogs dense kanji. Striking twice does not.
+    const double spread = style.bold ? style.size / 70 : 0;
+    for (const QGlyphRun& run : text.runs) {
+        painter.drawGlyphRun({-spread, 0}, run);
+        if (style.bold) painter.drawGlyphRun({spread, 0}, run);
+    }
+}
+
 }  // namespace
 
 QColor to_qt(stage::Color color, const Tint& tint) {
@@ -99,12 +116,35 @@ void Painter::paint(QPainter& painter, stage::Stage& stage, const Element* being
     painter.restore();
 }
 
-QImage Painter::photograph(stage::Stage& stage, double scale) {
+QImage Painter::photograph(stage::Stage& stage, double scale, Texts texts) {
     QImage image(base::round_int(stage::stage_width * scale), base::round_int(stage::stage_height * scale),
                  QImage::Format_RGB32);
     QPainter painter(&image);
     painter.scale(scale, scale);
+    texts_ = texts;
+    recording_.emplace();
     paint(painter, stage);
+    photographed_texts_ = std::move(*recording_);
+    recording_.reset();
+    texts_ = Texts::as_they_are;
+    return image;
+}
+
+QColor Painter::flipped(const QColor& color) {
+    const auto far_end = [](int channel) { return channel < 128 ? 255 : 0; };
+    return {far_end(color.red()), far_end(color.green()), far_end(color.blue()), color.alpha()};
+}
+
+QImage Painter::coverage(const PaintedText& text, const QRect& area) {
+    QImage image(area.size(), QImage::Format_Alpha8);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing);
+    painter.setTransform(text.to_pixels * QTransform::fromTranslate(-area.x(), -area.y()));
+    const stage::Element& element = *text.element;
+    const ShapedText& shaped = text_layout_.shape(element.text(), element.text_style(), element.box());
+    painter.translate(block_corner(shaped, element.text_style(), element.box()));
+    draw_glyphs(painter, shaped, element.text_style(), Qt::white);
     return image;
 }
 
@@ -153,19 +193,22 @@ void Painter::paint_picture(QPainter& painter, const Element& element, const Loo
 void Painter::paint_text(QPainter& painter, const Element& element, const Tint& tint) {
     if (element.text().empty() || &element == being_edited_) return;
     const stage::TextStyle& style = element.text_style();
-    const stage::Rect& field = element.box();
-    const ShapedText& text = text_layout_.shape(element.text(), style, field);
-    painter.translate(field.x, field.y + (field.height - text.block_height) * base::code(style.vertical) / 2);
-
-    if (style.outline)
-        painter.strokePath(text.outline(), round_pen(to_qt(*style.outline, tint), style.outline_width));
-    painter.setPen(to_qt(style.color, tint));
-    // The fonts have one weight, and Qt's own emboldening clogs dense kanji. Striking twice does not.
-    const double spread = style.bold ? style.size / 70 : 0;
-    for (const QGlyphRun& run : text.runs) {
-        painter.drawGlyphRun({-spread, 0}, run);
-        if (style.bold) painter.drawGlyphRun({spread, 0}, run);
+    const ShapedText& text = text_layout_.shape(element.text(), style, element.box());
+    if (recording_) {
+        QColor color = to_qt(style.color, tint);
+        color.setAlphaF(static_cast<float>(color.alphaF() * painter.opacity()));
+        recording_->push_back({&element, painter.deviceTransform(), color,
+                               style.outline ? std::optional(to_qt(*style.outline, tint)) : std::nullopt});
     }
+    if (texts_ == Texts::left_out) return;
+    const auto colour = [&](stage::Color color) {
+        const QColor painted = to_qt(color, tint);
+        return texts_ == Texts::flipped ? flipped(painted) : painted;
+    };
+    painter.translate(block_corner(text, style, element.box()));
+    if (style.outline)
+        painter.strokePath(text.outline(), round_pen(colour(*style.outline), style.outline_width));
+    draw_glyphs(painter, text, style, colour(style.color));
 }
 
 }  // namespace desktop

@@ -3,6 +3,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QTransform>
+#include <optional>
+#include <vector>
 
 #include "desktop/pictures.h"
 #include "desktop/text_layout.h"
@@ -13,6 +16,14 @@ namespace desktop {
 
 QColor to_qt(stage::Color color, const stage::Tint& tint = {});
 
+// One text as a photograph drew it, for judging how well it reads.
+struct PaintedText {
+    const stage::Element* element = nullptr;
+    QTransform to_pixels;  // from the field's own units
+    QColor color;          // tinted, its alpha taken down by the opacity of the element and its ancestors
+    std::optional<QColor> outline;
+};
+
 class Painter {
 public:
     Painter(TextLayout& text_layout, base::Bundle pictures);
@@ -20,8 +31,17 @@ public:
     // Into a painter whose coordinates are stage units. A field being edited is left to its editor.
     void paint(QPainter& painter, stage::Stage& stage, const stage::Element* being_edited = nullptr);
 
+    // How a photograph draws the texts: as they are, not at all, or each red, green and blue flipped to the
+    // far end, which shows where something else covers them.
+    enum class Texts { as_they_are, left_out, flipped };
+    static QColor flipped(const QColor& color);
+
     // The whole stage, at `scale` pixels a unit.
-    QImage photograph(stage::Stage& stage, double scale);
+    QImage photograph(stage::Stage& stage, double scale, Texts texts = Texts::as_they_are);
+    // The texts that the last photograph drew, or would have drawn, in the order of painting.
+    const std::vector<PaintedText>& photographed_texts() const { return photographed_texts_; }
+    // How much the glyphs of `text` cover each pixel of `area`, from 0 to 255, in an 8-bit image.
+    QImage coverage(const PaintedText& text, const QRect& area);
 
     Pictures& pictures() { return pictures_; }
 
@@ -35,6 +55,9 @@ private:
     TextLayout& text_layout_;
     Pictures pictures_;
     const stage::Element* being_edited_ = nullptr;
+    Texts texts_ = Texts::as_they_are;
+    std::optional<std::vector<PaintedText>> recording_;
+    std::vector<PaintedText> photographed_texts_;
 };
 
 }  // namespace desktop
