@@ -59,7 +59,8 @@ constexpr std::array<std::string_view, 7> shelters = {"レンガの家",     "�
 constexpr std::array<std::string_view, 4> beds = {"ふかふかベッド", "葦のベッド", "ハンモック", "草のベッド"};
 constexpr std::array<std::string_view, 4> barriers = {"石垣", "丸太の柵", "いばらの垣根", "鳴子"};
 
-// The stamina that a night costs her at each level of poison, as she learns by feeling it.
+// What a night costs her: moisture, and stamina at each level of poison, as she learns by feeling it.
+constexpr int night_moisture = 30;
 constexpr std::array<int, 4> poison_at_night = {0, 20, 40, 80};
 
 class Player {
@@ -433,11 +434,13 @@ bool Player::unsafe_here() {
     return open_ground(place) && unsafe(2);  // grassland stands for any open ground
 }
 
-// A poisoned night costs stamina: she stays up and looks for food rather than sleep it away.
+// A night costs moisture, and stamina when the moisture runs dry or a poison works: rather than sleep
+// away the last of her stamina, she stays up and looks for something to eat or drink.
 bool Player::safe_to_sleep() {
     if (frame_of("win_main.mc_mainstat.ic_illness") == "健康") poison_ = 0;
-    return poison_ == 0 || gauge("hp") > poison_at_night[static_cast<std::size_t>(poison_)] + 30 ||
-           gauge("sleep") < 10;
+    const int thirst = std::max(0, night_moisture - gauge("water")) * 5 / 2;
+    const int cost = thirst + poison_at_night[static_cast<std::size_t>(poison_)];
+    return cost == 0 || gauge("hp") > cost + 30 || gauge("sleep") < 10;
 }
 
 // The best of `names` that the facility list offers and that she can make, built where she stands.
