@@ -333,13 +333,14 @@ bool Player::draw_water() {
 }
 
 // Goes to a cell next to hers, one she has not seen first, along a journey of taps on "進む". In a
-// danger she goes where she can see it does not reach, or else anywhere she has not seen.
+// danger she goes where she can see that it does not reach, and away from open ground in a storm.
 bool Player::travel(bool to_safety) {
     if (!open_other_commands() || !tap(base::cat(other_bar, "btn_3")) || !d_.on_screen("win_main.mc_map")) {
+        if (options_.trace) *options_.trace << "    cannot travel: " << base::join(d_.targets(), " ") << "\n";
         come_back();
         return false;
     }
-    std::vector<std::string> unseen, seen;
+    std::vector<std::string> unseen, seen, risky;
     for (int column = 1; column <= 7; ++column) {
         for (int row = 1; row <= 7; ++row) {
             const std::string cell = base::cat("win_main.mc_map.mc", column, row);
@@ -347,14 +348,18 @@ bool Player::travel(bool to_safety) {
             const int frame = d_.element(cell).frame();
             if (frame == hidden_cell) {
                 unseen.push_back(cell);
-            } else if (!unsafe(frame)) {
-                seen.push_back(cell);
+            } else {
+                (unsafe(frame) ? risky : seen).push_back(cell);
             }
         }
     }
-    // Lightning may strike on the way: only a wave is worth a step into the unknown.
-    const auto& choices =
-        to_safety ? (seen.empty() && wave_due_ ? unseen : seen) : (unseen.empty() ? seen : unseen);
+    // Lightning may strike on the way: only a wave is worth a step into the unknown, and once the
+    // shaking has stopped, even a step along the beach, for the wave passes her by on the way.
+    const bool wave_near = wave_due_ && wave_gone_at_;
+    const auto& choices = !to_safety                      ? (unseen.empty() ? seen : unseen)
+                          : !seen.empty() || !wave_due_   ? seen
+                          : !unseen.empty() || !wave_near ? unseen
+                                                          : risky;
     if (choices.empty()) {
         tap("win_main.mc_map.btn_back");
         come_back();
@@ -652,7 +657,9 @@ SurvivalRun Player::play(ClubId club) {
             *options_.trace << "day " << day_ << " " << shown_hour() << "時 hp " << gauge("hp") << " sleep "
                             << gauge("sleep") << " water " << gauge("water") << " health " << gauge("health")
                             << " toilet " << gauge("toilet") << " sky "
-                            << d_.element("win_main.mc_mainstat.mc_weather").frame() << "\n";
+                            << d_.element("win_main.mc_mainstat.mc_weather").frame() << " "
+                            << text("win_main.mc_mainstat.mc_geo.tf_geo") << (wave_due_ ? " wave" : "")
+                            << "\n";
         }
         take_a_turn();
     }
