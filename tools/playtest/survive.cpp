@@ -353,13 +353,18 @@ bool Player::travel(bool to_safety) {
             }
         }
     }
-    // Lightning may strike on the way: only a wave is worth a step into the unknown, and once the
-    // shaking has stopped, even a step along the beach, for the wave passes her by on the way.
+    // When she cannot see a safe place, she tries one she has not seen, but not under lightning, which
+    // strikes on the way as well. The storm's winds blow where it broke and a wave comes to the beach,
+    // but neither reaches her on the way, so then any other cell will do.
     const bool wave_near = wave_due_ && wave_gone_at_;
-    const auto& choices = !to_safety                      ? (unseen.empty() ? seen : unseen)
-                          : !seen.empty() || !wave_due_   ? seen
-                          : !unseen.empty() || !wave_near ? unseen
-                                                          : risky;
+    const bool storm = text("win_main.mc_mainstat.tf_disaster").find("嵐") != std::string::npos;
+    const std::vector<std::string> nowhere;
+    const auto& choices = !to_safety              ? (unseen.empty() ? seen : unseen)
+                          : !seen.empty()         ? seen
+                          : !(wave_due_ || storm) ? nowhere
+                          : !unseen.empty()       ? unseen
+                          : (wave_near || storm)  ? risky
+                                                  : nowhere;
     if (choices.empty()) {
         tap("win_main.mc_map.btn_back");
         come_back();
