@@ -408,9 +408,8 @@ bool Player::craft(bool cooking) {
     return made;
 }
 
-// The messages warn of what is coming: a great earthquake brings a tidal wave to the beach soon after
-// the shaking stops; a storm's winds and lightning strike on open ground (the strip names both). She feels a
-// poison worsen.
+// What the messages warn of: a great earthquake brings a tidal wave to the beach soon after the shaking
+// stops, and a poison that she feels come or worsen costs her stamina every hour and in her sleep.
 void Player::heed(const std::string& page) {
     if (page.find("大きな揺れが") != std::string::npos) {
         wave_due_ = true;
@@ -431,6 +430,8 @@ void Player::heed(const std::string& page) {
     }
 }
 
+// A cell's terrain is unsafe under a wave that is due, or on open ground in a storm or under lightning,
+// which the strip names.
 bool Player::unsafe(int frame) {
     if (wave_due_ && wave_gone_at_ && minutes_now() >= *wave_gone_at_) wave_due_ = false;
     const std::string sky = text("win_main.mc_mainstat.tf_disaster");
