@@ -118,6 +118,18 @@ QRectF text_reach(const ShapedText& text, const stage::TextStyle& style) {
     return reach.adjusted(-margin, -margin, margin, margin);
 }
 
+// The painter is at the top left corner of the block of lines.
+void draw_glyphs(QPainter& painter, const ShapedText& text, const stage::TextStyle& style,
+                 const QColor& color) {
+    painter.setPen(color);
+    // The fonts have one weight, and Qt's own emboldening clogs dense kanji. Striking twice does not.
+    const double spread = style.bold ? style.size / 70 : 0;
+    for (const QGlyphRun& run : text.runs) {
+        painter.drawGlyphRun({-spread, 0}, run);
+        if (style.bold) painter.drawGlyphRun({spread, 0}, run);
+    }
+}
+
 // Where a text's glyphs start, from the top left corner of its field.
 QPointF text_origin(const ShapedText& text, const stage::TextStyle& style, const stage::Rect& field) {
     return {field.x, field.y + (field.height - text.block_height) * base::code(style.vertical) / 2};
@@ -353,12 +365,35 @@ void Painter::forget() {
     shown_.reset();
 }
 
-QImage Painter::photograph(stage::Stage& stage, double scale) {
+QImage Painter::photograph(stage::Stage& stage, double scale, Texts texts) {
     QImage image(base::round_int(stage::stage_width * scale), base::round_int(stage::stage_height * scale),
                  QImage::Format_RGB32);
     QPainter painter(&image);
     painter.scale(scale, scale);
+    texts_ = texts;
+    recording_.emplace();
     paint(painter, stage);
+    photographed_texts_ = std::move(*recording_);
+    recording_.reset();
+    texts_ = Texts::as_they_are;
+    return image;
+}
+
+QColor Painter::flipped(const QColor& color) {
+    const auto far_end = [](int channel) { return channel < 128 ? 255 : 0; };
+    return {far_end(color.red()), far_end(color.green()), far_end(color.blue()), color.alpha()};
+}
+
+QImage Painter::coverage(const PaintedText& text, const QRect& area) {
+    QImage image(area.size(), QImage::Format_Alpha8);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing);
+    painter.setTransform(text.to_pixels * QTransform::fromTranslate(-area.x(), -area.y()));
+    const stage::Element& element = *text.element;
+    const auto shaped = text_layout_.shape(element.text(), element.text_style(), element.box());
+    painter.translate(text_origin(*shaped, element.text_style(), element.box()));
+    draw_glyphs(painter, *shaped, element.text_style(), Qt::white);
     return image;
 }
 
@@ -408,10 +443,22 @@ void Painter::paint_picture(QPainter& painter, const Item& item) {
 void Painter::paint_text(QPainter& painter, const Item& item) {
     const stage::TextStyle& style = item.style;
     const ShapedText& text = *item.shaped;
+    if (recording_) {
+        QColor color = to_qt(style.color, item.tint);
+        color.setAlphaF(static_cast<float>(color.alphaF() * painter.opacity()));
+        recording_->push_back(
+            {item.element, painter.deviceTransform(), color,
+             style.outline ? std::optional(to_qt(*style.outline, item.tint)) : std::nullopt});
+    }
+    if (texts_ == Texts::left_out) return;
+    const auto colour = [&](stage::Color color) {
+        const QColor painted = to_qt(color, item.tint);
+        return texts_ == Texts::flipped ? flipped(painted) : painted;
+    };
     painter.translate(text_origin(text, style, item.box));
 
     if (style.outline) {
-        const QPen pen = round_pen(to_qt(*style.outline, item.tint), style.outline_width);
+        const QPen pen = round_pen(colour(*style.outline), style.outline_width);
         // What decides the glyphs and where they lie from the origin, as the text layout keys them.
         QByteArray key;
         Strokes::add(key, item.text);
@@ -425,13 +472,7 @@ void Painter::paint_text(QPainter& painter, const Item& item) {
         strokes_.draw(painter, reach, std::move(key),
                       [&](QPainter& inner) { inner.strokePath(text.outline(), pen); });
     }
-    painter.setPen(to_qt(style.color, item.tint));
-    // The fonts have one weight, and Qt's own emboldening clogs dense kanji. Striking twice does not.
-    const double spread = style.bold ? style.size / 70 : 0;
-    for (const QGlyphRun& run : text.runs) {
-        painter.drawGlyphRun({-spread, 0}, run);
-        if (style.bold) painter.drawGlyphRun({spread, 0}, run);
-    }
+    draw_glyphs(painter, text, style, colour(style.color));
 }
 
 }  // namespace desktop

@@ -8,7 +8,10 @@
 #include <QColor>
 #include <QImage>
 #include <QRegion>
+#include <QTransform>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "desktop/pictures.h"
 #include "desktop/text_layout.h"
@@ -18,6 +21,14 @@ class QPainter;
 namespace desktop {
 
 QColor to_qt(stage::Color color, const stage::Tint& tint = {});
+
+// One text as a photograph drew it, for judging how well it reads.
+struct PaintedText {
+    const stage::Element* element = nullptr;
+    QTransform to_pixels;  // from the field's own units
+    QColor color;          // tinted, its alpha taken down by the opacity of the element and its ancestors
+    std::optional<QColor> outline;
+};
 
 class Painter {
 public:
@@ -36,8 +47,17 @@ public:
     // The next update repaints the whole frame.
     void forget();
 
+    // How a photograph draws the texts: as they are, not at all, or each red, green and blue flipped to the
+    // far end, which shows where something else covers them.
+    enum class Texts { as_they_are, left_out, flipped };
+    static QColor flipped(const QColor& color);
+
     // The whole stage, at `scale` pixels a unit.
-    QImage photograph(stage::Stage& stage, double scale);
+    QImage photograph(stage::Stage& stage, double scale, Texts texts = Texts::as_they_are);
+    // The texts that the last photograph drew, or would have drawn, in the order of painting.
+    const std::vector<PaintedText>& photographed_texts() const { return photographed_texts_; }
+    // How much the glyphs of `text` cover each pixel of `area`, from 0 to 255, in an 8-bit image.
+    QImage coverage(const PaintedText& text, const QRect& area);
 
     Pictures& pictures() { return pictures_; }
 
@@ -59,6 +79,9 @@ private:
     Strokes strokes_;
     const stage::Element* being_edited_ = nullptr;
     std::unique_ptr<Drawn> shown_;  // what the frame of the last update shows
+    Texts texts_ = Texts::as_they_are;
+    std::optional<std::vector<PaintedText>> recording_;
+    std::vector<PaintedText> photographed_texts_;
 };
 
 }  // namespace desktop

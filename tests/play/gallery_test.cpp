@@ -3,9 +3,11 @@
 
 #include <QImage>
 #include <filesystem>
+#include <optional>
 
 #include "playtest/doubles.h"
 #include "playtest/gallery.h"
+#include "playtest/moves.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ TEST(Gallery, TheLongestNamesAndLargestNumbersFitTheirFields) {
     EXPECT_THAT(report.unreached, IsEmpty());
     EXPECT_THAT(report.overflowing, IsEmpty());
     EXPECT_THAT(report.small, IsEmpty());
+    EXPECT_THAT(report.low_contrast, IsEmpty());
+    EXPECT_THAT(report.cramped, IsEmpty());
     EXPECT_THAT(report.written, testing::Contains("records_page2"));
     EXPECT_THAT(report.written, testing::Contains("handbook"));
 }
@@ -36,6 +40,31 @@ settle
 = handbook
 )");
     EXPECT_THAT(report.overflowing, ElementsAre(HasSubstr("handbook: win_main.mc_param.tf_name: 長谷川")));
+}
+
+// What the title's main button reads as, if anything: a text that something covers is not read.
+std::optional<double> start_button_contrast(playtest::Driver& driver) {
+    for (const auto& text : driver.text_contrasts()) {
+        if (text.path == "win_title.mc_title.btn_start") return text.contrast;
+    }
+    return std::nullopt;
+}
+
+TEST(Gallery, MeasuresTheContrastOfTextWithWhatLiesBehindIt) {
+    playtest::Driver driver;
+    driver.launch();
+    playtest::reach_title(driver);
+    EXPECT_THAT(start_button_contrast(driver), testing::Optional(testing::Ge(4.5)));
+
+    // In one colour with its button, it can no longer be read.
+    driver.element("win_title.mc_title.btn_start")
+        .set_tint(stage::Tint::solid(driver.g.stage.color("coral")));
+    EXPECT_THAT(start_button_contrast(driver), testing::Optional(testing::Lt(1.3)));
+
+    // Under the veil of a dialog it is not read at all.
+    driver.tap("win_title.mc_title.btn_reward_title");
+    driver.settle();
+    EXPECT_EQ(start_button_contrast(driver), std::nullopt);
 }
 
 TEST(Gallery, GoesOnAfterWhatItCannotReach) {

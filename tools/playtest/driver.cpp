@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/number.h"
 #include "base/text.h"
 #include "desktop/ads.h"
 #include "desktop/frame_clock.h"
@@ -11,6 +12,7 @@
 #include "desktop/key_store.h"
 #include "desktop/painter.h"
 #include "game/core/startup.h"
+#include "playtest/contrast.h"
 
 namespace playtest {
 namespace {
@@ -185,6 +187,22 @@ std::vector<std::string> Driver::targets() {
     return paths;
 }
 
+std::vector<std::string> Driver::small_targets(double least) {
+    std::vector<std::string> found;
+    for (const std::string& path : targets()) {
+        const Element& target = element(path);
+        const stage::Rect box = target.bounds();
+        const stage::Point corner = target.to_stage({box.x, box.y});
+        const stage::Point across = target.to_stage({box.x + box.width, box.y});
+        const stage::Point down = target.to_stage({box.x, box.y + box.height});
+        const double width = std::hypot(across.x - corner.x, across.y - corner.y);
+        const double height = std::hypot(down.x - corner.x, down.y - corner.y);
+        if (width < least - 0.5 || height < least - 0.5)
+            found.push_back(base::cat(path, ": ", base::round_int(width), "×", base::round_int(height)));
+    }
+    return found;
+}
+
 std::vector<std::string> Driver::overflowing_texts() {
     std::vector<std::string> paths;
     for_each_on_screen(g.stage.root(), [&](Element& element) {
@@ -216,6 +234,16 @@ std::vector<std::string> Driver::small_texts(double least) {
         if (too_small) paths.push_back(base::cat(element.path(), ": ", element.text()));
     });
     return paths;
+}
+
+std::vector<Driver::TextInSight> Driver::text_contrasts() {
+    std::vector<TextInSight> texts;
+    for (const TextContrast& text : measure_contrast(machine_->painter, g.stage)) {
+        // A text that is fading in or out while the game plays on is read once it has settled.
+        if (text.translucent && busy()) continue;
+        texts.push_back({text.element->path(), text.element->text(), text.ratio});
+    }
+    return texts;
 }
 
 void Driver::shot(const std::string& png_file, double scale) {

@@ -58,6 +58,15 @@ public:
     // The paths of the fields on screen whose text is drawn smaller than `least` units, after shrinking
     // to fit and scaling.
     std::vector<std::string> small_texts(double least = 12);
+    // "path: width×height" of what can be tapped now but is smaller than `least` units either way.
+    std::vector<std::string> small_targets(double least = 44);
+    // The texts in sight that have settled, with their contrast against what lies behind them.
+    struct TextInSight {
+        std::string path;
+        std::string text;
+        double contrast = 21;
+    };
+    std::vector<TextInSight> text_contrasts();
 
     void shot(const std::string& png_file, double scale = 1);
 

@@ -1,6 +1,7 @@
 #include "playtest/gallery.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -94,6 +95,9 @@ std::vector<std::string> absent_pictures(Driver& driver) {
     return {absent.begin(), absent.end()};
 }
 
+// As for ordinary text on the web.
+constexpr double least_contrast = 4.5;
+
 class Photographer {
 public:
     Photographer(const GalleryOptions& options, GalleryReport& report) : options_(options), report_(report) {
@@ -112,6 +116,20 @@ public:
         for (const std::string& field : driver.small_texts()) {
             if (seen_small_.insert(field).second) report_.small.push_back(base::cat(name, ": ", field));
         }
+        for (const Driver::TextInSight& text : driver.text_contrasts()) {
+            char ratio[16];
+            std::snprintf(ratio, sizeof ratio, "%.2f", text.contrast);
+            const std::string line = base::cat(name, ": ", text.path, ": ", text.text, ": ", ratio);
+            if (text.contrast < lowest_contrast_) {
+                lowest_contrast_ = text.contrast;
+                report_.lowest_contrast = line;
+            }
+            if (text.contrast < least_contrast && seen_low_.insert(text.path + text.text).second)
+                report_.low_contrast.push_back(line);
+        }
+        for (const std::string& target : driver.small_targets()) {
+            if (seen_cramped_.insert(target).second) report_.cramped.push_back(base::cat(name, ": ", target));
+        }
         for (const std::string& picture : absent_pictures(driver)) {
             if (seen_missing_.insert(picture).second)
                 report_.missing_pictures.push_back(base::cat(name, ": ", picture));
@@ -123,6 +141,9 @@ private:
     GalleryReport& report_;
     std::set<std::string> seen_missing_;
     std::set<std::string> seen_small_;
+    std::set<std::string> seen_low_;  // path and text
+    std::set<std::string> seen_cramped_;
+    double lowest_contrast_ = 22;
 };
 
 void walk(Options options, const Tour& tour, Photographer& photographer, GalleryReport& report) {

@@ -30,6 +30,9 @@ struct GalleryReport {
     std::vector<std::string> unreached;         // "name: why"
     std::vector<std::string> overflowing;       // "name: path: text" of fields whose text does not fit
     std::vector<std::string> small;             // "name: path: text" of fields drawn below 12 units
+    std::vector<std::string> low_contrast;      // "name: path: text: ratio" of texts below 4.5:1
+    std::vector<std::string> cramped;           // "name: path: width×height" of tap targets under 44 units
+    std::string lowest_contrast;                // "name: path: text: ratio" of the faintest text
     std::vector<std::string> missing_pictures;  // "name: picture" shown but not among the pictures
 };
 

@@ -57,7 +57,7 @@ wait 300
 = launch_cover
 wait 2000
 = opening
-wait 6000
+wait 4000
 = opening_caption
 settle
 = title_bonus_dialog
@@ -391,6 +391,54 @@ settle
 read
 = escape_failed
 
+# Strong and well supplied, she leaves by raft and is picked up: the ending, as it scrolls, and what follows.
+tour ending
+do long_run
+set 最大体力 4000
+set 体力 4000
+set 最大腕力 150
+set 腕力 150
+set 水入れ容器 [{"no":1,"入れ物id":14,"水質":4,"空":false,"耐久":80,"量":500.0},{"no":2,"入れ物id":14,"水質":4,"空":false,"耐久":80,"量":500.0},{"no":3,"入れ物id":14,"水質":4,"空":false,"耐久":80,"量":500.0},{"no":4,"入れ物id":14,"水質":4,"空":false,"耐久":80,"量":500.0},{"no":5,"入れ物id":14,"水質":4,"空":false,"耐久":80,"量":500.0}]
+set 食べ物詳細 [{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372},{"days_left":200.0,"id":372}]
+do resume
+tap win_main.mc_cmdbtn1.btn_4
+settle
+tap win_main.mc_cmdbtn2.btn_5
+settle
+tap win_main.mc_d_list.li_1.btn_decide
+settle
+= escape_set_off
+tap win_main.btn_msg_next
+settle
+tap win_main.btn_msg_next
+settle
+= escape_rescued
+tap win_main.btn_msg_next
+wait 1500
+= ending
+wait 9000
+= ending_later
+settle
+= ending_last
+tap mc_oped
+settle
+= ending_result_dialog
+tap win_dialog.btn_decide
+settle
+= ending_result_dialog2
+tap win_dialog.btn_decide
+settle
+= ending_result_dialog3
+tap win_dialog.btn_decide
+settle
+= diary_escaped
+tap win_main.mc_diary.btn_next2
+settle
+= diary_escaped_page2
+tap win_main.mc_diary.btn_next2
+settle
+= diary_escaped_page3
+
 tour handbook
 do long_run
 tap win_main.mc_cmdbtn1.btn_param
@@ -424,6 +472,8 @@ settle
 
 tour game_over
 do long_run
+# Twenty things worth writing down, each with the longest names that its sentence can hold.
+set g_diary_obj {"arec_arr":[{"a_id":"bat_ba","武器id":25,"動物id":95,"a_id2":"bat_ba","geo":2,"day":80,"時間":23,"分換算":116580},{"a_id":"ge_ri","id":348,"a_id2":"ge_ri","geo":2,"day":81,"時間":23,"分換算":118020},{"a_id":"ac_cry","weather":2,"num":5,"a_id2":"ac_cry","geo":2,"day":82,"時間":23,"分換算":119460},{"a_id":"fi_la","a_id2":"fi_la","geo":2,"day":83,"時間":23,"分換算":120900},{"a_id":"ma_she","id":313,"a_id2":"ma_she","geo":2,"day":84,"時間":23,"分換算":122340},{"a_id":"sl_tr","a_id2":"sl_tr","geo":2,"day":85,"時間":23,"分換算":123780},{"a_id":"fi_sp","a_id2":"fi_sp","geo":2,"day":86,"時間":23,"分換算":125220},{"a_id":"do_fish","a_id2":"do_fish","geo":2,"day":87,"時間":23,"分換算":126660},{"a_id":"bat_ba","武器id":25,"動物id":95,"a_id2":"bat_ba","geo":2,"day":88,"時間":23,"分換算":128100},{"a_id":"ge_ri","id":348,"a_id2":"ge_ri","geo":2,"day":89,"時間":23,"分換算":129540},{"a_id":"ac_cry","weather":2,"num":5,"a_id2":"ac_cry","geo":2,"day":90,"時間":23,"分換算":130980},{"a_id":"fi_la","a_id2":"fi_la","geo":2,"day":91,"時間":23,"分換算":132420},{"a_id":"ma_she","id":313,"a_id2":"ma_she","geo":2,"day":92,"時間":23,"分換算":133860},{"a_id":"sl_tr","a_id2":"sl_tr","geo":2,"day":93,"時間":23,"分換算":135300},{"a_id":"fi_sp","a_id2":"fi_sp","geo":2,"day":94,"時間":23,"分換算":136740},{"a_id":"do_fish","a_id2":"do_fish","geo":2,"day":95,"時間":23,"分換算":138180},{"a_id":"bat_ba","武器id":25,"動物id":95,"a_id2":"bat_ba","geo":2,"day":96,"時間":23,"分換算":139620},{"a_id":"ge_ri","id":348,"a_id2":"ge_ri","geo":2,"day":97,"時間":23,"分換算":141060},{"a_id":"ac_cry","weather":2,"num":5,"a_id2":"ac_cry","geo":2,"day":98,"時間":23,"分換算":142500},{"a_id":"fi_la","a_id2":"fi_la","geo":2,"day":99,"時間":23,"分換算":143940}],"mrec_arr":[],"treccry":0}
 set 体力 0
 tap win_main.mc_cmdbtn1.btn_1
 settle

@@ -37,8 +37,13 @@ int run_gallery(const playtest::Options& options, const playtest::GalleryOptions
     print_list("not reached", report.unreached);
     print_list("text that does not fit", report.overflowing);
     print_list("text smaller than 12 units", report.small);
+    print_list("text with a contrast below 4.5:1", report.low_contrast);
+    print_list("tap targets smaller than 44 units", report.cramped);
+    if (!report.lowest_contrast.empty()) std::cout << "lowest contrast: " << report.lowest_contrast << "\n";
     print_list("pictures not drawn yet", report.missing_pictures);
-    return report.unreached.empty() && report.overflowing.empty() && report.small.empty() ? 0 : 2;
+    const bool passes = report.unreached.empty() && report.overflowing.empty() && report.small.empty() &&
+                        report.low_contrast.empty() && report.cramped.empty();
+    return passes ? 0 : 2;
 }
 
 }  // namespace
@@ -64,8 +69,9 @@ int main(int argc, char** argv) try {
     auto* const gallery_command = cli.add_subcommand(
         "gallery",
         "Photograph every screen, window, dialog and picture, each as NAME.png at 1x and NAME@2x.png at 2x, "
-        "and list what could not be reached, text that does not fit or is drawn below 12 units, and pictures not "
-        "drawn yet. Exits with 2 when something was not reached or its text does not fit or is too small");
+        "and list what could not be reached, text that does not fit, is drawn below 12 units or has a contrast below 4.5:1 "
+        "with what lies behind it, tap targets under 44 units, and pictures not drawn yet. Exits with 2 on any of "
+        "these but the pictures");
     gallery_command->add_option("dir", gallery.folder, "The folder for the photographs")->required();
     gallery_command->add_option("--tour", gallery.tours, "Only these tours of the plan");
     gallery_command->add_option("--plan", plan_file, "A plan of tours in place of the game's own");

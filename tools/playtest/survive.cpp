@@ -1,9 +1,11 @@
 #include "playtest/survive.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <ostream>
 
 #include "base/number.h"
@@ -39,6 +41,27 @@ int whole_number_in(std::string_view text) {
     const auto last = std::find_if_not(first, text.end(), digit);
     return base::parse_int(std::string_view(first, last)).value_or(0);
 }
+
+// What the place field and the map show of a terrain: its name, and its cell's frame (terrain + 1).
+constexpr std::string_view beach = "はまべ";
+constexpr int beach_frame = 5;
+bool open_ground(std::string_view place) {
+    return place == "漂着地点" || place == "草原" || place == beach;
+}
+bool open_ground(int frame) {
+    return frame == 1 || frame == 2 || frame == beach_frame;
+}
+
+// What she can build for the night, best first, by the names that the recipe list shows.
+constexpr std::array<std::string_view, 3> fires = {"キャンプファイヤー", "かまど", "たき火"};
+constexpr std::array<std::string_view, 7> shelters = {"レンガの家",     "ログハウス", "ツリーハウス", "横穴",
+                                                      "ヤシの葉の小屋", "草のテント", "葉っぱの屋根"};
+constexpr std::array<std::string_view, 4> beds = {"ふかふかベッド", "葦のベッド", "ハンモック", "草のベッド"};
+constexpr std::array<std::string_view, 4> barriers = {"石垣", "丸太の柵", "いばらの垣根", "鳴子"};
+
+// What a night costs her: moisture, and stamina at each level of poison, as she learns by feeling it.
+constexpr int night_moisture = 30;
+constexpr std::array<int, 4> poison_at_night = {0, 20, 40, 80};
 
 class Player {
 public:
@@ -102,7 +125,11 @@ private:
     }
 
     void note_messages() {
-        for (std::string& page : d_.transcript) read_.push_back(std::move(page));
+        for (std::string& page : d_.transcript) {
+            if (options_.trace) *options_.trace << "    | " << page << "\n";
+            heed(page);
+            read_.push_back(std::move(page));
+        }
         d_.transcript.clear();
         if (read_.size() > 12) read_.erase(read_.begin(), read_.end() - 12);
     }
@@ -122,12 +149,13 @@ private:
     bool eat();
     bool draw_water();
     bool rest(const char* card);
+    bool spare_drinking_water();
     bool craft(bool cooking);
     bool escape();
     bool pick_first_row(const std::string& list);
     bool open_other_commands();
     bool open_water_window();
-    bool travel();
+    bool travel(bool to_safety = false);
     int journeys_ = 0;
     bool last_was_battle_ = false;
     std::string last_seen_;
@@ -137,6 +165,25 @@ private:
     int days_here_ = 0;
     void trace(const char* action);
     std::map<std::string, int> made_;
+
+    // What the messages have warned of, and what she does about it.
+    void heed(const std::string& page);
+    int minutes_now() {
+        return shown_day() * 1440 + shown_hour() * 60 +
+               base::parse_int(text("win_main.mc_mainstat.mc_t2") + text("win_main.mc_mainstat.mc_t1"))
+                   .value_or(0);
+    }
+    bool unsafe_here();
+    bool unsafe(int frame);
+    bool wave_due_ = false;
+    std::optional<int> wave_gone_at_;  // a while after the shaking stopped
+    int barrier_at_ = -1;              // the journey after which she fenced her sleeping place
+    int poison_ = 0;
+    bool camp_built();
+    std::pair<int, int> camp_checked_ = {0, -1};
+    template <std::size_t n>
+    bool build(const std::array<std::string_view, n>& names);
+    bool safe_to_sleep();
 };
 
 // Through the new-game wizard with the club's row, then on as after any action.
@@ -227,12 +274,27 @@ bool Player::eat() {
 
 bool Player::rest(const char* card) {
     if (!tap(base::cat(bar, "btn_2"))) return false;
+    if (std::string_view(card) == "mc_shower" && !spare_drinking_water()) {
+        come_back();
+        return false;
+    }
     const std::string choice = base::cat("win_main.mc_rest.", card, ".btn_decide");
     const std::string before = clock();
     bool done = can(choice) && d_.element(choice + ".mc_btn").frame() == ready && tap(choice);
     if (done) pick_first_row("win_main.mc_list");
     come_back();
     return done && clock() != before;
+}
+
+// A ticked box on the washing card means washing with drinking water, half a bottle. She keeps it for
+// drinking and washes in what the place offers, unless she is filthy and well watered; where there is
+// nothing else, the tap is refused and she does not wash.
+bool Player::spare_drinking_water() {
+    const std::string box = "win_main.mc_rest.mc_shower.cb";
+    if (!d_.on_screen(box) || d_.element(box).frame() != 2) return true;
+    if (gauge("water") >= 80 && gauge("health") < 25) return true;
+    tap("win_main.mc_rest.mc_shower.btn_tappable_ba");
+    return d_.on_screen(box) && d_.element(box).frame() == 1;
 }
 
 // The page-one button while travelling, or the one among the other actions.
@@ -270,22 +332,41 @@ bool Player::draw_water() {
     return done;
 }
 
-// Goes to a cell next to hers, one she has not seen first, along a journey of taps on "進む".
-bool Player::travel() {
+// Goes to a cell next to hers, one she has not seen first, along a journey of taps on "進む". In a
+// danger she goes where she can see that it does not reach, and away from open ground in a storm.
+bool Player::travel(bool to_safety) {
     if (!open_other_commands() || !tap(base::cat(other_bar, "btn_3")) || !d_.on_screen("win_main.mc_map")) {
+        if (options_.trace) *options_.trace << "    cannot travel: " << base::join(d_.targets(), " ") << "\n";
         come_back();
         return false;
     }
-    std::vector<std::string> unseen, seen;
+    std::vector<std::string> unseen, seen, risky;
     for (int column = 1; column <= 7; ++column) {
         for (int row = 1; row <= 7; ++row) {
             const std::string cell = base::cat("win_main.mc_map.mc", column, row);
             if (!d_.on_screen(cell + ".mc_lit") || !can(cell)) continue;
-            (d_.element(cell).frame() == hidden_cell ? unseen : seen).push_back(cell);
+            const int frame = d_.element(cell).frame();
+            if (frame == hidden_cell) {
+                unseen.push_back(cell);
+            } else {
+                (unsafe(frame) ? risky : seen).push_back(cell);
+            }
         }
     }
-    const auto& choices = unseen.empty() ? seen : unseen;
+    // When she cannot see a safe place, she tries one she has not seen, but not under lightning, which
+    // strikes on the way as well. The storm's winds blow where it broke and a wave comes to the beach,
+    // but neither reaches her on the way, so then any other cell will do.
+    const bool wave_near = wave_due_ && wave_gone_at_;
+    const bool storm = text("win_main.mc_mainstat.tf_disaster").find("嵐") != std::string::npos;
+    const std::vector<std::string> nowhere;
+    const auto& choices = !to_safety              ? (unseen.empty() ? seen : unseen)
+                          : !seen.empty()         ? seen
+                          : !(wave_due_ || storm) ? nowhere
+                          : !unseen.empty()       ? unseen
+                          : (wave_near || storm)  ? risky
+                                                  : nowhere;
     if (choices.empty()) {
+        tap("win_main.mc_map.btn_back");
         come_back();
         return false;
     }
@@ -325,6 +406,126 @@ bool Player::craft(bool cooking) {
         }
     }
     return made;
+}
+
+// What the messages warn of: a great earthquake brings a tidal wave to the beach soon after the shaking
+// stops, and a poison that she feels come or worsen costs her stamina every hour and in her sleep.
+void Player::heed(const std::string& page) {
+    if (page.find("大きな揺れが") != std::string::npos) {
+        wave_due_ = true;
+        wave_gone_at_.reset();
+    }
+    if (page.find("揺れがおさまってきた") != std::string::npos) wave_gone_at_ = minutes_now() + 180;
+    if (page.find("水の壁") != std::string::npos) wave_due_ = false;
+    if (page.find("猛毒に侵され") != std::string::npos) {
+        poison_ = 3;
+    } else if (page.find("毒に侵され") != std::string::npos) {
+        poison_ = std::max(poison_, 2);
+    } else if (page.find("毒が悪化") != std::string::npos) {
+        poison_ = std::min(3, poison_ + 1);
+    } else if (page.find("毒気が抜けて") != std::string::npos) {
+        poison_ = std::max(0, poison_ - 1);
+    } else if (page.find("毒") != std::string::npos && page.find("が治った") != std::string::npos) {
+        poison_ = 0;
+    }
+}
+
+// A cell's terrain is unsafe under a wave that is due, or on open ground in a storm or under lightning,
+// which the strip names.
+bool Player::unsafe(int frame) {
+    if (wave_due_ && wave_gone_at_ && minutes_now() >= *wave_gone_at_) wave_due_ = false;
+    const std::string sky = text("win_main.mc_mainstat.tf_disaster");
+    const bool stormy = sky.find("嵐") != std::string::npos || sky.find("雷") != std::string::npos;
+    return (wave_due_ && frame == beach_frame) || (stormy && open_ground(frame));
+}
+
+bool Player::unsafe_here() {
+    const std::string place = text("win_main.mc_mainstat.mc_geo.tf_geo");
+    if (place == beach) return unsafe(beach_frame);
+    return open_ground(place) && unsafe(2);  // grassland stands for any open ground
+}
+
+// A night costs moisture, and stamina when the moisture runs dry or a poison works: rather than sleep
+// away the last of her stamina, she stays up and looks for something to eat or drink.
+bool Player::safe_to_sleep() {
+    if (frame_of("win_main.mc_mainstat.ic_illness") == "健康") poison_ = 0;
+    const int thirst = std::max(0, night_moisture - gauge("water")) * 5 / 2;
+    const int cost = thirst + poison_at_night[static_cast<std::size_t>(poison_)];
+    return cost == 0 || gauge("hp") > cost + 30 || gauge("sleep") < 10;
+}
+
+// The best of `names` that the facility list offers and that she can make, built where she stands.
+template <std::size_t n>
+bool Player::build(const std::array<std::string_view, n>& names) {
+    const auto open_list = [this](int page) {
+        if (frame_of(base::cat(bar, "btn_5.mc_cmdbtn_title")) != "製作料理" ||
+            !tap(base::cat(bar, "btn_5")) || !tap("win_main.mc_make.btn_3"))
+            return false;
+        for (int turn = 1; turn < page; ++turn) {
+            if (!tap("win_main.mc_common.btn_right2")) return false;
+        }
+        return true;
+    };
+    struct Offer {
+        std::size_t rank;
+        int page, row;
+        auto operator<=>(const Offer&) const = default;
+    };
+    std::vector<Offer> offers;
+    if (!open_list(1)) {
+        come_back();
+        return false;
+    }
+    for (int page = 1; page <= 6; ++page) {
+        for (int row = 1; row <= 6; ++row) {
+            const std::string name = text(base::cat("win_main.mc_list.li_", row, ".tf_name"));
+            for (std::size_t rank = 0; rank < n; ++rank) {
+                if (!name.empty() && name.ends_with(names[rank])) offers.push_back({rank, page, row});
+            }
+        }
+        if (!tap("win_main.mc_common.btn_right2")) break;
+    }
+    come_back();
+    std::ranges::sort(offers);
+    for (const Offer& offer : offers) {
+        const std::string line = base::cat("win_main.mc_list.li_", offer.row);
+        if (!open_list(offer.page) || !tap(line + ".btn_decide") || !can("win_main.mc_mc_sw.btn_decide")) {
+            come_back();
+            continue;
+        }
+        tap("win_main.mc_mc_sw.btn_decide");
+        const bool made = !can("win_main.mc_mc_sw.btn_decide");
+        come_back();
+        if (made) {
+            if (options_.trace) *options_.trace << "  built " << names[offer.rank] << "\n";
+            return true;
+        }
+    }
+    return false;
+}
+
+// Before she lies down at a new place: a fire and a fence keep animals off, a roof and a bed let her
+// sleep. The rest window shows what stands here, save the fence, which she remembers.
+bool Player::camp_built() {
+    const std::pair here{day_, journeys_};
+    if (camp_checked_ == here) return false;
+    camp_checked_ = here;
+    if (!tap(base::cat(bar, "btn_2"))) return false;
+    const auto missing = [this](const char* row) {
+        const std::string name = text(base::cat("win_main.mc_rest.", row, ".tf_name"));
+        return name.empty() || name == "無し";
+    };
+    const bool no_fire = missing("mc_fire.mc_1"), no_shelter = missing("mc_sleep.mc_1"),
+               no_bed = missing("mc_sleep.mc_2");
+    come_back();
+    bool built = no_fire && build(fires);
+    if (no_shelter && build(shelters)) built = true;
+    if (no_bed && build(beds)) built = true;
+    if (barrier_at_ != journeys_ && build(barriers)) {
+        barrier_at_ = journeys_;
+        built = true;
+    }
+    return built;
 }
 
 // Sets out by the first means that the list offers, as soon as the command is lit.
@@ -394,13 +595,20 @@ void Player::take_a_turn() {
     // Up before dawn if rested, when the dew lies.
     const bool night = hour >= 20 || (hour < 4 && gauge("sleep") < 85);
     ++turns_today_;
+    if (unsafe_here() && travel(true)) {
+        days_here_ = 0;
+        return trace("take shelter");
+    }
     if (gauge("water") < 60 && drink()) return trace("drink");
     if ((drinks_since_drawing_ > 0 || gauge("water") < 60) && draw_water()) return trace("water");
     if (gauge("hp") < 120 && (eat() || craft(true))) return trace("eat");
     if (gauge("toilet") < 35 && rest("mc_toilet")) return trace("toilet");
     if (gauge("health") < 40 && rest("mc_shower")) return trace("wash");
     // Worn out, she lies down rather than exploring on to her death.
-    if ((night || gauge("sleep") < 25 || gauge("hp") < 25) && rest("mc_sleep")) return trace("sleep");
+    if ((night || gauge("sleep") < 25 || gauge("hp") < 25) && safe_to_sleep()) {
+        if (camp_built()) return trace("camp");
+        if (rest("mc_sleep")) return trace("sleep");
+    }
     if (turns_today_ % 8 == 1 && escape()) return trace("escape");
     if (turns_today_ % 8 == 1 && craft(false)) return trace("craft");
     const bool explored = whole_number_in(text("win_main.mc_mainstat.mc_exp.tf_exp3")) >= 60;
@@ -455,7 +663,9 @@ SurvivalRun Player::play(ClubId club) {
             *options_.trace << "day " << day_ << " " << shown_hour() << "時 hp " << gauge("hp") << " sleep "
                             << gauge("sleep") << " water " << gauge("water") << " health " << gauge("health")
                             << " toilet " << gauge("toilet") << " sky "
-                            << d_.element("win_main.mc_mainstat.mc_weather").frame() << "\n";
+                            << d_.element("win_main.mc_mainstat.mc_weather").frame() << " "
+                            << text("win_main.mc_mainstat.mc_geo.tf_geo") << (wave_due_ ? " wave" : "")
+                            << "\n";
         }
         take_a_turn();
     }

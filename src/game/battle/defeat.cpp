@@ -33,6 +33,15 @@ Script struck_down_page(const GameRoot& g) {
     return fall_page(g, "「うぅ、こんなところで、死んじゃう・・の・・・」");
 }
 
+bool survive_blow(GameRoot& g, Script& script) {
+    if (!world::お守り判定(g)) {
+        record_defeat(g);
+        return false;
+    }
+    script.command("00").append(struck_down_page(g)).append(g.g_object.復活mes);
+    return true;
+}
+
 Script last_words(GameRoot& g, const Script& usual) {
     record_defeat(g);
     const Script story = events::ev判定_戦闘敗北時(g);

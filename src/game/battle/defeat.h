@@ -18,6 +18,10 @@ Script fall_page(const GameRoot& g, std::string_view cause);
 // That page after the enemy's blow.
 Script struck_down_page(const GameRoot& g);
 
+// After the enemy's blow took her last stamina: when the charm saves her, appends her fall and revival
+// and returns true; otherwise records the defeat and returns false, for the fight's end to tell it.
+bool survive_blow(GameRoot& g, Script& script);
+
 // Records the defeat and returns its last words: the story's for this enemy, or else the usual ones.
 Script last_words(GameRoot& g, const Script& usual);
 

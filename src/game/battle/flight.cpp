@@ -96,11 +96,7 @@ Script stand_the_hit(GameRoot& g) {
 Script fall_to_the_hit(GameRoot& g) {
     Script script;
     script.wait(1000);
-    if (!world::お守り判定(g)) {
-        record_defeat(g);
-        return script.command("&g", "戦闘終了");
-    }
-    script.command("00").append(struck_down_page(g)).append(g.g_object.復活mes);
+    if (!survive_blow(g, script)) return script.command("&g", "戦闘終了");
     return script.append(g.g_object.壊れたmes).command("&g", "戦闘継続");
 }
 

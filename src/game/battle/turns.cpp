@@ -36,11 +36,7 @@ Script 継続判定(GameRoot& g) {
     const bool turn_is_over = g.turn_num >= 2;
     if (g.turn == Side::heroine && g.g_object.e_hp <= 0) return script.command("&g", "戦闘終了");
     if (g.turn == Side::enemy && g.g_object.p_hp <= 0) {
-        if (!world::お守り判定(g)) {
-            record_defeat(g);
-            return script.command("&g", "戦闘終了");
-        }
-        script.command("00").append(struck_down_page(g)).append(g.g_object.復活mes);
+        if (!survive_blow(g, script)) return script.command("&g", "戦闘終了");
         if (!turn_is_over) script.command("11");
     }
     if (turn_is_over) return script.command("&g", "戦闘継続");

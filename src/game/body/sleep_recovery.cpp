@@ -139,9 +139,7 @@ void run_illnesses(GameRoot& g, int minutes) {
                   g.g_object.腹痛抵抗up});
     turn::病気閾値チェック(g, Illness::cold);
     turn::病気閾値チェック(g, Illness::stomach_ache);
-    turn::毒回復判定(g);
-    turn::幻覚増減(g, -(minutes / 5), -(minutes / 5));
-    turn::幻覚回復判定(g);
+    turn::wear_off(g, minutes / 5);
     turn::病気発生判定(g, Illness::cold);
 }
 

@@ -154,12 +154,6 @@ void wear_facility(GameRoot& g) {
     if (durability <= 1) world::remove_facilities(g, {pointer});
 }
 
-void clear_her_head(GameRoot& g) {
-    turn::毒回復判定(g);
-    turn::幻覚増減(g, -5, -5);
-    turn::幻覚回復判定(g);
-}
-
 }  // namespace
 
 void draw_water(GameRoot& g) {
@@ -178,7 +172,7 @@ void draw_water(GameRoot& g) {
         growing_pages({.last_pause_ms = 1500}, [&g] { return water_sound(core::rnd(g, 20)); });
     if (g.g_object.mode == DrawSource::facility) wear_facility(g);
     const Script rainbow = world::虹発見判定(g, g.g_object.経過時間);
-    clear_her_head(g);
+    turn::wear_off(g, 5);
     mind::rec(g, "do_dr", {.id = base::code(g.g_object.mode)});
 
     Script script;

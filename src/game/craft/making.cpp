@@ -56,10 +56,7 @@ int batch_experience(GameRoot& g, const ItemMasterRecord& recipe, int for_one) {
 }
 
 void ease_illnesses(GameRoot& g, int minutes) {
-    const int relief = minutes / 10;
-    turn::毒回復判定(g);
-    turn::幻覚増減(g, -relief, -relief);
-    turn::幻覚回復判定(g);
+    turn::wear_off(g, minutes / 10);
 }
 
 }  // namespace craft

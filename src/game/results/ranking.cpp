@@ -8,6 +8,7 @@
 #include "game/results/diary_sentences.h"
 #include "game/results/list_frame.h"
 #include "game/results/result_texts.h"
+#include "game/title/clubs.h"
 #include "game/title/diary_text.h"
 #include "game/ui/dialog.h"
 #include "game/ui/digits.h"
@@ -23,9 +24,6 @@ constexpr int reveal_ms = 100;
 constexpr int crowned_places = 3;
 constexpr int good_player_backgrounds = 4;  // their frames follow those of the score lists
 constexpr int good_player_grades = 7;       // S to F
-
-constexpr Numbered<std::string_view, 0, 10> club_names{
-    {"ダミー", "陸上", "バスケ", "テニス", "剣道", "弓道", "家庭科", "手芸", "文学", "アイドル", "帰宅"}};
 
 struct Tab {
     std::string_view title;
@@ -81,7 +79,7 @@ void fill_row(GameRoot& g, stage::Element& row, const RankingRow& entry, int pla
     row["tf_name"].set_text(entry.name);
     row["tf_date"].set_text(entry.date);
     row["tf_result"].set_text(りざると変換(g, entry.day, entry.result));
-    row["tf_club"].set_text(name_in<ClubId>(club_names, entry.club));
+    row["tf_club"].set_text(std::string(title::short_club_name(entry.club)));
     row["tf_title"].set_text(get_title(g, entry.title));
 
     stage::Element& detail = row["mc_detail"];

@@ -6,9 +6,9 @@
 #include "base/text.h"
 #include "game/core/game_root.h"
 #include "game/persist/account.h"
+#include "game/persist/local_config.h"
 #include "game/persist/request.h"
 #include "game/persist/server_errors.h"
-#include "game/persist/statements.h"
 #include "game/results/records.h"
 #include "game/title/collection.h"
 #include "game/title/launch_messages.h"
@@ -111,13 +111,9 @@ void h_移行完了2(GameRoot& g, const Form& reply, const std::string& password
 void h_移行完了(GameRoot& g, const Form& reply, const std::string& password) {
     const int new_usr_id = base::to_int(reply["usr_id"]);
     if (!reply.succeeded() || new_usr_id <= 0) return ask_again(g, refusal_text(reply));
-    persist::run_statements(
-        g,
-        {{"UPDATE t_local SET usr_id=@usr_id,device_id=@device_id WHERE usr_id=@prev_usr_id",
-          {{"@usr_id", new_usr_id}, {"@device_id", password}, {"@prev_usr_id", g.g_playerdata.usr_id}}}},
-        [&g, reply, password](bool stored) {
-            stored ? h_移行完了2(g, reply, password) : ask_again(g, "内部エラー(S001)が発生しました。");
-        });
+    persist::move_installation(g, new_usr_id, password, [&g, reply, password](bool stored) {
+        stored ? h_移行完了2(g, reply, password) : ask_again(g, "内部エラー(S001)が発生しました。");
+    });
     ui::tracehis(g, "eof_move");
 }
 

@@ -188,6 +188,12 @@ void 幻覚回復判定(GameRoot& g) {
     if (build_resistance(g, g.g_幻覚抵抗値, 25)) g.g_object.幻覚抵抗up = true;
 }
 
+void wear_off(GameRoot& g, int relief) {
+    毒回復判定(g);
+    幻覚増減(g, -relief, -relief);
+    幻覚回復判定(g);
+}
+
 void restore_illnesses(GameRoot& g) {
     using enum Illness;
     for (const Illness illness : {stomach_ache, cold, poison, hallucination}) {

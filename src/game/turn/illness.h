@@ -42,6 +42,10 @@ bool 風邪値増減(GameRoot& g, Exposure action);
 
 void 幻覚増減(GameRoot& g, int chance, int value);
 
+// What time does to the poison and the hallucination while she is busy: the poison ends when it is due,
+// and the hallucination's chance and value fall by `relief` and it passes once its value is spent.
+void wear_off(GameRoot& g, int relief);
+
 // Rebuilds the flags and penalties from `g_病気arr`, for a resume.
 void restore_illnesses(GameRoot& g);
 

@@ -67,12 +67,6 @@ void feel_the_weather(GameRoot& g, Script& script) {
     script.say(sneeze(g));
 }
 
-void recover(GameRoot& g) {
-    turn::毒回復判定(g);
-    turn::幻覚増減(g, -1, -1);
-    turn::幻覚回復判定(g);
-}
-
 void explore(GameRoot& g, Script& script) {
     ++g.g_enc_key;
     const int minutes = duration(g);
@@ -94,7 +88,7 @@ void explore(GameRoot& g, Script& script) {
     長期滞在チェック(g, minutes);
     feel_the_weather(g, script);
     script.append(rainbow);
-    recover(g);
+    turn::wear_off(g, 1);
     prepare_meeting(g, script);
     script.append(鳥加入(g));
     meet(g, script, Roaming::exploring);

@@ -90,12 +90,6 @@ void pay_for_step(GameRoot& g, int minutes) {
     catch_cold(g, turn::Exposure::移動);
 }
 
-void recover_on_the_way(GameRoot& g) {
-    if (g.毒フラグ) turn::毒回復判定(g);
-    turn::幻覚増減(g, -1, -1);
-    if (g.幻覚フラグ) turn::幻覚回復判定(g);
-}
-
 void consult_guide(GameRoot& g, Script& script) {
     const ItemId used_up = use_wear_counter(g, g.g_迷防arr);
     if (used_up && --g.g_迷防id別数obj[used_up] == 0)
@@ -177,7 +171,7 @@ void walk(GameRoot& g, Script& script) {
     }
     script.append(ch_umb(g));
     const Script rainbow = 虹発見判定(g, minutes).page_break();
-    recover_on_the_way(g);
+    turn::wear_off(g, 1);
     current_half(g).歩数実績 += step_progress(g);
     移動参考情報作成表示(g, steps_walked(g));
     ui::temp_tracehis(g, base::cat("step walked=", steps_walked(g)));

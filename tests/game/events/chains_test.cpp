@@ -33,9 +33,9 @@ protected:
 
     std::vector<std::string> read(const Script& script) { return lines_of(script); }
 
-    void craft(ItemId id) {
+    std::vector<std::string> craft(ItemId id) {
         g.g_object.id = id;
-        events::ev判定_製作時(g);
+        return read(events::ev判定_製作時(g));
     }
 };
 
@@ -87,6 +87,27 @@ TEST_F(ChainTest, ThePoacherNeverSettlesOnTheDolphinsBeach) {
     events::ev判定_到着時(g);
     EXPECT_TRUE(g.g_ev.e5.id2_o.f0);
     EXPECT_EQ(g.g_ev.e5.id2_o.地点arr, (Cell{1, 5}));
+}
+
+TEST_F(ChainTest, OnlyAWildHeartUnderstandsTheDolphin) {
+    const Cell shore{1, 4};
+    for (const bool wild : {false, true}) {
+        g.g_ev = {};
+        g.g_ev.e10.f = true;
+        g.g_ev.e0.id1_o.f0 = true;
+        g.g_ev.e0.id1_o.地点arr = shore;
+        g.感情 = wild ? Emotion::野生化 : Emotion::穏やか;
+        stand_at(shore, Terrain::beach);
+        degree() = 0;
+        events::ev判定_到着時(g);
+        degree() = 100000;
+        EXPECT_THAT(read(events::ev判定_探索時(g)),
+                    Contains(wild ? "イルカが目の前に現れた！" : "イルカが目の前に現れた！！！"));
+        EXPECT_EQ(g.scene == Scene::battle, !wild);
+        EXPECT_EQ(g.g_ev.e5.id1_o.f, wild);
+        EXPECT_EQ(g.g_ev.e9.f, wild);  // she has her way off the island; the raft hints end
+        if (!wild) back_from_the_fight();
+    }
 }
 
 class AltarTest : public ChainTest {
@@ -186,7 +207,7 @@ TEST_F(ChainTest, TheOldMapLeadsThroughTheFogToTheTreasure) {
     g.g_ev.e3.id3_o.地点arr = marked;
     g.g_ev.e3.id3_o._探索度0arr = {10, 10};
     g.g_ev.e3.id3_o._探索度arr = {20, 10};
-    craft(core::m_古地図id);
+    EXPECT_THAT(craft(core::m_古地図id), Contains("地点（ 2 , 2 ）付近に、うっすらと印がついている。"));
     EXPECT_TRUE(g.g_ev.e3.id1_o.f);
 
     stand_at(marked, Terrain::forest);

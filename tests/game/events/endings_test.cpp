@@ -118,6 +118,29 @@ TEST_F(EndingTest, AStrongGirlCrossesOnHerRaft) {
     EXPECT_TRUE(escaped_by(11));
 }
 
+// The pages that end a run name their ending, and the result screen follows the second of them.
+TEST_F(EndingTest, AVictoryThatEndsTheRunClosesWithItsEndPage) {
+    struct Case {
+        AnimalId enemy;
+        const char* closing;
+    };
+    g.g_ev.e8.id6_o.f = true;  // the agents' last wave
+    g.g_ev.e8.id6_o.num = 1;
+    g.器用さ = 1000;  // enough to fly the helicopter
+    for (const Case c : {Case{core::m_エージェントid, "*e1agentエンド"},
+                         {core::m_救助隊員id, "*e1controlエンド"},
+                         {core::m_ライオンid, "*e1kingエンド"},
+                         {core::m_サメid, "*e1dolphinエンド"}}) {
+        g.g_obj_ed = {};
+        const std::vector<std::string> lines = lines_of(events::ev判定_戦闘勝利時(g, c.enemy));
+        EXPECT_THAT(lines, Contains(c.closing));
+        EXPECT_EQ(
+            std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("*e0"); }), 1)
+            << c.closing;
+        EXPECT_TRUE(g.g_obj_ed.クリア) << c.closing;
+    }
+}
+
 // A crossing of 31 days needs 1550 of water and 1550 of stamina from food.
 TEST_F(EndingTest, TheVoyageLastsAsLongAsHerWaterAndFood) {
     const auto food = [&](int moisture, int stamina) {

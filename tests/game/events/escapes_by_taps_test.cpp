@@ -23,7 +23,7 @@ using testing::HasSubstr;
 
 class EscapeByTaps : public Ending {
 protected:
-    static constexpr int most_taps = 20000;
+    static constexpr int most_taps = 30000;
 
     // Strong, skilled and well supplied, on `day`.
     void prepare_heroine(int day) {
@@ -82,6 +82,19 @@ protected:
     void carry_tool(std::string_view name, int durability) { world::add_tool(g, item(name), durability); }
 
     Cell here() const { return world::here(g); }
+
+    bool holds(std::string_view name) const { return world::count_of(g, item(name)) > 0; }
+
+    bool holds_tool(std::string_view name) const {
+        return std::ranges::any_of(g.道具詳細,
+                                   [&](const ToolInstance& tool) { return tool.id == item(name); });
+    }
+
+    // A wild girl finds nothing rare and has no steady hand; handiwork brings her back to herself.
+    void collect_herself() {
+        for (int works = 0; works < 60 && g.感情 == Emotion::野生化; ++works)
+            try_make(RecipeCategory::tool, "竹の水筒");
+    }
 
     // Confirms, fights and reads whatever stands between her and the command bar.
     void resolve() {
@@ -243,6 +256,19 @@ protected:
         throw std::runtime_error("the island has no such terrain");
     }
 
+    // The known cell of `terrain` nearest the middle of the island, out of reach of a storm that would
+    // blow her into the sea.
+    Cell inland(Terrain terrain) {
+        const Cell middle{4, 4};
+        Cell best = nearest(terrain);
+        for (Cell cell : world::all_cells()) {
+            if (g.りびーる[cell.id()] && world::terrain_at(g, cell) == terrain &&
+                distance(cell, middle) < distance(best, middle))
+                best = cell;
+        }
+        return best;
+    }
+
     // Finds `name` among the rows of the list on screen, turning its pages, and taps it.
     void choose_row(std::string_view list, std::string_view name) {
         if (find_row(list, name)) return;
@@ -282,6 +308,36 @@ protected:
             leave();
         }
         return base::cat(name, " is in no list");
+    }
+
+    // A secret recipe is listed as ？？？ until it has been made; she knows it by what it asks for.
+    std::string make_secret(RecipeCategory category, std::string_view needing) {
+        care();
+        const std::string list = base::cat("win_main.mc_make.btn_", base::code(category));
+        open("win_main.mc_cmdbtn1.btn_5", list);
+        press(list);
+        while (can_tap("win_main.mc_common.btn_left2")) press("win_main.mc_common.btn_left2");
+        for (int page = 0; page < 30; ++page) {
+            for (int row = 1; row <= 10; ++row) {
+                const std::string base_path = base::cat("win_main.mc_list.li_", row);
+                if (!on_screen(base_path) || !text(base_path + ".tf_name").ends_with(" ？？？")) continue;
+                press(base_path + ".btn_decide");
+                if (asks_for(needing)) return decide(needing);
+                press("win_main.mc_mc_sw.btn_cancel");
+            }
+            if (!can_tap("win_main.mc_common.btn_right2")) break;
+            press("win_main.mc_common.btn_right2");
+        }
+        leave();
+        return base::cat("no secret recipe asks for ", needing);
+    }
+
+    bool asks_for(std::string_view needing) {
+        for (int row = 1; row <= 12; ++row) {
+            const std::string line = base::cat("win_main.mc_mc_sw.mc_needs.li_", row, ".tf_li");
+            if (on_screen(line) && text(line).find(needing) != std::string::npos) return true;
+        }
+        return false;
     }
 
     // Practises on plain things while her skill falls short.
@@ -333,7 +389,7 @@ protected:
             category == RecipeCategory::facility
                 ? std::vector{"かまど", "草のテント", "ハンモック", "葉っぱの屋根", "草のベッド", "たき火"}
                 : std::vector{"竹の水筒", "わらじ", "きりもみ棒"};
-        for (int works = 0; works < 400 && !g.g_開示アイテムobj.製作.contains(item(wanted)); ++works) {
+        for (int works = 0; works < 2000 && !g.g_開示アイテムobj.製作.contains(item(wanted)); ++works) {
             std::string why;
             bool made = false;
             for (const char* name : practice) {
@@ -362,8 +418,10 @@ protected:
     void call_for_help() {
         for (const char* part : {"電線", "電線", "電池", "基板"}) carry(part, 1);
         const RadioChain::Huts& huts = g.g_ev.e1.id1_o;
+        // Once she has stood at one of them, that one holds the first hut.
         const auto nearest_hut = [&] {
             Cell best = huts.no1_o.地点arr;
+            if (huts.f0) return best;
             for (Cell cell : {huts.no2_o.地点arr, huts.no3_o.地点arr}) {
                 if (distance(cell, here()) < distance(best, here())) best = cell;
             }
@@ -400,6 +458,16 @@ protected:
     }
 
     const DolphinChain::Home& dolphins_home() const { return g.g_ev.e0.id1_o; }
+
+    // The nearest forest but this one, while the one that she looks for is not known.
+    Cell other_forest() {
+        std::optional<Cell> best;
+        for (Cell cell : world::all_cells()) {
+            if (world::terrain_at(g, cell) != Terrain::forest || cell == here()) continue;
+            if (!best || distance(cell, here()) < distance(*best, here())) best = cell;
+        }
+        return best.value_or(here());
+    }
 
     // The nearest beach but this one and `avoid`, while the one that she looks for is not known.
     Cell other_beach(std::optional<Cell> avoid) const {
@@ -555,6 +623,130 @@ TEST_F(EscapeByTaps, ThePiratesShip) {
                [&] { return heard("沖に泊めてある海賊船を手に入れた！！"); });
     EXPECT_THAT(set_out("海賊船"), HasSubstr("日目に海賊船で脱出！"));
     EXPECT_EQ(g.g_obj_ed.end_id, 17);
+}
+
+// Pieces of an old map lie about the ruins; joined, they mark a forest cell where the fog hides the
+// island's treasure. The rescuers whom the radio calls covet it and fight her for their helicopter, which
+// a skilled hand flies home.
+TEST_F(EscapeByTaps, TheRescuersHelicopter) {
+    prepare_heroine(30);
+    g.最大器用さ = 150;
+    g.器用さ = 150;
+    g.最大腕力 = 600;
+    g.腕力 = 600;
+    build_lookouts();
+    carry("松やに", 1);
+    // The pieces lie about the ruins; a wild or lonely girl would find nothing so rare.
+    const ItemId piece = item("古地図の切れ端");
+    const Cell ruins = g.g_ev.e3.id1_o.drop_point.front();
+    explore_at([&] { return ruins; }, [&] { return world::count_of(g, piece) >= 4; }, 6000);
+    practise_with_plenty();
+    think_of(RecipeCategory::tool, "古地図");
+    make_any("古地図");
+    // The joined map names the marked cell.
+    const std::optional<Cell> mark = named_cell(log.rfind("これ、地図だ！"));
+    ASSERT_TRUE(mark) << tail();
+    explore_at([&] { return *mark; }, [&] { return world::count_of(g, item("島の財宝")) > 0; });
+    call_for_help();
+    if (HasFatalFailure()) return;
+    const Cell meadow = inland(Terrain::grassland);
+    // The flight asks for a steady hand.
+    const auto steady = [&] {
+        collect_herself();
+        return meadow;
+    };
+    const auto ended = [&] { return g.g_obj_ed.end_id != 0; };
+    explore_at(steady, ended, 5000);
+    EXPECT_THAT(read_to_diary(), HasSubstr("日目にヘリを操縦し脱出！"));
+    EXPECT_EQ(g.g_obj_ed.end_id, 18);
+}
+
+// Four strange things lie in the far corners of the island, one in the sea. Holding two of them through a
+// night brings the sand of time to mind, and making it at night wakes her from the dream.
+TEST_F(EscapeByTaps, TheSandOfTime) {
+    prepare_heroine(30);
+    g.最大器用さ = 60;
+    g.器用さ = 60;
+    g.最大腕力 = 600;
+    g.腕力 = 600;
+    build_lookouts();
+    practise_with_plenty();
+    carry("糸", 2);
+    carry("貝殻", 2);
+    carry_tool("リールつき釣り竿", 500);
+    // Rare things are found only in a settled mood.
+    const auto steady = [&](Terrain terrain) {
+        collect_herself();
+        return nearest(terrain);
+    };
+    const std::pair<Terrain, const char*> finds[] = {{Terrain::forest, "黒き球根"},
+                                                     {Terrain::mountain, "月のかけら"},
+                                                     {Terrain::grassland, "つちのこの心臓"}};
+    for (const auto& [terrain, name] : finds) {
+        explore_at([&, terrain] { return steady(terrain); }, [&, name] { return holds(name); }, 6000);
+        if (HasFatalFailure()) return;
+    }
+    // Making a rod of her own shows her how to fish.
+    make_any("枝の釣り竿");
+    for (int outings = 0; outings < 2000 && !holds("人魚の鱗"); ++outings) {
+        travel_to(steady(Terrain::beach));
+        care();
+        second_page(4);
+        if (on_screen("win_main.mc_d_list")) choose_row("mc_d_list", "リールつき釣り竿");
+        leave();
+    }
+    ASSERT_TRUE(holds("人魚の鱗")) << tail();
+
+    sleep();
+    think_of(RecipeCategory::tool, "時の砂");
+    while (g.g_時間帯 != TimeBand::night) explore();
+    if (const std::string why = make_secret(RecipeCategory::tool, "人魚の鱗"); !why.empty())
+        FAIL() << why << tail();
+    EXPECT_THAT(read_to_diary(), HasSubstr("日目にこれから大富豪♪"));
+    EXPECT_EQ(g.g_obj_ed.end_id, 13);
+}
+
+// A crowbar at the landing and a suitcase dropped in a forest give a radar; it points at three machine
+// parts and a trunk, one part held by the dolphin. The last part brings an armed helicopter, whose shot
+// opens the trunk. The parts make a sonar that follows a submarine round the coast, and a rocket fired
+// where it lies brings it up with its agents; the last of them beaten, the submarine is hers.
+TEST_F(EscapeByTaps, TheSubmarine) {
+    prepare_heroine(30);
+    g.最大器用さ = 60;
+    g.器用さ = 60;
+    g.最大腕力 = 600;
+    g.腕力 = 600;
+    build_lookouts();
+    practise_with_plenty();
+    for (const auto& [part, count] : {std::pair{"電線", 1}, {"火薬", 2}, {"鉄", 2}, {"きれいな貝殻", 1}})
+        carry(part, count);
+    const Cell landing{g.漂着地x, g.漂着地y};
+    explore_at([&] { return landing; }, [&] { return heard("バールを見つけた！"); });
+    const AgentChain& agents = g.g_ev.e8;
+    explore_at([&] { return agents.id2_o.f0 ? agents.id2_o.地点arr : other_forest(); },
+               [&] { return holds_tool("ハンドガン"); });
+    const AgentChain::Radar& radar = agents.id3_o;
+    explore_at([&] { return radar.no1_o.地点arr; }, [&] { return holds("部品X"); }, 6000);
+    explore_at([&] { return radar.no4_o.地点arr; }, [&] { return holds("トランク"); }, 6000);
+    // Grown wild from living rough, she understands the dolphin there, which lost a shell like hers.
+    explore_at([&] { return radar.no2_o.地点arr; }, [&] { return holds("部品Z"); }, 8000);
+    explore_at([&] { return radar.no3_o.地点arr; },
+               [&] { return holds("部品Y") && g.scene != Scene::battle; }, 6000);
+    EXPECT_TRUE(holds_tool("RPG"));  // the helicopter's shot opened the trunk
+
+    collect_herself();
+    // The sonar comes to mind once she has slept with the last part beside her.
+    sleep();
+    practise_with_plenty();
+    think_of(RecipeCategory::tool, "ソナー");
+    make_any("ソナー");
+    think_of(RecipeCategory::tool, "ロケット");
+    make_any("ロケット");
+    // The submarine creeps round the coast a cell a day; she waits on the shore for it to pass.
+    const Cell shore = nearest(Terrain::beach);
+    explore_at([&] { return shore; }, [&] { return g.g_obj_ed.end_id != 0; }, 8000);
+    EXPECT_THAT(read_to_diary(), HasSubstr("日目に潜水艦で脱出！"));
+    EXPECT_EQ(g.g_obj_ed.end_id, 14);
 }
 
 // Three beasts make themselves heard as more of the map is known, each in a cell of its own terrain; the

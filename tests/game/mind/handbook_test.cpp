@@ -58,6 +58,13 @@ TEST_F(LogTest, ItOpensOnTheNewestPageAndNeverSplitsAnEntry) {
     }
 }
 
+TEST_F(LogTest, OnceSheCanTravelEachEntryNamesItsCell) {
+    note(3, "浜辺を歩いた。");
+    g.g_cmdopenチェック_obj.移動 = true;
+    open_log();
+    EXPECT_EQ(log_text(), "■ 3日目 地点(2,5)\n　浜辺を歩いた。\n");
+}
+
 TEST_F(LogTest, AnEntryLongerThanAPageGetsAPageOfItsOwn) {
     std::string long_one;
     for (int line = 0; line < 30; ++line) long_one += "とても長い記録がここに書かれている。";

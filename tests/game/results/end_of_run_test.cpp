@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "ending.h"
+#include "game/core/tables/titles.h"
 #include "game/results/end_of_run.h"
 
 namespace {
@@ -22,6 +25,8 @@ TEST_F(Ending, ADeathIsRankedAndLeadsThroughTheDiaryToTheNextRun) {
     EXPECT_THAT(open_diary(), ElementsAre(HasSubstr("初期アイテムを選択"),
                                           EndsWith("ＪＫポイントを獲得しました！！"), HasSubstr("No1.「")));
     EXPECT_EQ(text("win_main.mc_diary.mc_p1.tf_result"), "3日目に水が尽きて死亡");
+    EXPECT_EQ(text("win_main.mc_diary.mc_p1.tf_subtitle"),
+              base::cat(core::m_称号名称obj[EndTitle{g.g_obj_ed.称号}].words, "ミルネアの"));
     EXPECT_TRUE(on_screen("win_main.mc_diary.mc_p1.mc_rankin2"));
     EXPECT_EQ(g.g_rankdata.ss.at(g.g_obj_ed.rank2 - 1).name, g.氏名);
     EXPECT_EQ(g.g_playerdata.myrec.最高スコア, g.g_sc.all);
@@ -35,6 +40,38 @@ TEST_F(Ending, ADeathIsRankedAndLeadsThroughTheDiaryToTheNextRun) {
     EXPECT_FALSE(can_tap("win_main.mc_diary.btn_next2"));
     tap("win_main.mc_diary.btn_title");
     start_run();
+}
+
+// The album opens from the diary at the page last shown; what is stuck stays until the book is left.
+TEST_F(Ending, StickersAreStuckOnTheDiaryUntilItIsLeft) {
+    g.日数 = 3;  // long enough for the first sticker, which this run earns
+    die();
+    open_diary();
+    const auto owned =
+        std::ranges::find_if(g.g_object.nokoristickers_obj, [](auto& sticker) { return sticker.second > 0; });
+    ASSERT_NE(owned, g.g_object.nokoristickers_obj.end());
+    const int id = owned->first;
+    const auto page_of_album = [&] { return text("win_main.mc_common.tf_page"); };
+
+    tap("win_main.mc_diary.btn_sticker");
+    EXPECT_FALSE(on_screen("win_main.mc_diary"));
+    for (int page = 1; page < g.m_sticker.at(id).page; ++page) tap("win_main.mc_common.btn_right2");
+    const std::string shown = page_of_album();
+    tap(base::cat("win_main.mc_stickerlist.mc_sheet.mc_", id - g.g_object.base, ".mc_range"));
+    EXPECT_TRUE(on_screen("win_main.mc_diary"));
+    tap_at({150, 200});
+    EXPECT_EQ(element("win_main.mc_diary.mc_p1.st_001.picture").picture(), base::cat("stickers/", id));
+
+    tap("win_main.mc_diary.btn_sticker");
+    EXPECT_EQ(page_of_album(), shown);
+    tap("win_main.mc_common.btn_back");
+    EXPECT_TRUE(can_tap("win_main.mc_diary.btn_title"));
+    tap_at({250, 300});
+    EXPECT_EQ(element("win_main.mc_diary.mc_p1").find("st_002"), nullptr)
+        << "closing the album disarms placing";
+
+    tap("win_main.mc_diary.btn_title");
+    EXPECT_EQ(element("win_main.mc_diary.mc_p1").find("st_001"), nullptr);
 }
 
 // The server may know of no scored run started, as after a move from an old device.

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/core/tables/ids.h"
 #include "game/world/encounter_tables.h"
 #include "game/world/encounters.h"
@@ -70,6 +72,20 @@ TEST_F(EncounterTest, TheItemPoolFollowsTheWeightsWhateverBucketsAreEmpty) {
     g.g_感情効果obj.レアup = 1.2;
     world::エンカウント更新(g, PoolTrigger::時間帯);
     EXPECT_EQ(g.g_get_encount, std::vector(200, 1));
+}
+
+// A listless or lonely girl never finds what is rarer than the second bucket, and a wild one only the
+// commonest: the mood scales the rarity roll down.
+TEST_F(EncounterTest, ALowMoodDrawsOnlyTheCommonerBuckets) {
+    base_weights() = {0, 100, 0, 0, 0};
+    materials() = {{{1}, {2}, {3}, {4}, {5}}};
+    foods() = {{{6}}};
+    const std::pair<double, std::set<ItemId>> cases[] = {{0.8, {1, 2}}, {0.5, {1}}};
+    for (const auto& [factor, drawn] : cases) {
+        g.g_感情効果obj.レアup = factor;
+        world::エンカウント更新(g, PoolTrigger::時間帯);
+        EXPECT_EQ(std::set<ItemId>(g.g_get_encount.begin(), g.g_get_encount.end()), drawn) << factor;
+    }
 }
 
 TEST_F(EncounterTest, APartialRebuildKeepsTheCursorAndTheOtherPools) {

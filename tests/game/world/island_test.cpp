@@ -79,11 +79,13 @@ TEST_F(IslandTest, ALookoutSightsLakesAndHutsAsFarAsTheWeatherLets) {
     const ItemId tower = invent("やぐら");
     g.g_水源地点[Cell{5, 5}.id()] = {{.特殊地形id = SpecialTerrain::lake, .要探索度 = 900}};
     g.g_ev.e1.id1_o.no2_o.地点arr = {4, 4};
+    g.g_ev.e1.id1_o.no3_o.地点arr = {5, 5};
     g.g_探索lv = 2;
     dice.always = 0.695;
     EXPECT_THAT(lines_of(world::disc_sp_make(g, 2, tower)),
                 ElementsAre("なぎはやぐらに登って周囲を見渡してみた。", "晴れ渡っていて見晴らしが良い。",
-                            "遠くに小屋のようなものが見える！", "地点(5,5)の遥か遠くに湖が見える！"));
+                            "遠くに小屋のようなものが見える！", "地点(5,5)の遥か遠くに湖が見える！",
+                            "地点(5,5)の遠くに小屋のようなものが見える！"));
     dice.always = 0.705;
     EXPECT_EQ(lines_of(world::disc_sp_make(g, 2, tower)).size(), 3u);
     dice.always = lowest;
