@@ -188,10 +188,6 @@ void Element::set_scale(double scale) {
     change(scale_, {scale, scale});
 }
 
-void Element::set_rotation(double degrees) {
-    change(rotation_, degrees);
-}
-
 Rect Element::bounds() const {
     if (kind_ != Kind::group || !box_.empty()) return box_;
     Rect all;

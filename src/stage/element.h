@@ -87,7 +87,6 @@ public:
     Point scale() const { return scale_; }
     void set_scale(double scale);
     double rotation() const { return rotation_; }
-    void set_rotation(double degrees);
     Rect bounds() const;  // of what it shows, in its own coordinates
     Point to_local(Point on_stage) const;
     Point to_stage(Point local) const;

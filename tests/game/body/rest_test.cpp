@@ -150,6 +150,23 @@ TEST_F(Washing, EachWaterHasItsLimitAndItsTime) {
     expect_bath("温泉に浸かった。", 100, 40);
 }
 
+TEST_F(Washing, TheHotSpringShowsItsPictureEveryNight) {
+    build("露天風呂");
+    for (const int night : {1, 2}) {
+        g.時間 = 22;
+        g.g_時間帯 = TimeBand::night;
+        g.衛生 = 30;
+        wash();
+        EXPECT_TRUE(on_screen("win_main.mc_ev_cg.mc22")) << night;
+        read_messages();
+        EXPECT_FALSE(on_screen("win_main.mc_ev_cg")) << night;
+    }
+    g.時間 = 10;
+    g.g_時間帯 = TimeBand::day;
+    wash();
+    EXPECT_FALSE(on_screen("win_main.mc_ev_cg"));
+}
+
 TEST_F(Washing, ABathThatDoesNothingStillShowsWhatItCost) {
     add_source(SpecialTerrain::lake);
     g.衛生 = 79.5;

@@ -1,3 +1,5 @@
+#include "base/text.h"
+#include "game/ui/animations.h"
 #include "game/ui/cover.h"
 #include "game/ui/day_banner.h"
 #include "game/ui/digits.h"
@@ -122,6 +124,20 @@ TEST_F(Presentation, NoSmallWindowOpensWithThePicturesOff) {
     EXPECT_FALSE(on_screen("win_main.mc_c_win"));
 }
 
+TEST_F(Presentation, MoodsThatLookAlikeShareAPictureAndCalmShowsNone) {
+    const std::pair<Emotion, int> cases[] = {
+        {Emotion::慎重, 42},   {Emotion::警戒, 42}, {Emotion::現実逃避, 15}, {Emotion::退屈, 15},
+        {Emotion::無気力, 15}, {Emotion::覚醒, 1},  {Emotion::野生化, 2}};
+    for (const auto& [emotion, picture] : cases) {
+        ui::アニメ準備_感情(g, emotion);
+        EXPECT_TRUE(on_screen(base::cat("win_main.mc_c_win.mc", picture))) << picture;
+        wait(2000);
+        EXPECT_FALSE(on_screen("win_main.mc_c_win")) << picture;
+    }
+    ui::アニメ準備_感情(g, Emotion::穏やか);
+    EXPECT_FALSE(on_screen("win_main.mc_c_win"));
+}
+
 TEST_F(Presentation, TheHeartCutInHoldsTheScriptUntilItEndsOrIsTapped) {
     for (const bool skipped : {false, true}) {
         element("win_main.mc_heart").show();
@@ -218,16 +234,27 @@ TEST_F(GameTest, TheTrackFollowsThePlaceAndTheHour) {
 
 TEST_F(Presentation, TheSoundButtonStepsThroughLoudAndOff) {
     constexpr auto button = "win_main.mc_cmdbtn1.btn_sound";
+    const auto marks = [this] {
+        return std::tuple(on_screen("win_main.mc_cmdbtn1.btn_sound.mc_mute"),
+                          on_screen("win_main.mc_cmdbtn1.btn_sound.mc_snd_vol1"),
+                          on_screen("win_main.mc_cmdbtn1.btn_sound.mc_snd_vol2"));
+    };
+    EXPECT_EQ(marks(), std::tuple(false, true, false));
     ui::play_bgm(g, 4);
     tap(button);
     EXPECT_EQ(music.volume, 4);
+    EXPECT_EQ(marks(), std::tuple(false, true, true));
     ui::play_bgm(g, 8);
     EXPECT_EQ(music.volume, 2) << "a track without a base gain is loud too";
     EXPECT_EQ(music.plays, 2);
     tap(button);
+    EXPECT_EQ(marks(), std::tuple(true, false, false));
     ui::play_bgm(g, 4);
-    tap(button);
     EXPECT_EQ(music.track, "");
+    tap(button);
+    EXPECT_EQ(music.track, "") << "nothing starts before the next change of track";
+    ui::play_bgm(g, 1);
+    EXPECT_DOUBLE_EQ(music.volume, 0.3);
 }
 
 }  // namespace
