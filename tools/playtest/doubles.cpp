@@ -1,5 +1,6 @@
 #include "playtest/doubles.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <cstdlib>
 
@@ -28,6 +29,8 @@ std::optional<std::string> Network::fetch(const platform::HttpRequest& request) 
         loop.quit();
     });
     loop.exec();
+    // The reply asked to be deleted from inside that loop, and no outer loop runs here to do it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return reply;
 }
 
