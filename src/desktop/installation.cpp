@@ -1,5 +1,7 @@
 #include "desktop/installation.h"
 
+#include <malloc.h>
+
 #include "desktop/http.h"
 
 namespace desktop {
@@ -15,6 +17,15 @@ settings::Settings with_checked_address(settings::Settings settings) {
     return settings;
 }
 
+// Each of the built-in server's worker threads would otherwise grow an allocator arena of its own and
+// keep what it freed there, so that a long game crept up by kilobytes a run. Its requests are minutes
+// apart, so two arenas, the game's and one for the rest, cost it nothing.
+void share_allocator_arenas() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 }  // namespace
 
 Installation::Installation(server::BuiltinOptions options)
@@ -22,6 +33,7 @@ Installation::Installation(server::BuiltinOptions options)
     // With an unusable folder the game gets no further than saying so.
     if (!settings_.server_url.empty() || !folder_.usable()) return;
     options.data_dir = folder_.path();
+    share_allocator_arenas();
     server_ = std::make_unique<server::Builtin>(std::move(options));
     settings_.server_url = server_->url();
 }

@@ -18,13 +18,13 @@ std::string last_line(const std::string& text) {
 TEST(Monkey, PlaysAFewSeedsWithoutBreakingTheGame) {
     std::ostringstream out;
     const playtest::MonkeyTally tally =
-        playtest::run_monkey({.first_seed = 1, .last_seed = 4, .taps = 700}, out);
+        playtest::run_monkey({.first_seed = 1, .last_seed = 4, .taps = 1000}, out);
     EXPECT_EQ(tally.failures, 0) << out.str();
-    EXPECT_EQ(tally.taps, 2800);
+    EXPECT_EQ(tally.taps, 4000);
     EXPECT_GT(tally.runs_ended, 0);
     EXPECT_GT(tally.furthest_day, 1);
     EXPECT_EQ(last_line(out.str()),
-              "taps 2800, runs ended " + std::to_string(tally.runs_ended) + ", failures 0");
+              "taps 4000, runs ended " + std::to_string(tally.runs_ended) + ", failures 0");
 }
 
 TEST(Monkey, OneSeedPlaysOneGame) {
@@ -65,6 +65,15 @@ TEST_F(MonkeyChecks, FindWhatIsWrongWithWhatTheGameShowsAndHolds) {
     message.set_text("*kb");
     EXPECT_EQ(playtest::fault_in(*this, {"*kb"}), std::nullopt) << "a typed name is not the game's own";
     message.set_text("");
+
+    stage::Element& scene = element("win_main.mc_bkg");
+    scene.set_tint(stage::Tint::brightness(0.62));
+    EXPECT_NE(playtest::fault_in(*this), std::nullopt) << "a night sky at noon";
+    g.時間 = 23;
+    EXPECT_EQ(playtest::fault_in(*this), std::nullopt);
+    scene.set_tint({});
+    EXPECT_NE(playtest::fault_in(*this), std::nullopt) << "a day sky before midnight";
+    g.時間 = 12;
 
     stage::Element& stamina = element("win_main.mc_mainstat.tf_hp");
     const std::string stamina_shown = stamina.text();

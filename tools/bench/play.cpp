@@ -6,10 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -187,9 +190,31 @@ double resident_mb() {
     return 0;
 }
 
+// What the allocator holds, in all its arenas (the server's threads have their own), less the chunks it
+// keeps free: live data, whereas resident memory also counts what it has not given back.
+double heap_in_use_mb() {
+    char* text = nullptr;
+    std::size_t size = 0;
+    FILE* const stream = open_memstream(&text, &size);
+    malloc_info(0, stream);
+    std::fclose(stream);
+    const std::string info(text, size);
+    std::free(text);
+    // The totals of all arenas come last.
+    const auto total = [&](const std::string& kind) {
+        const std::string tag = "<" + kind;
+        const auto at = info.rfind(tag);
+        const auto value = info.find("size=\"", at) + 6;
+        return std::stod(info.substr(value, info.find('"', value) - value));
+    };
+    const double in_use = total("system type=\"current\"") - total("total type=\"fast\"") -
+                          total("total type=\"rest\"") + total("total type=\"mmap\"");
+    return in_use / (1024.0 * 1024.0);
+}
+
 // 100 runs (or $RUNS), one after another in one game, each explored for a while and then lost, painted at 1×.
 void memory_over_runs(benchmark::State& state) {
-    std::vector<double> resident;
+    std::vector<double> resident, heap;
     for (auto _ : state) {
         QImage image(static_cast<int>(stage::stage_width), static_cast<int>(stage::stage_height),
                      QImage::Format_RGB32);
@@ -227,7 +252,11 @@ void memory_over_runs(benchmark::State& state) {
                 QPainter device(&image);
                 painter.paint(device, driver.g.stage);
             }
+            // What the driver keeps for tests is not the game's.
+            driver.transcript.clear();
+            driver.network.sent.clear();
             resident.push_back(resident_mb());
+            heap.push_back(heap_in_use_mb());
         }
     }
     state.counters["runs"] = static_cast<double>(resident.size());
@@ -235,6 +264,9 @@ void memory_over_runs(benchmark::State& state) {
     state.counters["rss_after_10_mb"] = resident[9];
     state.counters["rss_after_100_mb"] = resident[99];
     state.counters["rss_at_the_end_mb"] = resident.back();
+    state.counters["heap_after_1_mb"] = heap.front();
+    state.counters["heap_after_100_mb"] = heap[99];
+    state.counters["heap_at_the_end_mb"] = heap.back();
 }
 BENCHMARK(memory_over_runs)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "playtest/doubles.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <cstdlib>
 
@@ -28,6 +29,10 @@ std::optional<std::string> Network::fetch(const platform::HttpRequest& request) 
         loop.quit();
     });
     loop.exec();
+    // The reply asked to be deleted from inside that loop, and its time-out timer asks once the reply is
+    // gone; no outer loop runs here to do either.
+    for (int round = 0; round < 2; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return reply;
 }
 

@@ -128,6 +128,18 @@ std::optional<std::string> fault_in_gauges(GameRoot& g) {
     return std::nullopt;
 }
 
+// The scene is dimmed from ten at night to four in the morning, and only then.
+std::optional<std::string> fault_in_sky(GameRoot& g) {
+    const Element& scene = g.win_main["mc_bkg"];
+    if (!scene.on_screen()) return std::nullopt;
+    const bool night = g.時間 < 4 || g.時間 > 21;
+    const bool dimmed = scene.tint() != stage::Tint{};
+    if (night != dimmed) {
+        return base::cat("at ", g.時間, ":", g.分, " the scene is ", dimmed ? "dimmed" : "not dimmed");
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> fault_in_state(const GameRoot& g) {
     const int items = g.アイテムマスタ.size();
     for (std::size_t id = 0; id < g.持ち物.size(); ++id) {
@@ -150,6 +162,12 @@ std::optional<std::string> fault_in_state(const GameRoot& g) {
         return base::cat("she stands at ", g.現在地x, ",", g.現在地y);
     }
     return std::nullopt;
+}
+
+// Once the end of the run has been reckoned up. The cause of death is set as a blow begins, and a death
+// that the safety mode holds back for a return to the save is not an end yet.
+bool is_over(const GameRoot& g) {
+    return g.g_obj_ed.クリア || g.g_obj_ed.称号判定用日数 != 0;
 }
 
 class Monkey {
@@ -219,7 +237,7 @@ private:
         game_->launch();
         settle();
         check_restored();
-        run_was_over_ = game_->g.g_obj_ed.end_id != 0;
+        run_was_over_ = is_over(game_->g);
     }
 
     void restart() {
@@ -355,10 +373,14 @@ private:
         }
         const std::string club_row =
             base::cat("mc_difficulty.mc_", seed_ % 10 + 1 < 10 ? "0" : "", seed_ % 10 + 1);
+        // Back on the island more often than off it: a quit costs what was played since the last save.
+        if (has("win_critical_dialog.") && has("btn_decide")) return 1;
         if (has("mc_difficulty.")) return has(club_row) ? 40 : 1;
         if (has("btn_msg_next") || path == "win_main.mc_msg") return 30;
         if (has("win_dialog.btn_decide") || has("win_title.btn_next") || has("mc_title.btn_start")) return 20;
         if (path == "win_main.mc_cmdbtn1.btn_1") return 25;
+        // The second of two choices, which in a fight is to run: most early deaths are fights lost at night.
+        if (path == "win_main.mc_bat_cmdbtn.btn_2") return 30;
         // The clock shows when it is time to sleep, and the gauges when she needs to eat or drink.
         const GameRoot& g = game_->g;
         const bool night = g.g_時間帯 == TimeBand::night;
@@ -381,7 +403,7 @@ private:
         }
         const GameRoot& g = game_->g;
         tally_.furthest_day = std::max(tally_.furthest_day, g.日数);
-        const bool over = g.g_obj_ed.end_id != 0;
+        const bool over = is_over(g);
         if (over && !run_was_over_) ++tally_.runs_ended;
         run_was_over_ = over;
     }
@@ -392,6 +414,7 @@ private:
 std::optional<std::string> fault_in(Driver& game, const std::vector<std::string>& typed) {
     if (auto fault = fault_in_text(game.g.stage.root(), typed)) return fault;
     if (auto fault = fault_in_gauges(game.g)) return fault;
+    if (auto fault = fault_in_sky(game.g)) return fault;
     return fault_in_state(game.g);
 }
 

@@ -1,6 +1,7 @@
 #include "game/turn/clock.h"
 
 #include "game/core/game_time.h"
+#include "game/core/run_reset.h"
 #include "game/turn/temperature.h"
 #include "game/turn/weather.h"
 #include "game/world/island.h"
@@ -55,6 +56,17 @@ TEST_F(Clock, NightDarkensTheSceneFromTenToFour) {
     turn::時間加算(g, 349);
     EXPECT_EQ(g.g_時間帯, TimeBand::night);
     turn::時間加算(g, 1);
+    EXPECT_EQ(g.g_時間帯, TimeBand::day);
+    EXPECT_EQ(element("win_main.mc_bkg").tint(), stage::Tint{});
+}
+
+TEST_F(Clock, ANewRunAfterANightBeginsUnderTheDaySky) {
+    set_time(1, 21, 50);
+    turn::時間加算(g, 20);
+    ASSERT_EQ(element("win_main.mc_bkg").tint(), stage::Tint::brightness(0.62));
+
+    core::init(g, core::InitStatus::back_to_title);
+    start_run();
     EXPECT_EQ(g.g_時間帯, TimeBand::day);
     EXPECT_EQ(element("win_main.mc_bkg").tint(), stage::Tint{});
 }
