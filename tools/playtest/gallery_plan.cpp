@@ -28,6 +28,7 @@ set 氏名 "長谷川長谷川長谷 小夜子小夜子小夜"
 set 日数 99
 set 時間 23
 set 分 40
+set g_時間帯 2
 set g_cmdopenチェック_obj {"direct_drink":true,"heart":true,"strat":true,"tori":true,"vis_storage":true,"たき火":true,"はまべ初":true,"シェルター":true,"トイレ":true,"トイレ製作":true,"ベッド":true,"入浴":true,"入浴設備":true,"投擲":true,"採水設備":true,"料理":true,"朝露":true,"武器":true,"水汲み":true,"湖汲み":true,"湧き水":true,"特殊地形":true,"睡眠":true,"移動":true,"移動説明":2,"罠type":true,"脱出":true,"製作":true,"製作料理num":9,"製作料理推定時間mes":true,"釣具":true,"開拓":true,"開示_同種":true,"開示_特殊":true,"防具":true,"雨水":true}
 set 食べ物詳細 [{"id":100,"days_left":999},{"id":105,"days_left":999},{"id":106,"days_left":999},{"id":107,"days_left":999},{"id":108,"days_left":999},{"id":113,"days_left":999},{"id":117,"days_left":999},{"id":118,"days_left":999},{"id":147,"days_left":999},{"id":148,"days_left":999},{"id":251,"days_left":999},{"id":154,"days_left":999},{"id":155,"days_left":999},{"id":404,"days_left":999},{"id":413,"days_left":999},{"id":348,"days_left":999},{"id":86,"days_left":999}]
 set 道具詳細 [{"id":25,"耐久":999,"強化量":1,"exp_num":0},{"id":270,"耐久":999,"強化量":0.5,"exp_num":0},{"id":200,"耐久":999,"強化量":1,"exp_num":0},{"id":285,"耐久":999,"強化量":0,"exp_num":0}]
