@@ -9,6 +9,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "playtest/moves.h"
+#include "playtest/survive_escape.h"
 
 namespace playtest {
 namespace {
@@ -40,7 +41,7 @@ int whole_number_in(std::string_view text) {
     return base::parse_int(std::string_view(first, last)).value_or(0);
 }
 
-class Player {
+class Player : public Hands {
 public:
     Player(Driver& driver, const SurvivalOptions& options) : d_(driver), options_(options) {}
 
@@ -61,15 +62,18 @@ private:
     int day_ = 1;
     int turns_today_ = 0;
     std::vector<std::string> read_;
+    EscapePlan escape_{*this};
 
-    std::string text(const std::string& path) {
+    Driver& driver() override { return d_; }
+    std::ostream* trace() override { return options_.trace; }
+    std::string text(const std::string& path) override {
         Element* const found = d_.g.stage.root().find(path);
         return found ? shown_text(*found) : "";
     }
     int number(const std::string& path, int otherwise = 0) {
         return base::parse_int(text(path)).value_or(otherwise);
     }
-    int gauge(const char* key) { return number(base::cat("win_main.mc_mainstat.tf_", key), 100); }
+    int gauge(const char* key) override { return number(base::cat("win_main.mc_mainstat.tf_", key), 100); }
 
     int shown_day() {
         std::string digits;
@@ -81,18 +85,18 @@ private:
             .value_or(12);
     }
     // The day and the time on the strip: an action that leaves them as they were has not been done.
-    std::string clock() {
+    std::string clock() override {
         std::string shown = base::cat(shown_day(), ":");
         for (int place = 4; place >= 1; --place) shown += text(base::cat("win_main.mc_mainstat.mc_t", place));
         return shown;
     }
-    std::string frame_of(const std::string& path) {
+    std::string frame_of(const std::string& path) override {
         Element* const found = d_.g.stage.root().find(path);
         return found && found->on_screen() ? std::string(found->label()) : "";
     }
 
-    bool can(const std::string& path) { return d_.can_tap(path); }
-    bool tap(const std::string& path) {
+    bool can(const std::string& path) override { return d_.can_tap(path); }
+    bool tap(const std::string& path) override {
         if (!can(path)) return false;
         ++taps_;
         replay_.push_back(path);
@@ -102,13 +106,16 @@ private:
     }
 
     void note_messages() {
-        for (std::string& page : d_.transcript) read_.push_back(std::move(page));
+        for (std::string& page : d_.transcript) {
+            escape_.hear(page);
+            read_.push_back(std::move(page));
+        }
         d_.transcript.clear();
         if (read_.size() > 12) read_.erase(read_.begin(), read_.end() - 12);
     }
 
     // Turns pages, answers dialogs and closes windows until a bar or the end is in view.
-    void come_back();
+    void come_back() override;
     bool at_bar() { return can(base::cat(bar, "btn_1")); }
     bool in_battle() { return can(base::cat(battle_bar, "btn_1")) || can(base::cat(battle_bar, "btn_2")); }
     bool at_the_end() { return d_.on_screen("win_main.mc_gameover") || d_.on_screen("win_main.mc_diary"); }
@@ -120,14 +127,14 @@ private:
     void fight_or_flee();
     bool drink();
     bool eat();
-    bool draw_water();
+    bool draw_water() override;
     bool rest(const char* card);
     bool craft(bool cooking);
     bool escape();
     bool pick_first_row(const std::string& list);
-    bool open_other_commands();
+    bool open_other_commands() override;
     bool open_water_window();
-    bool travel();
+    bool travel() override;
     int journeys_ = 0;
     bool last_was_battle_ = false;
     std::string last_seen_;
@@ -401,8 +408,9 @@ void Player::take_a_turn() {
     if (gauge("health") < 40 && rest("mc_shower")) return trace("wash");
     // Worn out, she lies down rather than exploring on to her death.
     if ((night || gauge("sleep") < 25 || gauge("hp") < 25) && rest("mc_sleep")) return trace("sleep");
-    if (turns_today_ % 8 == 1 && escape()) return trace("escape");
-    if (turns_today_ % 8 == 1 && craft(false)) return trace("craft");
+    if (escape_.act(day_)) return trace("raft");
+    if (turns_today_ % 8 == 1 && escape_.may_set_out() && escape()) return trace("escape");
+    if (turns_today_ % 8 == 1 && !escape_.saving_materials() && craft(false)) return trace("craft");
     const bool explored = whole_number_in(text("win_main.mc_mainstat.mc_exp.tf_exp3")) >= 60;
     if (!night && (explored || days_here_ >= 4) && gauge("hp") > 100 && gauge("water") > 50 && travel()) {
         days_here_ = 0;
