@@ -18,6 +18,12 @@ constexpr const char* recipe = "win_main.mc_mc_sw.";
 
 // The craft lists, as the buttons of the craft window number them.
 constexpr int tools = 1, equipment = 2, facilities = 3;
+constexpr std::initializer_list<int> crafts = {tools, equipment, facilities};
+constexpr std::initializer_list<int> dishes = {4, 5, 6};
+
+// Dishes that keep for weeks, mostly of what the rod brings in.
+constexpr const char* keeping_dishes[] = {"煮干し", "するめ",   "アジの干物",
+                                          "干し肉", "干しいも", "どんぐりクッキー"};
 
 // The place names of the strip, and the frames of the map, by terrain.
 constexpr int landing = 0, grassland = 1, forest = 2, mountain = 3, beach = 4;
@@ -105,12 +111,12 @@ std::vector<EscapePlan::Need> EscapePlan::read_needs() {
     return needs;
 }
 
-// Makes one of `name` from whichever craft list holds it, unless it would use up what is being saved.
-// Gives what the recipe lacks when it cannot be made; `absent` is set when no list holds it.
-EscapePlan::Making EscapePlan::make(const std::string& name,
-                                    const std::set<std::string, std::less<>>& spare) {
+// Makes one of `name` from whichever of the lists of `categories` holds it, unless it would use up what is
+// being saved. Gives what the recipe lacks when it cannot be made; `absent` is set when no list holds it.
+EscapePlan::Making EscapePlan::make(const std::string& name, const std::set<std::string, std::less<>>& spare,
+                                    std::initializer_list<int> categories) {
     Making result;
-    for (const int category : {tools, equipment, facilities}) {
+    for (const int category : categories) {
         if (!open_category(category)) return result;
         if (!find_row(name)) {
             h_.come_back();
@@ -137,7 +143,7 @@ EscapePlan::Making EscapePlan::make(const std::string& name,
 
 // Gets one more of `name`: makes it, or whatever its recipe lacks, or goes where it is found.
 bool EscapePlan::obtain(const std::string& name, int depth) {
-    const Making making = make(name, {});
+    const Making making = make(name, {}, crafts);
     if (making.made) return true;
     if (!making.absent && depth < 3) {
         for (const Need& need : making.needs) {
@@ -346,7 +352,7 @@ bool EscapePlan::gather() {
     }
     if (skill_short) return practise();
     if (terrain_short) return go_to({beach});
-    const Making raft = make("いかだ", {});
+    const Making raft = make("いかだ", {}, crafts);
     if (!raft.made) return false;
     raft_built_ = true;
     note("built");
@@ -444,14 +450,16 @@ bool EscapePlan::prepare_voyage(int day) {
     if (last_look_day_ != day || (water_here && water_ < water_for_the_crossing)) {
         last_look_day_ = day;
         std::tie(water_, room_) = water_carried();
-        const int food = lasting_food();
+        food_ = lasting_food();
+        const int food = food_;
+        cooked_out_.clear();
         stocked_ = water_ >= water_for_the_crossing && food >= lasting_foods &&
                    h_.gauge("hp") >= strong_enough && h_.gauge("hp") * 10 >= h_.gauge("mhp") * 9;
         note(base::cat("water ", water_, " / ", room_, ", lasting food ", food, stocked_ ? ", ready" : ""));
         if (room_ < water_for_the_crossing && practised_today_ < practices_a_day) {
             ++practised_today_;
             for (const char* container : {"水がめ", "ひょうたん水筒", "竹の水筒"}) {
-                if (make(container, raft_materials).made) return true;
+                if (make(container, raft_materials, crafts).made) return true;
             }
         }
     }
@@ -463,6 +471,13 @@ bool EscapePlan::prepare_voyage(int day) {
         for (const auto& [x, y] : water_cells_) {
             if (go_to_cell(x, y)) return true;
         }
+    }
+    if (food_ < lasting_foods && h_.gauge("hp") >= 100 && h_.gauge("water") >= 60) {
+        for (const char* dish : keeping_dishes) {
+            if (!cooked_out_.contains(dish) && make(dish, {}, dishes).made) return true;
+            cooked_out_.insert(dish);
+        }
+        if (fish()) return true;
     }
     if (!stocked_) return false;
     if (go_to_cell(raft_x_, raft_y_)) return true;

@@ -4,6 +4,7 @@
 // Like the rest of the player, it reads only the screen and acts only by taps.
 #pragma once
 
+#include <initializer_list>
 #include <iosfwd>
 #include <optional>
 #include <set>
@@ -83,7 +84,8 @@ private:
     std::vector<Need> needs_;
     int raft_x_ = 0, raft_y_ = 0;  // where she built it, as the map showed her
     bool stocked_ = false;
-    int water_ = 0, room_ = 0;
+    int water_ = 0, room_ = 0, food_ = 0;
+    std::set<std::string> cooked_out_;           // dishes that she could not cook since she last counted
     std::set<std::pair<int, int>> water_cells_;  // where she saw a spring or a lake
     int water_noted_day_ = -1;
     std::string drawn_at_;
@@ -91,7 +93,8 @@ private:
     bool open_category(int category);
     bool find_row(const std::string& name);
     std::vector<Need> read_needs();
-    Making make(const std::string& name, const std::set<std::string, std::less<>>& spare);
+    Making make(const std::string& name, const std::set<std::string, std::less<>>& spare,
+                std::initializer_list<int> categories);
     bool obtain(const std::string& name, int depth);
     std::vector<int> ticked_rows();
     bool practise();
