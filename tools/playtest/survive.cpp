@@ -126,7 +126,7 @@ private:
     void take_a_turn();
     void fight_or_flee();
     bool drink();
-    bool eat();
+    bool eat() override;
     bool draw_water() override;
     bool rest(const char* card);
     bool craft(bool cooking);
@@ -166,6 +166,7 @@ void Player::come_back() {
         note_messages();
         if (at_the_end() || at_bar() || in_battle()) return;
         if (tap("win_main.btn_msg_next") || tap("win_main.mc_msg")) continue;
+        if (tap("mc_oped")) continue;  // the picture of an ending, passed with a tap
         if (tap("win_dialog.btn_decide") || tap("win_dialog.btn_1") || tap("win_dialog.btn_tapable"))
             continue;
         if (tap("win_main.mc_common.btn_back") || tap("win_main.mc_common.btn_back2") ||

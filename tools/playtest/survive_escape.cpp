@@ -32,9 +32,9 @@ constexpr int heroine_frame = 8;
 
 // A crossing takes up to five weeks at 50 units of water a day, less what moist food makes up for.
 constexpr int water_for_the_crossing = 1700;
-constexpr int lasting_days = 20;   // what keeps no longer rots on the way
-constexpr int lasting_foods = 50;  // enough of it for a month, at a few dozen points of stamina each
-constexpr int strong_enough = 300;
+constexpr int lasting_days = 20;    // what keeps no longer rots on the way
+constexpr int lasting_foods = 50;   // enough of it for a month, at a few dozen points of stamina each
+constexpr int strong_enough = 300;  // the most stamina that she can have
 constexpr int practices_a_day = 4;
 
 // Where a material turned up when she explored, by the terrains worth going to for it.
@@ -438,6 +438,17 @@ std::optional<std::pair<int, int>> EscapePlan::where_am_i() {
     return here;
 }
 
+// The most stamina that she can have, from the student handbook, or what she has when it is closed to her.
+int EscapePlan::most_stamina() {
+    int most = h_.gauge("hp");
+    if (h_.tap(base::cat(bar, "btn_param"))) {
+        most = base::parse_int(h_.text("win_main.mc_param.tf_mhp")).value_or(most);
+        h_.tap("win_main.mc_param.btn_cancel_s");
+        h_.come_back();
+    }
+    return most;
+}
+
 bool EscapePlan::water_at_hand() {
     const std::string spring = h_.text("win_main.mc_mainstat.mc_geo.tf_geo2");
     return spring.find("湧き水") != std::string::npos || spring.find("湖") != std::string::npos;
@@ -453,9 +464,11 @@ bool EscapePlan::prepare_voyage(int day) {
         food_ = lasting_food();
         const int food = food_;
         cooked_out_.clear();
-        stocked_ = water_ >= water_for_the_crossing && food >= lasting_foods &&
-                   h_.gauge("hp") >= strong_enough && h_.gauge("hp") * 10 >= h_.gauge("mhp") * 9;
-        note(base::cat("water ", water_, " / ", room_, ", lasting food ", food, stocked_ ? ", ready" : ""));
+        most_stamina_ = most_stamina();
+        stocked_ =
+            water_ >= water_for_the_crossing && food >= lasting_foods && most_stamina_ >= strong_enough;
+        note(base::cat("water ", water_, " / ", room_, ", lasting food ", food, ", stamina up to ",
+                       most_stamina_, stocked_ ? ", ready" : ""));
         if (room_ < water_for_the_crossing && practised_today_ < practices_a_day) {
             ++practised_today_;
             for (const char* container : {"水がめ", "ひょうたん水筒", "竹の水筒"}) {
@@ -480,6 +493,8 @@ bool EscapePlan::prepare_voyage(int day) {
         if (fish()) return true;
     }
     if (!stocked_) return false;
+    // Well fed for the start, from what would not keep anyway.
+    if (h_.gauge("hp") * 10 < most_stamina_ * 8 && h_.eat()) return true;
     if (go_to_cell(raft_x_, raft_y_)) return true;
     return set_out();
 }

@@ -33,6 +33,8 @@ public:
     virtual std::string clock() = 0;
     // Goes on to a neighbouring cell, one not seen yet first.
     virtual bool travel() = 0;
+    // Eats the first food of the lists, the one that keeps least.
+    virtual bool eat() = 0;
     // Fills her containers from a source at hand.
     virtual bool draw_water() = 0;
     virtual std::ostream* trace() = 0;
@@ -84,7 +86,7 @@ private:
     std::vector<Need> needs_;
     int raft_x_ = 0, raft_y_ = 0;  // where she built it, as the map showed her
     bool stocked_ = false;
-    int water_ = 0, room_ = 0, food_ = 0;
+    int water_ = 0, room_ = 0, food_ = 0, most_stamina_ = 0;
     std::set<std::string> cooked_out_;           // dishes that she could not cook since she last counted
     std::set<std::pair<int, int>> water_cells_;  // where she saw a spring or a lake
     int water_noted_day_ = -1;
@@ -110,6 +112,7 @@ private:
     int lasting_food();
     std::optional<std::pair<int, int>> where_am_i();
     bool water_at_hand();
+    int most_stamina();
     bool prepare_voyage(int day);
     bool set_out();
     void note(const std::string& line);
