@@ -147,7 +147,10 @@ bool EscapePlan::obtain(const std::string& name, int depth) {
     if (making.made) return true;
     if (!making.absent && depth < 3) {
         for (const Need& need : making.needs) {
-            if (need.lacking && need.label != name && obtain(need.label, depth + 1)) return true;
+            if (!need.lacking || need.label == name) continue;
+            // A fire is built where she needs it.
+            const std::string wanted = need.label.find("火") != std::string::npos ? "たき火" : need.label;
+            if (obtain(wanted, depth + 1)) return true;
         }
         return false;
     }
@@ -487,8 +490,16 @@ bool EscapePlan::prepare_voyage(int day) {
     }
     if (food_ < lasting_foods && h_.gauge("hp") >= 100 && h_.gauge("water") >= 60) {
         for (const char* dish : keeping_dishes) {
-            if (!cooked_out_.contains(dish) && make(dish, {}, dishes).made) return true;
+            if (cooked_out_.contains(dish)) continue;
+            const Making cooking = make(dish, {}, dishes);
+            if (cooking.made) return true;
             cooked_out_.insert(dish);
+            // Salt is boiled down from the sea, over a fire.
+            for (const Need& need : cooking.needs) {
+                if (!need.lacking) continue;
+                if (need.label == "塩" && obtain("塩", 0)) return true;
+                if (need.label.find("火") != std::string::npos && obtain("たき火", 0)) return true;
+            }
         }
         if (fish()) return true;
     }
@@ -531,12 +542,12 @@ bool EscapePlan::act(int day) {
         water_noted_day_ = day;
         if (const auto here = where_am_i()) water_cells_.insert(*here);
     }
-    if (raft_built_) return prepare_voyage(day);
-    if (last_look_day_ != day) {
-        last_look_day_ = day;
+    if (last_practice_day_ != day) {
+        last_practice_day_ = day;
         practised_today_ = 0;
         tried_today_.clear();
     }
+    if (raft_built_) return prepare_voyage(day);
     if (!look_at_raft()) {
         if (practised_today_ < practices_a_day && practise()) {
             ++practised_today_;
