@@ -222,12 +222,16 @@ bool Player::drink() {
 
 bool Player::eat() {
     const std::string before = clock();
+    // Stocking for a crossing, she keeps what is dried or cooked to last and eats the fresh first.
+    const bool fresh_first = escape_.saving_food();
+    const char* first = fresh_first ? "win_main.mc_eat.btn_1" : "win_main.mc_eat.btn_2";
+    const char* second = fresh_first ? "win_main.mc_eat.btn_2" : "win_main.mc_eat.btn_1";
     if (!tap(base::cat(bar, "btn_3"))) return false;
-    bool done = tap("win_main.mc_eat.btn_2") && pick_first_row("win_main.mc_list");
+    bool done = tap(first) && pick_first_row("win_main.mc_list");
     if (!done) {
         come_back();
         if (!tap(base::cat(bar, "btn_3"))) return false;
-        done = tap("win_main.mc_eat.btn_1") && pick_first_row("win_main.mc_list");
+        done = tap(second) && pick_first_row("win_main.mc_list");
     }
     come_back();
     return done && clock() != before;

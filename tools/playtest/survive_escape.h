@@ -54,6 +54,8 @@ public:
     bool act(int day);
     // While the raft is planned, the plain crafting of the day leaves its materials alone.
     bool saving_materials() const { return raft_known_; }
+    // Once she knows how to build the raft, she puts by the food that keeps.
+    bool saving_food() const { return raft_known_; }
     // Once the raft stands, she leaves on it only when stocked for the crossing.
     bool may_set_out();
 
