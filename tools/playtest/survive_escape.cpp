@@ -300,7 +300,6 @@ bool EscapePlan::go_to_cell(int x, int y) {
         leave_map();
         return false;
     }
-    ++goal_walks_;
     h_.tap(base::cat("win_main.mc_map.mc", best->x, best->y));
     for (int guard = 0; guard < 40 && h_.can("win_dialog.btn_decide"); ++guard)
         h_.tap("win_dialog.btn_decide");
@@ -359,17 +358,7 @@ bool EscapePlan::gather() {
     if (!raft.made) return false;
     raft_built_ = true;
     note("built");
-    if (h_.open_other_commands() && h_.tap(base::cat(other_bar, "btn_3"))) {
-        for (int x = 1; x <= 7; ++x) {
-            for (int y = 1; y <= 7; ++y) {
-                if (h_.driver().element(base::cat("win_main.mc_map.mc", x, y)).frame() == heroine_frame) {
-                    raft_x_ = x;
-                    raft_y_ = y;
-                }
-            }
-        }
-    }
-    leave_map();
+    if (const auto here = where_am_i()) std::tie(raft_x_, raft_y_) = *here;
     return true;
 }
 

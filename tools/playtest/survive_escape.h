@@ -84,7 +84,6 @@ private:
     int fished_ = 0;
     int last_journey_day_ = -1;
     std::set<std::string> tried_today_;
-    int goal_walks_ = 0;
     std::vector<Need> needs_;
     int raft_x_ = 0, raft_y_ = 0;  // where she built it, as the map showed her
     bool stocked_ = false;
