@@ -11,6 +11,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "playtest/moves.h"
+#include "playtest/survive_escape.h"
 
 namespace playtest {
 namespace {
@@ -63,7 +64,7 @@ constexpr std::array<std::string_view, 4> barriers = {"石垣", "丸太の柵", 
 constexpr int night_moisture = 30;
 constexpr std::array<int, 4> poison_at_night = {0, 20, 40, 80};
 
-class Player {
+class Player : public Hands {
 public:
     Player(Driver& driver, const SurvivalOptions& options) : d_(driver), options_(options) {}
 
@@ -84,15 +85,18 @@ private:
     int day_ = 1;
     int turns_today_ = 0;
     std::vector<std::string> read_;
+    EscapePlan escape_{*this};
 
-    std::string text(const std::string& path) {
+    Driver& driver() override { return d_; }
+    std::ostream* trace() override { return options_.trace; }
+    std::string text(const std::string& path) override {
         Element* const found = d_.g.stage.root().find(path);
         return found ? shown_text(*found) : "";
     }
     int number(const std::string& path, int otherwise = 0) {
         return base::parse_int(text(path)).value_or(otherwise);
     }
-    int gauge(const char* key) { return number(base::cat("win_main.mc_mainstat.tf_", key), 100); }
+    int gauge(const char* key) override { return number(base::cat("win_main.mc_mainstat.tf_", key), 100); }
 
     int shown_day() {
         std::string digits;
@@ -104,18 +108,18 @@ private:
             .value_or(12);
     }
     // The day and the time on the strip: an action that leaves them as they were has not been done.
-    std::string clock() {
+    std::string clock() override {
         std::string shown = base::cat(shown_day(), ":");
         for (int place = 4; place >= 1; --place) shown += text(base::cat("win_main.mc_mainstat.mc_t", place));
         return shown;
     }
-    std::string frame_of(const std::string& path) {
+    std::string frame_of(const std::string& path) override {
         Element* const found = d_.g.stage.root().find(path);
         return found && found->on_screen() ? std::string(found->label()) : "";
     }
 
-    bool can(const std::string& path) { return d_.can_tap(path); }
-    bool tap(const std::string& path) {
+    bool can(const std::string& path) override { return d_.can_tap(path); }
+    bool tap(const std::string& path) override {
         if (!can(path)) return false;
         ++taps_;
         replay_.push_back(path);
@@ -128,6 +132,7 @@ private:
         for (std::string& page : d_.transcript) {
             if (options_.trace) *options_.trace << "    | " << page << "\n";
             heed(page);
+            escape_.hear(page);
             read_.push_back(std::move(page));
         }
         d_.transcript.clear();
@@ -135,7 +140,7 @@ private:
     }
 
     // Turns pages, answers dialogs and closes windows until a bar or the end is in view.
-    void come_back();
+    void come_back() override;
     bool at_bar() { return can(base::cat(bar, "btn_1")); }
     bool in_battle() { return can(base::cat(battle_bar, "btn_1")) || can(base::cat(battle_bar, "btn_2")); }
     bool at_the_end() { return d_.on_screen("win_main.mc_gameover") || d_.on_screen("win_main.mc_diary"); }
@@ -146,16 +151,17 @@ private:
     void take_a_turn();
     void fight_or_flee();
     bool drink();
-    bool eat();
-    bool draw_water();
+    bool eat() override;
+    bool draw_water() override;
     bool rest(const char* card);
     bool spare_drinking_water();
     bool craft(bool cooking);
     bool escape();
     bool pick_first_row(const std::string& list);
-    bool open_other_commands();
+    bool open_other_commands() override;
     bool open_water_window();
-    bool travel(bool to_safety = false);
+    bool travel() override { return travel(false); }
+    bool travel(bool to_safety);
     int journeys_ = 0;
     bool last_was_battle_ = false;
     std::string last_seen_;
@@ -206,6 +212,7 @@ void Player::come_back() {
         note_messages();
         if (at_the_end() || at_bar() || in_battle()) return;
         if (tap("win_main.btn_msg_next") || tap("win_main.mc_msg")) continue;
+        if (tap("mc_oped")) continue;  // the picture of an ending, passed with a tap
         if (tap("win_dialog.btn_decide") || tap("win_dialog.btn_1") || tap("win_dialog.btn_tapable"))
             continue;
         if (tap("win_main.mc_common.btn_back") || tap("win_main.mc_common.btn_back2") ||
@@ -261,12 +268,16 @@ bool Player::drink() {
 
 bool Player::eat() {
     const std::string before = clock();
+    // Stocking for a crossing, she keeps what is dried or cooked to last and eats the fresh first.
+    const bool fresh_first = escape_.saving_food();
+    const char* first = fresh_first ? "win_main.mc_eat.btn_1" : "win_main.mc_eat.btn_2";
+    const char* second = fresh_first ? "win_main.mc_eat.btn_2" : "win_main.mc_eat.btn_1";
     if (!tap(base::cat(bar, "btn_3"))) return false;
-    bool done = tap("win_main.mc_eat.btn_2") && pick_first_row("win_main.mc_list");
+    bool done = tap(first) && pick_first_row("win_main.mc_list");
     if (!done) {
         come_back();
         if (!tap(base::cat(bar, "btn_3"))) return false;
-        done = tap("win_main.mc_eat.btn_1") && pick_first_row("win_main.mc_list");
+        done = tap(second) && pick_first_row("win_main.mc_list");
     }
     come_back();
     return done && clock() != before;
@@ -519,9 +530,11 @@ bool Player::camp_built() {
                no_bed = missing("mc_sleep.mc_2");
     come_back();
     bool built = no_fire && build(fires);
-    if (no_shelter && build(shelters)) built = true;
+    // While she puts by logs and rope for the raft, she makes do without a roof or a fence.
+    const bool spare_materials = !escape_.saving_materials();
+    if (spare_materials && no_shelter && build(shelters)) built = true;
     if (no_bed && build(beds)) built = true;
-    if (barrier_at_ != journeys_ && build(barriers)) {
+    if (spare_materials && barrier_at_ != journeys_ && build(barriers)) {
         barrier_at_ = journeys_;
         built = true;
     }
@@ -609,8 +622,9 @@ void Player::take_a_turn() {
         if (camp_built()) return trace("camp");
         if (rest("mc_sleep")) return trace("sleep");
     }
-    if (turns_today_ % 8 == 1 && escape()) return trace("escape");
-    if (turns_today_ % 8 == 1 && craft(false)) return trace("craft");
+    if (escape_.act(day_)) return trace("raft");
+    if (turns_today_ % 8 == 1 && escape_.may_set_out() && escape()) return trace("escape");
+    if (turns_today_ % 8 == 1 && !escape_.saving_materials() && craft(false)) return trace("craft");
     const bool explored = whole_number_in(text("win_main.mc_mainstat.mc_exp.tf_exp3")) >= 60;
     if (!night && (explored || days_here_ >= 4) && gauge("hp") > 100 && gauge("water") > 50 && travel()) {
         days_here_ = 0;

@@ -1,0 +1,565 @@
+#include "playtest/survive_escape.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <ostream>
+#include <tuple>
+
+#include "base/number.h"
+#include "base/text.h"
+
+namespace playtest {
+namespace {
+
+constexpr const char* bar = "win_main.mc_cmdbtn1.";
+constexpr const char* other_bar = "win_main.mc_cmdbtn2.";
+constexpr const char* recipe = "win_main.mc_mc_sw.";
+
+// The craft lists, as the buttons of the craft window number them.
+constexpr int tools = 1, equipment = 2, facilities = 3;
+constexpr std::initializer_list<int> crafts = {tools, equipment, facilities};
+constexpr std::initializer_list<int> dishes = {4, 5, 6};
+
+// Dishes that keep for weeks, mostly of what the rod brings in.
+constexpr const char* keeping_dishes[] = {"煮干し", "するめ",   "アジの干物",
+                                          "干し肉", "干しいも", "どんぐりクッキー"};
+
+// The place names of the strip, and the frames of the map, by terrain.
+constexpr int landing = 0, grassland = 1, forest = 2, mountain = 3, beach = 4;
+constexpr const char* place_names[] = {"漂着地点", "草原", "森林", "山地", "はまべ", "遺跡"};
+constexpr int heroine_frame = 8;
+
+// A crossing takes up to five weeks at 50 units of water a day, less what moist food makes up for.
+constexpr int water_for_the_crossing = 1700;
+constexpr int lasting_days = 20;    // what keeps no longer rots on the way
+constexpr int lasting_foods = 50;   // enough of it for a month, at a few dozen points of stamina each
+constexpr int strong_enough = 300;  // the most stamina that she can have
+constexpr int practices_a_day = 4;
+
+// Where a material turned up when she explored, by the terrains worth going to for it.
+const std::map<std::string, std::vector<int>, std::less<>> where_found = {
+    {"丸太", {forest}},
+    {"流木", {beach, landing}},
+    {"貝殻", {beach, landing}},
+    {"麻の茎", {grassland, forest}},
+    {"粘土", {grassland, mountain}},
+    {"平たい石", {grassland, beach}},
+    {"太い枝", {forest, grassland}},
+    {"竹", {grassland, forest}},
+};
+
+// What the raft is made of: the plain crafting of the day leaves these alone.
+const std::set<std::string, std::less<>> raft_materials = {"丸太", "縄", "流木", "丈夫な帆布"};
+
+// The first whole number in a text, as in "消費期限：30日".
+std::optional<int> number_in(std::string_view text) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto first = std::ranges::find_if(text, digit);
+    if (first == text.end()) return std::nullopt;
+    const auto last = std::find_if_not(first, text.end(), digit);
+    return base::parse_int(std::string_view(first, last));
+}
+
+}  // namespace
+
+void EscapePlan::hear(const std::string& page) {
+    const auto says = [&](std::string_view words) { return page.find(words) != std::string::npos; };
+    if (says("海岸に行ってみよう") || says("船が通")) told_of_coast_ = true;
+    if (says("いかだ")) told_of_raft_ = true;
+    if ((says("いかだ") || says("船")) && h_.trace()) *h_.trace() << "  heard: " << page << "\n";
+}
+
+void EscapePlan::note(const std::string& line) {
+    if (std::ostream* out = h_.trace()) *out << "  raft: " << line << "\n";
+}
+
+bool EscapePlan::open_category(int category) {
+    if (h_.frame_of(base::cat(bar, "btn_5.mc_cmdbtn_title")) != "製作料理" ||
+        !h_.tap(base::cat(bar, "btn_5")) || !h_.tap(base::cat("win_main.mc_make.btn_", category))) {
+        h_.come_back();
+        return false;
+    }
+    return true;
+}
+
+// Finds `name` among the rows of the open craft list, turning its pages, and opens its recipe.
+bool EscapePlan::find_row(const std::string& name) {
+    while (h_.can("win_main.mc_common.btn_left2")) h_.tap("win_main.mc_common.btn_left2");
+    for (int page = 0; page < 30; ++page) {
+        for (int row = 1; row <= 10; ++row) {
+            const std::string line = base::cat("win_main.mc_list.li_", row);
+            if (h_.text(line + ".tf_name").ends_with(" " + name)) return h_.tap(line + ".btn_decide");
+        }
+        if (!h_.tap("win_main.mc_common.btn_right2")) break;
+    }
+    return false;
+}
+
+std::vector<EscapePlan::Need> EscapePlan::read_needs() {
+    std::vector<Need> needs;
+    for (int row = 1; row <= 20; ++row) {
+        const std::string line = base::cat(recipe, "mc_needs.li_", row);
+        if (!h_.driver().on_screen(line)) continue;
+        std::string label = h_.text(line + ".tf_li");
+        if (label.starts_with("・")) label.erase(0, std::string_view("・").size());
+        needs.push_back({.label = std::move(label),
+                         .held = h_.text(line + ".tf_my"),
+                         .needed = h_.text(line + ".tf_num"),
+                         .lacking = h_.driver().on_screen(line + ".mc_lack")});
+    }
+    return needs;
+}
+
+// Makes one of `name` from whichever of the lists of `categories` holds it, unless it would use up what is
+// being saved. Gives what the recipe lacks when it cannot be made; `absent` is set when no list holds it.
+EscapePlan::Making EscapePlan::make(const std::string& name, const std::set<std::string, std::less<>>& spare,
+                                    std::initializer_list<int> categories) {
+    Making result;
+    for (const int category : categories) {
+        if (!open_category(category)) return result;
+        if (!find_row(name)) {
+            h_.come_back();
+            continue;
+        }
+        result.absent = false;
+        result.needs = read_needs();
+        const bool uses_spare =
+            std::ranges::any_of(result.needs, [&](const Need& need) { return spare.contains(need.label); });
+        const bool multi = h_.driver().on_screen(base::cat(recipe, "mc_multi"));
+        if (uses_spare || (!multi && !h_.can(base::cat(recipe, "btn_decide")))) {
+            h_.come_back();
+            return result;
+        }
+        const std::string before = h_.clock();
+        h_.tap(multi ? base::cat(recipe, "mc_multi.btn_do") : base::cat(recipe, "btn_decide"));
+        h_.come_back();
+        result.made = h_.clock() != before;
+        if (result.made) note("made " + name);
+        return result;
+    }
+    return result;
+}
+
+// Gets one more of `name`: makes it, or whatever its recipe lacks, or goes where it is found.
+bool EscapePlan::obtain(const std::string& name, int depth) {
+    const Making making = make(name, {}, crafts);
+    if (making.made) return true;
+    if (!making.absent && depth < 3) {
+        for (const Need& need : making.needs) {
+            if (!need.lacking || need.label == name) continue;
+            // A fire is built where she needs it.
+            const std::string wanted = need.label.find("火") != std::string::npos ? "たき火" : need.label;
+            if (obtain(wanted, depth + 1)) return true;
+        }
+        return false;
+    }
+    if (!making.absent) return false;
+    const auto found = where_found.find(name);
+    if (found != where_found.end() && go_to(found->second)) return true;
+    return explore();
+}
+
+// The rows of the open craft list that carry the tick of a recipe that she can make now.
+std::vector<int> EscapePlan::ticked_rows() {
+    std::vector<int> rows;
+    stage::Element& root = h_.driver().g.stage.root();
+    for (int mark = 1; mark <= 10; ++mark) {
+        const stage::Element* const tick = root.find(base::cat("win_main.mc_list.ch_", mark));
+        if (tick == nullptr || !tick->on_screen()) continue;
+        const stage::Point at = tick->to_stage({});
+        for (int row = 1; row <= 10; ++row) {
+            const stage::Element* const anchor =
+                root.find(base::cat("win_main.mc_list.li_", row, ".at_check"));
+            if (anchor == nullptr) continue;
+            const stage::Point there = anchor->to_stage({});
+            if (std::abs(there.x - at.x) < 1 && std::abs(there.y - at.y) < 1) rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+// Makes something that the lists tick as possible, as the hints advise, sparing the raft's materials.
+// Facilities come first: the raft is among them, and a recipe brings others of its kind to mind.
+bool EscapePlan::practise() {
+    for (const int category : {facilities, tools, equipment}) {
+        if (!open_category(category)) return false;
+        for (int page = 1; page <= 8; ++page) {
+            for (const int row : ticked_rows()) {
+                const std::string line = base::cat("win_main.mc_list.li_", row);
+                const std::string shown = h_.text(line + ".tf_name");
+                if (tried_today_.contains(shown) || !h_.tap(line + ".btn_decide")) continue;
+                const std::vector<Need> needs = read_needs();
+                const bool uses_spare = std::ranges::any_of(
+                    needs, [&](const Need& need) { return raft_materials.contains(need.label); });
+                const bool multi = h_.driver().on_screen(base::cat(recipe, "mc_multi"));
+                if (uses_spare || (!multi && !h_.can(base::cat(recipe, "btn_decide")))) {
+                    tried_today_.insert(shown);
+                    h_.come_back();
+                    return false;
+                }
+                const std::string before = h_.clock();
+                h_.tap(multi ? base::cat(recipe, "mc_multi.btn_do") : base::cat(recipe, "btn_decide"));
+                h_.come_back();
+                if (h_.clock() == before) {
+                    tried_today_.insert(shown);
+                    return false;
+                }
+                note("practised on " + shown);
+                return true;
+            }
+            if (!h_.tap("win_main.mc_common.btn_right2")) break;
+        }
+        h_.come_back();
+    }
+    return false;
+}
+
+bool EscapePlan::look_at_raft() {
+    if (!open_category(facilities)) return false;
+    raft_known_ = find_row("いかだ");
+    if (raft_known_) needs_ = read_needs();
+    h_.come_back();
+    return raft_known_;
+}
+
+std::string EscapePlan::terrain_here() {
+    return h_.text("win_main.mc_mainstat.mc_geo.tf_geo");
+}
+
+void EscapePlan::leave_map() {
+    h_.tap("win_main.mc_map.btn_back");
+    h_.come_back();
+}
+
+bool EscapePlan::explore() {
+    if (!h_.tap(base::cat(bar, "btn_1"))) return false;
+    h_.come_back();
+    return true;
+}
+
+namespace {
+
+struct MapCell {
+    int x = 0, y = 0;
+};
+
+int distance(MapCell a, MapCell b) {
+    return std::abs(a.x - b.x) + std::abs(a.y - b.y);
+}
+
+}  // namespace
+
+// Walks a step towards the nearest cell that the map shows to be of one of `terrains`, or towards one
+// not seen yet when it shows none. False when she is on such a cell already or cannot set off.
+bool EscapePlan::go_to(const std::vector<int>& terrains) {
+    for (const int terrain : terrains) {
+        if (terrain_here() == place_names[terrain]) return false;
+    }
+    if (!h_.open_other_commands() || !h_.tap(base::cat(other_bar, "btn_3")) ||
+        !h_.driver().on_screen("win_main.mc_map")) {
+        leave_map();
+        return false;
+    }
+    std::optional<MapCell> here, goal;
+    std::vector<MapCell> cells;
+    for (int x = 1; x <= 7; ++x) {
+        for (int y = 1; y <= 7; ++y) {
+            const int frame = h_.driver().element(base::cat("win_main.mc_map.mc", x, y)).frame();
+            if (frame == heroine_frame) here = MapCell{x, y};
+            if (std::ranges::find(terrains, frame - 1) != terrains.end()) cells.push_back({x, y});
+        }
+    }
+    leave_map();
+    if (!here) return false;
+    for (const MapCell cell : cells) {
+        if (!goal || distance(cell, *here) < distance(*goal, *here)) goal = cell;
+    }
+    if (!goal) return h_.travel();
+    return go_to_cell(goal->x, goal->y);
+}
+
+// One step along the map towards the cell at `x`, `y`.
+bool EscapePlan::go_to_cell(int x, int y) {
+    if (!h_.open_other_commands() || !h_.tap(base::cat(other_bar, "btn_3")) ||
+        !h_.driver().on_screen("win_main.mc_map")) {
+        leave_map();
+        return false;
+    }
+    std::optional<MapCell> best;
+    std::optional<MapCell> here;
+    for (int cx = 1; cx <= 7; ++cx) {
+        for (int cy = 1; cy <= 7; ++cy) {
+            const std::string cell = base::cat("win_main.mc_map.mc", cx, cy);
+            if (h_.driver().element(cell).frame() == heroine_frame) here = MapCell{cx, cy};
+            if (!h_.driver().on_screen(cell + ".mc_lit") || !h_.can(cell)) continue;
+            if (!best || distance({cx, cy}, {x, y}) < distance(*best, {x, y})) best = MapCell{cx, cy};
+        }
+    }
+    if (!best || (here && distance(*here, {x, y}) <= distance(*best, {x, y}))) {
+        leave_map();
+        return false;
+    }
+    h_.tap(base::cat("win_main.mc_map.mc", best->x, best->y));
+    for (int guard = 0; guard < 40 && h_.can("win_dialog.btn_decide"); ++guard)
+        h_.tap("win_dialog.btn_decide");
+    h_.come_back();
+    return true;
+}
+
+// Fishes at the beach with the first rod of the list, making one first when she has none.
+bool EscapePlan::fish() {
+    if (go_to({beach})) return true;
+    if (terrain_here() != place_names[beach]) return explore();
+    const std::string button = base::cat(other_bar, "btn_4");
+    if (h_.open_other_commands() && h_.can(button) && h_.driver().element(button + ".mc_btn").frame() == 1) {
+        h_.tap(button);
+        const std::string before = h_.clock();
+        const bool rod = h_.tap("win_main.mc_d_list.li_1.btn_decide");
+        h_.come_back();
+        if (rod && h_.clock() != before) {
+            note(base::cat("fished, ", ++fished_, " times"));
+            return true;
+        }
+    } else if (h_.can(button)) {
+        // The command is greyed while she has gone wild; handiwork brings her back to herself.
+        h_.come_back();
+        return practise() || explore();
+    } else {
+        h_.come_back();
+    }
+    return obtain("枝の釣り竿", 0);
+}
+
+// Gathers or makes what the raft's recipe lacks, one step a turn, and builds it once nothing is lacking.
+bool EscapePlan::gather() {
+    bool skill_short = false, terrain_short = false;
+    for (const Need& need : needs_) {
+        if (!need.lacking) continue;
+        if (need.label == "丈夫な帆布") return fish();
+        if (need.label == "丸太" || need.label == "流木") return obtain(need.label, 0);
+        if (need.label == "縄") {
+            if (obtain("縄", 0)) return true;
+            continue;
+        }
+        if (need.label.find("斧") != std::string::npos) {
+            if (obtain("石の斧", 0)) return true;
+            continue;
+        }
+        if (need.label.find("器用さ") != std::string::npos) {
+            skill_short = true;
+        } else {
+            terrain_short = true;
+        }
+    }
+    if (skill_short) return practise();
+    if (terrain_short) return go_to({beach});
+    const Making raft = make("いかだ", {}, crafts);
+    if (!raft.made) return false;
+    raft_built_ = true;
+    note("built");
+    if (const auto here = where_am_i()) std::tie(raft_x_, raft_y_) = *here;
+    return true;
+}
+
+// The water in her containers and what they hold at most, from the list of her drinking water.
+std::pair<int, int> EscapePlan::water_carried() {
+    int held = 0, room = 0;
+    if (!h_.tap(base::cat(bar, "btn_3")) || !h_.tap("win_main.mc_eat.btn_3")) {
+        h_.come_back();
+        return {held, room};
+    }
+    for (int page = 0; page < 20; ++page) {
+        for (int row = 1; row <= 6; ++row) {
+            const std::string line = h_.text(base::cat("win_main.mc_list.li_", row, ".tf_explain"));
+            const auto slash = line.find(" / ");
+            if (slash == std::string::npos) continue;
+            const auto space = line.rfind(' ', slash - 1);
+            held += base::parse_int(line.substr(space + 1, slash - space - 1)).value_or(0);
+            room += number_in(line.substr(slash)).value_or(0);
+        }
+        if (!h_.tap("win_main.mc_common.btn_right2")) break;
+    }
+    h_.come_back();
+    return {held, room};
+}
+
+// How many foods she carries that keep for the crossing, from the two lists of food.
+int EscapePlan::lasting_food() {
+    int count = 0;
+    for (const char* shelf : {"win_main.mc_eat.btn_1", "win_main.mc_eat.btn_2"}) {
+        if (!h_.tap(base::cat(bar, "btn_3")) || !h_.tap(shelf)) {
+            h_.come_back();
+            continue;
+        }
+        for (int page = 0; page < 30; ++page) {
+            for (int row = 1; row <= 6; ++row) {
+                const std::string line = base::cat("win_main.mc_list.li_", row);
+                const std::string name = h_.text(line + ".tf_name");
+                const auto open = name.rfind("（");
+                if (open == std::string::npos) continue;
+                if (number_in(h_.text(line + ".tf_explain")).value_or(0) >= lasting_days)
+                    count += number_in(name.substr(open)).value_or(0);
+            }
+            if (!h_.tap("win_main.mc_common.btn_right2")) break;
+        }
+        h_.come_back();
+    }
+    return count;
+}
+
+bool EscapePlan::may_set_out() {
+    return !raft_built_ || stocked_;
+}
+
+// Where the heroine stands, as the map marks her.
+std::optional<std::pair<int, int>> EscapePlan::where_am_i() {
+    if (!h_.open_other_commands() || !h_.tap(base::cat(other_bar, "btn_3")) ||
+        !h_.driver().on_screen("win_main.mc_map")) {
+        leave_map();
+        return std::nullopt;
+    }
+    std::optional<std::pair<int, int>> here;
+    for (int x = 1; x <= 7; ++x) {
+        for (int y = 1; y <= 7; ++y) {
+            if (h_.driver().element(base::cat("win_main.mc_map.mc", x, y)).frame() == heroine_frame)
+                here = std::pair(x, y);
+        }
+    }
+    leave_map();
+    return here;
+}
+
+// The most stamina that she can have, from the student handbook, or what she has when it is closed to her.
+int EscapePlan::most_stamina() {
+    int most = h_.gauge("hp");
+    if (h_.tap(base::cat(bar, "btn_param"))) {
+        most = base::parse_int(h_.text("win_main.mc_param.tf_mhp")).value_or(most);
+        h_.tap("win_main.mc_param.btn_cancel_s");
+        h_.come_back();
+    }
+    return most;
+}
+
+bool EscapePlan::water_at_hand() {
+    const std::string spring = h_.text("win_main.mc_mainstat.mc_geo.tf_geo2");
+    return spring.find("湧き水") != std::string::npos || spring.find("湖") != std::string::npos;
+}
+
+// With the raft built: more containers while they cannot hold enough, water from the springs and lakes
+// that she has passed, back to the raft once she is stocked, and away on it.
+bool EscapePlan::prepare_voyage(int day) {
+    const bool water_here = water_at_hand();
+    if (last_look_day_ != day || (water_here && water_ < water_for_the_crossing)) {
+        last_look_day_ = day;
+        std::tie(water_, room_) = water_carried();
+        food_ = lasting_food();
+        const int food = food_;
+        cooked_out_.clear();
+        most_stamina_ = most_stamina();
+        stocked_ =
+            water_ >= water_for_the_crossing && food >= lasting_foods && most_stamina_ >= strong_enough;
+        note(base::cat("water ", water_, " / ", room_, ", lasting food ", food, ", stamina up to ",
+                       most_stamina_, stocked_ ? ", ready" : ""));
+        if (room_ < water_for_the_crossing && practised_today_ < practices_a_day) {
+            ++practised_today_;
+            for (const char* container : {"水がめ", "ひょうたん水筒", "竹の水筒"}) {
+                if (make(container, raft_materials, crafts).made) return true;
+            }
+        }
+    }
+    if (water_ < water_for_the_crossing && water_ < room_) {
+        if (water_here && drawn_at_ != h_.clock()) {
+            drawn_at_ = h_.clock();
+            if (h_.draw_water()) return true;
+        }
+        for (const auto& [x, y] : water_cells_) {
+            if (go_to_cell(x, y)) return true;
+        }
+    }
+    if (food_ < lasting_foods && h_.gauge("hp") >= 100 && h_.gauge("water") >= 60) {
+        for (const char* dish : keeping_dishes) {
+            if (cooked_out_.contains(dish)) continue;
+            const Making cooking = make(dish, {}, dishes);
+            if (cooking.made) return true;
+            cooked_out_.insert(dish);
+            // Salt is boiled down from the sea, over a fire.
+            for (const Need& need : cooking.needs) {
+                if (!need.lacking) continue;
+                if (need.label == "塩" && obtain("塩", 0)) return true;
+                if (need.label.find("火") != std::string::npos && obtain("たき火", 0)) return true;
+            }
+        }
+        if (fish()) return true;
+    }
+    if (!stocked_) return false;
+    // Well fed for the start, from what would not keep anyway.
+    if (h_.gauge("hp") * 10 < most_stamina_ * 8 && h_.eat()) return true;
+    if (go_to_cell(raft_x_, raft_y_)) return true;
+    return set_out();
+}
+
+bool EscapePlan::set_out() {
+    const std::string button = base::cat(other_bar, "btn_5");
+    if (!h_.open_other_commands() || !h_.can(button) ||
+        h_.driver().element(button + ".mc_btn").frame() != 1) {
+        h_.come_back();
+        return false;
+    }
+    h_.tap(button);
+    for (int row = 1; row <= 4; ++row) {
+        const std::string line = base::cat("win_main.mc_d_list.li_", row);
+        if (h_.text(line + ".tf_name").ends_with(" いかだ") && h_.tap(line + ".btn_decide")) {
+            note("setting out");
+            for (int guard = 0; guard < 20 && h_.can("win_dialog.btn_decide"); ++guard)
+                h_.tap("win_dialog.btn_decide");
+            h_.come_back();
+            return true;
+        }
+    }
+    h_.come_back();
+    return false;
+}
+
+bool EscapePlan::act(int day) {
+    // On a journey the bar offers only the way on.
+    if (!(told_of_coast_ || told_of_raft_) ||
+        h_.frame_of(base::cat(bar, "btn_5.mc_cmdbtn_title")) != "製作料理")
+        return false;
+    // She remembers where she found water, once a day at most.
+    if (water_noted_day_ != day && water_at_hand()) {
+        water_noted_day_ = day;
+        if (const auto here = where_am_i()) water_cells_.insert(*here);
+    }
+    if (last_practice_day_ != day) {
+        last_practice_day_ = day;
+        practised_today_ = 0;
+        tried_today_.clear();
+    }
+    if (raft_built_) return prepare_voyage(day);
+    if (!look_at_raft()) {
+        if (practised_today_ < practices_a_day && practise()) {
+            ++practised_today_;
+            return true;
+        }
+        // She looks along the coast, as she said she would, until she thinks of a raft; then she opens
+        // up more of the island, where it may come to mind.
+        if (told_of_raft_) {
+            if (day - last_journey_day_ < 2 || h_.gauge("water") < 60 || h_.gauge("hp") < 100) return false;
+            last_journey_day_ = day;
+            return h_.travel();
+        }
+        note("to the coast from " + terrain_here());
+        if (go_to({beach})) return true;
+        return terrain_here() == place_names[beach] && explore();
+    }
+    if (std::ostream* out = h_.trace()) {
+        *out << "  raft needs:";
+        for (const Need& need : needs_)
+            *out << " " << need.label << "=" << need.held << "/" << need.needed << (need.lacking ? "!" : "");
+        *out << "\n";
+    }
+    return gather();
+}
+
+}  // namespace playtest
