@@ -146,6 +146,7 @@ private:
 // Each timed from the tap until the game waits for the player again.
 struct Commands {
     Samples explore, page, open_map, journey, recipe_list, food_list, sleep, save;
+    int slept = 0, last_day = 0;  // nights that passed while lying down
 
     void report(benchmark::State& state) {
         explore.report(state, "explore_");
@@ -202,9 +203,31 @@ void open_lists(Stay& stay, Commands& commands, int category) {
     if (stay.tap(base::cat(bar, "btn_3"))) timed_tap(stay, commands.food_list, "win_main.mc_eat.btn_2");
 }
 
+// Sleepy, so that the rest window offers sleep, she lies down, in the first place that a list offers if
+// one does, and sleeps; each tap is timed, up to the command bar.
 void lie_down(Stay& stay, Commands& commands) {
+    stay.g().睡眠 = stay.g().最大睡眠 / 5;
     if (!stay.tap(base::cat(bar, "btn_2"))) return;
     timed_tap(stay, commands.sleep, "win_main.mc_rest.mc_sleep.btn_decide");
+    // The night passes as its pages are read.
+    for (int page = 0; page < 50 && stay.g().クリック有効; ++page) {
+        if (stay.can("win_main.btn_msg_next")) {
+            timed_tap(stay, commands.sleep, "win_main.btn_msg_next");
+        } else if (stay.can("win_main.mc_msg")) {
+            timed_tap(stay, commands.sleep, "win_main.mc_msg");
+        } else {
+            break;
+        }
+    }
+    for (int row = 1; row <= 6; ++row) {
+        const std::string choice = base::cat("win_main.mc_list.li_", row, ".btn_decide");
+        if (!stay.can(choice)) continue;
+        timed_tap(stay, commands.sleep, choice);
+        timed_tap(stay, commands.sleep, "win_main.mc_eat_subwin.btn_decide");
+        break;
+    }
+    commands.slept += stay.g().日数 > commands.last_day ? 1 : 0;
+    commands.last_day = stay.g().日数;
 }
 
 void save(Stay& stay, Commands& commands) {
@@ -239,6 +262,7 @@ void commands_of_a_stay(benchmark::State& state) {
         again(50, [&](int) { save(stay, commands); });
     }
     state.counters["from_day"] = day;
+    state.counters["nights"] = commands.slept;
     commands.report(state);
 }
 BENCHMARK(commands_of_a_stay)
