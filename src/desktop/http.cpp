@@ -48,7 +48,11 @@ void Http::post(platform::HttpRequest request, Completion done) {
     network_->setProxy(is_loopback(message.url()) ? QNetworkProxy::NoProxy : QNetworkProxy::DefaultProxy);
 
     QNetworkReply* const reply = network_->post(message, QByteArray::fromStdString(request.body));
-    QTimer::singleShot(timeout_ms_, reply, &QNetworkReply::abort);
+    // Owned by the reply, so that it goes with it: a timer left behind would wake the game when it fell due.
+    auto* const deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline->start(timeout_ms_);
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
         reply->deleteLater();
         const bool ok = !reply->error() && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute) == 200;

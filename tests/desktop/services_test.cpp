@@ -1,5 +1,7 @@
 #include <httplib.h>
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <thread>
 
@@ -45,7 +47,11 @@ TEST_F(Services, ARequestGivesItsReplyOrNothing) {
         loop.exec();
         return reply;
     };
+    const auto timers_before = QAbstractEventDispatcher::instance()->children().size();
     EXPECT_EQ(post("/echo"), "Bearer pass a=1");
+    // The deadline goes with the reply: a timer left behind would wake the game half a minute later.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QAbstractEventDispatcher::instance()->children().size(), timers_before);
     EXPECT_FALSE(post("/missing"));
     EXPECT_FALSE(post("/moved"));
     EXPECT_FALSE(post("/slow", 50));

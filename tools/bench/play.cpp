@@ -1,8 +1,8 @@
 // How quick the game is in play. Each case gathers its own samples and gives their 50th and 99th
 // percentiles and the slowest, in milliseconds, because a player notices the slow tap and not the mean.
-// The aims: 1 ms for the rules of a command on day 1 as on day 200; 16 ms at the 99th percentile and
-// never 100 ms from a tap to its painted frame at twice the stage's size, first showings of pictures
-// included; 10 ms for a save; and no growth of memory over 100 runs.
+// The aims: 1 ms for the rules of a command on day 1 as on day 200 (see long_stay.cpp); 16 ms at the 99th
+// percentile and never 100 ms from a tap to its painted frame at twice the stage's size, first showings of
+// pictures included; 10 ms for a save; and no growth of memory over 100 runs.
 
 #include <benchmark/benchmark.h>
 
@@ -72,16 +72,15 @@ bool back_to_the_command_bar(playtest::Driver& driver) {
     return false;
 }
 
-// From the tap on 探索 until the game waits for the player again, with no window to paint.
+// From the tap on 探索 until the game waits for the player again, with no window to paint, on new runs.
+// long_stay.cpp times the commands of a day on a run played for months.
 void rules_of_a_command(benchmark::State& state) {
-    const int day = static_cast<int>(state.range(0));
     Samples explore, page;
     for (auto _ : state) {
         for (int run = 0; run < 3; ++run) {
             playtest::Driver driver({.seed = static_cast<std::uint64_t>(run + 1)});
             playtest::reach_title(driver);
             playtest::start_run(driver);
-            driver.g.日数 = day;
             for (int command = 0; command < 200; ++command) {
                 refill(driver.g);
                 explore.time([&] {
@@ -102,7 +101,7 @@ void rules_of_a_command(benchmark::State& state) {
     explore.report(state, "command_");
     page.report(state, "page_");
 }
-BENCHMARK(rules_of_a_command)->ArgName("day")->Arg(1)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(rules_of_a_command)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // From the tap on "save and go on" until the game says that it is saved.
 void save(benchmark::State& state) {

@@ -1,0 +1,275 @@
+// How quick the rules are after a long stay on the island. The survive player plays a seed that lives long
+// until the given day, by taps, so that the lists, logs, map, records and belongings are the ones that a
+// long stay builds up; she saves and quits, and the game is started again on that save. Then the commands
+// of a day are timed on it, with no window to paint: exploring, each step of a journey, opening a recipe
+// list and the list of food, lying down to sleep, and saving. The same commands on a new run give the
+// day-1 figures beside them. The aim is 1 ms a command at the 99th percentile, and 10 ms a save.
+// The seed is one that the survive player keeps alive to day 146 in the easiest club.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "base/text.h"
+#include "playtest/doubles.h"
+#include "playtest/moves.h"
+#include "playtest/survive.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint64_t long_lived_seed = 4;
+constexpr int days_to_play = 140;
+constexpr ClubId easiest_club = 1;
+
+constexpr const char* bar = "win_main.mc_cmdbtn1.";
+constexpr const char* other_bar = "win_main.mc_cmdbtn2.";
+constexpr const char* flee = "win_main.mc_bat_cmdbtn.btn_2";
+
+class Samples {
+public:
+    template <typename Step>
+    void time(Step&& step) {
+        const auto start = Clock::now();
+        step();
+        ms_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+
+    void report(benchmark::State& state, const std::string& prefix) {
+        if (ms_.empty()) return;
+        std::sort(ms_.begin(), ms_.end());
+        const auto at = [&](double share) {
+            return ms_[static_cast<std::size_t>(share * static_cast<double>(ms_.size() - 1))];
+        };
+        state.counters[prefix + "n"] = static_cast<double>(ms_.size());
+        state.counters[prefix + "p50_ms"] = at(0.5);
+        state.counters[prefix + "p99_ms"] = at(0.99);
+        state.counters[prefix + "max_ms"] = ms_.back();
+    }
+
+private:
+    std::vector<double> ms_;
+};
+
+bool tap_on(playtest::Driver& driver, const std::string& path) {
+    if (!driver.can_tap(path)) return false;
+    driver.tap(path);
+    driver.settle();
+    return true;
+}
+
+// Turns pages, answers dialogs, flees and closes windows until the command bar is back.
+void come_back(playtest::Driver& driver) {
+    const auto tap = [&](const std::string& path) { return tap_on(driver, path); };
+    for (int guard = 0; guard < 300; ++guard) {
+        driver.settle();
+        driver.transcript.clear();
+        if (driver.can_tap(base::cat(bar, "btn_1"))) return;
+        if (driver.g.クリック有効 && (tap("win_main.btn_msg_next") || tap("win_main.mc_msg"))) continue;
+        if (tap(flee)) continue;
+        if (tap("win_dialog.btn_decide") || tap("win_dialog.btn_1") || tap("win_dialog.btn_tapable"))
+            continue;
+        if (tap("win_main.mc_common.btn_back") || tap("win_main.mc_common.btn_back2") ||
+            tap("win_main.btn_cancel") || tap("win_main.mc_map.btn_back") ||
+            tap(base::cat(other_bar, "btn_7")))
+            continue;
+        const std::vector<std::string> targets = driver.targets();
+        const auto cancel = std::ranges::find_if(
+            targets, [](const std::string& target) { return target.ends_with(".btn_cancel"); });
+        if (cancel == targets.end())
+            throw std::runtime_error("no way back to the command bar from " + base::join(targets, " "));
+        tap(*cancel);
+    }
+    throw std::runtime_error("no way back to the command bar");
+}
+
+// A game on the data folder of `scratch`, at its command bar: a new run, or the one saved there.
+class Stay {
+public:
+    // A new run when `days` is 0; otherwise the survive player's run of `seed`, played to `days`, saved and
+    // resumed in a game started again.
+    Stay(std::uint64_t seed, int days) {
+        const playtest::Options options{.seed = seed, .data_dir = scratch_.path().string()};
+        if (days == 0) {
+            driver_ = std::make_unique<playtest::Driver>(options);
+            playtest::reach_title(*driver_);
+            playtest::start_run(*driver_, easiest_club);
+            return;
+        }
+        {
+            playtest::Driver player(options);
+            const playtest::SurvivalRun run =
+                playtest::play_to_the_end(player, easiest_club, {.day_limit = days});
+            if (run.ending != "打ち切り")
+                throw std::runtime_error(base::cat("the run ended on day ", run.days, ": ", run.ending));
+            played_to_ = run.days;
+            come_back(player);
+            if (!tap_on(player, base::cat(bar, "btn_save")) ||
+                !tap_on(player, "win_dialog.btn_2"))  // and quit
+                throw std::runtime_error("cannot save");
+            tap_on(player, "win_dialog.btn_decide");
+        }
+        driver_ = std::make_unique<playtest::Driver>(options);
+        playtest::reach_title(*driver_);
+        tap_on(*driver_, "win_title.mc_title.btn_start");
+        come_back(*driver_);
+    }
+
+    playtest::Driver& driver() { return *driver_; }
+    GameRoot& g() { return driver_->g; }
+    int played_to() const { return played_to_; }
+
+    bool can(const std::string& path) { return driver_->can_tap(path); }
+    bool tap(const std::string& path) { return tap_on(*driver_, path); }
+    void back_to_the_bar() { come_back(*driver_); }
+    bool at_bar() { return can(base::cat(bar, "btn_1")); }
+
+    // Full gauges, so that the same commands can go on as long as they are timed.
+    void refill() {
+        GameRoot& game = g();
+        game.体力 = game.最大体力;
+        game.渇き = game.最大渇き;
+        game.睡眠 = game.最大睡眠;
+        game.衛生 = game.最大衛生;
+        game.便意 = game.最大便意;
+    }
+
+private:
+    playtest::ScratchFolder scratch_;
+    std::unique_ptr<playtest::Driver> driver_;
+    int played_to_ = 1;
+};
+
+// Each timed from the tap until the game waits for the player again.
+struct Commands {
+    Samples explore, page, open_map, journey, recipe_list, food_list, sleep, save;
+    int slept = 0, last_day = 0;  // nights that passed while lying down
+
+    void report(benchmark::State& state) {
+        explore.report(state, "explore_");
+        page.report(state, "page_");
+        open_map.report(state, "map_");
+        journey.report(state, "journey_");
+        recipe_list.report(state, "recipes_");
+        food_list.report(state, "food_");
+        sleep.report(state, "sleep_");
+        save.report(state, "save_");
+    }
+};
+
+void timed_tap(Stay& stay, Samples& samples, const std::string& path) {
+    if (!stay.can(path)) return;
+    samples.time([&] {
+        stay.driver().tap(path);
+        stay.driver().settle();
+    });
+}
+
+bool travelling(Stay& stay) {
+    return stay.driver().element(base::cat(bar, "btn_1")).label() == "進む";
+}
+
+// A tap on 探索, or on 進む along a journey.
+void explore(Stay& stay, Commands& commands) {
+    timed_tap(stay, travelling(stay) ? commands.journey : commands.explore, base::cat(bar, "btn_1"));
+    // The pages that follow are the rest of the command.
+    while (stay.g().クリック有効 && stay.can("win_main.mc_msg"))
+        timed_tap(stay, commands.page, "win_main.mc_msg");
+}
+
+// Onwards to the first cell of the map that can be reached.
+void travel(Stay& stay, Commands& commands, int journey) {
+    if (!stay.can(base::cat(other_bar, "btn_3")) && !stay.tap(base::cat(bar, "btn_4"))) return;
+    timed_tap(stay, commands.open_map, base::cat(other_bar, "btn_3"));
+    std::vector<std::string> cells;
+    for (int column = 1; column <= 7; ++column) {
+        for (int row = 1; row <= 7; ++row) {
+            const std::string cell = base::cat("win_main.mc_map.mc", column, row);
+            if (stay.driver().on_screen(cell + ".mc_lit") && stay.can(cell)) cells.push_back(cell);
+        }
+    }
+    if (cells.empty()) return;
+    timed_tap(stay, commands.journey, cells[static_cast<std::size_t>(journey) % cells.size()]);
+    while (stay.can("win_dialog.btn_decide")) timed_tap(stay, commands.journey, "win_dialog.btn_decide");
+}
+
+void open_lists(Stay& stay, Commands& commands, int category) {
+    if (stay.tap(base::cat(bar, "btn_5")) && stay.driver().on_screen("win_main.mc_make"))
+        timed_tap(stay, commands.recipe_list, base::cat("win_main.mc_make.btn_", category));
+    stay.back_to_the_bar();
+    if (stay.tap(base::cat(bar, "btn_3"))) timed_tap(stay, commands.food_list, "win_main.mc_eat.btn_2");
+}
+
+// Sleepy, so that the rest window offers sleep, she lies down, in the first place that a list offers if
+// one does, and sleeps; each tap is timed, up to the command bar.
+void lie_down(Stay& stay, Commands& commands) {
+    stay.g().睡眠 = stay.g().最大睡眠 / 5;
+    if (!stay.tap(base::cat(bar, "btn_2"))) return;
+    timed_tap(stay, commands.sleep, "win_main.mc_rest.mc_sleep.btn_decide");
+    // The night passes as its pages are read.
+    for (int page = 0; page < 50 && stay.g().クリック有効; ++page) {
+        if (stay.can("win_main.btn_msg_next")) {
+            timed_tap(stay, commands.sleep, "win_main.btn_msg_next");
+        } else if (stay.can("win_main.mc_msg")) {
+            timed_tap(stay, commands.sleep, "win_main.mc_msg");
+        } else {
+            break;
+        }
+    }
+    for (int row = 1; row <= 6; ++row) {
+        const std::string choice = base::cat("win_main.mc_list.li_", row, ".btn_decide");
+        if (!stay.can(choice)) continue;
+        timed_tap(stay, commands.sleep, choice);
+        timed_tap(stay, commands.sleep, "win_main.mc_eat_subwin.btn_decide");
+        break;
+    }
+    commands.slept += stay.g().日数 > commands.last_day ? 1 : 0;
+    commands.last_day = stay.g().日数;
+}
+
+void save(Stay& stay, Commands& commands) {
+    if (!stay.tap(base::cat(bar, "btn_save"))) return;
+    timed_tap(stay, commands.save, "win_dialog.btn_1");  // and go on
+}
+
+void commands_of_a_stay(benchmark::State& state) {
+    const int days = static_cast<int>(state.range(0));
+    Commands commands;
+    int day = 0;
+    for (auto _ : state) {
+        Stay stay(long_lived_seed, days);
+        day = stay.g().日数;
+        const auto again = [&](int times, const auto& command) {
+            for (int time = 0; time < times; ++time) {
+                stay.refill();
+                command(time);
+                stay.back_to_the_bar();
+                // A journey goes on to its end.
+                while (travelling(stay)) {
+                    stay.refill();
+                    explore(stay, commands);
+                    stay.back_to_the_bar();
+                }
+            }
+        };
+        again(200, [&](int) { explore(stay, commands); });
+        again(20, [&](int time) { travel(stay, commands, time); });
+        again(60, [&](int time) { open_lists(stay, commands, time % 6 + 1); });
+        again(20, [&](int) { lie_down(stay, commands); });
+        again(50, [&](int) { save(stay, commands); });
+    }
+    state.counters["from_day"] = day;
+    state.counters["nights"] = commands.slept;
+    commands.report(state);
+}
+BENCHMARK(commands_of_a_stay)
+    ->ArgName("played_days")
+    ->Arg(0)
+    ->Arg(days_to_play)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
