@@ -13,13 +13,13 @@
 #include <memory>
 
 #include "base/text.h"
+#include "bench/samples.h"
 #include "playtest/doubles.h"
 #include "playtest/moves.h"
 #include "playtest/survive.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 constexpr std::uint64_t long_lived_seed = 165;
 constexpr int days_to_play = 170;
@@ -29,30 +29,7 @@ constexpr const char* bar = "win_main.mc_cmdbtn1.";
 constexpr const char* other_bar = "win_main.mc_cmdbtn2.";
 constexpr const char* flee = "win_main.mc_bat_cmdbtn.btn_2";
 
-class Samples {
-public:
-    template <typename Step>
-    void time(Step&& step) {
-        const auto start = Clock::now();
-        step();
-        ms_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-
-    void report(benchmark::State& state, const std::string& prefix) {
-        if (ms_.empty()) return;
-        std::sort(ms_.begin(), ms_.end());
-        const auto at = [&](double share) {
-            return ms_[static_cast<std::size_t>(share * static_cast<double>(ms_.size() - 1))];
-        };
-        state.counters[prefix + "n"] = static_cast<double>(ms_.size());
-        state.counters[prefix + "p50_ms"] = at(0.5);
-        state.counters[prefix + "p99_ms"] = at(0.99);
-        state.counters[prefix + "max_ms"] = ms_.back();
-    }
-
-private:
-    std::vector<double> ms_;
-};
+using bench::Samples;
 
 bool tap_on(playtest::Driver& driver, const std::string& path) {
     if (!driver.can_tap(path)) return false;
@@ -206,7 +183,7 @@ void open_lists(Stay& stay, Commands& commands, int category) {
 // Sleepy, so that the rest window offers sleep, she lies down, in the first place that a list offers if
 // one does, and sleeps; each tap is timed, up to the command bar.
 void lie_down(Stay& stay, Commands& commands) {
-    stay.g().睡眠 = stay.g().最大睡眠 / 5;
+    stay.g().睡眠 = stay.g().最大睡眠 / 5.0;
     if (!stay.tap(base::cat(bar, "btn_2"))) return;
     timed_tap(stay, commands.sleep, "win_main.mc_rest.mc_sleep.btn_decide");
     // The night passes as its pages are read.

@@ -17,37 +17,14 @@
 #include <random>
 
 #include "base/text.h"
+#include "bench/samples.h"
 #include "desktop/painter.h"
 #include "playtest/moves.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
-class Samples {
-public:
-    template <typename Step>
-    void time(Step&& step) {
-        const auto start = Clock::now();
-        step();
-        ms_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-
-    void report(benchmark::State& state, const std::string& prefix = "") {
-        if (ms_.empty()) return;
-        std::sort(ms_.begin(), ms_.end());
-        const auto at = [&](double share) {
-            return ms_[static_cast<std::size_t>(share * static_cast<double>(ms_.size() - 1))];
-        };
-        state.counters[prefix + "n"] = static_cast<double>(ms_.size());
-        state.counters[prefix + "p50_ms"] = at(0.5);
-        state.counters[prefix + "p99_ms"] = at(0.99);
-        state.counters[prefix + "max_ms"] = ms_.back();
-    }
-
-private:
-    std::vector<double> ms_;
-};
+using bench::Samples;
 
 void refill(GameRoot& g) {
     g.体力 = g.最大体力;
