@@ -20,7 +20,6 @@
 
 namespace {
 
-
 constexpr std::uint64_t long_lived_seed = 165;
 constexpr int days_to_play = 170;
 constexpr ClubId easiest_club = 1;

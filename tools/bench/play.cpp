@@ -23,7 +23,6 @@
 
 namespace {
 
-
 using bench::Samples;
 
 void refill(GameRoot& g) {
