@@ -4,7 +4,8 @@
 //
 //   bench_window GAME [launches [PLAYTEST]]
 //
-// With the test driver, it saves a run first and then measures in play too, at one pixel a unit.
+// With the test driver, it saves a run first and then measures in play too, at one pixel a unit. With LOOKS
+// set to a path prefix, it writes what the window showed; with THREADS set, it names the threads that woke.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -126,6 +127,41 @@ Usage usage_of(pid_t pid) {
     return usage;
 }
 
+// Writes the whole window as a picture, to show what was on screen while measuring.
+void save_window(Display* display, Window window, const std::string& file) {
+    XImage* image = XGetImage(display, window, 0, 0, 410, 730, AllPlanes, ZPixmap);
+    if (!image) return;
+    FILE* out = std::fopen(file.c_str(), "wb");
+    std::fprintf(out, "P6 410 730 255\n");
+    for (int y = 0; y < 730; ++y) {
+        for (int x = 0; x < 410; ++x) {
+            const unsigned long p = XGetPixel(image, x, y);
+            const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16),
+                                          static_cast<unsigned char>(p >> 8), static_cast<unsigned char>(p)};
+            std::fwrite(rgb, 1, 3, out);
+        }
+    }
+    std::fclose(out);
+    XDestroyImage(image);
+}
+
+// How often the message's "next" mark, on the window's lower edge, came or went over two seconds.
+int mark_changes(Display* display, Window window) {
+    int changes = 0;
+    unsigned long last = 0;
+    for (int sample = 0; sample < 40; ++sample) {
+        XImage* image = XGetImage(display, window, 376, 490, 9, 6, AllPlanes, ZPixmap);
+        unsigned long sum = 0;
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 9; ++x) sum += XGetPixel(image, x, y) & 0xFFFFFF;
+        XDestroyImage(image);
+        if (sample > 0 && sum != last) ++changes;
+        last = sum;
+        std::this_thread::sleep_for(50ms);
+    }
+    return changes;
+}
+
 void report_idle(const char* what, pid_t pid, std::chrono::seconds span) {
     const Usage before = usage_of(pid);
     std::this_thread::sleep_for(span);
@@ -133,7 +169,15 @@ void report_idle(const char* what, pid_t pid, std::chrono::seconds span) {
     // Threads that came or went meanwhile are left out.
     long switches = 0;
     for (const auto& [thread, count] : after.switches) {
-        if (before.switches.contains(thread)) switches += count - before.switches.at(thread);
+        if (!before.switches.contains(thread)) continue;
+        switches += count - before.switches.at(thread);
+        if (std::getenv("THREADS") && count > before.switches.at(thread)) {
+            std::ifstream comm(fs::path("/proc") / std::to_string(pid) / "task" / thread / "comm");
+            std::string name;
+            std::getline(comm, name);
+            std::printf("  thread %s (%s): %ld wake-ups\n", thread.c_str(), name.c_str(),
+                        count - before.switches.at(thread));
+        }
     }
     const double seconds = static_cast<double>(span.count());
     std::printf("%s: %.1f MB resident, %.1f wake-ups a second, %.2f %% of a core\n", what,
@@ -265,10 +309,20 @@ int main(int argc, char** argv) {
         click(205, 470);  // つづきから
         click(205, 470);
         std::this_thread::sleep_for(5s);
+        if (std::getenv("LOOKS")) save_window(display, window, std::string(std::getenv("LOOKS")) + "bar.ppm");
         report_idle("in play at 1x, on the command bar, the scene's ambient clips playing", pid, 10s);
-        click(205, 655);  // 探索, whose message then waits for a tap
-        std::this_thread::sleep_for(3s);
-        report_idle("in play at 1x, a message waiting for a tap", pid, 10s);
+        // Lying down starts a message that waits for a tap, with its mark blinking. (A message of 探索 on the
+        // first day mostly fits one page: it ends at once and gives back the command bar, with nothing to
+        // blink.)
+        click(74, 627);   // 休憩
+        click(330, 152);  // 眠る
+        std::this_thread::sleep_for(1s);
+        const int changes = mark_changes(display, window);
+        std::printf("the next mark came or went %d times in 2 s\n", changes);
+        if (std::getenv("LOOKS"))
+            save_window(display, window, std::string(std::getenv("LOOKS")) + "message.ppm");
+        if (changes == 0) std::fprintf(stderr, "bench_window: no message is waiting for a tap\n");
+        report_idle("in play at 1x, a message waiting for a tap, its mark blinking", pid, 30s);
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
         fs::remove_all(folder);
