@@ -4,7 +4,7 @@
 // of a day are timed on it, with no window to paint: exploring, each step of a journey, opening a recipe
 // list and the list of food, lying down to sleep, and saving. The same commands on a new run give the
 // day-1 figures beside them. The aim is 1 ms a command at the 99th percentile, and 10 ms a save.
-// The seed is one that the survive player keeps alive past day 175 in the easiest club.
+// The seed is one that the survive player keeps alive to day 200 and past in the easiest club.
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr std::uint64_t long_lived_seed = 165;
-constexpr int days_to_play = 170;
+constexpr std::uint64_t long_lived_seed = 111;
+constexpr int days_to_play = 199;
 constexpr ClubId easiest_club = 1;
 
 constexpr const char* bar = "win_main.mc_cmdbtn1.";
