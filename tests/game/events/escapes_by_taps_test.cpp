@@ -96,6 +96,21 @@ protected:
             try_make(RecipeCategory::tool, "竹の水筒");
     }
 
+    // Where to explore next once she has collected herself: rare things and steady hands want a settled mood.
+    template <typename Where>
+    Cell settled_then(Where where) {
+        collect_herself();
+        return where();
+    }
+
+    // For the long chains: deft enough for their makings, and strong enough to win their fights.
+    void deft_and_strong(int dexterity) {
+        g.最大器用さ = dexterity;
+        g.器用さ = dexterity;
+        g.最大腕力 = 600;
+        g.腕力 = 600;
+    }
+
     // Confirms, fights and reads whatever stands between her and the command bar.
     void resolve() {
         for (int taps = 0; taps < 1000; ++taps) {
@@ -630,10 +645,7 @@ TEST_F(EscapeByTaps, ThePiratesShip) {
 // a skilled hand flies home.
 TEST_F(EscapeByTaps, TheRescuersHelicopter) {
     prepare_heroine(30);
-    g.最大器用さ = 150;
-    g.器用さ = 150;
-    g.最大腕力 = 600;
-    g.腕力 = 600;
+    deft_and_strong(150);
     build_lookouts();
     carry("松やに", 1);
     // The pieces lie about the ruins; a wild or lonely girl would find nothing so rare.
@@ -651,12 +663,8 @@ TEST_F(EscapeByTaps, TheRescuersHelicopter) {
     if (HasFatalFailure()) return;
     const Cell meadow = inland(Terrain::grassland);
     // The flight asks for a steady hand.
-    const auto steady = [&] {
-        collect_herself();
-        return meadow;
-    };
-    const auto ended = [&] { return g.g_obj_ed.end_id != 0; };
-    explore_at(steady, ended, 5000);
+    explore_at([&] { return settled_then([&] { return meadow; }); }, [&] { return g.g_obj_ed.end_id != 0; },
+               5000);
     EXPECT_THAT(read_to_diary(), HasSubstr("日目にヘリを操縦し脱出！"));
     EXPECT_EQ(g.g_obj_ed.end_id, 18);
 }
@@ -665,20 +673,14 @@ TEST_F(EscapeByTaps, TheRescuersHelicopter) {
 // night brings the sand of time to mind, and making it at night wakes her from the dream.
 TEST_F(EscapeByTaps, TheSandOfTime) {
     prepare_heroine(30);
-    g.最大器用さ = 60;
-    g.器用さ = 60;
-    g.最大腕力 = 600;
-    g.腕力 = 600;
+    deft_and_strong(60);
     build_lookouts();
     practise_with_plenty();
     carry("糸", 2);
     carry("貝殻", 2);
     carry_tool("リールつき釣り竿", 500);
     // Rare things are found only in a settled mood.
-    const auto steady = [&](Terrain terrain) {
-        collect_herself();
-        return nearest(terrain);
-    };
+    const auto steady = [&](Terrain terrain) { return settled_then([&] { return nearest(terrain); }); };
     const std::pair<Terrain, const char*> finds[] = {{Terrain::forest, "黒き球根"},
                                                      {Terrain::mountain, "月のかけら"},
                                                      {Terrain::grassland, "つちのこの心臓"}};
@@ -712,10 +714,7 @@ TEST_F(EscapeByTaps, TheSandOfTime) {
 // where it lies brings it up with its agents; the last of them beaten, the submarine is hers.
 TEST_F(EscapeByTaps, TheSubmarine) {
     prepare_heroine(30);
-    g.最大器用さ = 60;
-    g.器用さ = 60;
-    g.最大腕力 = 600;
-    g.腕力 = 600;
+    deft_and_strong(60);
     build_lookouts();
     practise_with_plenty();
     for (const auto& [part, count] : {std::pair{"電線", 1}, {"火薬", 2}, {"鉄", 2}, {"きれいな貝殻", 1}})
