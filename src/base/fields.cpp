@@ -9,4 +9,10 @@ std::string_view take_field_name(std::string_view& names) {
     return name;
 }
 
+std::vector<std::string_view> field_names(std::string_view names) {
+    std::vector<std::string_view> list;
+    while (names.find_first_not_of(", ") != std::string_view::npos) list.push_back(take_field_name(names));
+    return list;
+}
+
 }  // namespace base

@@ -9,15 +9,21 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace base {
 
 // Takes the first name off a list such as "id, 耐久".
 std::string_view take_field_name(std::string_view& names);
 
+// The names of a list such as "id, 耐久", in order.
+std::vector<std::string_view> field_names(std::string_view names);
+
+// Visits the values with their names, read once per struct rather than on every save.
 template <class Visitor, class... Values>
-void visit_named(Visitor& visit, std::string_view names, Values&... values) {
-    (visit(take_field_name(names), values), ...);
+void visit_named(Visitor& visit, const std::vector<std::string_view>& names, Values&... values) {
+    std::size_t at = 0;
+    (visit(names[at++], values), ...);
 }
 
 template <class T>
@@ -25,13 +31,17 @@ concept HasFields = requires { typename T::has_fields; };
 
 }  // namespace base
 
-#define FIELDS(...)                                          \
-    using has_fields = void;                                 \
-    template <class Visitor>                                 \
-    void visit_fields(Visitor&& visit) {                     \
-        base::visit_named(visit, #__VA_ARGS__, __VA_ARGS__); \
-    }                                                        \
-    template <class Visitor>                                 \
-    void visit_fields(Visitor&& visit) const {               \
-        base::visit_named(visit, #__VA_ARGS__, __VA_ARGS__); \
+#define FIELDS(...)                                                \
+    using has_fields = void;                                       \
+    static const std::vector<std::string_view>& field_names() {    \
+        static const auto names = base::field_names(#__VA_ARGS__); \
+        return names;                                              \
+    }                                                              \
+    template <class Visitor>                                       \
+    void visit_fields(Visitor&& visit) {                           \
+        base::visit_named(visit, field_names(), __VA_ARGS__);      \
+    }                                                              \
+    template <class Visitor>                                       \
+    void visit_fields(Visitor&& visit) const {                     \
+        base::visit_named(visit, field_names(), __VA_ARGS__);      \
     }

@@ -92,7 +92,10 @@ struct Summary {
     FIELDS(持ち物, 道具詳細, 設置物リスト, 最大体力, 体力, 日数, op_nonscore)
 };
 
-std::string summary_text(const Summary& run) {
+// Also reads the game itself, which holds the same values under the same names, so that a save need
+// not read them back out of the record that it has just built.
+template <class Run>
+std::string summary_text(const Run& run, bool op_nonscore) {
     std::vector<std::string> counts;
     for (const int count : run.持ち物) counts.push_back(counts.empty() ? "" : base::cat(count));  // no item 0
     const std::vector<std::string> tools(run.道具詳細.size(), "tool");
@@ -104,13 +107,13 @@ std::string summary_text(const Summary& run) {
         cells.push_back(base::join(numbers, ","));
     }
     return base::cat(base::join(counts, ","), base::join(tools, ","), base::join(cells, ","), run.最大体力,
-                     run.体力, run.日数, run.op_nonscore);
+                     run.体力, run.日数, op_nonscore);
 }
 
 std::string summary_digest(const GameRoot& g, const Value& record) {
     Summary summary;
     codec::read(record, summary);
-    return protocol::natto(summary_text(summary), g.platform.settings.salts.str);
+    return protocol::natto(summary_text(summary, summary.op_nonscore), g.platform.settings.salts.str);
 }
 
 bool is_intact(const GameRoot& g, const Value& record) {
@@ -161,7 +164,9 @@ std::optional<std::string_view> record_body(std::string_view record) {
 std::string セーブデータ生成(GameRoot& g) {
     Value record = Value::object();
     for (const Field& each : saved_fields(g)) record[std::string(each.name)] = each.write();
-    const protocol::Excerpt excerpt = protocol::make_str(summary_digest(g, record), signing_dice(g));
+    const std::string digest =
+        protocol::natto(summary_text(g, g.g_gameinfo.op_nonscore), g.platform.settings.salts.str);
+    const protocol::Excerpt excerpt = protocol::make_str(digest, signing_dice(g));
     record["hash"] = excerpt.text;
     record["hash2"] = excerpt.plus_num;
     std::string body;
