@@ -1,8 +1,14 @@
-// Turns the game's state into structured values and back, by the FIELDS lists of its structs.
+// Turns the game's state into structured values and back, by the FIELDS lists of its structs. A save
+// writes its CBOR straight from the game's values, in the very bytes that the library would give for the
+// tree of those values, so that no tree is built for it.
 // Private to save_record.cpp: the JSON library is slow to compile.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -10,6 +16,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -26,13 +33,78 @@ struct Mismatch : std::runtime_error {
         : std::runtime_error(std::string("unexpected ") + value.type_name()) {}
 };
 
-// How one type is written, and read into a value that already has its defaults.
+// Appends CBOR as `Value::to_cbor` writes it: every length and integer in its shortest head, a number
+// as a 32-bit float when that holds it exactly, not-a-number and the infinities as half floats. The
+// keys of a map must come in the order of their bytes, as the library keeps them.
+class CborWriter {
+public:
+    explicit CborWriter(std::string& out) : out_(out) {}
+
+    void null() { byte(0xF6); }
+    void boolean(bool value) { byte(value ? 0xF5 : 0xF4); }
+    void integer(std::int64_t value) {
+        if (value >= 0) return head(0, static_cast<std::uint64_t>(value));
+        head(1, static_cast<std::uint64_t>(-1 - value));
+    }
+    void real(double value) {
+        if (std::isnan(value)) return bytes({0xF9, 0x7E, 0x00});
+        if (std::isinf(value))
+            return bytes({0xF9, value > 0 ? std::uint8_t{0x7C} : std::uint8_t{0xFC}, 0x00});
+        const bool fits_float =
+            value >= std::numeric_limits<float>::lowest() && value <= std::numeric_limits<float>::max() &&
+            std::bit_cast<std::uint64_t>(static_cast<double>(static_cast<float>(value))) ==
+                std::bit_cast<std::uint64_t>(value);
+        if (fits_float) {
+            byte(0xFA);
+            big_endian(std::bit_cast<std::uint32_t>(static_cast<float>(value)), 4);
+        } else {
+            byte(0xFB);
+            big_endian(std::bit_cast<std::uint64_t>(value), 8);
+        }
+    }
+    void text(std::string_view value) {
+        head(3, value.size());
+        out_.append(value);
+    }
+    void array(std::size_t size) { head(4, size); }
+    void map(std::size_t size) { head(5, size); }
+
+private:
+    void byte(std::uint8_t value) { out_.push_back(static_cast<char>(value)); }
+    void bytes(std::initializer_list<std::uint8_t> values) {
+        for (const std::uint8_t value : values) byte(value);
+    }
+    void big_endian(std::uint64_t value, int size) {
+        for (int shift = (size - 1) * 8; shift >= 0; shift -= 8)
+            byte(static_cast<std::uint8_t>(value >> shift));
+    }
+    // A major type and a count or number, in the fewest bytes.
+    void head(int major, std::uint64_t value) {
+        const auto type = static_cast<std::uint8_t>(major << 5);
+        if (value <= 0x17) return byte(static_cast<std::uint8_t>(type | value));
+        const int size = value <= 0xFF ? 1 : value <= 0xFFFF ? 2 : value <= 0xFFFFFFFF ? 4 : 8;
+        byte(static_cast<std::uint8_t>(type | (size == 1   ? 0x18
+                                               : size == 2 ? 0x19
+                                               : size == 4 ? 0x1A
+                                                           : 0x1B)));
+        big_endian(value, size);
+    }
+
+    std::string& out_;
+};
+
+// How one type is written as a value or as CBOR, and read into a value that already has its defaults.
 template <class T>
 struct Codec;
 
 template <class T>
 Value write(const T& value) {
     return Codec<T>::write(value);
+}
+
+template <class T>
+void emit(CborWriter& out, const T& value) {
+    Codec<T>::emit(out, value);
 }
 
 template <class T>
@@ -53,6 +125,7 @@ inline double number(const Value& stored) {
 template <>
 struct Codec<bool> {
     static Value write(bool value) { return value; }
+    static void emit(CborWriter& out, bool value) { out.boolean(value); }
     static void read(const Value& stored, bool& value) { value = number(stored) != 0; }
 };
 
@@ -60,12 +133,14 @@ template <class T>
     requires std::is_enum_v<T> || std::is_same_v<T, int>
 struct Codec<T> {
     static Value write(T value) { return static_cast<int>(value); }
+    static void emit(CborWriter& out, T value) { out.integer(static_cast<int>(value)); }
     static void read(const Value& stored, T& value) { value = static_cast<T>(base::to_int(number(stored))); }
 };
 
 template <>
 struct Codec<double> {
     static Value write(double value) { return value; }
+    static void emit(CborWriter& out, double value) { out.real(value); }
     static void read(const Value& stored, double& value) {
         value = stored.is_null() ? std::numeric_limits<double>::quiet_NaN() : number(stored);
     }
@@ -74,6 +149,7 @@ struct Codec<double> {
 template <>
 struct Codec<std::string> {
     static Value write(const std::string& value) { return value; }
+    static void emit(CborWriter& out, const std::string& value) { out.text(value); }
     static void read(const Value& stored, std::string& value) {
         value = expect(stored, stored.is_string()).get<std::string>();
     }
@@ -82,6 +158,9 @@ struct Codec<std::string> {
 template <class T>
 struct Codec<std::optional<T>> {
     static Value write(const std::optional<T>& value) { return value ? codec::write(*value) : Value(); }
+    static void emit(CborWriter& out, const std::optional<T>& value) {
+        value ? codec::emit(out, *value) : out.null();
+    }
     static void read(const Value& stored, std::optional<T>& value) {
         value.reset();
         if (!stored.is_null()) codec::read(stored, value.emplace());
@@ -95,10 +174,17 @@ Value write_list(const List& list) {
     return stored;
 }
 
+template <class List>
+void emit_list(CborWriter& out, const List& list) {
+    out.array(list.size());
+    for (const auto& element : list) emit(out, element);
+}
+
 // Vectors and sets.
 template <class List>
 struct GrowingCodec {
     static Value write(const List& list) { return write_list(list); }
+    static void emit(CborWriter& out, const List& list) { emit_list(out, list); }
     static void read(const Value& stored, List& list) {
         list.clear();
         for (const Value& each : expect(stored, stored.is_array())) {
@@ -119,6 +205,7 @@ struct Codec<std::set<T>> : GrowingCodec<std::set<T>> {};
 template <class T, std::size_t size>
 struct Codec<std::array<T, size>> {
     static Value write(const std::array<T, size>& list) { return write_list(list); }
+    static void emit(CborWriter& out, const std::array<T, size>& list) { emit_list(out, list); }
     static void read(const Value& stored, std::array<T, size>& list) {
         expect(stored, stored.is_array() && stored.size() <= size);
         for (std::size_t i = 0; i < stored.size(); ++i) codec::read(stored[i], list[i]);
@@ -132,6 +219,25 @@ struct Codec<std::map<Key, T>> {
         Value stored = Value::object();
         for (const auto& [key, value] : map) stored[key_text(key)] = codec::write(value);
         return stored;
+    }
+    static void emit(CborWriter& out, const std::map<Key, T>& map) {
+        out.map(map.size());
+        if constexpr (by_text) {
+            for (const auto& [key, value] : map) {
+                out.text(key);
+                codec::emit(out, value);
+            }
+        } else {
+            // "10" comes before "9".
+            std::vector<std::pair<std::string, const T*>> entries;
+            entries.reserve(map.size());
+            for (const auto& [key, value] : map) entries.emplace_back(key_text(key), &value);
+            std::ranges::sort(entries, {}, &std::pair<std::string, const T*>::first);
+            for (const auto& [key, value] : entries) {
+                out.text(key);
+                codec::emit(out, *value);
+            }
+        }
     }
     static void read(const Value& stored, std::map<Key, T>& map) {
         map.clear();
@@ -159,6 +265,34 @@ private:
     }
 };
 
+// A struct's fields in the order of their names' bytes, found once for each struct.
+template <class T>
+const std::vector<std::size_t>& key_order() {
+    static const std::vector<std::size_t> order = [] {
+        const std::vector<std::string_view>& names = T::field_names();
+        std::vector<std::size_t> sorted(names.size());
+        for (std::size_t at = 0; at < sorted.size(); ++at) sorted[at] = at;
+        std::ranges::sort(sorted, {}, [&names](std::size_t at) { return names[at]; });
+        const auto twice = std::ranges::adjacent_find(
+            sorted, [&names](std::size_t a, std::size_t b) { return names[a] == names[b]; });
+        if (twice != sorted.end())
+            throw std::logic_error("a struct names a field twice: " + std::string(names[*twice]));
+        return sorted;
+    }();
+    return order;
+}
+
+// A field of a struct, found by visiting it, to be written later in the order of the keys.
+struct FieldToEmit {
+    const void* value = nullptr;
+    void (*emit)(CborWriter&, const void*) = nullptr;
+};
+
+template <class V>
+void emit_erased(CborWriter& out, const void* value) {
+    codec::emit(out, *static_cast<const V*>(value));
+}
+
 // A field that the stored struct lacks keeps its default, and a key that is no field is ignored.
 template <base::HasFields T>
 struct Codec<T> {
@@ -168,6 +302,21 @@ struct Codec<T> {
             stored[std::string(name)] = codec::write(value);
         });
         return stored;
+    }
+    static void emit(CborWriter& out, const T& record) {
+        const std::vector<std::string_view>& names = T::field_names();
+        std::array<FieldToEmit, 32> few;
+        std::vector<FieldToEmit> many(names.size() > few.size() ? names.size() : 0);
+        FieldToEmit* const fields = many.empty() ? few.data() : many.data();
+        std::size_t at = 0;
+        record.visit_fields([&](std::string_view, const auto& value) {
+            fields[at++] = {&value, &emit_erased<std::decay_t<decltype(value)>>};
+        });
+        out.map(names.size());
+        for (const std::size_t field : key_order<T>()) {
+            out.text(names[field]);
+            fields[field].emit(out, fields[field].value);
+        }
     }
     static void read(const Value& stored, T& record) {
         expect(stored, stored.is_object());

@@ -14,6 +14,8 @@ namespace {
 
 using codec::Value;
 
+constexpr std::size_t checksum_size = 32;  // in front of the body
+
 // One key of the record, tied to the place in the game that it comes from and goes back to.
 struct Field {
     using Assignment = std::function<void()>;
@@ -22,6 +24,8 @@ struct Field {
     std::function<Value()> write;
     // Decodes a stored value, or none, without touching the game yet.
     std::function<Assignment(const Value* stored)> read;
+    // Writes the value as `write` would give it, with no tree in between.
+    std::function<void(codec::CborWriter&)> emit;
 };
 
 template <class T>
@@ -31,7 +35,8 @@ Field field(std::string_view name, const T& source, T& target) {
         if (stored) codec::read(*stored, value);
         return [&target, value = std::move(value)]() mutable { target = std::move(value); };
     };
-    return {name, [&source] { return codec::write(source); }, read};
+    return {name, [&source] { return codec::write(source); }, read,
+            [&source](codec::CborWriter& out) { codec::emit(out, source); }};
 }
 
 template <class T>
@@ -155,23 +160,41 @@ std::string seal_record(std::string_view body) {
 }
 
 std::optional<std::string_view> record_body(std::string_view record) {
-    constexpr std::size_t checksum_size = 32;
     const std::string_view body = record.substr(std::min(checksum_size, record.size()));
     if (seal_record(body) != record) return std::nullopt;
     return body;
 }
 
+// The record is a map of the saved fields and the two of the signature, its keys in the order of their
+// bytes as in any map that CBOR is made from here.
 std::string セーブデータ生成(GameRoot& g) {
-    Value record = Value::object();
-    for (const Field& each : saved_fields(g)) record[std::string(each.name)] = each.write();
     const std::string digest =
         protocol::natto(summary_text(g, g.g_gameinfo.op_nonscore), g.platform.settings.salts.str);
     const protocol::Excerpt excerpt = protocol::make_str(digest, signing_dice(g));
-    record["hash"] = excerpt.text;
-    record["hash2"] = excerpt.plus_num;
-    std::string body;
-    Value::to_cbor(record, body);
-    return seal_record(body);
+    std::vector<Field> fields = saved_fields(g);
+    fields.push_back(
+        {.name = "hash", .emit = [&excerpt](codec::CborWriter& out) { out.text(excerpt.text); }});
+    fields.push_back(
+        {.name = "hash2", .emit = [&excerpt](codec::CborWriter& out) { out.integer(excerpt.plus_num); }});
+    std::vector<const Field*> by_key;
+    by_key.reserve(fields.size());
+    for (const Field& each : fields) by_key.push_back(&each);
+    std::ranges::sort(by_key, {}, &Field::name);
+    const auto twice = std::ranges::adjacent_find(by_key, {}, &Field::name);
+    if (twice != by_key.end()) throw std::logic_error(base::cat("two saved fields named ", (*twice)->name));
+
+    // The checksum goes in front of the body once the body is written.
+    std::string record(checksum_size, '0');
+    record.reserve(256 * 1024);  // a long stay's record is some 150 KB
+    codec::CborWriter out(record);
+    out.map(by_key.size());
+    for (const Field* each : by_key) {
+        out.text(each->name);
+        each->emit(out);
+    }
+    const std::string checksum = protocol::natto(std::string_view(record).substr(checksum_size), "");
+    record.replace(0, checksum_size, checksum);
+    return record;
 }
 
 Restore read_savedata(GameRoot& g, std::string_view bytes) {

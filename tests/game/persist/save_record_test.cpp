@@ -1,6 +1,7 @@
 #include "game/persist/save_record.h"
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "protocol/signing.h"
@@ -38,6 +39,29 @@ TEST_F(SaveRecord, SignsItsSummary) {
     const std::string digest =
         protocol::natto(",0,2" + std::string(49, ',') + "1008030", g.platform.settings.salts.str);
     EXPECT_EQ(stored["hash"], digest.substr(stored["hash2"], 3));
+}
+
+// The record is written straight from the game, yet its bytes must stay those of the tree of its values,
+// which the library writes back unchanged, so that every record stored before still reads the same.
+TEST_F(SaveRecord, IsTheLibrarysCborOfTheTreeOfItsValues) {
+    const double inf = std::numeric_limits<double>::infinity();
+    g.g_探索能力arr = {0.5, 0.1, -1e300, std::nan(""), -inf, -0.0};
+    g.exp腕力 = 3e38;
+    g.g_迷防id別数obj = {{3, -1}, {25, -25}, {100, 70000}, {1000, -70000}, {2, 2'000'000'000}};
+    g.g_reconce_obj = {{"魚", 300}, {"b", 24}, {"a", 255}, {"", 256}};
+    g.装備.weapon.reset();
+    g.装備.armour = 23;
+    g.名前 = std::string(300, 'x');
+    const std::string body(persist::record_body(persist::セーブデータ生成(g)).value());
+    const json stored = json::from_cbor(body);
+    std::string written_again;
+    json::to_cbor(stored, written_again);
+    EXPECT_EQ(written_again, body);
+    for (const auto& [key, value] : stored.items()) {
+        if (!key.starts_with("hash")) {
+            EXPECT_EQ(value.dump(), json::parse(persist::field_as_json(g, key)).dump()) << key;
+        }
+    }
 }
 
 TEST_F(SaveRecord, IsRefusedWholeWhenAlteredOrOfTheWrongShape) {
