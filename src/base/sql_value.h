@@ -30,7 +30,8 @@ public:
     std::int64_t integer() const;
     int as_int() const { return static_cast<int>(integer()); }
     double real() const;
-    std::string text() const;  // also the bytes of a blob
+    std::string text() const;                          // also the bytes of a blob
+    std::string_view bytes() const { return bytes_; }  // of a text or a blob, without a copy
 
 private:
     Type type_ = Type::null;

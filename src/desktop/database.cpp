@@ -6,10 +6,15 @@ namespace desktop {
 
 using Rows = std::vector<base::SqlRow>;
 
+// Long enough for the player to be reading the dialog that a save opens.
+constexpr int checkpoint_delay_ms = 500;
+
 Database::Database(std::filesystem::path folder, platform::Timers& timers)
     : folder_(std::move(folder)), timers_(timers) {}
 
-Database::~Database() = default;
+Database::~Database() {
+    timers_.stop(checkpoint_);
+}
 
 bool Database::exists(std::string_view file) const {
     // When in doubt it exists, so that nobody makes a new key over it.
@@ -40,6 +45,7 @@ void Database::transaction(std::vector<platform::Statement> statements, Completi
             connection().transaction([&] {
                 for (const platform::Statement& statement : statements) rows = run(statement);
             });
+            checkpoint_soon();
             return rows;
         },
         std::move(done));
@@ -47,6 +53,22 @@ void Database::transaction(std::vector<platform::Statement> statements, Completi
 
 Rows Database::run(const platform::Statement& statement) {
     return connection().run(statement.sql, statement.parameters);
+}
+
+// Should a commit fill the log before then, SQLite copies it at once, as it always did.
+void Database::checkpoint_soon() {
+    if (timers_.running(checkpoint_)) return;
+    checkpoint_ = timers_.start(
+        {.interval_ms = checkpoint_delay_ms, .on_complete = [this] { checkpoint(); }, .ambient = true});
+}
+
+// A copy that fails is only made later: the log keeps every commit until it is copied.
+void Database::checkpoint() {
+    if (!connection_) return;
+    try {
+        connection_->run_script("PRAGMA wal_checkpoint(PASSIVE)");
+    } catch (const sqlite::Error&) {
+    }
 }
 
 sqlite::Connection& Database::connection() {

@@ -1,5 +1,7 @@
 // The game's database: one SQLCipher file in the data folder. A statement is committed before the call
-// returns and only its completion is put off, so no write is ever left pending at exit.
+// returns and only its completion is put off, so no write is ever left pending at exit. A commit is on the
+// disk in the log when it returns; the log is copied into the file a moment later, once the game is idle,
+// so that a save does not wait for that copy.
 #pragma once
 
 #include <filesystem>
@@ -31,10 +33,13 @@ protected:
 private:
     sqlite::Connection& connection();
     void attempt(const std::function<std::vector<base::SqlRow>()>& work, Completion done);
+    void checkpoint_soon();
+    void checkpoint();
 
     std::filesystem::path folder_;
     platform::Timers& timers_;
     std::unique_ptr<sqlite::Connection> connection_;
+    platform::TimerId checkpoint_;
 };
 
 }  // namespace desktop

@@ -17,11 +17,12 @@ int bind_value(sqlite3_stmt* statement, int index, const base::SqlValue& value) 
     if (value.is_null()) return sqlite3_bind_null(statement, index);
     if (value.type() == Type::integer) return sqlite3_bind_int64(statement, index, value.integer());
     if (value.type() == Type::real) return sqlite3_bind_double(statement, index, value.real());
-    const std::string bytes = value.text();
+    // The value outlives the binding: `run` clears its bindings before it returns.
+    const std::string_view bytes = value.bytes();
     if (value.type() == Type::text) {
-        return sqlite3_bind_text(statement, index, bytes.data(), base::count(bytes), SQLITE_TRANSIENT);
+        return sqlite3_bind_text(statement, index, bytes.data(), base::count(bytes), SQLITE_STATIC);
     }
-    return sqlite3_bind_blob(statement, index, bytes.data(), base::count(bytes), SQLITE_TRANSIENT);
+    return sqlite3_bind_blob(statement, index, bytes.data(), base::count(bytes), SQLITE_STATIC);
 }
 
 base::SqlValue column_value(sqlite3_stmt* statement, int column) {

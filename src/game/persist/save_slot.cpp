@@ -11,14 +11,16 @@ constexpr const char* delete_row = "DELETE FROM savedata WHERE no=1";
 
 }  // namespace
 
+// Built in place, as a list written out would copy the record at each level.
 void write_save(GameRoot& g, SaveStatus status, Done done) {
-    run_statements(g,
-                   {{delete_row},
-                    {"INSERT INTO savedata VALUES(@no, @data,@status)",
-                     {{"@no", 1},
-                      {"@data", base::SqlValue::blob(セーブデータ生成(g))},
-                      {"@status", base::code(status)}}}},
-                   std::move(done));
+    std::vector<platform::Statement> statements(2);
+    statements[0].sql = delete_row;
+    statements[1].sql = "INSERT INTO savedata VALUES(@no, @data,@status)";
+    statements[1].parameters.reserve(3);
+    statements[1].parameters.emplace_back("@no", 1);
+    statements[1].parameters.emplace_back("@data", base::SqlValue::blob(セーブデータ生成(g)));
+    statements[1].parameters.emplace_back("@status", base::code(status));
+    run_statements(g, std::move(statements), std::move(done));
 }
 
 void set_save_status(GameRoot& g, SaveStatus status, Done done) {
