@@ -14,6 +14,8 @@
 
 #include "base/text.h"
 #include "bench/samples.h"
+#include "game/persist/save_record.h"
+#include "game/persist/save_slot.h"
 #include "playtest/doubles.h"
 #include "playtest/moves.h"
 #include "playtest/survive.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr std::uint64_t long_lived_seed = 111;
 constexpr int days_to_play = 199;
 constexpr ClubId easiest_club = 1;
+constexpr int reading_ms = 1000;  // a dialog's message, read
 
 constexpr const char* bar = "win_main.mc_cmdbtn1.";
 constexpr const char* other_bar = "win_main.mc_cmdbtn2.";
@@ -206,9 +209,11 @@ void lie_down(Stay& stay, Commands& commands) {
     commands.last_day = stay.g().日数;
 }
 
+// She reads that the save is done before she goes on, as the game copies its log meanwhile.
 void save(Stay& stay, Commands& commands) {
     if (!stay.tap(base::cat(bar, "btn_save"))) return;
     timed_tap(stay, commands.save, "win_dialog.btn_1");  // and go on
+    stay.driver().wait(reading_ms);
 }
 
 void commands_of_a_stay(benchmark::State& state) {
@@ -242,6 +247,36 @@ void commands_of_a_stay(benchmark::State& state) {
     commands.report(state);
 }
 BENCHMARK(commands_of_a_stay)
+    ->ArgName("played_days")
+    ->Arg(0)
+    ->Arg(days_to_play)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// A save apart from its dialogs, on the same stays: building the record alone, and the whole write, which
+// adds the statement and its commit to the database, synced. A second passes after each write, in which the
+// game copies its log into the database file.
+void save_of_a_stay(benchmark::State& state) {
+    const int days = static_cast<int>(state.range(0));
+    Samples record, write;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        Stay stay(long_lived_seed, days);
+        for (int time = 0; time < 200; ++time) {
+            record.time([&] { bytes = persist::セーブデータ生成(stay.g()).size(); });
+            bool written = false;
+            write.time([&] {
+                persist::write_save(stay.g(), persist::SaveStatus::clean, [&](bool ok) { written = ok; });
+            });
+            stay.driver().wait(reading_ms);
+            if (!written) throw std::runtime_error("the save was not written");
+        }
+    }
+    state.counters["record_kb"] = static_cast<double>(bytes) / 1024;
+    record.report(state, "record_");
+    write.report(state, "write_");
+}
+BENCHMARK(save_of_a_stay)
     ->ArgName("played_days")
     ->Arg(0)
     ->Arg(days_to_play)
