@@ -78,16 +78,16 @@ private:
         for (int shift = (size - 1) * 8; shift >= 0; shift -= 8)
             byte(static_cast<std::uint8_t>(value >> shift));
     }
-    // A major type and a count or number, in the fewest bytes.
+    // A major type and a count or number, in the fewest bytes: up to 23 in the first byte, else 24 to 27
+    // there for 1, 2, 4 or 8 bytes that follow.
     void head(int major, std::uint64_t value) {
         const auto type = static_cast<std::uint8_t>(major << 5);
         if (value <= 0x17) return byte(static_cast<std::uint8_t>(type | value));
-        const int size = value <= 0xFF ? 1 : value <= 0xFFFF ? 2 : value <= 0xFFFFFFFF ? 4 : 8;
-        byte(static_cast<std::uint8_t>(type | (size == 1   ? 0x18
-                                               : size == 2 ? 0x19
-                                               : size == 4 ? 0x1A
-                                                           : 0x1B)));
-        big_endian(value, size);
+        constexpr std::array<std::uint64_t, 3> largest{0xFF, 0xFFFF, 0xFFFFFFFF};
+        std::size_t wider = 0;
+        while (wider < largest.size() && value > largest[wider]) ++wider;
+        byte(static_cast<std::uint8_t>(type | (0x18 + wider)));
+        big_endian(value, 1 << wider);
     }
 
     std::string& out_;
