@@ -197,7 +197,8 @@ double heap_in_use_mb() {
 }
 
 // 100 runs (or $RUNS), one after another in one game, each explored for a while and then lost, painted at 1×.
-// With CURVE set, it prints what it measured after each run.
+// With CURVE set, it prints what it measured after each run. With HOLD set, it ends the process after the
+// last run without freeing anything, so that what a heap profiler finds never freed is what the game held.
 void memory_over_runs(benchmark::State& state) {
     std::vector<Resident> residents;
     std::vector<double> heap;
@@ -249,6 +250,7 @@ void memory_over_runs(benchmark::State& state) {
                              run + 1, residents.back().all_mb, residents.back().files_mb, heap.back());
             }
         }
+        if (std::getenv("HOLD")) std::exit(0);
     }
     if (residents.empty()) return;
     // After the nth run, or the last if there were fewer.
