@@ -4,6 +4,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "base/number.h"
 
@@ -34,16 +35,31 @@ QImage tinted(QImage image, const stage::Tint& tint) {
     return image;
 }
 
+// An image keeps the engine that painted it for as long as it lives, with buffers as large as the
+// largest path that it filled. So what is kept is painted through a first image over pixels of its own,
+// which takes the engine with it, and then handed on in a second image over the same pixels.
+QImage painted_alone(QSize size, const std::function<void(QPainter&)>& paint) {
+    constexpr QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+    if (size.isEmpty()) return {};
+    const qsizetype line = qsizetype{4} * size.width();
+    auto* const pixels = static_cast<uchar*>(std::malloc(static_cast<std::size_t>(line * size.height())));
+    if (!pixels) return {};
+    {
+        QImage image(pixels, size.width(), size.height(), line, format);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paint(painter);
+    }
+    const auto release = [](void* kept) { std::free(kept); };
+    return {pixels, size.width(), size.height(), line, format, release, pixels};
+}
+
 }  // namespace
 
 QImage rasterise(const QByteArray& svg, QSize pixels) {
     QSvgRenderer renderer(svg);
     if (!renderer.isValid()) return {};
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
+    return painted_alone(pixels, [&](QPainter& painter) { renderer.render(&painter); });
 }
 
 Pictures::Pictures(base::Bundle bundle) : bundle_(bundle), rasters_(least_budget_bytes) {}
@@ -98,13 +114,11 @@ void Strokes::draw(QPainter& painter, const QRectF& reach, QByteArray key,
     if (!raster) {
         const QSize size(static_cast<int>(std::ceil(on_device.right())) + 1 - corner.x(),
                          static_cast<int>(std::ceil(on_device.bottom())) + 1 - corner.y());
-        drawn = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        drawn.fill(Qt::transparent);
-        QPainter inner(&drawn);
-        inner.setRenderHints(painter.renderHints());
-        inner.setTransform(placed);
-        trace(inner);
-        inner.end();
+        drawn = painted_alone(size, [&](QPainter& inner) {
+            inner.setRenderHints(painter.renderHints());
+            inner.setTransform(placed);
+            trace(inner);
+        });
         if (drawn.sizeInBytes() < rasters_.maxCost()) {
             raster = new QImage(drawn);
             rasters_.insert(key, raster, drawn.sizeInBytes());

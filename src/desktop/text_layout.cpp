@@ -11,7 +11,9 @@ namespace {
 
 using stage::TextStyle;
 
-constexpr std::size_t texts_kept = 600;
+// Twice as many as the most that one screen shows and measures between two frames, at 80 or so, so that
+// a screen and the one before it stay shaped; more would only fill with texts of earlier runs.
+constexpr std::size_t texts_kept = 200;
 
 ShapedText shape_at(double size, const std::string& text, const TextStyle& style, double width) {
     QTextLayout layout(QString::fromStdString(text).replace('\n', QChar::LineSeparator),
@@ -77,15 +79,23 @@ std::shared_ptr<const ShapedText> TextLayout::shape(const std::string& text, con
     Key key{text,
             {style.size, style.min_size, style.line_height, field.width, field.height, 1.0 * style.wrap,
              1.0 * base::code(style.font), 1.0 * base::code(style.horizontal)}};
-    if (const auto known = recent_.find(key); known != recent_.end()) return known->second;
+    if (const auto known = places_.find(key); known != places_.end()) {
+        recent_.splice(recent_.begin(), recent_, known->second);
+        return known->second->shaped;
+    }
 
     ShapedText shaped = shape_at(style.size, text, style, field.width);
     for (double size = style.size - 1; style.min_size > 0 && size >= style.min_size; --size) {
         if (shaped.extent.fits(field)) break;
         shaped = shape_at(size, text, style, field.width);
     }
-    if (recent_.size() >= texts_kept) recent_.clear();
-    return recent_[std::move(key)] = std::make_shared<const ShapedText>(std::move(shaped));
+    if (recent_.size() >= texts_kept) {
+        places_.erase(recent_.back().key);
+        recent_.pop_back();
+    }
+    recent_.push_front({key, std::make_shared<const ShapedText>(std::move(shaped))});
+    places_.emplace(std::move(key), recent_.begin());
+    return recent_.front().shaped;
 }
 
 }  // namespace desktop

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QPainterPath>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,8 +40,15 @@ public:
 
 private:
     using Key = std::tuple<std::string, std::array<double, 8>>;
+    struct Kept {
+        Key key;
+        std::shared_ptr<const ShapedText> shaped;
+    };
 
-    std::map<Key, std::shared_ptr<const ShapedText>> recent_;
+    // The texts shaped most recently, the latest first, each found through `places_`. The longest
+    // unused goes when a new one would pass the bound.
+    std::list<Kept> recent_;
+    std::map<Key, std::list<Kept>::iterator> places_;
 };
 
 }  // namespace desktop

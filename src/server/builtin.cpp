@@ -5,8 +5,13 @@
 
 namespace server {
 
+// Only the one game asks the built-in server, its requests minutes apart. Each further worker would keep a
+// stack and a cache of freed memory of its own, which grow as it takes its turn at the larger requests.
+constexpr int workers = 2;
+
 struct Builtin::Parts {
-    explicit Parts(Options options) : service(std::move(options)), listener(service, "127.0.0.1", 0) {}
+    explicit Parts(Options options)
+        : service(std::move(options)), listener(service, "127.0.0.1", 0, workers) {}
 
     Service service;
     Listener listener;

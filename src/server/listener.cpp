@@ -12,7 +12,6 @@ namespace server {
 namespace {
 
 constexpr std::size_t largest_body = 1024 * 1024;
-constexpr int workers = 16;
 
 constexpr int bad_request = 400;
 constexpr int not_found = 404;
@@ -102,7 +101,7 @@ int bind(httplib::Server& http, const std::string& host, int port) {
 
 }  // namespace
 
-Listener::Listener(Service& service, const std::string& host, int port)
+Listener::Listener(Service& service, const std::string& host, int port, int workers)
     : http_(std::make_unique<httplib::Server>()) {
     http_->set_tcp_nodelay(true);
     http_->set_payload_max_length(largest_body);
@@ -114,7 +113,7 @@ Listener::Listener(Service& service, const std::string& host, int port)
 
     // Until it runs, the library would ignore a call to stop.
     const auto running = std::make_shared<std::promise<void>>();
-    http_->new_task_queue = [running] {
+    http_->new_task_queue = [running, workers] {
         running->set_value();
         return new httplib::ThreadPool(workers);
     };

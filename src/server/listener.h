@@ -15,8 +15,9 @@ class Service;
 
 class Listener {
 public:
-    // Port 0 picks a free one. Throws std::runtime_error when the address cannot be had.
-    Listener(Service& service, const std::string& host, int port);
+    // Port 0 picks a free one, and `workers` threads answer. Throws std::runtime_error when the address
+    // cannot be had.
+    Listener(Service& service, const std::string& host, int port, int workers = 16);
 
     // Finishes the requests under way.
     ~Listener();

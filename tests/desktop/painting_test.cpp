@@ -2,6 +2,7 @@
 #include <random>
 
 #include "desktop/painter.h"
+#include "desktop/pictures.h"
 #include "support/fixture.h"
 
 namespace {
@@ -67,6 +68,21 @@ TEST_F(Painting, OnlyWhatChangedIsRepainted) {
     EXPECT_GT(pressed, 0);
     EXPECT_LT(pressed, frame.width() * frame.height() / 8);
     EXPECT_EQ(pixels_apart(frame, painter.photograph(g.stage, scale)), 0);
+}
+
+// Pictures are kept without the engine that painted them, so the pixels must outlive it.
+TEST(Pictures, ARasterisedPictureHoldsWhatWasDrawn) {
+    const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
+        <rect x="0" y="0" width="5" height="10" fill="#ff0000"/></svg>)";
+    const QImage picture = desktop::rasterise(svg, {20, 20});
+    ASSERT_EQ(picture.size(), QSize(20, 20));
+    EXPECT_EQ(picture.pixel(2, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(qAlpha(picture.pixel(15, 10)), 0);
+
+    QImage changed = picture;
+    changed.setPixel(2, 10, qRgb(0, 0, 255));
+    EXPECT_EQ(picture.pixel(2, 10), qRgb(255, 0, 0)) << "a changed copy has pixels of its own";
+    EXPECT_TRUE(desktop::rasterise("no picture", {20, 20}).isNull());
 }
 
 }  // namespace

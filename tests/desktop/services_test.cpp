@@ -90,6 +90,21 @@ TEST_F(Services, AMessageLineHoldsTwentyFourCharacters) {
     }
 }
 
+// The layout keeps a bounded number of shaped texts: what a screen keeps showing stays shaped however many
+// other texts come and go, and a text unused for long is shaped anew.
+TEST_F(Services, TheTextsInUseStayShapedWhileOthersComeAndGo) {
+    auto& layout = dynamic_cast<desktop::TextLayout&>(g.stage.measurer());
+    const stage::TextStyle style;
+    const stage::Rect field{0, 0, 200, 40};
+    const auto in_use = layout.shape("体力", style, field);
+    const auto unused = layout.shape("渇き", style, field);
+    for (int other = 0; other < 1000; ++other) {
+        layout.shape(base::cat(other, "日目"), style, field);
+        ASSERT_EQ(layout.shape("体力", style, field), in_use) << "after " << other << " others";
+    }
+    EXPECT_NE(layout.shape("渇き", style, field), unused);
+}
+
 TEST_F(Services, TintsAndAlphaReachTheChildren) {
     const base::BundledFile layout{"stage.xml",
                                    R"(<layout><color name="night" value="#000000"/><symbol id="stage">

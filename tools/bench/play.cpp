@@ -157,12 +157,21 @@ void tap_to_frame(benchmark::State& state) {
 }
 BENCHMARK(tap_to_frame)->ArgName("scale")->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-double resident_mb() {
+// Resident memory in all, and the part of it that is pages of files: the fonts and the program, which the
+// kernel may drop and read again.
+struct Resident {
+    double all_mb = 0;
+    double files_mb = 0;
+};
+
+Resident resident() {
+    Resident resident;
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+        if (line.starts_with("VmRSS:")) resident.all_mb = std::stod(line.substr(6)) / 1024;
+        if (line.starts_with("RssFile:")) resident.files_mb = std::stod(line.substr(8)) / 1024;
     }
-    return 0;
+    return resident;
 }
 
 // What the allocator holds, in all its arenas (the server's threads have their own), less the chunks it
@@ -188,8 +197,11 @@ double heap_in_use_mb() {
 }
 
 // 100 runs (or $RUNS), one after another in one game, each explored for a while and then lost, painted at 1×.
+// With CURVE set, it prints what it measured after each run. With HOLD set, it ends the process after the
+// last run without freeing anything, so that what a heap profiler finds never freed is what the game held.
 void memory_over_runs(benchmark::State& state) {
-    std::vector<double> resident, heap;
+    std::vector<Resident> residents;
+    std::vector<double> heap;
     for (auto _ : state) {
         QImage image(static_cast<int>(stage::stage_width), static_cast<int>(stage::stage_height),
                      QImage::Format_RGB32);
@@ -230,17 +242,27 @@ void memory_over_runs(benchmark::State& state) {
             // What the driver keeps for tests is not the game's.
             driver.transcript.clear();
             driver.network.sent.clear();
-            resident.push_back(resident_mb());
+            residents.push_back(resident());
             heap.push_back(heap_in_use_mb());
+            if (std::getenv("CURVE")) {
+                std::fprintf(stderr,
+                             "after run %d: resident %.2f MB, of it files %.2f; heap in use %.2f MB\n",
+                             run + 1, residents.back().all_mb, residents.back().files_mb, heap.back());
+            }
         }
+        if (std::getenv("HOLD")) std::exit(0);
     }
-    state.counters["runs"] = static_cast<double>(resident.size());
-    state.counters["rss_after_1_mb"] = resident.front();
-    state.counters["rss_after_10_mb"] = resident[9];
-    state.counters["rss_after_100_mb"] = resident[99];
-    state.counters["rss_at_the_end_mb"] = resident.back();
-    state.counters["heap_after_1_mb"] = heap.front();
-    state.counters["heap_after_100_mb"] = heap[99];
+    if (residents.empty()) return;
+    // After the nth run, or the last if there were fewer.
+    const auto after = [&](std::size_t run) { return std::min(run, residents.size()) - 1; };
+    state.counters["runs"] = static_cast<double>(residents.size());
+    for (const std::size_t run : {1, 10, 100}) {
+        const std::string when = "after_" + std::to_string(run) + "_mb";
+        state.counters["rss_" + when] = residents[after(run)].all_mb;
+        state.counters["rss_files_" + when] = residents[after(run)].files_mb;
+        state.counters["heap_" + when] = heap[after(run)];
+    }
+    state.counters["rss_at_the_end_mb"] = residents.back().all_mb;
     state.counters["heap_at_the_end_mb"] = heap.back();
 }
 BENCHMARK(memory_over_runs)->Iterations(1)->Unit(benchmark::kMillisecond);
