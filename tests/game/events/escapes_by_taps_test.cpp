@@ -556,10 +556,10 @@ protected:
 
 TEST_F(EscapeByTaps, TheRaft) {
     prepare_heroine(30);
-    carry("丸太", 12);
+    carry("丸太", 4);
     carry("縄", 10);
     carry("丈夫な帆布", 1);
-    carry("流木", 6);
+    carry("流木", 12);
     carry_tool("石の斧", 100);
     reveal(25);
     travel_to(nearest(Terrain::beach));
