@@ -4,12 +4,15 @@
 // of a day are timed on it, with no window to paint: exploring, each step of a journey, opening a recipe
 // list and the list of food, lying down to sleep, and saving. The same commands on a new run give the
 // day-1 figures beside them. The aim is 1 ms a command at the 99th percentile, and 10 ms a save.
-// The seed is one that the survive player keeps alive to day 200 and past in the easiest club.
+// The seed is the first from `first_seed` on that the survive player keeps alive to that day in the easiest
+// club, still on the island and able to save: a change to the content or to the player moves which runs
+// live that long, and one that escapes ends before it.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 #include "base/text.h"
@@ -22,7 +25,8 @@
 
 namespace {
 
-constexpr std::uint64_t long_lived_seed = 111;
+constexpr std::uint64_t first_seed = 111;
+constexpr int seeds_to_try = 60;
 constexpr int days_to_play = 199;
 constexpr ClubId easiest_club = 1;
 constexpr int reading_ms = 1000;  // a dialog's message, read
@@ -122,6 +126,23 @@ private:
     int played_to_ = 1;
 };
 
+// A new run when `days` is 0; otherwise the stay of the first seed that lives to `days`. The seed found is
+// kept for the next benchmark.
+std::unique_ptr<Stay> long_stay(int days, std::uint64_t& used) {
+    static std::uint64_t seed = first_seed;
+    if (days == 0) return std::make_unique<Stay>(seed, 0);
+    for (int tries = 0; tries < seeds_to_try; ++tries, ++seed) {
+        try {
+            used = seed;
+            return std::make_unique<Stay>(seed, days);
+        } catch (const std::runtime_error& why) {
+            std::fprintf(stderr, "seed %llu does not do: %s\n", static_cast<unsigned long long>(seed),
+                         why.what());
+        }
+    }
+    throw std::runtime_error(base::cat("no seed of ", seeds_to_try, " lives to day ", days));
+}
+
 // Each timed from the tap until the game waits for the player again.
 struct Commands {
     Samples explore, page, open_map, journey, recipe_list, food_list, sleep, save;
@@ -220,8 +241,10 @@ void commands_of_a_stay(benchmark::State& state) {
     const int days = static_cast<int>(state.range(0));
     Commands commands;
     int day = 0;
+    std::uint64_t seed = 0;
     for (auto _ : state) {
-        Stay stay(long_lived_seed, days);
+        const std::unique_ptr<Stay> kept = long_stay(days, seed);
+        Stay& stay = *kept;
         day = stay.g().日数;
         const auto again = [&](int times, const auto& command) {
             for (int time = 0; time < times; ++time) {
@@ -243,6 +266,7 @@ void commands_of_a_stay(benchmark::State& state) {
         again(50, [&](int) { save(stay, commands); });
     }
     state.counters["from_day"] = day;
+    state.counters["seed"] = static_cast<double>(seed);
     state.counters["nights"] = commands.slept;
     commands.report(state);
 }
@@ -260,8 +284,10 @@ void save_of_a_stay(benchmark::State& state) {
     const int days = static_cast<int>(state.range(0));
     Samples record, write;
     std::size_t bytes = 0;
+    std::uint64_t seed = 0;
     for (auto _ : state) {
-        Stay stay(long_lived_seed, days);
+        const std::unique_ptr<Stay> kept = long_stay(days, seed);
+        Stay& stay = *kept;
         for (int time = 0; time < 200; ++time) {
             record.time([&] { bytes = persist::セーブデータ生成(stay.g()).size(); });
             bool written = false;
@@ -272,6 +298,7 @@ void save_of_a_stay(benchmark::State& state) {
             if (!written) throw std::runtime_error("the save was not written");
         }
     }
+    state.counters["seed"] = static_cast<double>(seed);
     state.counters["record_kb"] = static_cast<double>(bytes) / 1024;
     record.report(state, "record_");
     write.report(state, "write_");
