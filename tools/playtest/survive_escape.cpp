@@ -521,16 +521,33 @@ bool EscapePlan::set_out() {
     return false;
 }
 
+void EscapePlan::notice_water(int day) {
+    if (water_noted_day_ == day || !water_at_hand() ||
+        h_.frame_of(base::cat(bar, "btn_5.mc_cmdbtn_title")) != "製作料理")
+        return;
+    water_noted_day_ = day;
+    if (const auto here = where_am_i()) water_cells_.insert(*here);
+}
+
+bool EscapePlan::go_to_water() {
+    if (water_cells_.empty() || water_at_hand()) return false;
+    const auto here = where_am_i();
+    if (!here) return false;
+    std::vector<std::pair<int, int>> nearest(water_cells_.begin(), water_cells_.end());
+    std::ranges::stable_sort(nearest, std::less{}, [&](const std::pair<int, int>& cell) {
+        return std::abs(cell.first - here->first) + std::abs(cell.second - here->second);
+    });
+    for (const auto& [x, y] : nearest) {
+        if (go_to_cell(x, y)) return true;
+    }
+    return false;
+}
+
 bool EscapePlan::act(int day) {
     // On a journey the bar offers only the way on.
     if (!(told_of_coast_ || told_of_raft_) ||
         h_.frame_of(base::cat(bar, "btn_5.mc_cmdbtn_title")) != "製作料理")
         return false;
-    // She remembers where she found water, once a day at most.
-    if (water_noted_day_ != day && water_at_hand()) {
-        water_noted_day_ = day;
-        if (const auto here = where_am_i()) water_cells_.insert(*here);
-    }
     if (last_practice_day_ != day) {
         last_practice_day_ = day;
         practised_today_ = 0;
