@@ -22,8 +22,9 @@ constexpr std::initializer_list<int> crafts = {tools, equipment, facilities};
 constexpr std::initializer_list<int> dishes = {4, 5, 6};
 
 // Dishes that keep for weeks, mostly of what the rod brings in.
-constexpr const char* keeping_dishes[] = {"煮干し", "するめ",   "アジの干物",
-                                          "干し肉", "干しいも", "どんぐりクッキー"};
+constexpr const char* keeping_dishes[] = {"煮干し",   "するめ",           "アジの干物",     "干し肉",
+                                          "干しいも", "どんぐりクッキー", "スモークチキン", "ドライフルーツ",
+                                          "かつお節", "野いちごのジャム", "ヤギのチーズ",   "チョコレート"};
 
 // The place names of the strip, and the frames of the map, by terrain.
 constexpr int landing = 0, grassland = 1, forest = 2, mountain = 3, beach = 4;
@@ -36,6 +37,7 @@ constexpr int lasting_days = 20;    // what keeps no longer rots on the way
 constexpr int lasting_foods = 50;   // enough of it for a month, at a few dozen points of stamina each
 constexpr int strong_enough = 300;  // the most stamina that she can have
 constexpr int practices_a_day = 4;
+constexpr int containers_a_day = 8;
 
 // Where a material turned up when she explored, by the terrains worth going to for it.
 const std::map<std::string, std::vector<int>, std::less<>> where_found = {
@@ -461,12 +463,18 @@ bool EscapePlan::prepare_voyage(int day) {
             water_ >= water_for_the_crossing && food >= lasting_foods && most_stamina_ >= strong_enough;
         note(base::cat("water ", water_, " / ", room_, ", lasting food ", food, ", stamina up to ",
                        most_stamina_, stocked_ ? ", ready" : ""));
-        if (room_ < water_for_the_crossing && practised_today_ < practices_a_day) {
-            ++practised_today_;
-            for (const char* container : {"水がめ", "ひょうたん水筒", "竹の水筒"}) {
-                if (make(container, raft_materials, crafts).made) return true;
+    }
+    // Containers until they hold enough for the crossing: whichever she can make, or else bamboo and a
+    // stone for the simplest, a few steps a day.
+    if (room_ < water_for_the_crossing && practised_today_ < containers_a_day) {
+        ++practised_today_;
+        for (const char* container : {"水がめ", "ひょうたん水筒", "竹の水筒"}) {
+            if (make(container, raft_materials, crafts).made) {
+                last_look_day_ = -1;  // count again what they hold
+                return true;
             }
         }
+        if (obtain("竹の水筒", 0)) return true;
     }
     if (water_ < water_for_the_crossing && water_ < room_) {
         if (water_here && drawn_at_ != h_.clock()) {
