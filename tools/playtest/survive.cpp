@@ -184,6 +184,7 @@ private:
     // What each food did to her moisture when she last ate it, as the gauge showed.
     std::map<std::string, int> quenches_;
     std::string eaten_;  // the food of the row that she last picked
+    std::string juice_sought_at_;
     void taste(int water_before);
     bool take_remedy();
     std::string remedy_tried_at_;
@@ -293,7 +294,11 @@ void Player::taste(int water_before) {
 // Thirsty with nothing to drink, she eats the food that she has found to quench her thirst best.
 bool Player::eat_to_drink() {
     constexpr int juicy = 10;
-    if (std::ranges::none_of(quenches_, [](const auto& food) { return food.second >= juicy; })) return false;
+    const std::string hour = clock().substr(0, clock().size() - 2);
+    if (juice_sought_at_ == hour ||
+        std::ranges::none_of(quenches_, [](const auto& food) { return food.second >= juicy; }))
+        return false;
+    juice_sought_at_ = hour;
     struct Find {
         int gain = juicy - 1;
         const char* shelf = nullptr;

@@ -452,7 +452,8 @@ bool EscapePlan::water_at_hand() {
 // that she has passed, back to the raft once she is stocked, and away on it.
 bool EscapePlan::prepare_voyage(int day) {
     const bool water_here = water_at_hand();
-    if (last_look_day_ != day || (water_here && water_ < water_for_the_crossing)) {
+    // She counts her stock once a day, and again while she fills containers that have room.
+    if (last_look_day_ != day || (water_here && water_ < water_for_the_crossing && water_ < room_)) {
         last_look_day_ = day;
         std::tie(water_, room_) = water_carried();
         food_ = lasting_food();
