@@ -185,6 +185,7 @@ private:
     std::map<std::string, int> quenches_;
     std::string eaten_;  // the food of the row that she last picked
     std::string juice_sought_at_;
+    int thirst_journey_day_ = -1;
     void taste(int water_before);
     bool take_remedy();
     std::string remedy_tried_at_;
@@ -773,8 +774,11 @@ void Player::take_a_turn() {
     if (gauge("water") < 60 && drink()) return trace("drink");
     if ((drinks_since_drawing_ > 0 || gauge("water") < 60) && draw_water()) return trace("water");
     if (gauge("water") < 40 && eat_to_drink()) return trace("juice");
-    // With nothing to drink here or in her bottles, she makes for a spring or a lake that she has seen.
-    if (gauge("water") < 30 && !night && escape_.go_to_water()) {
+    // With nothing to drink here or in her bottles, she makes for a spring or a lake that she has seen,
+    // or, parched, tries another cell once a day rather than wait for rain.
+    if (gauge("water") < 30 && !night &&
+        (escape_.go_to_water() || (gauge("water") < 15 && thirst_journey_day_ != day_ && travel()))) {
+        if (gauge("water") < 15) thirst_journey_day_ = day_;
         days_here_ = 0;
         return trace("to water");
     }
