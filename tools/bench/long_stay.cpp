@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::uint64_t long_lived_seed = 111;
+constexpr std::uint64_t long_lived_seed = 46;
 constexpr int days_to_play = 199;
 constexpr ClubId easiest_club = 1;
 
