@@ -15,7 +15,7 @@ TEST(Survive, AHeroineOfTheEasiestClubLivesAWeekOnAFixedSeed) {
 }
 
 TEST(Survive, ADeathIsReadFromTheDiaryCover) {
-    playtest::Driver driver({.seed = 2});
+    playtest::Driver driver({.seed = 3});  // one on which the hardest club dies within the month
     const playtest::SurvivalRun run = playtest::play_to_the_end(driver, 10, {.day_limit = 30});
     ASSERT_EQ(run.ending, "死亡");
     EXPECT_NE(run.result.find(std::to_string(run.days) + "日目"), std::string::npos) << run.result;

@@ -43,6 +43,12 @@ int whole_number_in(std::string_view text) {
     return base::parse_int(std::string_view(first, last)).value_or(0);
 }
 
+// The food of a list row, as "■ ヤシの実（ 3 ）" names it.
+std::string food_name(std::string_view row) {
+    if (row.starts_with("■ ")) row.remove_prefix(std::string_view("■ ").size());
+    return std::string(row.substr(0, row.find("（")));
+}
+
 // What the place field and the map show of a terrain: its name, and its cell's frame (terrain + 1).
 constexpr std::string_view beach = "はまべ";
 constexpr int beach_frame = 5;
@@ -62,7 +68,23 @@ constexpr std::array<std::string_view, 4> barriers = {"石垣", "丸太の柵", 
 
 // What a night costs her: moisture, and stamina at each level of poison, as she learns by feeling it.
 constexpr int night_moisture = 30;
+
+// Food that keeps this many days or more is what she puts by for a crossing.
+constexpr int lasting_days = 20;
 constexpr std::array<int, 4> poison_at_night = {0, 20, 40, 80};
+
+// What the foods' own descriptions say is good for each illness that the strip shows, the commonest
+// first and the first-aid kit last.
+struct Remedies {
+    std::string_view illness;
+    std::array<std::string_view, 6> foods;
+};
+constexpr std::array<Remedies, 4> remedies = {{
+    {"毒", {"ドクダミ", "ドクダミ茶", "シジミ汁", "アザラシの胆", "薬膳スープ", "救急薬"}},
+    {"腹痛", {"アロエ", "ヨモギ", "とろろ", "ヨモギ茶", "薬膳スープ", "救急薬"}},
+    {"風邪", {"ショウガ", "はちみつ", "しょうが湯", "雪割草の根", "薬膳スープ", "救急薬"}},
+    {"幻覚", {"クレソン", "わさび", "ハーブティー", "ドクダミ茶", "薬膳スープ", "救急薬"}},
+}};
 
 class Player : public Hands {
 public:
@@ -150,14 +172,29 @@ private:
     void choose_club(ClubId club);
     void take_a_turn();
     void fight_or_flee();
+    // What she remembers of each animal that she has fought: the most stamina that one exchange with it
+    // cost her, as the gauge showed between her turns.
+    std::map<std::string, int> worst_exchange_;
+    std::string foe_;        // the animal before her, as the battle's lines name it
+    int hp_last_turn_ = -1;  // her stamina at her last turn in this fight
     bool drink();
     bool eat() override;
+    bool eat(bool spare_the_stock);
+    bool eat_to_drink();
+    // What each food did to her moisture when she last ate it, as the gauge showed.
+    std::map<std::string, int> quenches_;
+    std::string eaten_;  // the food of the row that she last picked
+    std::string juice_sought_at_;
+    int thirst_journey_day_ = -1;
+    void taste(int water_before);
+    bool take_remedy();
+    std::string remedy_tried_at_;
     bool draw_water() override;
     bool rest(const char* card);
     bool spare_drinking_water();
     bool craft(bool cooking);
     bool escape();
-    bool pick_first_row(const std::string& list);
+    bool pick_first_row(const std::string& list, std::optional<int> keeps_under = std::nullopt);
     bool open_other_commands() override;
     bool open_water_window();
     bool travel() override { return travel(false); }
@@ -235,13 +272,69 @@ void Player::come_back() {
     throw std::runtime_error("cannot find the way back to the command bar");
 }
 
-bool Player::pick_first_row(const std::string& list) {
+// The first row of a list, or of a food list the first whose shelf life ("消費期限：30日") is under
+// `keeps_under` days.
+bool Player::pick_first_row(const std::string& list, std::optional<int> keeps_under) {
     for (int i = 1; i <= 6; ++i) {
-        if (!tap(base::cat(list, ".li_", i, ".btn_decide"))) continue;
+        const std::string row = base::cat(list, ".li_", i);
+        if (keeps_under && whole_number_in(text(row + ".tf_explain")) >= *keeps_under) continue;
+        const std::string name = text(row + ".tf_name");
+        if (!tap(row + ".btn_decide")) continue;
+        eaten_ = food_name(name);
         tap("win_main.mc_eat_subwin.btn_decide");
         return true;
     }
     return false;
+}
+
+void Player::taste(int water_before) {
+    if (!eaten_.empty()) quenches_[eaten_] = gauge("water") - water_before;
+    eaten_.clear();
+}
+
+// Thirsty with nothing to drink, she eats the food that she has found to quench her thirst best.
+bool Player::eat_to_drink() {
+    constexpr int juicy = 10;
+    const std::string hour = clock().substr(0, clock().size() - 2);
+    if (juice_sought_at_ == hour ||
+        std::ranges::none_of(quenches_, [](const auto& food) { return food.second >= juicy; }))
+        return false;
+    juice_sought_at_ = hour;
+    struct Find {
+        int gain = juicy - 1;
+        const char* shelf = nullptr;
+        int page = 0, row = 0;
+    } best;
+    for (const char* shelf : {"win_main.mc_eat.btn_1", "win_main.mc_eat.btn_2"}) {
+        if (!tap(base::cat(bar, "btn_3")) || !tap(shelf)) {
+            come_back();
+            continue;
+        }
+        for (int page = 0; page < 30; ++page) {
+            for (int row = 1; row <= 6; ++row) {
+                const auto known =
+                    quenches_.find(food_name(text(base::cat("win_main.mc_list.li_", row, ".tf_name"))));
+                if (known != quenches_.end() && known->second > best.gain)
+                    best = {known->second, shelf, page, row};
+            }
+            if (!tap("win_main.mc_common.btn_right2")) break;
+        }
+        come_back();
+    }
+    if (best.shelf == nullptr || !tap(base::cat(bar, "btn_3")) || !tap(best.shelf)) {
+        come_back();
+        return false;
+    }
+    for (int page = 0; page < best.page; ++page) tap("win_main.mc_common.btn_right2");
+    const std::string row = base::cat("win_main.mc_list.li_", best.row);
+    const std::string name = food_name(text(row + ".tf_name"));
+    const int before = gauge("water");
+    const bool done = tap(row + ".btn_decide") && tap("win_main.mc_eat_subwin.btn_decide");
+    if (done) eaten_ = name;
+    come_back();
+    taste(before);
+    if (done && options_.trace) *options_.trace << "  ate " << name << " for its juice\n";
+    return done;
 }
 
 bool Player::open_other_commands() {
@@ -267,20 +360,60 @@ bool Player::drink() {
 }
 
 bool Player::eat() {
+    return eat(false);
+}
+
+// Stocking for a crossing, she keeps what is dried or cooked to last and eats the fresh first; while she
+// is not weak she leaves the food that keeps alone altogether and finds something fresh instead.
+bool Player::eat(bool spare_the_stock) {
     const std::string before = clock();
-    // Stocking for a crossing, she keeps what is dried or cooked to last and eats the fresh first.
     const bool fresh_first = escape_.saving_food();
+    const std::optional<int> keeps_under =
+        spare_the_stock && fresh_first && gauge("hp") >= 60 ? std::optional(lasting_days) : std::nullopt;
     const char* first = fresh_first ? "win_main.mc_eat.btn_1" : "win_main.mc_eat.btn_2";
     const char* second = fresh_first ? "win_main.mc_eat.btn_2" : "win_main.mc_eat.btn_1";
+    const int water_before = gauge("water");
     if (!tap(base::cat(bar, "btn_3"))) return false;
-    bool done = tap(first) && pick_first_row("win_main.mc_list");
+    bool done = tap(first) && pick_first_row("win_main.mc_list", keeps_under);
     if (!done) {
         come_back();
         if (!tap(base::cat(bar, "btn_3"))) return false;
-        done = tap(second) && pick_first_row("win_main.mc_list");
+        done = tap(second) && pick_first_row("win_main.mc_list", keeps_under);
     }
     come_back();
+    taste(water_before);
     return done && clock() != before;
+}
+
+// Ill, she eats what is good for it when she carries some; she looks at most once an hour.
+bool Player::take_remedy() {
+    const std::string illness = frame_of("win_main.mc_mainstat.ic_illness");
+    const auto cure = std::ranges::find(remedies, std::string_view(illness), &Remedies::illness);
+    if (cure == remedies.end() || remedy_tried_at_ == clock().substr(0, clock().size() - 2)) return false;
+    remedy_tried_at_ = clock().substr(0, clock().size() - 2);
+    for (const std::string_view food : cure->foods) {
+        for (const char* shelf : {"win_main.mc_eat.btn_1", "win_main.mc_eat.btn_2"}) {
+            if (!tap(base::cat(bar, "btn_3")) || !tap(shelf)) {
+                come_back();
+                continue;
+            }
+            bool found = false;
+            for (int page = 0; page < 30 && !found; ++page) {
+                for (int row = 1; row <= 6 && !found; ++row) {
+                    const std::string line = base::cat("win_main.mc_list.li_", row);
+                    if (text(line + ".tf_name").starts_with(base::cat("■ ", food, "（")))
+                        found = tap(line + ".btn_decide") && tap("win_main.mc_eat_subwin.btn_decide");
+                }
+                if (!found && !tap("win_main.mc_common.btn_right2")) break;
+            }
+            come_back();
+            if (found) {
+                if (options_.trace) *options_.trace << "  remedy " << food << " for " << illness << "\n";
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool Player::rest(const char* card) {
@@ -316,6 +449,10 @@ bool Player::open_water_window() {
 }
 
 bool Player::draw_water() {
+    // Gone wild or listless, she cannot bring herself to it, as the face on the strip shows.
+    if (const std::string mood = frame_of("win_main.mc_mainstat.ic_feeling.mc_feeling");
+        mood == "野生化" || mood == "無気力")
+        return false;
     if (!open_water_window()) {
         if (options_.trace)
             *options_.trace << "    no water window: " << base::join(d_.targets(), " ") << "\n";
@@ -422,6 +559,17 @@ bool Player::craft(bool cooking) {
 // What the messages warn of: a great earthquake brings a tidal wave to the beach soon after the shaking
 // stops, and a poison that she feels come or worsen costs her stamina every hour and in her sleep.
 void Player::heed(const std::string& page) {
+    // The animal of a fight: "カモメが現れた！！！" when she meets it, "目の前にカモメがいる。" at each turn.
+    if (const auto end = page.find("が現れた！"); end != std::string::npos) {
+        const auto start = page.rfind('\n', end);
+        foe_ = page.substr(start == std::string::npos ? 0 : start + 1,
+                           end - (start == std::string::npos ? 0 : start + 1));
+    }
+    if (const auto before = page.find("目の前に"); before != std::string::npos) {
+        const auto start = before + std::string_view("目の前に").size();
+        if (const auto end = page.find("がいる", start); end != std::string::npos)
+            foe_ = page.substr(start, end - start);
+    }
     if (page.find("大きな揺れが") != std::string::npos) {
         wave_due_ = true;
         wave_gone_at_.reset();
@@ -559,8 +707,18 @@ bool Player::escape() {
     return chosen;
 }
 
+// She fights what she can outlast and runs from what hits too hard: from the first sight of an animal
+// that she remembers as dangerous, or once an exchange shows that a few more would finish her.
 void Player::fight_or_flee() {
-    const bool strong = gauge("hp") > 60;
+    const int hp = gauge("hp");
+    if (hp_last_turn_ >= 0 && !foe_.empty()) {
+        int& worst = worst_exchange_[foe_];
+        worst = std::max(worst, hp_last_turn_ - hp);
+    }
+    hp_last_turn_ = hp;
+    const auto known = worst_exchange_.find(foe_);
+    const int feared = known == worst_exchange_.end() ? 0 : known->second;
+    const bool strong = hp > 60 && hp > 3 * feared;
     const std::string left = base::cat(battle_bar, "btn_2");
     const std::string right = base::cat(battle_bar, "btn_1");
     if (frame_of(right) == "戦う") {
@@ -568,7 +726,7 @@ void Player::fight_or_flee() {
         if (tap(right)) return;
     }
     if (frame_of(right) == "return") {  // turn back, or go on with the journey
-        if (tap(strong ? left : right)) return;
+        if (tap(hp > 60 ? left : right)) return;
     }
     if (tap(right) || tap(left)) return;
     come_back();
@@ -612,9 +770,20 @@ void Player::take_a_turn() {
         days_here_ = 0;
         return trace("take shelter");
     }
+    escape_.notice_water(day_);
     if (gauge("water") < 60 && drink()) return trace("drink");
     if ((drinks_since_drawing_ > 0 || gauge("water") < 60) && draw_water()) return trace("water");
-    if (gauge("hp") < 120 && (eat() || craft(true))) return trace("eat");
+    if (gauge("water") < 40 && eat_to_drink()) return trace("juice");
+    // With nothing to drink here or in her bottles, she makes for a spring or a lake that she has seen,
+    // or, parched, tries another cell once a day rather than wait for rain.
+    if (gauge("water") < 30 && !night &&
+        (escape_.go_to_water() || (gauge("water") < 15 && thirst_journey_day_ != day_ && travel()))) {
+        if (gauge("water") < 15) thirst_journey_day_ = day_;
+        days_here_ = 0;
+        return trace("to water");
+    }
+    if (take_remedy()) return trace("remedy");
+    if (gauge("hp") < 120 && (eat(true) || craft(true))) return trace("eat");
     if (gauge("toilet") < 35 && rest("mc_toilet")) return trace("toilet");
     if (gauge("health") < 40 && rest("mc_shower")) return trace("wash");
     // Worn out, she lies down rather than exploring on to her death.
@@ -668,7 +837,9 @@ SurvivalRun Player::play(ClubId club) {
             unchanged_ = 0;
             last_seen_ = seen;
         }
+        const bool was_battle = last_was_battle_;
         last_was_battle_ = in_battle();
+        if (!was_battle && last_was_battle_) hp_last_turn_ = -1;
         if (last_was_battle_) {
             fight_or_flee();
             continue;

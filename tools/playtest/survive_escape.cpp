@@ -22,8 +22,9 @@ constexpr std::initializer_list<int> crafts = {tools, equipment, facilities};
 constexpr std::initializer_list<int> dishes = {4, 5, 6};
 
 // Dishes that keep for weeks, mostly of what the rod brings in.
-constexpr const char* keeping_dishes[] = {"煮干し", "するめ",   "アジの干物",
-                                          "干し肉", "干しいも", "どんぐりクッキー"};
+constexpr const char* keeping_dishes[] = {"煮干し",   "するめ",           "アジの干物",     "干し肉",
+                                          "干しいも", "どんぐりクッキー", "スモークチキン", "ドライフルーツ",
+                                          "かつお節", "野いちごのジャム", "ヤギのチーズ",   "チョコレート"};
 
 // The place names of the strip, and the frames of the map, by terrain.
 constexpr int landing = 0, grassland = 1, forest = 2, mountain = 3, beach = 4;
@@ -36,6 +37,7 @@ constexpr int lasting_days = 20;    // what keeps no longer rots on the way
 constexpr int lasting_foods = 50;   // enough of it for a month, at a few dozen points of stamina each
 constexpr int strong_enough = 300;  // the most stamina that she can have
 constexpr int practices_a_day = 4;
+constexpr int containers_a_day = 8;
 
 // Where a material turned up when she explored, by the terrains worth going to for it.
 const std::map<std::string, std::vector<int>, std::less<>> where_found = {
@@ -450,7 +452,8 @@ bool EscapePlan::water_at_hand() {
 // that she has passed, back to the raft once she is stocked, and away on it.
 bool EscapePlan::prepare_voyage(int day) {
     const bool water_here = water_at_hand();
-    if (last_look_day_ != day || (water_here && water_ < water_for_the_crossing)) {
+    // She counts her stock once a day, and again while she fills containers that have room.
+    if (last_look_day_ != day || (water_here && water_ < water_for_the_crossing && water_ < room_)) {
         last_look_day_ = day;
         std::tie(water_, room_) = water_carried();
         food_ = lasting_food();
@@ -461,12 +464,18 @@ bool EscapePlan::prepare_voyage(int day) {
             water_ >= water_for_the_crossing && food >= lasting_foods && most_stamina_ >= strong_enough;
         note(base::cat("water ", water_, " / ", room_, ", lasting food ", food, ", stamina up to ",
                        most_stamina_, stocked_ ? ", ready" : ""));
-        if (room_ < water_for_the_crossing && practised_today_ < practices_a_day) {
-            ++practised_today_;
-            for (const char* container : {"水がめ", "ひょうたん水筒", "竹の水筒"}) {
-                if (make(container, raft_materials, crafts).made) return true;
+    }
+    // Containers until they hold enough for the crossing: whichever she can make, or else bamboo and a
+    // stone for the simplest, a few steps a day.
+    if (room_ < water_for_the_crossing && practised_today_ < containers_a_day) {
+        ++practised_today_;
+        for (const char* container : {"水がめ", "ひょうたん水筒", "竹の水筒"}) {
+            if (make(container, raft_materials, crafts).made) {
+                last_look_day_ = -1;  // count again what they hold
+                return true;
             }
         }
+        if (obtain("竹の水筒", 0)) return true;
     }
     if (water_ < water_for_the_crossing && water_ < room_) {
         if (water_here && drawn_at_ != h_.clock()) {
@@ -521,16 +530,33 @@ bool EscapePlan::set_out() {
     return false;
 }
 
+void EscapePlan::notice_water(int day) {
+    if (water_noted_day_ == day || !water_at_hand() ||
+        h_.frame_of(base::cat(bar, "btn_5.mc_cmdbtn_title")) != "製作料理")
+        return;
+    water_noted_day_ = day;
+    if (const auto here = where_am_i()) water_cells_.insert(*here);
+}
+
+bool EscapePlan::go_to_water() {
+    if (water_cells_.empty() || water_at_hand()) return false;
+    const auto here = where_am_i();
+    if (!here) return false;
+    std::vector<std::pair<int, int>> nearest(water_cells_.begin(), water_cells_.end());
+    std::ranges::stable_sort(nearest, std::less{}, [&](const std::pair<int, int>& cell) {
+        return std::abs(cell.first - here->first) + std::abs(cell.second - here->second);
+    });
+    for (const auto& [x, y] : nearest) {
+        if (go_to_cell(x, y)) return true;
+    }
+    return false;
+}
+
 bool EscapePlan::act(int day) {
     // On a journey the bar offers only the way on.
     if (!(told_of_coast_ || told_of_raft_) ||
         h_.frame_of(base::cat(bar, "btn_5.mc_cmdbtn_title")) != "製作料理")
         return false;
-    // She remembers where she found water, once a day at most.
-    if (water_noted_day_ != day && water_at_hand()) {
-        water_noted_day_ = day;
-        if (const auto here = where_am_i()) water_cells_.insert(*here);
-    }
     if (last_practice_day_ != day) {
         last_practice_day_ = day;
         practised_today_ = 0;

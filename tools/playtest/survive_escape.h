@@ -58,6 +58,11 @@ public:
     bool saving_food() const { return raft_known_; }
     // Once the raft stands, she leaves on it only when stocked for the crossing.
     bool may_set_out();
+    // Remembers where she stands when a spring or a lake is at hand, once a day at most.
+    void notice_water(int day);
+    // A step towards the nearest spring or lake that she has seen; false when she is at one, knows none
+    // or cannot set off.
+    bool go_to_water();
 
 private:
     struct Need {
