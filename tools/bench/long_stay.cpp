@@ -88,6 +88,8 @@ public:
                 playtest::play_to_the_end(player, easiest_club, {.day_limit = days});
             if (run.ending != "打ち切り")
                 throw std::runtime_error(base::cat("the run ended on day ", run.days, ": ", run.ending));
+            if (run.days < days)  // the player ran out of taps first
+                throw std::runtime_error(base::cat("the player stopped on day ", run.days));
             played_to_ = run.days;
             come_back(player);
             if (!tap_on(player, base::cat(bar, "btn_save")) ||
