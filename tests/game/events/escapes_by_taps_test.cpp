@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/number.h"
@@ -120,11 +121,15 @@ protected:
             } else if (can_tap("win_dialog.btn_decide")) {
                 tap("win_dialog.btn_decide");
             } else if (g.scene == Scene::battle && can_tap("win_main.mc_bat_cmdbtn.btn_1")) {
-                // She runs from the dolphin, whom she hopes to befriend.
-                tap(g.id == core::m_イルカid && can_tap("win_main.mc_bat_cmdbtn.btn_2")
-                        ? "win_main.mc_bat_cmdbtn.btn_2"
-                        : "win_main.mc_bat_cmdbtn.btn_1");
+                // She runs from the dolphin, whom she hopes to befriend, and from the armed helicopter while
+                // she still carries the locked trunk: it cannot be outrun, and the shot that stops her opens
+                // the trunk.
+                const bool runs = g.id == core::m_イルカid || (g.id == core::m_ヘリid && holds("トランク"));
+                tap(runs && can_tap("win_main.mc_bat_cmdbtn.btn_2") ? "win_main.mc_bat_cmdbtn.btn_2"
+                                                                    : "win_main.mc_bat_cmdbtn.btn_1");
             } else {
+                // Pages that played through without a tap, such as a fumble in confusion, are read too.
+                if (!transcript.empty()) log += base::join(std::exchange(transcript, {}), "\n") + "\n";
                 return;
             }
             count();
@@ -355,14 +360,28 @@ protected:
         return false;
     }
 
-    // Practises on plain things while her skill falls short.
+    // Practises on plain things while her skill falls short. A confused girl may fumble it, keeping the
+    // materials; she tries again once she has collected her wits.
     void make_any(std::string_view name) {
         std::string why;
-        for (int works = 0; works < 300 && !(why = made_from_any(name)).empty(); ++works) {
-            if (why.find("器用さ") == std::string::npos) FAIL() << why << tail();
-            try_make(RecipeCategory::tool, "竹の水筒");
+        for (int works = 0; works < 300; ++works) {
+            fumbled_ = false;
+            why = made_from_any(name);
+            if (why.empty() && !fumbled_) return;
+            if (fumbled_) {
+                collect_wits();
+            } else if (why.find("器用さ") == std::string::npos) {
+                FAIL() << why << tail();
+            } else {
+                try_make(RecipeCategory::tool, "竹の水筒");
+            }
         }
-        if (!why.empty()) FAIL() << why << tail();
+        FAIL() << name << " never made: " << why << tail();
+    }
+
+    // Confusion passes in time, and sooner for a good sleep.
+    void collect_wits() {
+        for (int nights = 0; nights < 10 && g.感情 == Emotion::錯乱; ++nights) sleep();
     }
 
     // Gives why not, or nothing once it is made.
@@ -388,9 +407,11 @@ protected:
             leave();
             return base::cat("cannot make ", name, ": lacking ", lacking, "\n");
         }
+        const std::size_t before = log.size();
         press(on_screen("win_main.mc_mc_sw.mc_multi") ? "win_main.mc_mc_sw.mc_multi.btn_do"
                                                       : "win_main.mc_mc_sw.btn_decide");
         leave();
+        if (log.find("混乱してうまく作れなかった。", before) != std::string::npos) fumbled_ = true;
         return "";
     }
 
@@ -552,6 +573,7 @@ protected:
 
     std::string log;
     int taps_ = 0;
+    bool fumbled_ = false;  // the last making came to nothing in confusion
 };
 
 TEST_F(EscapeByTaps, TheRaft) {
@@ -731,7 +753,7 @@ TEST_F(EscapeByTaps, TheSubmarine) {
     explore_at([&] { return radar.no2_o.地点arr; }, [&] { return holds("部品Z"); }, 8000);
     explore_at([&] { return radar.no3_o.地点arr; },
                [&] { return holds("部品Y") && g.scene != Scene::battle; }, 6000);
-    EXPECT_TRUE(holds_tool("RPG"));  // the helicopter's shot opened the trunk
+    EXPECT_TRUE(holds_tool("RPG")) << tail();  // the helicopter's shot opened the trunk
 
     collect_herself();
     // The sonar comes to mind once she has slept with the last part beside her.
