@@ -14,11 +14,12 @@ std::string last_line(const std::string& text) {
     return text.substr(text.rfind('\n', end) + 1, end - text.rfind('\n', end));
 }
 
-// A short share of the long runs, with saves, quits and hostile names: no failure, and runs that end.
-TEST(Monkey, PlaysAFewSeedsWithoutBreakingTheGame) {
+// A short share of the long runs, with saves, quits and hostile names: no failure, and a run that ends. A
+// run seldom ends within a thousand random taps, so this is one seed played long rather than a few short.
+TEST(Monkey, PlaysASeedLongWithoutBreakingTheGame) {
     std::ostringstream out;
     const playtest::MonkeyTally tally =
-        playtest::run_monkey({.first_seed = 1, .last_seed = 4, .taps = 1000}, out);
+        playtest::run_monkey({.first_seed = 1, .last_seed = 1, .taps = 4000}, out);
     EXPECT_EQ(tally.failures, 0) << out.str();
     EXPECT_EQ(tally.taps, 4000);
     EXPECT_GT(tally.runs_ended, 0);
