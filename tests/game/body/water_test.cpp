@@ -81,13 +81,13 @@ TEST_F(Water, WorseWaterIsPouredAwayAndBetterIsSpoilt) {
     g.天候 = Weather::rain;
     draw(DrawSource::rain, {1, 2});
     EXPECT_THAT(g.水入れ容器, testing::Each(testing::Field(&WaterContainer::水質, WaterQuality::rain)));
-    EXPECT_EQ(g.体力, 200 - 6 - 5);
-    EXPECT_THAT(read_messages(), HasSubstr("雨水を 220 集めました。"));
-    EXPECT_EQ(g.分, 44);
+    EXPECT_EQ(g.体力, 200 - 6 - 9);
+    EXPECT_THAT(read_messages(), HasSubstr("雨水を 300 集めました。"));
+    EXPECT_EQ(g.分, 0);
 }
 
 TEST_F(Water, ASpringDrawnDryLeavesTheOtherSourcesRightlyListed) {
-    add_source(SpecialTerrain::spring, 130);
+    add_source(SpecialTerrain::spring, 210);
     add_source(SpecialTerrain::lake);
     add_source(SpecialTerrain::geyser, 100, false);
     carry("竹の水筒", WaterQuality::none, 0);
@@ -95,7 +95,7 @@ TEST_F(Water, ASpringDrawnDryLeavesTheOtherSourcesRightlyListed) {
     draw(DrawSource::spring, {2, 1});
     EXPECT_THAT(read_messages(), HasSubstr("湧き水がひからびてしまった。"));
     EXPECT_EQ(g.水入れ容器[0].量, 10);
-    EXPECT_EQ(g.水入れ容器[1].量, 120);
+    EXPECT_EQ(g.水入れ容器[1].量, 200);
     EXPECT_THAT(g.g_特殊地形pointer_arr, ElementsAre(0));
     EXPECT_THAT(g.g_未発見特殊地形pointer_arr, ElementsAre(1));
 }
@@ -108,7 +108,7 @@ TEST_F(Water, BrokenContainersStillTakeTheirShare) {
     carry("ひょうたん水筒", WaterQuality::none, 0);
     draw(DrawSource::facility, {1, 2, 3});
     const std::string told = read_messages();
-    EXPECT_THAT(told, HasSubstr("きれいな水を 520 集めました。"));
+    EXPECT_THAT(told, HasSubstr("きれいな水を 600 集めました。"));
     EXPECT_THAT(told, HasSubstr("ペットボトル等が壊れました。"));
     ASSERT_EQ(g.水入れ容器.size(), 1U);
     EXPECT_EQ(g.水入れ容器[0].量, 250);
