@@ -36,6 +36,7 @@ constexpr int water_for_the_crossing = 1700;
 constexpr int lasting_days = 20;  // what keeps no longer rots on the way
 // A crossing takes up to 34 days at 50 points of stamina a day from food, with a little to spare.
 constexpr int stamina_for_the_crossing = 1800;
+constexpr int daily_ration = 50;
 constexpr int untasted_stamina = 20;  // what she reckons a food gives before she has eaten one
 constexpr int strong_enough = 300;    // the most stamina that she can have
 constexpr int practices_a_day = 4;
@@ -389,9 +390,15 @@ std::pair<int, int> EscapePlan::water_carried() {
 }
 
 // The stamina in the food that she carries that keeps for the crossing, from the two lists of food and
-// what each food has given her when she ate it.
+// what each food has given her when she ate it. At sea she eats 50 points a day while the rest keeps
+// rotting. The rows show how long each food keeps when fresh and how many are about to go off: she
+// leaves out the latter and counts the rest, the shortest-lived first, only while she could eat it
+// before that many days.
 int EscapePlan::lasting_food() {
-    int stamina = 0;
+    struct Stock {
+        int keeps = 0, count = 0, each = 0;
+    };
+    std::vector<Stock> stock;
     for (const char* shelf : {"win_main.mc_eat.btn_1", "win_main.mc_eat.btn_2"}) {
         if (!h_.tap(base::cat(bar, "btn_3")) || !h_.tap(shelf)) {
             h_.come_back();
@@ -403,15 +410,28 @@ int EscapePlan::lasting_food() {
                 const std::string name = h_.text(line + ".tf_name");
                 const auto open = name.rfind("（");
                 if (open == std::string::npos) continue;
-                if (number_in(h_.text(line + ".tf_explain")).value_or(0) < lasting_days) continue;
+                const std::string explain = h_.text(line + ".tf_explain");
+                const int keeps = number_in(explain).value_or(0);
+                // "*期限切れ間近：2": those are about to go off.
+                const auto near = explain.find("間近");
+                const int going_off =
+                    near == std::string::npos ? 0 : number_in(explain.substr(near)).value_or(0);
+                if (keeps < lasting_days) continue;
                 std::string_view food = std::string_view(name).substr(0, open);
                 if (food.starts_with("■ ")) food.remove_prefix(std::string_view("■ ").size());
                 const int each = h_.stamina_of(std::string(food));
-                stamina += number_in(name.substr(open)).value_or(0) * (each < 0 ? untasted_stamina : each);
+                stock.push_back({keeps, number_in(name.substr(open)).value_or(0) - going_off,
+                                 each < 0 ? untasted_stamina : each});
             }
             if (!h_.tap("win_main.mc_common.btn_right2")) break;
         }
         h_.come_back();
+    }
+    std::ranges::sort(stock, std::less{}, &Stock::keeps);
+    int stamina = 0;
+    for (const Stock& food : stock) {
+        for (int unit = 0; unit < food.count && stamina / daily_ration < food.keeps - 1; ++unit)
+            stamina += food.each;
     }
     return stamina;
 }
