@@ -530,6 +530,14 @@ bool EscapePlan::prepare_voyage(int day) {
     // Well fed for the start, from what would not keep anyway.
     if (h_.gauge("hp") * 10 < most_stamina_ * 8 && h_.eat()) return true;
     if (go_to_cell(raft_x_, raft_y_)) return true;
+    // She may have eaten or drunk some of it since she counted: once more before she pushes off.
+    std::tie(water_, room_) = water_carried();
+    provisions_ = lasting_food();
+    stocked_ = water_ >= water_for_the_crossing && provisions_ >= stamina_for_the_crossing;
+    if (!stocked_) {
+        note(base::cat("short at the raft: water ", water_, ", lasting food for ", provisions_, " stamina"));
+        return false;
+    }
     return set_out();
 }
 
