@@ -186,7 +186,14 @@ private:
     std::string eaten_;  // the food of the row that she last picked
     std::string juice_sought_at_;
     int thirst_journey_day_ = -1;
-    void taste(int water_before);
+    // What each food did to her stamina, the most that the gauge showed it give: a stomach ache or a full
+    // gauge gives less, and a food that has shown her nothing yet counts as untasted.
+    std::map<std::string, int> nourishes_;
+    int stamina_of(const std::string& food) override {
+        const auto known = nourishes_.find(food);
+        return known == nourishes_.end() || known->second <= 0 ? -1 : known->second;
+    }
+    void taste(int water_before, int hp_before);
     bool take_remedy();
     std::string remedy_tried_at_;
     bool draw_water() override;
@@ -273,12 +280,15 @@ void Player::come_back() {
 }
 
 // The first row of a list, or of a food list the first whose shelf life ("消費期限：30日") is under
-// `keeps_under` days.
+// `keeps_under` days or that she has not tasted yet.
 bool Player::pick_first_row(const std::string& list, std::optional<int> keeps_under) {
     for (int i = 1; i <= 6; ++i) {
         const std::string row = base::cat(list, ".li_", i);
-        if (keeps_under && whole_number_in(text(row + ".tf_explain")) >= *keeps_under) continue;
         const std::string name = text(row + ".tf_name");
+        // One of a kind that she has never eaten, to learn what it gives her.
+        if (keeps_under && whole_number_in(text(row + ".tf_explain")) >= *keeps_under &&
+            nourishes_.contains(food_name(name)))
+            continue;
         if (!tap(row + ".btn_decide")) continue;
         eaten_ = food_name(name);
         tap("win_main.mc_eat_subwin.btn_decide");
@@ -287,8 +297,12 @@ bool Player::pick_first_row(const std::string& list, std::optional<int> keeps_un
     return false;
 }
 
-void Player::taste(int water_before) {
-    if (!eaten_.empty()) quenches_[eaten_] = gauge("water") - water_before;
+void Player::taste(int water_before, int hp_before) {
+    if (!eaten_.empty()) {
+        quenches_[eaten_] = gauge("water") - water_before;
+        int& nourishes = nourishes_[eaten_];
+        nourishes = std::max(nourishes, gauge("hp") - hp_before);
+    }
     eaten_.clear();
 }
 
@@ -328,11 +342,11 @@ bool Player::eat_to_drink() {
     for (int page = 0; page < best.page; ++page) tap("win_main.mc_common.btn_right2");
     const std::string row = base::cat("win_main.mc_list.li_", best.row);
     const std::string name = food_name(text(row + ".tf_name"));
-    const int before = gauge("water");
+    const int before = gauge("water"), hp_before = gauge("hp");
     const bool done = tap(row + ".btn_decide") && tap("win_main.mc_eat_subwin.btn_decide");
     if (done) eaten_ = name;
     come_back();
-    taste(before);
+    taste(before, hp_before);
     if (done && options_.trace) *options_.trace << "  ate " << name << " for its juice\n";
     return done;
 }
@@ -372,7 +386,7 @@ bool Player::eat(bool spare_the_stock) {
         spare_the_stock && fresh_first && gauge("hp") >= 60 ? std::optional(lasting_days) : std::nullopt;
     const char* first = fresh_first ? "win_main.mc_eat.btn_1" : "win_main.mc_eat.btn_2";
     const char* second = fresh_first ? "win_main.mc_eat.btn_2" : "win_main.mc_eat.btn_1";
-    const int water_before = gauge("water");
+    const int water_before = gauge("water"), hp_before = gauge("hp");
     if (!tap(base::cat(bar, "btn_3"))) return false;
     bool done = tap(first) && pick_first_row("win_main.mc_list", keeps_under);
     if (!done) {
@@ -381,7 +395,7 @@ bool Player::eat(bool spare_the_stock) {
         done = tap(second) && pick_first_row("win_main.mc_list", keeps_under);
     }
     come_back();
-    taste(water_before);
+    taste(water_before, hp_before);
     return done && clock() != before;
 }
 

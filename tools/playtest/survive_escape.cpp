@@ -33,9 +33,12 @@ constexpr int heroine_frame = 8;
 
 // A crossing takes up to five weeks at 50 units of water a day, less what moist food makes up for.
 constexpr int water_for_the_crossing = 1700;
-constexpr int lasting_days = 20;    // what keeps no longer rots on the way
-constexpr int lasting_foods = 50;   // enough of it for a month, at a few dozen points of stamina each
-constexpr int strong_enough = 300;  // the most stamina that she can have
+constexpr int lasting_days = 20;  // what keeps no longer rots on the way
+// A crossing takes up to 34 days at 50 points of stamina a day from food, with a little to spare.
+constexpr int stamina_for_the_crossing = 1800;
+constexpr int daily_ration = 50;
+constexpr int untasted_stamina = 20;  // what she reckons a food gives before she has eaten one
+constexpr int strong_enough = 300;    // the most stamina that she can have
 constexpr int practices_a_day = 4;
 constexpr int containers_a_day = 8;
 
@@ -386,9 +389,16 @@ std::pair<int, int> EscapePlan::water_carried() {
     return {held, room};
 }
 
-// How many foods she carries that keep for the crossing, from the two lists of food.
+// The stamina in the food that she carries that keeps for the crossing, from the two lists of food and
+// what each food has given her when she ate it. At sea she eats 50 points a day while the rest keeps
+// rotting. The rows show how long each food keeps when fresh and how many are about to go off: she
+// leaves out the latter and counts the rest, the shortest-lived first, only while she could eat it
+// before that many days.
 int EscapePlan::lasting_food() {
-    int count = 0;
+    struct Stock {
+        int keeps = 0, count = 0, each = 0;
+    };
+    std::vector<Stock> stock;
     for (const char* shelf : {"win_main.mc_eat.btn_1", "win_main.mc_eat.btn_2"}) {
         if (!h_.tap(base::cat(bar, "btn_3")) || !h_.tap(shelf)) {
             h_.come_back();
@@ -400,14 +410,30 @@ int EscapePlan::lasting_food() {
                 const std::string name = h_.text(line + ".tf_name");
                 const auto open = name.rfind("（");
                 if (open == std::string::npos) continue;
-                if (number_in(h_.text(line + ".tf_explain")).value_or(0) >= lasting_days)
-                    count += number_in(name.substr(open)).value_or(0);
+                const std::string explain = h_.text(line + ".tf_explain");
+                const int keeps = number_in(explain).value_or(0);
+                // "*期限切れ間近：2": those are about to go off.
+                const auto near = explain.find("間近");
+                const int going_off =
+                    near == std::string::npos ? 0 : number_in(explain.substr(near)).value_or(0);
+                if (keeps < lasting_days) continue;
+                std::string_view food = std::string_view(name).substr(0, open);
+                if (food.starts_with("■ ")) food.remove_prefix(std::string_view("■ ").size());
+                const int each = h_.stamina_of(std::string(food));
+                stock.push_back({keeps, number_in(name.substr(open)).value_or(0) - going_off,
+                                 each < 0 ? untasted_stamina : each});
             }
             if (!h_.tap("win_main.mc_common.btn_right2")) break;
         }
         h_.come_back();
     }
-    return count;
+    std::ranges::sort(stock, std::less{}, &Stock::keeps);
+    int stamina = 0;
+    for (const Stock& food : stock) {
+        for (int unit = 0; unit < food.count && stamina / daily_ration < food.keeps - 1; ++unit)
+            stamina += food.each;
+    }
+    return stamina;
 }
 
 bool EscapePlan::may_set_out() {
@@ -456,13 +482,12 @@ bool EscapePlan::prepare_voyage(int day) {
     if (last_look_day_ != day || (water_here && water_ < water_for_the_crossing && water_ < room_)) {
         last_look_day_ = day;
         std::tie(water_, room_) = water_carried();
-        food_ = lasting_food();
-        const int food = food_;
+        provisions_ = lasting_food();
         cooked_out_.clear();
         most_stamina_ = most_stamina();
-        stocked_ =
-            water_ >= water_for_the_crossing && food >= lasting_foods && most_stamina_ >= strong_enough;
-        note(base::cat("water ", water_, " / ", room_, ", lasting food ", food, ", stamina up to ",
+        stocked_ = water_ >= water_for_the_crossing && provisions_ >= stamina_for_the_crossing &&
+                   most_stamina_ >= strong_enough;
+        note(base::cat("water ", water_, " / ", room_, ", lasting food for ", provisions_, " stamina, up to ",
                        most_stamina_, stocked_ ? ", ready" : ""));
     }
     // Containers until they hold enough for the crossing: whichever she can make, or else bamboo and a
@@ -486,7 +511,7 @@ bool EscapePlan::prepare_voyage(int day) {
             if (go_to_cell(x, y)) return true;
         }
     }
-    if (food_ < lasting_foods && h_.gauge("hp") >= 100 && h_.gauge("water") >= 60) {
+    if (provisions_ < stamina_for_the_crossing && h_.gauge("hp") >= 100 && h_.gauge("water") >= 60) {
         for (const char* dish : keeping_dishes) {
             if (cooked_out_.contains(dish)) continue;
             const Making cooking = make(dish, {}, dishes);
@@ -505,6 +530,14 @@ bool EscapePlan::prepare_voyage(int day) {
     // Well fed for the start, from what would not keep anyway.
     if (h_.gauge("hp") * 10 < most_stamina_ * 8 && h_.eat()) return true;
     if (go_to_cell(raft_x_, raft_y_)) return true;
+    // She may have eaten or drunk some of it since she counted: once more before she pushes off.
+    std::tie(water_, room_) = water_carried();
+    provisions_ = lasting_food();
+    stocked_ = water_ >= water_for_the_crossing && provisions_ >= stamina_for_the_crossing;
+    if (!stocked_) {
+        note(base::cat("short at the raft: water ", water_, ", lasting food for ", provisions_, " stamina"));
+        return false;
+    }
     return set_out();
 }
 

@@ -35,6 +35,8 @@ public:
     virtual bool travel() = 0;
     // Eats the first food of the lists, the one that keeps least.
     virtual bool eat() = 0;
+    // The most stamina that one of `food` has been seen to give her, or -1 before she has eaten one.
+    virtual int stamina_of(const std::string& food) = 0;
     // Fills her containers from a source at hand.
     virtual bool draw_water() = 0;
     virtual std::ostream* trace() = 0;
@@ -92,7 +94,7 @@ private:
     std::vector<Need> needs_;
     int raft_x_ = 0, raft_y_ = 0;  // where she built it, as the map showed her
     bool stocked_ = false;
-    int water_ = 0, room_ = 0, food_ = 0, most_stamina_ = 0;
+    int water_ = 0, room_ = 0, provisions_ = 0, most_stamina_ = 0;  // provisions: stamina in lasting food
     std::set<std::string> cooked_out_;           // dishes that she could not cook since she last counted
     std::set<std::pair<int, int>> water_cells_;  // where she saw a spring or a lake
     int water_noted_day_ = -1;
