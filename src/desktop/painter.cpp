@@ -206,6 +206,11 @@ struct Painter::Item {
     std::shared_ptr<const ShapedText> shaped;
     QRect touches;  // the device pixels that it may change
 
+    // The device pixels that it paints over whole with an opaque colour, so that nothing drawn before
+    // shows there: the inside of an opaque fill, short of its curves and its antialiased edges. Empty for
+    // whatever may let what lies beneath show through.
+    QRect hides() const;
+
     // Whether the two draw the same pixels, wherever they are in the list.
     bool looks_like(const Item& other) const {
         return kind == other.kind && transform == other.transform && alpha == other.alpha &&
@@ -213,6 +218,37 @@ struct Painter::Item {
                shape == other.shape && picture == other.picture && text == other.text && style == other.style;
     }
 };
+
+QRect Painter::Item::hides() const {
+    const auto opaque = [&](const std::optional<stage::Color>& color) {
+        return !color || desktop::to_qt(*color).alpha() == 255;
+    };
+    if (kind != Element::Kind::shape || alpha < 1 || !shape.fill || !opaque(shape.fill) ||
+        !opaque(shape.fill_bottom) || shape.form == Shape::Form::polygon)
+        return {};
+    if (transform.isRotating() || transform.m11() <= 0 || transform.m22() <= 0) return {};
+    // The largest rectangle within the curves: through the points of the ellipse or the rounded corners
+    // at 45 degrees.
+    constexpr double curve_inset = 1 - 0.70710678118654752;
+    QRectF inside = to_qt(box);
+    if (shape.form == Shape::Form::ellipse) {
+        inside.adjust(inside.width() / 2 * curve_inset, inside.height() / 2 * curve_inset,
+                      -inside.width() / 2 * curve_inset, -inside.height() / 2 * curve_inset);
+    } else {
+        const double inset = std::min({shape.radius, inside.width() / 2, inside.height() / 2}) * curve_inset;
+        inside.adjust(inset, inset, -inset, -inset);
+    }
+    // The pixels wholly inside, less one more all round for the antialiasing.
+    const auto whole_pixels = [](const QRectF& area) {
+        return QRect(
+            QPoint(static_cast<int>(std::ceil(area.left())) + 1, static_cast<int>(std::ceil(area.top())) + 1),
+            QPoint(static_cast<int>(std::floor(area.right())) - 2,
+                   static_cast<int>(std::floor(area.bottom())) - 2));
+    };
+    QRect hidden = whole_pixels(transform.mapRect(inside));
+    if (clip >= 0) hidden &= whole_pixels(clip_area);
+    return hidden.isValid() ? hidden : QRect();
+}
 
 struct Painter::Drawn {
     QColor background;
@@ -397,9 +433,31 @@ QImage Painter::coverage(const PaintedText& text, const QRect& area) {
     return image;
 }
 
+// Which items a later one paints over whole, so that none of their pixels would show. Most taps open or
+// close a window over the screen, and what lies beneath its opaque panels need not be drawn.
+std::vector<bool> Painter::hidden_items(const std::vector<Item>& items) {
+    // The larger opaque areas painted so far, from the front back; a few suffice.
+    constexpr std::size_t covers_kept = 32;
+    constexpr long least_cover = 64 * 64;
+    std::vector<QRect> covers;
+    std::vector<bool> hidden(items.size());
+    for (std::size_t index = items.size(); index-- > 0;) {
+        const Item& item = items[index];
+        hidden[index] = std::any_of(covers.begin(), covers.end(),
+                                    [&](const QRect& cover) { return cover.contains(item.touches); });
+        if (hidden[index] || covers.size() >= covers_kept) continue;
+        const QRect cover = item.hides();
+        if (static_cast<long>(cover.width()) * cover.height() >= least_cover) covers.push_back(cover);
+    }
+    return hidden;
+}
+
 void Painter::paint_items(QPainter& painter, const Drawn& drawn, const QRegion* only) {
-    for (const Item& item : drawn.items) {
-        if (only && !only->intersects(item.touches)) continue;
+    // A photograph paints every item, and records every text, covered or not.
+    const std::vector<bool> hidden = only ? hidden_items(drawn.items) : std::vector<bool>(drawn.items.size());
+    for (std::size_t index = 0; index < drawn.items.size(); ++index) {
+        const Item& item = drawn.items[index];
+        if (hidden[index] || (only && !only->intersects(item.touches))) continue;
         const bool clipped = item.clip >= 0;
         if (clipped) {
             painter.save();

@@ -69,6 +69,7 @@ private:
 
     Drawn gather(stage::Stage& stage, const QTransform& to_device, const stage::Element* being_edited);
     void gather_element(Drawn& drawn, const stage::Element& element, const Look& outer);
+    static std::vector<bool> hidden_items(const std::vector<Item>& items);
     void paint_items(QPainter& painter, const Drawn& drawn, const QRegion* only);
     void paint_picture(QPainter& painter, const Item& item);
     void paint_text(QPainter& painter, const Item& item);

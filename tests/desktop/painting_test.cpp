@@ -70,6 +70,42 @@ TEST_F(Painting, OnlyWhatChangedIsRepainted) {
     EXPECT_EQ(pixels_apart(frame, painter.photograph(g.stage, scale)), 0);
 }
 
+// A frame leaves out what opaque panels cover whole, and only that: what shows past a rounded corner,
+// past the panel's edge or its clip, or through glass or a fading panel is drawn as in a photograph.
+TEST(Covering, WhatAnOpaquePanelCoversIsLeftOutAndNothingElse) {
+    const base::BundledFile layout{"stage.xml",
+                                   R"(<layout><color name="night" value="#000000"/><symbol id="stage">
+        <rect name="beneath" x="60" y="60" w="80" h="80" fill="#ff0000"/>
+        <rect name="in_the_corner" x="41" y="41" w="6" h="6" fill="#00ff00"/>
+        <ellipse name="past_the_edge" x="180" y="100" w="60" h="60" fill="#0000ff"/>
+        <rect name="behind_glass" x="60" y="300" w="60" h="60" fill="#ff00ff"/>
+        <rect name="past_the_clip" x="222" y="60" w="20" h="40" fill="#00ffff"/>
+        <rect name="fading_over" x="60" y="460" w="60" h="60" fill="#ffff00"/>
+        <rect name="panel" x="40" y="40" w="170" h="200" r="24" fill="#fffff0" stroke="#806040" sw="3"/>
+        <rect name="glass" x="40" y="280" w="170" h="120" r="8" fill="#ffffff@0.6"/>
+        <group x="250" y="40" w="120" h="120" clip="1">
+          <rect x="-40" y="-20" w="400" h="400" fill="#203040"/>
+        </group>
+        <rect name="fading" x="40" y="440" w="170" h="120" fill="#405060" alpha="0.5"/>
+        </symbol></layout>)"};
+    desktop::TextLayout text_layout;
+    stage::Stage stage({&layout, 1}, text_layout);
+    desktop::Painter painter(text_layout, {});
+    constexpr double scale = 2;
+    QImage frame(static_cast<int>(stage::stage_width * scale), static_cast<int>(stage::stage_height * scale),
+                 QImage::Format_RGB32);
+    painter.update(frame, scale, stage);
+    const QImage whole = painter.photograph(stage, scale);
+    ASSERT_EQ(frame.size(), whole.size());
+    long apart = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) apart += frame.pixel(x, y) != whole.pixel(x, y);
+    }
+    EXPECT_EQ(apart, 0);
+    EXPECT_EQ(frame.pixel(84, 84), qRgb(0, 255, 0)) << "the corner shows what lies beneath it";
+    EXPECT_EQ(frame.pixel(464, 140), qRgb(0, 255, 255)) << "the clip shows what lies beside it";
+}
+
 // Pictures are kept without the engine that painted them, so the pixels must outlive it.
 TEST(Pictures, ARasterisedPictureHoldsWhatWasDrawn) {
     const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
