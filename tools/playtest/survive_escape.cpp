@@ -474,58 +474,75 @@ bool EscapePlan::water_at_hand() {
     return spring.find("湧き水") != std::string::npos || spring.find("湖") != std::string::npos;
 }
 
-// With the raft built: more containers while they cannot hold enough, water from the springs and lakes
-// that she has passed, back to the raft once she is stocked, and away on it.
+// Counts her water, its room, her lasting food and her greatest stamina once a day, and again while she
+// fills containers that have room.
+void EscapePlan::count_stock(int day) {
+    const bool filling = water_at_hand() && water_ < water_for_the_crossing && water_ < room_;
+    if (last_look_day_ == day && !filling) return;
+    last_look_day_ = day;
+    std::tie(water_, room_) = water_carried();
+    provisions_ = lasting_food();
+    cooked_out_.clear();
+    most_stamina_ = most_stamina();
+    stocked_ = water_ >= water_for_the_crossing && provisions_ >= stamina_for_the_crossing &&
+               most_stamina_ >= strong_enough;
+    note(base::cat("water ", water_, " / ", room_, ", lasting food for ", provisions_, " stamina, up to ",
+                   most_stamina_, stocked_ ? ", ready" : ""));
+}
+
+// Containers until they hold enough for the crossing: whichever she can make, or else bamboo and a stone
+// for the simplest, a few steps a day.
+bool EscapePlan::make_containers() {
+    if (room_ >= water_for_the_crossing || practised_today_ >= containers_a_day) return false;
+    ++practised_today_;
+    for (const char* container : {"水がめ", "ひょうたん水筒", "竹の水筒"}) {
+        if (make(container, raft_materials, crafts).made) {
+            last_look_day_ = -1;  // count again what they hold
+            return true;
+        }
+    }
+    return obtain("竹の水筒", 0);
+}
+
+// Fills her containers where water is at hand. She walks to a spring or a lake only once the food is in:
+// water carried while she stocks food is drunk on the way, and every walk back costs a day.
+bool EscapePlan::fetch_water() {
+    if (water_ >= water_for_the_crossing || water_ >= room_) return false;
+    if (water_at_hand() && drawn_at_ != h_.clock()) {
+        drawn_at_ = h_.clock();
+        if (h_.draw_water()) return true;
+    }
+    if (provisions_ < stamina_for_the_crossing) return false;
+    for (const auto& [x, y] : water_cells_) {
+        if (go_to_cell(x, y)) return true;
+    }
+    return false;
+}
+
+// Dishes that keep, cooked while she is well, and fish for more.
+bool EscapePlan::stock_food() {
+    if (provisions_ >= stamina_for_the_crossing || h_.gauge("hp") < 100 || h_.gauge("water") < 60)
+        return false;
+    for (const char* dish : keeping_dishes) {
+        if (cooked_out_.contains(dish)) continue;
+        const Making cooking = make(dish, {}, dishes);
+        if (cooking.made) return true;
+        cooked_out_.insert(dish);
+        // Salt is boiled down from the sea, over a fire.
+        for (const Need& need : cooking.needs) {
+            if (!need.lacking) continue;
+            if (need.label == "塩" && obtain("塩", 0)) return true;
+            if (need.label.find("火") != std::string::npos && obtain("たき火", 0)) return true;
+        }
+    }
+    return fish();
+}
+
+// With the raft built: more containers while they cannot hold enough, lasting food, then water from the
+// springs and lakes that she has passed, back to the raft once she is stocked, and away on it.
 bool EscapePlan::prepare_voyage(int day) {
-    const bool water_here = water_at_hand();
-    // She counts her stock once a day, and again while she fills containers that have room.
-    if (last_look_day_ != day || (water_here && water_ < water_for_the_crossing && water_ < room_)) {
-        last_look_day_ = day;
-        std::tie(water_, room_) = water_carried();
-        provisions_ = lasting_food();
-        cooked_out_.clear();
-        most_stamina_ = most_stamina();
-        stocked_ = water_ >= water_for_the_crossing && provisions_ >= stamina_for_the_crossing &&
-                   most_stamina_ >= strong_enough;
-        note(base::cat("water ", water_, " / ", room_, ", lasting food for ", provisions_, " stamina, up to ",
-                       most_stamina_, stocked_ ? ", ready" : ""));
-    }
-    // Containers until they hold enough for the crossing: whichever she can make, or else bamboo and a
-    // stone for the simplest, a few steps a day.
-    if (room_ < water_for_the_crossing && practised_today_ < containers_a_day) {
-        ++practised_today_;
-        for (const char* container : {"水がめ", "ひょうたん水筒", "竹の水筒"}) {
-            if (make(container, raft_materials, crafts).made) {
-                last_look_day_ = -1;  // count again what they hold
-                return true;
-            }
-        }
-        if (obtain("竹の水筒", 0)) return true;
-    }
-    if (water_ < water_for_the_crossing && water_ < room_) {
-        if (water_here && drawn_at_ != h_.clock()) {
-            drawn_at_ = h_.clock();
-            if (h_.draw_water()) return true;
-        }
-        for (const auto& [x, y] : water_cells_) {
-            if (go_to_cell(x, y)) return true;
-        }
-    }
-    if (provisions_ < stamina_for_the_crossing && h_.gauge("hp") >= 100 && h_.gauge("water") >= 60) {
-        for (const char* dish : keeping_dishes) {
-            if (cooked_out_.contains(dish)) continue;
-            const Making cooking = make(dish, {}, dishes);
-            if (cooking.made) return true;
-            cooked_out_.insert(dish);
-            // Salt is boiled down from the sea, over a fire.
-            for (const Need& need : cooking.needs) {
-                if (!need.lacking) continue;
-                if (need.label == "塩" && obtain("塩", 0)) return true;
-                if (need.label.find("火") != std::string::npos && obtain("たき火", 0)) return true;
-            }
-        }
-        if (fish()) return true;
-    }
+    count_stock(day);
+    if (make_containers() || fetch_water() || stock_food()) return true;
     if (!stocked_) return false;
     // Well fed for the start, from what would not keep anyway.
     if (h_.gauge("hp") * 10 < most_stamina_ * 8 && h_.eat()) return true;

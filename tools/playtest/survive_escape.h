@@ -121,6 +121,10 @@ private:
     std::optional<std::pair<int, int>> where_am_i();
     bool water_at_hand();
     int most_stamina();
+    void count_stock(int day);
+    bool make_containers();
+    bool fetch_water();
+    bool stock_food();
     bool prepare_voyage(int day);
     bool set_out();
     void note(const std::string& line);
