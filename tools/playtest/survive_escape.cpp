@@ -41,6 +41,8 @@ constexpr int untasted_stamina = 20;  // what she reckons a food gives before sh
 constexpr int strong_enough = 300;    // the most stamina that she can have
 constexpr int practices_a_day = 4;
 constexpr int containers_a_day = 8;
+// What has not come any nearer in this many days waits while she gathers the rest.
+constexpr int stale_days = 4;
 
 // Where a material turned up when she explored, by the terrains worth going to for it.
 const std::map<std::string, std::vector<int>, std::less<>> where_found = {
@@ -336,26 +338,42 @@ bool EscapePlan::fish() {
     return obtain("枝の釣り竿", 0);
 }
 
+// A step towards one thing that the raft lacks: false when there is none to take for it now.
+bool EscapePlan::gather_one(const Need& need) {
+    if (need.label == "丈夫な帆布") return fish();
+    if (need.label == "丸太" || need.label == "流木" || need.label == "縄") return obtain(need.label, 0);
+    return need.label.find("斧") != std::string::npos && obtain("石の斧", 0);
+}
+
+// Whether she has been after `need` for days with nothing to show for it, as its line in the recipe reads.
+bool EscapePlan::stalled(const Need& need, int day) {
+    const auto [entry, first_time] = progress_.try_emplace(need.label, Progress{need.held, day});
+    if (entry->second.held != need.held) entry->second = {need.held, day};
+    return day - entry->second.since >= stale_days;
+}
+
 // Gathers or makes what the raft's recipe lacks, one step a turn, and builds it once nothing is lacking.
-bool EscapePlan::gather() {
+// What she has sought for days in vain waits while she sees to the rest, until all of it has waited.
+bool EscapePlan::gather(int day) {
     bool skill_short = false, terrain_short = false;
+    std::vector<Need> materials, waiting;
     for (const Need& need : needs_) {
         if (!need.lacking) continue;
-        if (need.label == "丈夫な帆布") return fish();
-        if (need.label == "丸太" || need.label == "流木") return obtain(need.label, 0);
-        if (need.label == "縄") {
-            if (obtain("縄", 0)) return true;
-            continue;
-        }
-        if (need.label.find("斧") != std::string::npos) {
-            if (obtain("石の斧", 0)) return true;
-            continue;
-        }
         if (need.label.find("器用さ") != std::string::npos) {
             skill_short = true;
-        } else {
+        } else if (need.label == "丈夫な帆布" || need.label == "丸太" || need.label == "流木" ||
+                   need.label == "縄" || need.label.starts_with("石の斧")) {
+            (stalled(need, day) ? waiting : materials).push_back(need);
+        } else if (need.label.find("斧") == std::string::npos) {
             terrain_short = true;
         }
+    }
+    if (materials.empty() && !waiting.empty()) {
+        for (const Need& need : waiting) progress_[need.label] = {need.held, day};
+        materials = waiting;
+    }
+    for (const Need& need : materials) {
+        if (gather_one(need)) return true;
     }
     if (skill_short) return practise();
     if (terrain_short) return go_to({beach});
@@ -635,7 +653,7 @@ bool EscapePlan::act(int day) {
             *out << " " << need.label << "=" << need.held << "/" << need.needed << (need.lacking ? "!" : "");
         *out << "\n";
     }
-    return gather();
+    return gather(day);
 }
 
 }  // namespace playtest
