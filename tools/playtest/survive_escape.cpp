@@ -314,8 +314,9 @@ bool EscapePlan::go_to_cell(int x, int y) {
     return true;
 }
 
-// Fishes at the beach with the first rod of the list, making one first when she has none.
-bool EscapePlan::fish() {
+// Fishes at the beach with the first rod of the list, making one first when she has none; for the sail
+// she goes wherever its materials are.
+bool EscapePlan::fish(bool for_the_sail) {
     if (go_to({beach})) return true;
     if (terrain_here() != place_names[beach]) return explore();
     const std::string button = base::cat(other_bar, "btn_4");
@@ -335,12 +336,14 @@ bool EscapePlan::fish() {
     } else {
         h_.come_back();
     }
-    return obtain("枝の釣り竿", 0);
+    if (for_the_sail) return obtain("枝の釣り竿", 0);
+    // For food she does not walk inland for a rod's thread: the beach has food of its own to find.
+    return make("枝の釣り竿", raft_materials, crafts).made || explore();
 }
 
 // A step towards one thing that the raft lacks: false when there is none to take for it now.
 bool EscapePlan::gather_one(const Need& need) {
-    if (need.label == "丈夫な帆布") return fish();
+    if (need.label == "丈夫な帆布") return fish(true);
     if (need.label == "丸太" || need.label == "流木" || need.label == "縄") return obtain(need.label, 0);
     return need.label.find("斧") != std::string::npos && obtain("石の斧", 0);
 }
@@ -553,7 +556,7 @@ bool EscapePlan::stock_food() {
             if (need.label.find("火") != std::string::npos && obtain("たき火", 0)) return true;
         }
     }
-    return fish();
+    return fish(false);
 }
 
 // With the raft built: more containers while they cannot hold enough, lasting food, then water from the

@@ -118,7 +118,7 @@ private:
     bool gather_one(const Need& need);
     bool stalled(const Need& need, int day);
     bool gather(int day);
-    bool fish();
+    bool fish(bool for_the_sail);
     bool go_to(const std::vector<int>& terrains);
     bool go_to_cell(int x, int y);
     bool explore();
