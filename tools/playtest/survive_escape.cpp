@@ -41,6 +41,8 @@ constexpr int untasted_stamina = 20;  // what she reckons a food gives before sh
 constexpr int strong_enough = 300;    // the most stamina that she can have
 constexpr int practices_a_day = 4;
 constexpr int containers_a_day = 8;
+// What has not come any nearer in this many days waits while she gathers the rest.
+constexpr int stale_days = 4;
 
 // Where a material turned up when she explored, by the terrains worth going to for it.
 const std::map<std::string, std::vector<int>, std::less<>> where_found = {
@@ -312,8 +314,9 @@ bool EscapePlan::go_to_cell(int x, int y) {
     return true;
 }
 
-// Fishes at the beach with the first rod of the list, making one first when she has none.
-bool EscapePlan::fish() {
+// Fishes at the beach with the first rod of the list, making one first when she has none; for the sail
+// she goes wherever its materials are.
+bool EscapePlan::fish(bool for_the_sail) {
     if (go_to({beach})) return true;
     if (terrain_here() != place_names[beach]) return explore();
     const std::string button = base::cat(other_bar, "btn_4");
@@ -333,29 +336,47 @@ bool EscapePlan::fish() {
     } else {
         h_.come_back();
     }
-    return obtain("枝の釣り竿", 0);
+    if (for_the_sail) return obtain("枝の釣り竿", 0);
+    // For food she does not walk inland for a rod's thread: the beach has food of its own to find.
+    return make("枝の釣り竿", raft_materials, crafts).made || explore();
+}
+
+// A step towards one thing that the raft lacks: false when there is none to take for it now.
+bool EscapePlan::gather_one(const Need& need) {
+    if (need.label == "丈夫な帆布") return fish(true);
+    if (need.label == "丸太" || need.label == "流木" || need.label == "縄") return obtain(need.label, 0);
+    return need.label.find("斧") != std::string::npos && obtain("石の斧", 0);
+}
+
+// Whether she has been after `need` for days with nothing to show for it, as its line in the recipe reads.
+bool EscapePlan::stalled(const Need& need, int day) {
+    const auto [entry, first_time] = progress_.try_emplace(need.label, Progress{need.held, day});
+    if (entry->second.held != need.held) entry->second = {need.held, day};
+    return day - entry->second.since >= stale_days;
 }
 
 // Gathers or makes what the raft's recipe lacks, one step a turn, and builds it once nothing is lacking.
-bool EscapePlan::gather() {
+// What she has sought for days in vain waits while she sees to the rest, until all of it has waited.
+bool EscapePlan::gather(int day) {
     bool skill_short = false, terrain_short = false;
+    std::vector<Need> materials, waiting;
     for (const Need& need : needs_) {
         if (!need.lacking) continue;
-        if (need.label == "丈夫な帆布") return fish();
-        if (need.label == "丸太" || need.label == "流木") return obtain(need.label, 0);
-        if (need.label == "縄") {
-            if (obtain("縄", 0)) return true;
-            continue;
-        }
-        if (need.label.find("斧") != std::string::npos) {
-            if (obtain("石の斧", 0)) return true;
-            continue;
-        }
         if (need.label.find("器用さ") != std::string::npos) {
             skill_short = true;
-        } else {
+        } else if (need.label == "丈夫な帆布" || need.label == "丸太" || need.label == "流木" ||
+                   need.label == "縄" || need.label.starts_with("石の斧")) {
+            (stalled(need, day) ? waiting : materials).push_back(need);
+        } else if (need.label.find("斧") == std::string::npos) {
             terrain_short = true;
         }
+    }
+    if (materials.empty() && !waiting.empty()) {
+        for (const Need& need : waiting) progress_[need.label] = {need.held, day};
+        materials = waiting;
+    }
+    for (const Need& need : materials) {
+        if (gather_one(need)) return true;
     }
     if (skill_short) return practise();
     if (terrain_short) return go_to({beach});
@@ -474,58 +495,75 @@ bool EscapePlan::water_at_hand() {
     return spring.find("湧き水") != std::string::npos || spring.find("湖") != std::string::npos;
 }
 
-// With the raft built: more containers while they cannot hold enough, water from the springs and lakes
-// that she has passed, back to the raft once she is stocked, and away on it.
+// Counts her water, its room, her lasting food and her greatest stamina once a day, and again while she
+// fills containers that have room.
+void EscapePlan::count_stock(int day) {
+    const bool filling = water_at_hand() && water_ < water_for_the_crossing && water_ < room_;
+    if (last_look_day_ == day && !filling) return;
+    last_look_day_ = day;
+    std::tie(water_, room_) = water_carried();
+    provisions_ = lasting_food();
+    cooked_out_.clear();
+    most_stamina_ = most_stamina();
+    stocked_ = water_ >= water_for_the_crossing && provisions_ >= stamina_for_the_crossing &&
+               most_stamina_ >= strong_enough;
+    note(base::cat("water ", water_, " / ", room_, ", lasting food for ", provisions_, " stamina, up to ",
+                   most_stamina_, stocked_ ? ", ready" : ""));
+}
+
+// Containers until they hold enough for the crossing: whichever she can make, or else bamboo and a stone
+// for the simplest, a few steps a day.
+bool EscapePlan::make_containers() {
+    if (room_ >= water_for_the_crossing || practised_today_ >= containers_a_day) return false;
+    ++practised_today_;
+    for (const char* container : {"水がめ", "ひょうたん水筒", "竹の水筒"}) {
+        if (make(container, raft_materials, crafts).made) {
+            last_look_day_ = -1;  // count again what they hold
+            return true;
+        }
+    }
+    return obtain("竹の水筒", 0);
+}
+
+// Fills her containers where water is at hand. She walks to a spring or a lake only once the food is in:
+// water carried while she stocks food is drunk on the way, and every walk back costs a day.
+bool EscapePlan::fetch_water() {
+    if (water_ >= water_for_the_crossing || water_ >= room_) return false;
+    if (water_at_hand() && drawn_at_ != h_.clock()) {
+        drawn_at_ = h_.clock();
+        if (h_.draw_water()) return true;
+    }
+    if (provisions_ < stamina_for_the_crossing) return false;
+    for (const auto& [x, y] : water_cells_) {
+        if (go_to_cell(x, y)) return true;
+    }
+    return false;
+}
+
+// Dishes that keep, cooked while she is well, and fish for more.
+bool EscapePlan::stock_food() {
+    if (provisions_ >= stamina_for_the_crossing || h_.gauge("hp") < 100 || h_.gauge("water") < 60)
+        return false;
+    for (const char* dish : keeping_dishes) {
+        if (cooked_out_.contains(dish)) continue;
+        const Making cooking = make(dish, {}, dishes);
+        if (cooking.made) return true;
+        cooked_out_.insert(dish);
+        // Salt is boiled down from the sea, over a fire.
+        for (const Need& need : cooking.needs) {
+            if (!need.lacking) continue;
+            if (need.label == "塩" && obtain("塩", 0)) return true;
+            if (need.label.find("火") != std::string::npos && obtain("たき火", 0)) return true;
+        }
+    }
+    return fish(false);
+}
+
+// With the raft built: more containers while they cannot hold enough, lasting food, then water from the
+// springs and lakes that she has passed, back to the raft once she is stocked, and away on it.
 bool EscapePlan::prepare_voyage(int day) {
-    const bool water_here = water_at_hand();
-    // She counts her stock once a day, and again while she fills containers that have room.
-    if (last_look_day_ != day || (water_here && water_ < water_for_the_crossing && water_ < room_)) {
-        last_look_day_ = day;
-        std::tie(water_, room_) = water_carried();
-        provisions_ = lasting_food();
-        cooked_out_.clear();
-        most_stamina_ = most_stamina();
-        stocked_ = water_ >= water_for_the_crossing && provisions_ >= stamina_for_the_crossing &&
-                   most_stamina_ >= strong_enough;
-        note(base::cat("water ", water_, " / ", room_, ", lasting food for ", provisions_, " stamina, up to ",
-                       most_stamina_, stocked_ ? ", ready" : ""));
-    }
-    // Containers until they hold enough for the crossing: whichever she can make, or else bamboo and a
-    // stone for the simplest, a few steps a day.
-    if (room_ < water_for_the_crossing && practised_today_ < containers_a_day) {
-        ++practised_today_;
-        for (const char* container : {"水がめ", "ひょうたん水筒", "竹の水筒"}) {
-            if (make(container, raft_materials, crafts).made) {
-                last_look_day_ = -1;  // count again what they hold
-                return true;
-            }
-        }
-        if (obtain("竹の水筒", 0)) return true;
-    }
-    if (water_ < water_for_the_crossing && water_ < room_) {
-        if (water_here && drawn_at_ != h_.clock()) {
-            drawn_at_ = h_.clock();
-            if (h_.draw_water()) return true;
-        }
-        for (const auto& [x, y] : water_cells_) {
-            if (go_to_cell(x, y)) return true;
-        }
-    }
-    if (provisions_ < stamina_for_the_crossing && h_.gauge("hp") >= 100 && h_.gauge("water") >= 60) {
-        for (const char* dish : keeping_dishes) {
-            if (cooked_out_.contains(dish)) continue;
-            const Making cooking = make(dish, {}, dishes);
-            if (cooking.made) return true;
-            cooked_out_.insert(dish);
-            // Salt is boiled down from the sea, over a fire.
-            for (const Need& need : cooking.needs) {
-                if (!need.lacking) continue;
-                if (need.label == "塩" && obtain("塩", 0)) return true;
-                if (need.label.find("火") != std::string::npos && obtain("たき火", 0)) return true;
-            }
-        }
-        if (fish()) return true;
-    }
+    count_stock(day);
+    if (make_containers() || fetch_water() || stock_food()) return true;
     if (!stocked_) return false;
     // Well fed for the start, from what would not keep anyway.
     if (h_.gauge("hp") * 10 < most_stamina_ * 8 && h_.eat()) return true;
@@ -618,7 +656,7 @@ bool EscapePlan::act(int day) {
             *out << " " << need.label << "=" << need.held << "/" << need.needed << (need.lacking ? "!" : "");
         *out << "\n";
     }
-    return gather();
+    return gather(day);
 }
 
 }  // namespace playtest

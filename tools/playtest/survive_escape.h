@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -92,7 +93,12 @@ private:
     int last_journey_day_ = -1;
     std::set<std::string> tried_today_;
     std::vector<Need> needs_;
-    int raft_x_ = 0, raft_y_ = 0;  // where she built it, as the map showed her
+    struct Progress {
+        std::string held;
+        int since = 0;  // the day that she last saw it change
+    };
+    std::map<std::string, Progress, std::less<>> progress_;  // by the recipe's lines
+    int raft_x_ = 0, raft_y_ = 0;                            // where she built it, as the map showed her
     bool stocked_ = false;
     int water_ = 0, room_ = 0, provisions_ = 0, most_stamina_ = 0;  // provisions: stamina in lasting food
     std::set<std::string> cooked_out_;           // dishes that she could not cook since she last counted
@@ -109,8 +115,10 @@ private:
     std::vector<int> ticked_rows();
     bool practise();
     bool look_at_raft();
-    bool gather();
-    bool fish();
+    bool gather_one(const Need& need);
+    bool stalled(const Need& need, int day);
+    bool gather(int day);
+    bool fish(bool for_the_sail);
     bool go_to(const std::vector<int>& terrains);
     bool go_to_cell(int x, int y);
     bool explore();
@@ -121,6 +129,10 @@ private:
     std::optional<std::pair<int, int>> where_am_i();
     bool water_at_hand();
     int most_stamina();
+    void count_stock(int day);
+    bool make_containers();
+    bool fetch_water();
+    bool stock_food();
     bool prepare_voyage(int day);
     bool set_out();
     void note(const std::string& line);
