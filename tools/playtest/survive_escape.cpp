@@ -341,6 +341,15 @@ bool EscapePlan::fish(bool for_the_sail) {
     return make("枝の釣り竿", raft_materials, crafts).made || explore();
 }
 
+// Twists rope or makes the axe from what she carries, wherever she stands: no walk is needed for it.
+bool EscapePlan::make_at_hand(const std::vector<Need>& lacking) {
+    for (const Need& need : lacking) {
+        if (need.label == "縄" && make("縄", {}, crafts).made) return true;
+        if (need.label.find("斧") != std::string::npos && make("石の斧", {}, crafts).made) return true;
+    }
+    return false;
+}
+
 // A step towards one thing that the raft lacks: false when there is none to take for it now.
 bool EscapePlan::gather_one(const Need& need) {
     if (need.label == "丈夫な帆布") return fish(true);
@@ -375,6 +384,7 @@ bool EscapePlan::gather(int day) {
         for (const Need& need : waiting) progress_[need.label] = {need.held, day};
         materials = waiting;
     }
+    if (make_at_hand(materials) || make_at_hand(waiting)) return true;
     for (const Need& need : materials) {
         if (gather_one(need)) return true;
     }

@@ -115,6 +115,7 @@ private:
     std::vector<int> ticked_rows();
     bool practise();
     bool look_at_raft();
+    bool make_at_hand(const std::vector<Need>& lacking);
     bool gather_one(const Need& need);
     bool stalled(const Need& need, int day);
     bool gather(int day);
