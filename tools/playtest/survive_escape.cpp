@@ -421,15 +421,13 @@ std::pair<int, int> EscapePlan::water_carried() {
 }
 
 // The stamina in the food that she carries that keeps for the crossing, from the two lists of food and
-// what each food has given her when she ate it. At sea she eats 50 points a day while the rest keeps
-// rotting. The rows show how long each food keeps when fresh and how many are about to go off: she
-// leaves out the latter and counts the rest, the shortest-lived first, only while she could eat it
-// before that many days.
-int EscapePlan::lasting_food() {
-    struct Stock {
-        int keeps = 0, count = 0, each = 0;
-    };
-    std::vector<Stock> stock;
+// what each food has given her when she ate it. At sea she eats the oldest first, 50 points a day, while
+// the rest keeps rotting. The rows show how long each food keeps when fresh and how many are about to go
+// off, not how old each one is, so she remembers from one count to the next when each food's count rose:
+// what was there when she first counted she reckons half gone, and she leaves out what is about to go
+// off. She counts each while she would reach it before it rots.
+int EscapePlan::lasting_food(int day) {
+    std::vector<Provision> provisions;
     for (const char* shelf : {"win_main.mc_eat.btn_1", "win_main.mc_eat.btn_2"}) {
         if (!h_.tap(base::cat(bar, "btn_3")) || !h_.tap(shelf)) {
             h_.come_back();
@@ -443,28 +441,64 @@ int EscapePlan::lasting_food() {
                 if (open == std::string::npos) continue;
                 const std::string explain = h_.text(line + ".tf_explain");
                 const int keeps = number_in(explain).value_or(0);
+                if (keeps < lasting_days) continue;
                 // "*期限切れ間近：2": those are about to go off.
                 const auto near = explain.find("間近");
                 const int going_off =
                     near == std::string::npos ? 0 : number_in(explain.substr(near)).value_or(0);
-                if (keeps < lasting_days) continue;
                 std::string_view food = std::string_view(name).substr(0, open);
                 if (food.starts_with("■ ")) food.remove_prefix(std::string_view("■ ").size());
                 const int each = h_.stamina_of(std::string(food));
-                stock.push_back({keeps, number_in(name.substr(open)).value_or(0) - going_off,
-                                 each < 0 ? untasted_stamina : each});
+                provisions.push_back({std::string(food), keeps, number_in(name.substr(open)).value_or(0),
+                                      going_off, each < 0 ? untasted_stamina : each});
             }
             if (!h_.tap("win_main.mc_common.btn_right2")) break;
         }
         h_.come_back();
     }
-    std::ranges::sort(stock, std::less{}, &Stock::keeps);
-    int stamina = 0;
-    for (const Stock& food : stock) {
-        for (int unit = 0; unit < food.count && stamina / daily_ration < food.keeps - 1; ++unit)
-            stamina += food.each;
+    return stamina_at_sea(provisions, day);
+}
+
+// Brings what she remembers of each food's age up to its count, and reckons the days at sea that the
+// food would feed her, eaten oldest first.
+int EscapePlan::stamina_at_sea(const std::vector<Provision>& provisions, int day) {
+    struct Unit {
+        int since = 0, left = 0, each = 0;
+    };
+    std::vector<Unit> units;
+    for (const Provision& food : provisions) {
+        std::deque<Batch>& batches = batches_[food.name];
+        int remembered = 0;
+        for (const Batch& batch : batches) remembered += batch.count;
+        if (food.count > remembered) batches.push_back({day, food.count - remembered, counted_before_});
+        for (int gone = remembered - food.count; gone > 0 && !batches.empty();) {
+            const int taken = std::min(gone, batches.front().count);
+            batches.front().count -= taken;
+            gone -= taken;
+            if (batches.front().count == 0) batches.pop_front();
+        }
+        int skipped = food.going_off;
+        for (const Batch& batch : batches) {
+            const int fresh_for = batch.known_age ? food.keeps : food.keeps / 2;
+            for (int unit = 0; unit < batch.count; ++unit) {
+                if (skipped > 0) {
+                    --skipped;
+                    continue;
+                }
+                units.push_back({batch.since, fresh_for - (day - batch.since), food.each});
+            }
+        }
     }
-    return stamina;
+    counted_before_ = true;
+    std::ranges::stable_sort(units, std::less{}, &Unit::since);
+    int days_fed = 0, carried = 0;
+    for (const Unit& unit : units) {
+        if (unit.left - 1 <= days_fed) continue;
+        carried += unit.each;
+        days_fed += carried / daily_ration;
+        carried %= daily_ration;
+    }
+    return days_fed * daily_ration + carried;
 }
 
 bool EscapePlan::may_set_out() {
@@ -512,7 +546,7 @@ void EscapePlan::count_stock(int day) {
     if (last_look_day_ == day && !filling) return;
     last_look_day_ = day;
     std::tie(water_, room_) = water_carried();
-    provisions_ = lasting_food();
+    provisions_ = lasting_food(day);
     cooked_out_.clear();
     most_stamina_ = most_stamina();
     stocked_ = water_ >= water_for_the_crossing && provisions_ >= stamina_for_the_crossing &&
@@ -580,7 +614,7 @@ bool EscapePlan::prepare_voyage(int day) {
     if (go_to_cell(raft_x_, raft_y_)) return true;
     // She may have eaten or drunk some of it since she counted: once more before she pushes off.
     std::tie(water_, room_) = water_carried();
-    provisions_ = lasting_food();
+    provisions_ = lasting_food(day);
     stocked_ = water_ >= water_for_the_crossing && provisions_ >= stamina_for_the_crossing;
     if (!stocked_) {
         note(base::cat("short at the raft: water ", water_, ", lasting food for ", provisions_, " stamina"));

@@ -4,6 +4,7 @@
 // Like the rest of the player, it reads only the screen and acts only by taps.
 #pragma once
 
+#include <deque>
 #include <initializer_list>
 #include <iosfwd>
 #include <map>
@@ -98,7 +99,13 @@ private:
         int since = 0;  // the day that she last saw it change
     };
     std::map<std::string, Progress, std::less<>> progress_;  // by the recipe's lines
-    int raft_x_ = 0, raft_y_ = 0;                            // where she built it, as the map showed her
+    struct Batch {
+        int since = 0, count = 0;
+        bool known_age = false;  // false for what she held when she first counted
+    };
+    std::map<std::string, std::deque<Batch>, std::less<>> batches_;  // each food's, oldest first
+    bool counted_before_ = false;
+    int raft_x_ = 0, raft_y_ = 0;  // where she built it, as the map showed her
     bool stocked_ = false;
     int water_ = 0, room_ = 0, provisions_ = 0, most_stamina_ = 0;  // provisions: stamina in lasting food
     std::set<std::string> cooked_out_;           // dishes that she could not cook since she last counted
@@ -126,7 +133,12 @@ private:
     void leave_map();
     std::string terrain_here();
     std::pair<int, int> water_carried();
-    int lasting_food();
+    struct Provision {
+        std::string name;
+        int keeps = 0, count = 0, going_off = 0, each = 0;
+    };
+    int lasting_food(int day);
+    int stamina_at_sea(const std::vector<Provision>& provisions, int day);
     std::optional<std::pair<int, int>> where_am_i();
     bool water_at_hand();
     int most_stamina();
