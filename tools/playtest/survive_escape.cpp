@@ -459,34 +459,35 @@ int EscapePlan::lasting_food(int day) {
     return stamina_at_sea(provisions, day);
 }
 
-// Brings what she remembers of each food's age up to its count, and reckons the days at sea that the
-// food would feed her, eaten oldest first.
+// Brings what she remembers of a food's age up to its count: what came since she last counted came
+// today, and what went was the oldest, since the oldest is eaten first and goes off first.
+std::deque<EscapePlan::Batch>& EscapePlan::remember_age(const Provision& food, int day) {
+    std::deque<Batch>& batches = batches_[food.name];
+    int remembered = 0;
+    for (const Batch& batch : batches) remembered += batch.count;
+    if (food.count > remembered) batches.push_back({day, food.count - remembered, counted_before_});
+    for (int gone = remembered - food.count; gone > 0 && !batches.empty();) {
+        const int taken = std::min(gone, batches.front().count);
+        batches.front().count -= taken;
+        gone -= taken;
+        if (batches.front().count == 0) batches.pop_front();
+    }
+    return batches;
+}
+
+// The stamina that the food would give her at sea, eaten oldest first, leaving out what would rot first.
 int EscapePlan::stamina_at_sea(const std::vector<Provision>& provisions, int day) {
     struct Unit {
         int since = 0, left = 0, each = 0;
     };
     std::vector<Unit> units;
     for (const Provision& food : provisions) {
-        std::deque<Batch>& batches = batches_[food.name];
-        int remembered = 0;
-        for (const Batch& batch : batches) remembered += batch.count;
-        if (food.count > remembered) batches.push_back({day, food.count - remembered, counted_before_});
-        for (int gone = remembered - food.count; gone > 0 && !batches.empty();) {
-            const int taken = std::min(gone, batches.front().count);
-            batches.front().count -= taken;
-            gone -= taken;
-            if (batches.front().count == 0) batches.pop_front();
-        }
-        int skipped = food.going_off;
-        for (const Batch& batch : batches) {
+        int skipped = food.going_off;  // the oldest
+        for (const Batch& batch : remember_age(food, day)) {
             const int fresh_for = batch.known_age ? food.keeps : food.keeps / 2;
-            for (int unit = 0; unit < batch.count; ++unit) {
-                if (skipped > 0) {
-                    --skipped;
-                    continue;
-                }
+            for (int unit = skipped; unit < batch.count; ++unit)
                 units.push_back({batch.since, fresh_for - (day - batch.since), food.each});
-            }
+            skipped = std::max(0, skipped - batch.count);
         }
     }
     counted_before_ = true;

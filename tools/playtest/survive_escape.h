@@ -138,6 +138,7 @@ private:
         int keeps = 0, count = 0, going_off = 0, each = 0;
     };
     int lasting_food(int day);
+    std::deque<Batch>& remember_age(const Provision& food, int day);
     int stamina_at_sea(const std::vector<Provision>& provisions, int day);
     std::optional<std::pair<int, int>> where_am_i();
     bool water_at_hand();
