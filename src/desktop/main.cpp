@@ -59,6 +59,8 @@ int play(const Installation& installation) {
     Music music;
     ClipAds ads(stage, time);
     Shell shell(folder, time);
+    shell.keeping([&] { window.let_go(); });
+    shell.keeping([&] { text_layout.let_go(); });
 
     GameRoot g(stage, {time, random, database, key_store, http, music, ads, shell, installation.settings()});
     time.after(0, [&] { core::start_up(g); });

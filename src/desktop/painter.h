@@ -60,6 +60,8 @@ public:
     QImage coverage(const PaintedText& text, const QRect& area);
 
     Pictures& pictures() { return pictures_; }
+    // Forgets the kept strokes. The pictures stay: the title shows them again at once.
+    void let_go() { strokes_.clear(); }
 
 private:
     struct Look;

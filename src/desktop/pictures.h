@@ -49,6 +49,8 @@ public:
     static void add(QByteArray& key, double value);
     static void add(QByteArray& key, const std::string& text);
 
+    void clear() { rasters_.clear(); }
+
 private:
     QCache<QByteArray, QImage> rasters_;
 };

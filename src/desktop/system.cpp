@@ -1,5 +1,6 @@
 #include "desktop/system.h"
 
+#include <malloc.h>
 #include <sys/eventfd.h>
 #include <sys/random.h>
 
@@ -32,6 +33,12 @@ void Shell::open_web_page(std::string_view url) {
 
 void Shell::quit() {
     QCoreApplication::exit();
+}
+
+void Shell::between_runs() {
+    for (const auto& let_go : let_go_) let_go();
+    // Memory that the allocator holds free goes back to the system, rather than waiting for the next run.
+    ::malloc_trim(0);
 }
 
 void quit_on_signals() {

@@ -1,7 +1,9 @@
 // The small services of the desktop: chance, the browser and quitting.
 #pragma once
 
+#include <functional>
 #include <random>
+#include <vector>
 
 #include "desktop/data_folder.h"
 #include "platform/random.h"
@@ -30,9 +32,15 @@ public:
     void open_web_page(std::string_view url) override;
     void quit() override;
 
+    // Lets go of what was kept for the run's screens, then gives the heap's free pages back.
+    void between_runs() override;
+    // What keeps something for the screens: it is called on to let go of it between runs.
+    void keeping(std::function<void()> let_go) { let_go_.push_back(std::move(let_go)); }
+
 private:
     const DataFolder& folder_;
     platform::Timers& timers_;
+    std::vector<std::function<void()>> let_go_;
 };
 
 // Makes SIGTERM and SIGINT leave the event loop, like closing the window.

@@ -1,8 +1,12 @@
 #include "desktop/text_layout.h"
 
+#include <sys/mman.h>
+
 #include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "base/number.h"
 
@@ -42,6 +46,25 @@ ShapedText shape_at(double size, const std::string& text, const TextStyle& style
     shaped.block_height = shaped.extent.lines * pitch;
     shaped.runs = layout.glyphRuns();
     return shaped;
+}
+
+// The font engine reads a font file through a mapping of its own, so its pages stay counted as this
+// process's memory once a glyph has been read from them. They are only ever read: dropping them costs
+// reading them again from the file, when a glyph that they hold is shaped anew.
+void drop_pages_of_font_files() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream fields(line);
+        std::string range, permissions, offset, device, inode, path;
+        fields >> range >> permissions >> offset >> device >> inode >> path;
+        const bool font = path.ends_with(".ttf") || path.ends_with(".otf") || path.ends_with(".ttc");
+        if (!font || permissions.starts_with("rw")) continue;
+        const auto dash = range.find('-');
+        if (dash == std::string::npos) continue;
+        const std::uintptr_t from = std::stoull(range.substr(0, dash), nullptr, 16);
+        const std::uintptr_t to = std::stoull(range.substr(dash + 1), nullptr, 16);
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    }
 }
 
 }  // namespace
@@ -96,6 +119,15 @@ std::shared_ptr<const ShapedText> TextLayout::shape(const std::string& text, con
     recent_.push_front({key, std::make_shared<const ShapedText>(std::move(shaped))});
     places_.emplace(std::move(key), recent_.begin());
     return recent_.front().shaped;
+}
+
+void TextLayout::let_go() {
+    places_.clear();
+    recent_.clear();
+    // Each size of each font keeps an image of every glyph it has drawn; a new cache starts with none.
+    // Texts still shown keep their own fonts until they are replaced.
+    QFont::cleanup();
+    drop_pages_of_font_files();
 }
 
 }  // namespace desktop

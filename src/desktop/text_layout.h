@@ -38,6 +38,10 @@ public:
     std::shared_ptr<const ShapedText> shape(const std::string& text, const stage::TextStyle& style,
                                             const stage::Rect& field);
 
+    // Forgets the shaped texts, the fonts' images of their glyphs and the pages of the font files that
+    // were read for them. What is shown next is shaped again from the files.
+    void let_go();
+
 private:
     using Key = std::tuple<std::string, std::array<double, 8>>;
     struct Kept {

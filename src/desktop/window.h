@@ -17,6 +17,9 @@ public:
     Window(stage::Stage& stage, TextLayout& text_layout, RealTime& time);
     ~Window() override;
 
+    // Forgets what the painter kept for the screens of a run.
+    void let_go() { painter_.let_go(); }
+
 private:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

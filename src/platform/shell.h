@@ -15,6 +15,10 @@ public:
 
     // Ends the application once pending database writes are done.
     virtual void quit() = 0;
+
+    // A run is over and the title is back. The screens of the next run will be new ones, so what was
+    // kept to paint this one may go.
+    virtual void between_runs() = 0;
 };
 
 }  // namespace platform

@@ -70,6 +70,30 @@ TEST_F(Painting, OnlyWhatChangedIsRepainted) {
     EXPECT_EQ(pixels_apart(frame, painter.photograph(g.stage, scale)), 0);
 }
 
+// Between runs the texts, the fonts' glyphs and the kept strokes go. A frame painted before still
+// repaints where it changes, now with texts shaped anew, and looks as it did.
+TEST_F(Painting, WhatWasKeptGoesBetweenRunsAndTheScreenLooksTheSame) {
+    settle();
+    painter.update(frame, scale, g.stage);
+    const QImage before = painter.photograph(g.stage, scale);
+    auto& layout = dynamic_cast<desktop::TextLayout&>(g.stage.measurer());
+    const auto shaped = layout.shape("体力", {}, {0, 0, 200, 40});
+    ASSERT_EQ(layout.shape("体力", {}, {0, 0, 200, 40}), shaped);
+
+    shell.keeping([this] { painter.let_go(); });
+    g.platform.shell.between_runs();
+    EXPECT_NE(layout.shape("体力", {}, {0, 0, 200, 40}), shaped);
+
+    const stage::Element& button = element("win_main.mc_cmdbtn1.btn_1");
+    const stage::Point centre = button.to_stage(button.bounds().centre());
+    g.stage.press(centre);
+    painter.update(frame, scale, g.stage);
+    EXPECT_EQ(pixels_apart(frame, painter.photograph(g.stage, scale)), 0) << "pressed";
+    g.stage.release({-100, -100});  // off the stage: nothing is tapped
+    painter.update(frame, scale, g.stage);
+    EXPECT_EQ(pixels_apart(frame, before), 0) << "let go";
+}
+
 // A frame leaves out what opaque panels cover whole, and only that: what shows past a rounded corner,
 // past the panel's edge or its clip, or through glass or a fading panel is drawn as in a photograph.
 TEST(Covering, WhatAnOpaquePanelCoversIsLeftOutAndNothingElse) {

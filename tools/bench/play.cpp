@@ -208,6 +208,7 @@ void memory_over_runs(benchmark::State& state) {
         playtest::Driver driver;
         desktop::Painter painter(dynamic_cast<desktop::TextLayout&>(driver.g.stage.measurer()),
                                  bundled::pictures());
+        driver.shell.keeping([&painter] { painter.let_go(); });
         playtest::reach_title(driver);
         const int runs = std::getenv("RUNS") ? std::atoi(std::getenv("RUNS")) : 100;
         for (int run = 0; run < runs; ++run) {
@@ -235,9 +236,11 @@ void memory_over_runs(benchmark::State& state) {
                     state.SkipWithError(("stuck after a run ends, at " + base::join(targets, " ")).c_str());
                     return;
                 }
+                const auto t0 = std::chrono::steady_clock::now();
                 driver.tap(*next);
                 QPainter device(&image);
                 painter.paint(device, driver.g.stage);
+                if (std::getenv("TIMEIT")) std::fprintf(stderr, "TAP %s %.2f\n", next->c_str(), std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
             }
             // What the driver keeps for tests is not the game's.
             driver.transcript.clear();

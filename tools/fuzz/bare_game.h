@@ -71,6 +71,7 @@ struct StillShell : platform::Shell {
     void request_storage_permission(std::function<void(bool)>) override {}
     void open_web_page(std::string_view) override {}
     void quit() override {}
+    void between_runs() override {}
 };
 
 class BareGame {

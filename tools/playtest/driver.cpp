@@ -96,6 +96,8 @@ Driver::Driver(const Options& options)
       shell(machine_->shell),
       g(machine_->g),
       message_field_(g.win_main.find("mc_msg.tf_msg")) {
+    shell.keeping([this] { machine_->painter.let_go(); });
+    shell.keeping([this] { machine_->text_layout.let_go(); });
     g.stage.on_change = [this] {
         machine_->frames.wake();
         record_page();

@@ -19,6 +19,7 @@
 #include "game/ui/presentation.h"
 #include "game/ui/sequences.h"
 #include "game/ui/trace.h"
+#include "platform/shell.h"
 
 namespace core {
 namespace {
@@ -182,6 +183,7 @@ void init(GameRoot& g, InitStatus init実行ステータス) {
     } else {
         trace(g, {"11b"});
         g.win_title.show();
+        g.platform.shell.between_runs();
     }
     trace(g, {"endof_func_init"});
 }
