@@ -236,11 +236,9 @@ void memory_over_runs(benchmark::State& state) {
                     state.SkipWithError(("stuck after a run ends, at " + base::join(targets, " ")).c_str());
                     return;
                 }
-                const auto t0 = std::chrono::steady_clock::now();
                 driver.tap(*next);
                 QPainter device(&image);
                 painter.paint(device, driver.g.stage);
-                if (std::getenv("TIMEIT")) std::fprintf(stderr, "TAP %s %.2f\n", next->c_str(), std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
             }
             // What the driver keeps for tests is not the game's.
             driver.transcript.clear();
