@@ -349,7 +349,7 @@ void Painter::paint(const Drawn& drawn, const std::vector<Pixels>& region) {
         } else if (item.kind == Element::Kind::picture) {
             const int pixel_width = base::round_int(box.width * std::hypot(to.a, to.b));
             const int pixel_height = base::round_int(box.height * std::hypot(to.c, to.d));
-            if (pixel_width <= 0 || pixel_height <= 0) continue;
+            if (item.picture.empty() || pixel_width <= 0 || pixel_height <= 0) continue;
             // Laid on whole device pixels, the picture is copied instead of resampled: sharp and quick.
             const bool straight = to.b == 0 && to.c == 0 && to.a > 0 && to.d > 0;
             const stage::Point corner = to.map({box.x, box.y});

@@ -15,7 +15,7 @@ var Module = {
   printErr: (text) => console.error(text),
 };
 
-const Shiokaze = (() => {
+var Shiokaze = (() => {
   const stageWidth = 410;
   const stageHeight = 730;
   const canvasElement = document.getElementById("stage");
@@ -106,6 +106,7 @@ const Shiokaze = (() => {
 
     end() {
       context.restore();
+      ++api.paints;
     },
 
     shape(look, form, x, y, width, height, radius, fill, fillBottom, stroke, strokeWidth, dash, points) {
@@ -456,11 +457,16 @@ const Shiokaze = (() => {
   document.getElementById("again").addEventListener("click", () => location.reload());
   document.getElementById("restart").addEventListener("click", () => location.reload());
 
-  return {
+  const api = {
     canvas,
     editor,
     music,
     advance,
+    // How many frames have been painted, and where a point of the stage is on the page: for tests.
+    paints: 0,
+    onPage(x, y) {
+      return [place.left + x * place.scale, place.top + y * place.scale];
+    },
 
     // The game's server is the one that serves the page.
     server_url() {
@@ -521,4 +527,5 @@ const Shiokaze = (() => {
       showInstead("fault");
     },
   };
+  return api;
 })();
