@@ -3,7 +3,8 @@
 //
 //   node tools/page/look.mjs URL STEP...
 //
-// Steps: `tap:X,Y` (in stage units), `type:TEXT` (into the input that is open), `back`, `wait:MS`,
+// Steps: `tap:X,Y` (in stage units), `type:TEXT` (into the input that is open), `compose:TEXT` (a word
+// that the input method is composing, not yet chosen), `back`, `wait:MS`,
 // `idle` (until nothing has been painted for a while), `shot:FILE.png`, `reload`.
 import puppeteer from "puppeteer-core";
 
@@ -57,6 +58,11 @@ try {
       await page.touchscreen.tap(pageX, pageY);
     } else if (name === "type") {
       await page.keyboard.sendCharacter(argument);
+    } else if (name === "compose") {
+      const session = await page.createCDPSession();
+      await session.send("Input.imeSetComposition", {
+        text: argument, selectionStart: argument.length, selectionEnd: argument.length,
+      });
     } else if (name === "back") {
       await page.goBack();
     } else if (name === "wait") {
