@@ -5,7 +5,8 @@
 //
 // Steps: `tap:X,Y` (in stage units), `type:TEXT` (into the input that is open), `compose:TEXT` (a word
 // that the input method is composing, not yet chosen), `back`, `wait:MS`,
-// `idle` (until nothing has been painted for a while), `shot:FILE.png`, `reload`.
+// `idle` (until nothing has been painted for a while), `shot:FILE.png`, `reload`, `turn` (the phone
+// on its side, or back), `paints:MS` (prints how many frames were painted in that time).
 import puppeteer from "puppeteer-core";
 
 const [url, ...steps] = process.argv.slice(2);
@@ -72,6 +73,13 @@ try {
     } else if (name === "shot") {
       await page.screenshot({ path: argument });
       console.log(`shot ${argument}`);
+    } else if (name === "turn") {
+      const { width, height } = page.viewport();
+      await page.setViewport({ width: height, height: width, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    } else if (name === "paints") {
+      const before = await page.evaluate(() => Shiokaze.paints);
+      await new Promise((resolve) => setTimeout(resolve, Number(argument)));
+      console.log(`${(await page.evaluate(() => Shiokaze.paints)) - before} frames painted in ${argument} ms`);
     } else if (name === "reload") {
       await load();
     } else {
