@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/bundle.h"
+#include "base/text.h"
 #include "desktop/ads.h"
 #include "desktop/frame_clock.h"
 #include "game/core/game_root.h"
@@ -166,6 +167,36 @@ EMSCRIPTEN_KEEPALIVE void web_resize(int width, int height, double scale) {
 EMSCRIPTEN_KEEPALIVE void web_repaint() {
     page->painter.forget();
     page->request_frame();
+}
+
+// For tests, which tap like a player, through the page: where the element at `path` can be tapped, as
+// "x,y" in stage units, or nothing while it is hidden or covered.
+EMSCRIPTEN_KEEPALIVE const char* web_where(const char* path) {
+    static std::string place;
+    place.clear();
+    const stage::Element* const target = page->stage.root().find(path);
+    if (!target || !target->on_screen()) return place.c_str();
+    const stage::Point centre = target->to_stage(target->bounds().centre());
+    for (const stage::Element* hit = page->stage.hit_test(centre); hit; hit = hit->parent()) {
+        if (hit == target) {
+            place = base::cat(centre.x, ",", centre.y);
+            break;
+        }
+        if (hit == &page->stage.root()) break;
+    }
+    return place.c_str();
+}
+
+// For tests: whether the game waits for a timer, as opposed to only decorating.
+EMSCRIPTEN_KEEPALIVE int web_busy() {
+    return page->time.busy() ? 1 : 0;
+}
+
+// For tests: the text of the element at `path`, or nothing.
+EMSCRIPTEN_KEEPALIVE const char* web_text(const char* path) {
+    const stage::Element* const found = page->stage.root().find(path);
+    static const std::string none;
+    return found ? found->text().c_str() : none.c_str();
 }
 
 }  // extern "C"

@@ -118,7 +118,7 @@ def main():
     else:
         upstream = ("127.0.0.1", free_port())
         server = subprocess.Popen([str(arguments.server_program), "--listen", f"{upstream[0]}:{upstream[1]}",
-                                   "--data-dir", str(arguments.data_dir)])
+                                   "--data-dir", str(arguments.data_dir)], stdout=sys.stderr)
         if not wait_for(*upstream, 10):
             server.terminate()
             sys.exit("serve.py: the game server did not start")
@@ -126,6 +126,7 @@ def main():
     site = arguments.site.resolve()
     web = http.server.ThreadingHTTPServer(("127.0.0.1", arguments.port), handler_for(site, upstream))
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
+    # The address is the first line of the output, for scripts that start this one.
     print(f"http://127.0.0.1:{web.server_address[1]}/", flush=True)
     try:
         web.serve_forever()

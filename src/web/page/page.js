@@ -467,6 +467,19 @@ var Shiokaze = (() => {
     onPage(x, y) {
       return [place.left + x * place.scale, place.top + y * place.scale];
     },
+    // Whether the game waits for a timer of its own.
+    busy() {
+      return Module._web_busy() !== 0;
+    },
+    // The text of the element at `path`.
+    text(path) {
+      return Module.ccall("web_text", "string", ["string"], [path]);
+    },
+    // Where the element at `path` takes a tap, in stage units, or null.
+    where(path) {
+      const found = Module.ccall("web_where", "string", ["string"], [path]);
+      return found ? found.split(",").map(Number) : null;
+    },
 
     // The game's server is the one that serves the page.
     server_url() {

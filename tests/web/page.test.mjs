@@ -1,0 +1,110 @@
+// The web build in a phone-sized headless Chromium, played by taps through the page, as a player would:
+// the launch, the title, the wizard with a name typed through the input, a run, the back key; and the
+// screens compared with the desktop's photographs of the same state.
+//
+//   node --test tests/web/page.test.mjs
+//
+// WEB_SITE, SHIOKAZE_SERVER and PLAYTEST name the web build, the game server and the desktop's test
+// driver, by default those of build/.
+import assert from "node:assert/strict";
+import { spawn, execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import { createInterface } from "node:readline";
+import { fileURLToPath } from "node:url";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const { openPhone, difference, wait } = await import(path.join(root, "tools/page/phone.mjs"));
+const site = process.env.WEB_SITE ?? path.join(root, "build/web");
+const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
+const playtest = process.env.PLAYTEST ?? path.join(root, "build/playtest");
+
+// What a photograph of the web build may differ by from the desktop's, from 0 to 255: the two draw
+// the same shapes, pictures and glyphs, each with its own antialiasing. A text or a button left out,
+// or a panel shifted by a few units, goes past it.
+const most = { mean: 4, worstBlock: 40 };
+
+const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-page-"));
+let serving;
+let phone;
+
+// The desktop's photograph of the state that a playtest script reaches, as a data URL.
+function desktopPhotograph(name, script) {
+  const file = path.join(scratch, `${name}.png`);
+  execFileSync(playtest, ["--seed", "1", "--data-dir", path.join(scratch, `desktop-${name}`), "script", "-"], {
+    input: `${script}\nshot ${file} 2\n`,
+  });
+  return `data:image/png;base64,${readFileSync(file).toString("base64")}`;
+}
+
+async function expectLike(name, script, ignored = []) {
+  await phone.idle();
+  const measured = await difference(phone, await phone.stage(), desktopPhotograph(name, script), ignored);
+  console.log(`${name} differs from the desktop's by ${JSON.stringify(measured)}`);
+  assert.ok(measured.mean <= most.mean && measured.worstBlock <= most.worstBlock,
+            `${name} differs from the desktop's: ${JSON.stringify(measured)}`);
+}
+
+async function reachTitle() {
+  while (!(await phone.canTap("win_title.mc_title.btn_start"))) {
+    await phone.tapOn("win_dialog.btn_decide", { within: 20000 });
+    await wait(300);
+  }
+}
+
+before(async () => {
+  const serve = path.join(root, "tools/page/serve.py");
+  serving = spawn("python3", [serve, "--port", "0", "--site", site, "--server-program", server,
+                              "--data-dir", path.join(scratch, "server")],
+                  { env: { ...process.env, SERVE_QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
+  const [url] = await new Promise((resolve) => createInterface({ input: serving.stdout }).once("line", (line) => resolve([line])));
+  phone = await openPhone(url);
+  await phone.load();
+});
+
+after(async () => {
+  await phone?.close();
+  serving?.kill("SIGTERM");
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+test("a first launch reaches the title by taps, as the desktop shows it, and then rests", async () => {
+  await reachTitle();
+  await expectLike("title", "title");
+  const painted = await phone.paints();
+  await wait(1500);
+  assert.equal(await phone.paints(), painted, "frames were painted while nothing moved");
+});
+
+test("the back key asks whether to quit, in the dialog that the desktop shows", async () => {
+  await phone.back();
+  // The tape on the dialog lies as chance places it.
+  await expectLike("quit", "title\nkey back\nsettle", [{ x: 140, y: 150, width: 110, height: 80 }]);
+  await phone.tapOn("win_critical_dialog.mc_cri_dialog.btn_cancel");
+});
+
+test("the wizard takes a name typed through the input, and the run starts", async () => {
+  await phone.tapOn("win_title.mc_title.btn_start");
+  await phone.tapOn("win_title.mc_d1.tf_mei");
+  await phone.compose("ひなた");
+  await phone.type("ひなた");
+  await phone.tapOn("win_title.btn_next");
+  assert.match(await phone.text("win_title.mc_d1.tf_mei"), /ひなた$/);
+  for (let page = 0; page < 2; ++page) await phone.tapOn("win_title.btn_next");
+  // Through the opening's messages, to the command bar.
+  while (!(await phone.canTap("win_main.mc_cmdbtn1.btn_1"))) {
+    (await phone.canTap("win_dialog.btn_decide")) ? await phone.tapOn("win_dialog.btn_decide")
+                                                  : await phone.tapOn("win_main.btn_msg_next", { within: 20000 });
+    await wait(200);
+  }
+});
+
+test("a quit leaves a page to play again from", async () => {
+  await phone.back();
+  await phone.tapOn("win_critical_dialog.mc_cri_dialog.btn_decide");
+  await phone.page.waitForFunction(() => getComputedStyle(document.getElementById("closed")).display !== "none");
+  await Promise.all([phone.page.waitForNavigation(), phone.page.click("#again")]);
+  await phone.page.waitForFunction(() => window.Shiokaze?.paints > 0, { timeout: 30000 });
+});
