@@ -1,7 +1,14 @@
 // A phone-sized headless Chromium (Debian's, never one of its own) on the web build, and what scripts
 // and tests do with it: tap in stage units, type, press the back key, wait for the canvas to rest, and
 // photograph the stage.
-import puppeteer from "puppeteer-core";
+import { createRequire } from "node:module";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+// The web build installs the npm packages of tools/web/package.json into its folder.
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const modules = process.env.WEB_NODE_MODULES ?? path.join(root, "build/web-obj/deps/npm");
+const puppeteer = createRequire(path.join(modules, "package.json"))("puppeteer-core");
 
 export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
