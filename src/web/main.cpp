@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/bundle.h"
+#include "base/number.h"
 #include "base/text.h"
 #include "desktop/ads.h"
 #include "desktop/frame_clock.h"
@@ -35,6 +36,8 @@ EM_JS(char*, page_server_url, (), {
     stringToUTF8(url, bytes, size);
     return bytes;
 });
+EM_JS(double, canvas_advance, (int font, const char* character),
+      { return Shiokaze.advance(font, UTF8ToString(character)); });
 EM_JS(void, page_ready, (double background), { Shiokaze.ready(background); });
 EM_JS(void, page_fault, (const char* error), { Shiokaze.fault(UTF8ToString(error)); });
 
@@ -45,6 +48,12 @@ settings::Settings page_settings() {
     std::free(url);
     if (!settings.server_url.ends_with('/')) settings.server_url += '/';
     return settings;
+}
+
+Advances canvas_advances() {
+    return [](stage::TextStyle::Font font, const std::string& character) {
+        return canvas_advance(base::code(font), character.c_str());
+    };
 }
 
 std::uint64_t random_seed() {

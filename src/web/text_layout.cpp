@@ -1,8 +1,7 @@
 #include "web/text_layout.h"
 
-#include <emscripten/emscripten.h>
-
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "base/number.h"
@@ -14,9 +13,6 @@ using stage::TextStyle;
 
 // A bound on the texts kept: twice what the busiest screen and the one before it show.
 constexpr std::size_t texts_kept = 400;
-
-EM_JS(double, canvas_advance, (int font, const char* character),
-      { return Shiokaze.advance(font, UTF8ToString(character)); });
 
 // The characters of a UTF-8 text, each with its bytes.
 std::vector<std::string> characters_of(std::string_view text) {
@@ -60,12 +56,6 @@ bool may_break_between(const std::string& before, const std::string& after) {
 }
 
 }  // namespace
-
-Advances canvas_advances() {
-    return [](TextStyle::Font font, const std::string& character) {
-        return canvas_advance(base::code(font), character.c_str());
-    };
-}
 
 double TextLayout::advance(TextStyle::Font font, const std::string& character) {
     const auto key = std::pair(base::code(font), character);

@@ -2,6 +2,7 @@
 // draws, with the advances of the page's own fonts, so that what is paged is what is seen.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,11 +28,9 @@ struct LaidText {
     std::vector<LaidLine> lines;
 };
 
-// How wide a character is in one of the fonts at 100 pixels. The page measures; tests give their own.
+// How wide a character is in one of the fonts at 100 pixels. The page's canvas measures; tests give their
+// own.
 using Advances = std::function<double(stage::TextStyle::Font font, const std::string& character)>;
-
-// The advances as the page's canvas measures them.
-Advances canvas_advances();
 
 class TextLayout : public stage::TextMeasurer {
 public:
