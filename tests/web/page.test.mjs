@@ -47,6 +47,22 @@ async function expectLike(name, script, ignored = []) {
             `${name} differs from the desktop's: ${JSON.stringify(measured)}`);
 }
 
+// Through the messages and dialogs of a command, to the command bar again; gives the messages read.
+async function untilCommandBar() {
+  const read = [];
+  await wait(300);
+  while (!(await phone.canTap("win_main.mc_cmdbtn1.btn_1"))) {
+    if (await phone.canTap("win_dialog.btn_decide")) {
+      await phone.tapOn("win_dialog.btn_decide");
+    } else {
+      read.push(await phone.text("win_main.mc_msg.tf_msg"));
+      await phone.tapOn("win_main.btn_msg_next", { within: 20000 });
+    }
+    await wait(200);
+  }
+  return read;
+}
+
 async function reachTitle() {
   while (!(await phone.canTap("win_title.mc_title.btn_start"))) {
     await phone.tapOn("win_dialog.btn_decide", { within: 20000 });
@@ -85,7 +101,7 @@ test("the back key asks whether to quit, in the dialog that the desktop shows", 
   await phone.tapOn("win_critical_dialog.mc_cri_dialog.btn_cancel");
 });
 
-test("the wizard takes a name typed through the input, and the run starts", async () => {
+test("the wizard takes a name typed through the input, and a run explores and saves", async () => {
   await phone.tapOn("win_title.mc_title.btn_start");
   await phone.tapOn("win_title.mc_d1.tf_mei");
   await phone.compose("ひなた");
@@ -93,12 +109,16 @@ test("the wizard takes a name typed through the input, and the run starts", asyn
   await phone.tapOn("win_title.btn_next");
   assert.match(await phone.text("win_title.mc_d1.tf_mei"), /ひなた$/);
   for (let page = 0; page < 2; ++page) await phone.tapOn("win_title.btn_next");
-  // Through the opening's messages, to the command bar.
-  while (!(await phone.canTap("win_main.mc_cmdbtn1.btn_1"))) {
-    (await phone.canTap("win_dialog.btn_decide")) ? await phone.tapOn("win_dialog.btn_decide")
-                                                  : await phone.tapOn("win_main.btn_msg_next", { within: 20000 });
-    await wait(200);
-  }
+  await untilCommandBar();
+  const before = await phone.text("win_main.mc_msg.tf_msg");
+  await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
+  const read = await untilCommandBar();
+  const found = [...read, await phone.text("win_main.mc_msg.tf_msg")].filter((message) => message !== before);
+  assert.ok(found.some((message) => message.length > 0), "exploring told nothing");
+  await phone.tapOn("win_main.mc_cmdbtn1.btn_save");
+  await phone.tapOn("win_dialog.btn_1");
+  await untilCommandBar();
+  assert.equal(await phone.page.evaluate(() => getComputedStyle(document.getElementById("fault")).display), "none");
 });
 
 test("a quit leaves a page to play again from", async () => {
