@@ -101,13 +101,20 @@ test("the back key asks whether to quit, in the dialog that the desktop shows", 
   await phone.tapOn("win_critical_dialog.mc_cri_dialog.btn_cancel");
 });
 
-test("the wizard takes a name typed through the input, and a run explores and saves", async () => {
+test("the wizard takes a name typed through the input, as the desktop shows it, and a run explores and saves", async () => {
   await phone.tapOn("win_title.mc_title.btn_start");
+  await phone.tapOn("win_title.mc_d1.tf_sei");
+  await phone.replaceText("森");
   await phone.tapOn("win_title.mc_d1.tf_mei");
+  await phone.replaceText("");
   await phone.compose("ひなた");
   await phone.type("ひなた");
+  // A tap beside the fields closes the input, and the field shows what it took.
+  await phone.tap(205, 200);
+  assert.equal(await phone.text("win_title.mc_d1.tf_mei"), "ひなた");
+  await expectLike("wizard", "title\ntap win_title.mc_title.btn_start\ntype win_title.mc_d1.tf_sei 森\n" +
+                             "type win_title.mc_d1.tf_mei ひなた\nsettle");
   await phone.tapOn("win_title.btn_next");
-  assert.match(await phone.text("win_title.mc_d1.tf_mei"), /ひなた$/);
   for (let page = 0; page < 2; ++page) await phone.tapOn("win_title.btn_next");
   await untilCommandBar();
   const before = await phone.text("win_main.mc_msg.tf_msg");

@@ -87,6 +87,14 @@ export class Phone {
     return this.page.evaluate((path) => Shiokaze.text(path), path);
   }
 
+  // Replaces the text of the input that is open, as a player would by selecting it all and typing.
+  async replaceText(text) {
+    await this.page.keyboard.down("Control");
+    await this.page.keyboard.press("KeyA");
+    await this.page.keyboard.up("Control");
+    await this.type(text);
+  }
+
   // What an input method sends once a word is chosen, and what it shows while it is being composed.
   type(text) {
     return this.page.keyboard.sendCharacter(text);
