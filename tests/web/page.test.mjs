@@ -70,12 +70,17 @@ async function reachTitle() {
   }
 }
 
+// Serves the web build with the arguments of tools/page/serve.py, and gives the process and its address.
+async function serve(...options) {
+  const serving = spawn("python3", [path.join(root, "tools/page/serve.py"), "--port", "0", "--site", site, ...options],
+                        { env: { ...process.env, SERVE_QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
+  const url = await new Promise((resolve) => createInterface({ input: serving.stdout }).once("line", resolve));
+  return [serving, url];
+}
+
 before(async () => {
-  const serve = path.join(root, "tools/page/serve.py");
-  serving = spawn("python3", [serve, "--port", "0", "--site", site, "--server-program", server,
-                              "--data-dir", path.join(scratch, "server")],
-                  { env: { ...process.env, SERVE_QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
-  const [url] = await new Promise((resolve) => createInterface({ input: serving.stdout }).once("line", (line) => resolve([line])));
+  let url;
+  [serving, url] = await serve("--server-program", server, "--data-dir", path.join(scratch, "server"));
   phone = await openPhone(url);
   await phone.load();
 });
@@ -134,4 +139,18 @@ test("a quit leaves a page to play again from", async () => {
   await phone.page.waitForFunction(() => getComputedStyle(document.getElementById("closed")).display !== "none");
   await Promise.all([phone.page.waitForNavigation(), phone.page.click("#again")]);
   await phone.page.waitForFunction(() => window.Shiokaze?.paints > 0, { timeout: 30000 });
+});
+
+test("a server that does not answer gives the dialog that says so", async () => {
+  // Nothing listens on the port of discard.
+  const [unanswered, url] = await serve("--upstream", "127.0.0.1:9");
+  const alone = await openPhone(url);
+  try {
+    await alone.load();
+    while (!(await alone.canTap("win_dialog.btn_decide"))) await wait(100);
+    assert.match(await alone.text("win_dialog.tf_mes"), /通信障害/);
+  } finally {
+    await alone.close();
+    unanswered.kill("SIGTERM");
+  }
 });
