@@ -141,6 +141,29 @@ test("a quit leaves a page to play again from", async () => {
   await phone.page.waitForFunction(() => window.Shiokaze?.paints > 0, { timeout: 30000 });
 });
 
+test("while the page is hidden the game's timers stand still, and they go on when it is seen again", async () => {
+  const [own, url] = await serve("--server-program", server, "--data-dir", path.join(scratch, "hidden"));
+  const alone = await openPhone(url);
+  const paintsIn = async (milliseconds) => {
+    const before = await alone.paints();
+    await wait(milliseconds);
+    return (await alone.paints()) - before;
+  };
+  try {
+    // The opening moves on by its timers, frame after frame.
+    await alone.load();
+    assert.ok((await paintsIn(1000)) > 0, "the opening does not move");
+    await alone.setVisible(false);
+    await wait(100);
+    assert.equal(await paintsIn(1500), 0, "the game went on while hidden");
+    await alone.setVisible(true);
+    assert.ok((await paintsIn(1000)) > 0, "the opening did not go on");
+  } finally {
+    await alone.close();
+    own.kill("SIGTERM");
+  }
+});
+
 test("a server that does not answer gives the dialog that says so", async () => {
   // Nothing listens on the port of discard.
   const [unanswered, url] = await serve("--upstream", "127.0.0.1:9");

@@ -104,6 +104,14 @@ export class Phone {
     await session.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
   }
 
+  // As when the phone turns to another app and back: the page says it is hidden, or seen again.
+  setVisible(visible) {
+    return this.page.evaluate((state) => {
+      Object.defineProperty(document, "visibilityState", { value: state, configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, visible ? "visible" : "hidden");
+  }
+
   back() {
     return this.page.goBack();
   }
