@@ -85,7 +85,7 @@ void h_loadrankdata(GameRoot& g, const std::vector<base::SqlRow>& rows) {
     std::vector<RankingRow>& own = g.g_rankdata.my;
     own.clear();
     for (const base::SqlRow& row : rows) own.push_back(own_result(row, base::count(own) + 1));
-    std::ranges::stable_sort(own, std::greater{}, &RankingRow::score);
+    base::stable_sort(own, std::greater{}, &RankingRow::score);
 }
 
 }  // namespace
