@@ -14,8 +14,6 @@ import {test} from 'node:test';
 import {MemoryStorage} from './support/memory_storage.mjs';
 
 const createDriver = createRequire(import.meta.url)(process.env.WEB_STORAGE_DRIVER);
-// Handed over, since this compiler's loader would fetch() a path under Node.
-const wasmBinary = readFileSync(process.env.WEB_STORAGE_DRIVER.replace(/\.js$/, '.wasm'));
 const desktopFile = process.env.DESKTOP_FILE;
 const killRounds = Number(process.env.KILL_ROUNDS || 12);
 
@@ -36,7 +34,6 @@ async function launch(storage) {
   const answers = new Map();
   let last = 0;
   const module = await createDriver({
-    wasmBinary,
     answer: (id, ok, error, rows) => {
       answers.get(id)({ok, error, rows});
       answers.delete(id);

@@ -19,15 +19,14 @@ struct File {
     bool kept = false;
     // Since the last settle: each chunk as it was before its first change, and the size.
     std::map<int, std::string> before;
-    std::optional<std::int64_t> size_before;
+    std::optional<std::size_t> size_before;
 
-    void touch(std::int64_t from, std::int64_t to) {
+    void touch(std::size_t from, std::size_t to) {
         if (!kept) return;
-        if (!size_before) size_before = std::ssize(bytes);
-        for (std::int64_t index = from / chunk_size; index * chunk_size < to; ++index) {
-            const std::int64_t start = index * chunk_size;
+        if (!size_before) size_before = bytes.size();
+        for (std::size_t start = from / chunk_size * chunk_size; start < to; start += chunk_size) {
             if (start >= *size_before) break;  // new: nothing to put back
-            before.try_emplace(static_cast<int>(index), bytes.substr(start, chunk_size));
+            before.try_emplace(static_cast<int>(start / chunk_size), bytes.substr(start, chunk_size));
         }
     }
 };
@@ -60,28 +59,37 @@ int close_file(sqlite3_file* handle) {
     return SQLITE_OK;
 }
 
+// Files live in memory, which WebAssembly counts in 32 bits.
+std::size_t position(sqlite3_int64 offset) {
+    return static_cast<std::size_t>(offset);
+}
+
 int read_file(sqlite3_file* handle, void* out, int amount, sqlite3_int64 offset) {
     const std::string& bytes = of(handle).bytes;
-    const std::int64_t available = std::clamp<std::int64_t>(std::ssize(bytes) - offset, 0, amount);
-    std::memcpy(out, bytes.data() + std::min<std::int64_t>(offset, std::ssize(bytes)), available);
-    if (available == amount) return SQLITE_OK;
-    std::memset(static_cast<char*>(out) + available, 0, amount - available);
+    const std::size_t from = std::min(position(offset), bytes.size());
+    const std::size_t wanted = static_cast<std::size_t>(amount);
+    const std::size_t available = std::min(bytes.size() - from, wanted);
+    std::memcpy(out, bytes.data() + from, available);
+    if (available == wanted) return SQLITE_OK;
+    std::memset(static_cast<char*>(out) + available, 0, wanted - available);
     return SQLITE_IOERR_SHORT_READ;
 }
 
 int write_file(sqlite3_file* handle, const void* in, int amount, sqlite3_int64 offset) {
     File& file = of(handle);
-    file.touch(offset, offset + amount);
-    if (offset + amount > std::ssize(file.bytes)) file.bytes.resize(offset + amount);
-    std::memcpy(file.bytes.data() + offset, in, amount);
+    const std::size_t from = position(offset);
+    const std::size_t to = from + static_cast<std::size_t>(amount);
+    file.touch(from, to);
+    if (to > file.bytes.size()) file.bytes.resize(to);
+    std::memcpy(file.bytes.data() + from, in, static_cast<std::size_t>(amount));
     return SQLITE_OK;
 }
 
 int truncate_file(sqlite3_file* handle, sqlite3_int64 size) {
     File& file = of(handle);
-    if (size >= std::ssize(file.bytes)) return SQLITE_OK;
-    file.touch(size, std::ssize(file.bytes));
-    file.bytes.resize(size);
+    if (position(size) >= file.bytes.size()) return SQLITE_OK;
+    file.touch(position(size), file.bytes.size());
+    file.bytes.resize(position(size));
     return SQLITE_OK;
 }
 
@@ -91,7 +99,7 @@ int sync_file(sqlite3_file*, int) {
 }
 
 int file_size(sqlite3_file* handle, sqlite3_int64* size) {
-    *size = std::ssize(of(handle).bytes);
+    *size = static_cast<sqlite3_int64>(of(handle).bytes.size());
     return SQLITE_OK;
 }
 
@@ -218,19 +226,22 @@ bool changed(const std::string& name) {
 Changes changes(const std::string& name) {
     const Shared file = find(name);
     if (!file) return {};
-    Changes out{.size = std::ssize(file->bytes)};
-    std::vector<int> indices;
-    for (const auto& [index, bytes] : file->before) indices.push_back(index);
+    const std::size_t size = file->bytes.size();
+    std::vector<std::size_t> starts;
+    for (const auto& [index, bytes] : file->before)
+        starts.push_back(static_cast<std::size_t>(index) * chunk_size);
     // Chunks past the old end were not there before, so they are not in `before`.
-    const std::int64_t old_end = file->size_before.value_or(out.size);
-    for (std::int64_t start = (old_end / chunk_size) * chunk_size; start < out.size; start += chunk_size) {
-        indices.push_back(static_cast<int>(start / chunk_size));
+    const std::size_t old_end = file->size_before.value_or(size);
+    for (std::size_t start = old_end / chunk_size * chunk_size; start < size; start += chunk_size) {
+        starts.push_back(start);
     }
-    std::sort(indices.begin(), indices.end());
-    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-    for (const int index : indices) {
-        const std::int64_t start = std::int64_t{index} * chunk_size;
-        if (start < out.size) out.chunks.push_back({index, file->bytes.substr(start, chunk_size)});
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    Changes out{.size = static_cast<std::int64_t>(size)};
+    for (const std::size_t start : starts) {
+        if (start < size)
+            out.chunks.push_back(
+                {static_cast<int>(start / chunk_size), file->bytes.substr(start, chunk_size)});
     }
     return out;
 }
@@ -240,8 +251,8 @@ void settle(const std::string& name, bool stored) {
     if (!file || !file->size_before) return;
     if (!stored) {
         for (const auto& [index, bytes] : file->before) {
-            const std::int64_t start = std::int64_t{index} * chunk_size;
-            if (std::ssize(file->bytes) < start + std::ssize(bytes)) file->bytes.resize(start + bytes.size());
+            const std::size_t start = static_cast<std::size_t>(index) * chunk_size;
+            if (file->bytes.size() < start + bytes.size()) file->bytes.resize(start + bytes.size());
             file->bytes.replace(start, bytes.size(), bytes);
         }
         file->bytes.resize(*file->size_before);

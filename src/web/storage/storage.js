@@ -137,7 +137,7 @@ var webStorage = (() => {
     try {
       transaction = writing(['files', 'chunks']);
       const stored = transaction.objectStore('chunks');
-      for (const [index, bytes] of chunks) stored.put(bytes, chunkKey(file, index));
+      chunks.forEach((bytes, index) => stored.put(bytes, chunkKey(file, index)));
       const count = Math.ceil(size / chunkSize);
       const oldCount = Math.ceil((sizes.get(file) || 0) / chunkSize);
       for (let index = count; index < oldCount; ++index) stored.delete(chunkKey(file, index));
