@@ -33,6 +33,7 @@ const index = `<!doctype html><meta charset="utf-8"><script src="${name}.js"></s
     answers.delete(id);
   }}).then((module) => {
     setInterval(() => module._driver_pump(), 1);
+    window.persist = () => module.storage.persist();
     window.call = (name, ...texts) => new Promise((resolve) => {
       answers.set(++last, resolve);
       module.ccall(name, null, ['number', ...texts.map(() => 'string')], [last, ...texts]);
@@ -121,6 +122,7 @@ test('a reload finds the key and the save, and the key cannot be read back', asy
       };
     }));
     assert.deepEqual(wrapping, {type: 'CryptoKey', extractable: false, exported: 'refused'});
+    assert.equal(typeof (await page.evaluate(() => window.persist())), 'boolean');
   } finally {
     await browser.close();
   }

@@ -163,6 +163,25 @@ test('a full storage fails the statement and leaves the save as it was', async (
   page.close();
 });
 
+test('a transaction that fails changes nothing, stored or not', async () => {
+  const storage = new MemoryStorage();
+  let page = await launch(storage);
+  await page.open();
+  await page.run(tables[0]);
+  await page.run(save, 'one');
+  const commits = storage.commits;
+  const failed = await page.transaction([save, 'INSERT INTO savedata VALUES(1,:v,0)'], 'two');
+  assert.equal(failed.ok, false);
+  assert.match(failed.error, /UNIQUE/);
+  assert.equal(storage.commits, commits);
+  assert.deepEqual((await page.run(readSave)).rows, [['one']]);
+  assert.equal((await page.run(save, 'three')).ok, true);
+  page = await reload(storage, page);
+  await page.open();
+  assert.deepEqual((await page.run(readSave)).rows, [['three']]);
+  page.close();
+});
+
 // Each save rewrites several pages and adds a row, so that half of one would show.
 test('a browser killed while it saves leaves the last completed save or the new one', async () => {
   const storage = new MemoryStorage();

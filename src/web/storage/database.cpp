@@ -38,6 +38,11 @@ std::map<int, Answer>& waiting() {
     return answers;
 }
 
+int next_request() {
+    static int last = 0;
+    return ++last;
+}
+
 // The library's defaults for a new connection become those of the desktop's SQLCipher, so that one file
 // format serves both: the web build's library is a newer version, whose own defaults differ.
 void use_the_desktops_format() {
@@ -152,8 +157,7 @@ void Database::store(platform::SqlResult result, Completion done) {
         bytes += chunk.bytes;
         bytes.resize(indices.size() * chunk_size);
     }
-    static int last_request = 0;
-    const int request = ++last_request;
+    const int request = next_request();
     waiting()[request] = [self = std::weak_ptr(self_), result = std::move(result), done = std::move(done)](
                              bool ok, bool full) mutable {
         const auto alive = self.lock();

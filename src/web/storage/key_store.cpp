@@ -79,7 +79,7 @@ EMSCRIPTEN_KEEPALIVE void* web_key_space(int id, int size) {
 EMSCRIPTEN_KEEPALIVE void web_key_read(int id, int found) {
     auto request = web::storage::take(id);
     if (!request) return;
-    request->read(found ? std::optional(std::move(request->key)) : std::nullopt);
+    if (request->read) request->read(found ? std::optional(std::move(request->key)) : std::nullopt);
 }
 
 EMSCRIPTEN_KEEPALIVE void web_key_written(int id, int ok) {
