@@ -101,6 +101,19 @@ test('a first start keeps the key wrapped and the save encrypted, and a reload f
   page.close();
 });
 
+test('before the storage has started, a file may exist and does not open', async () => {
+  const storage = new MemoryStorage();
+  globalThis.indexedDB = storage.indexedDB;
+  let answered;
+  const module = await createDriver({answer: (id, ok, error) => answered({ok, error})});
+  assert.equal(module.ccall('driver_exists', 'number', ['string'], ['jk.db']), 1);
+  const pump = setInterval(() => module._driver_pump(), 1);
+  const opened = new Promise((resolve) => answered = resolve);
+  module.ccall('driver_open', null, ['number', 'string', 'string'], [1, 'jk.db', key]);
+  assert.deepEqual(await opened, {ok: false, error: 'the storage has not started'});
+  clearInterval(pump);
+});
+
 test('a second tab of the game is told so and does not start', async () => {
   const storage = new MemoryStorage();
   const first = await launch(storage);

@@ -31,6 +31,10 @@ EM_JS(void, store_chunks,
       });
 // clang-format on
 
+// What stored_size() says of a file that the storage does not hold, and before the storage has started.
+constexpr int not_stored = -1;
+constexpr int not_started = -2;
+
 using Answer = std::function<void(bool ok, bool full)>;
 
 std::map<int, Answer>& waiting() {
@@ -76,8 +80,9 @@ Database::~Database() {
     timers_.stop(completion_);
 }
 
+// When in doubt it exists, so that nobody makes a new key over it.
 bool Database::exists(std::string_view file) const {
-    return is_kept(std::string(file)) || stored_size(std::string(file).c_str()) >= 0;
+    return is_kept(std::string(file)) || stored_size(std::string(file).c_str()) != not_stored;
 }
 
 void Database::open(std::string file, std::string key, Completion done) {
@@ -85,7 +90,9 @@ void Database::open(std::string file, std::string key, Completion done) {
         [this, file = std::move(file), key = std::move(key)] {
             if (key.empty()) throw sqlite::Error("no key");
             if (!is_kept(file)) {
-                std::string bytes(std::max(stored_size(file.c_str()), 0), '\0');
+                const int size = stored_size(file.c_str());
+                if (size == not_started) throw sqlite::Error("the storage has not started");
+                std::string bytes(std::max(size, 0), '\0');
                 if (!bytes.empty()) copy_stored(file.c_str(), bytes.data());
                 keep(file, std::move(bytes));
             }

@@ -4,7 +4,8 @@
 // closed or killed at any moment leaves the last completed commit or the new one. When the storage
 // refuses them (it is full, say), the statement fails and the file is as it was before it.
 //
-// The page calls Module.storage.start() (storage.js) before it makes one of these.
+// The page calls Module.storage.start() (storage.js) before the game uses one of these; until then every
+// file may exist and none opens.
 #pragma once
 
 #include <deque>

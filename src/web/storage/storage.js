@@ -119,7 +119,9 @@ var webStorage = (() => {
     }
   }
 
+  // -1 for a file that is not stored, and -2 before start(), when nobody can tell.
   function size(file) {
+    if (!database) return -2;
     if (loaded.has(file)) return loaded.get(file).length;
     return sizes.has(file) ? sizes.get(file) : -1;
   }
