@@ -12,7 +12,9 @@ namespace {
 EM_JS(void, read_entry, (int request, const char* entry), {
     webStorage.readKey(UTF8ToString(entry)).then(function(key) {
         if (!key) return _web_key_read(request, 0);
-        HEAPU8.set(key, _web_key_space(request, key.length));
+        // Made room for first: making it may grow the memory, which replaces HEAPU8.
+        const at = _web_key_space(request, key.length);
+        HEAPU8.set(key, at);
         _web_key_read(request, 1);
     });
 });
