@@ -5,6 +5,7 @@
 //   WEB_STORAGE_DRIVER=…/storage_driver.js DESKTOP_FILE=…/desktop_file node --test tests/web/storage.test.mjs
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
+import {createCipheriv, createHmac, pbkdf2Sync, randomBytes} from 'node:crypto';
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
@@ -253,5 +254,41 @@ test('one file serves the desktop and the web build', {skip: !desktopFile}, asyn
     wrong.close();
   } finally {
     rmSync(folder, {recursive: true, force: true});
+  }
+});
+
+// The ciphers as the web build compiled them, against Node's OpenSSL on random inputs.
+test('the ciphers agree with OpenSSL', async () => {
+  const module = await createDriver({answer: () => {}});
+  const put = (bytes) => {
+    const at = module._malloc(Math.max(bytes.length, 1));
+    module.HEAPU8.set(bytes, at);
+    return at;
+  };
+  const take = (at, size) => Buffer.from(module.HEAPU8.slice(at, at + size));
+  for (let round = 0; round < 20; ++round) {
+    const key = randomBytes(1 + (round * 37) % 200);
+    const first = randomBytes((round * 53) % 300);
+    const second = randomBytes(round % 3 ? 4 : 0);
+    for (const [sha512, name, size] of [[1, 'sha512', 64], [0, 'sha1', 20]]) {
+      const out = module._malloc(size);
+      assert.equal(module._web_crypto_hmac(sha512, put(key), key.length, put(first), first.length, put(second),
+                                           second.length, out), 1);
+      assert.deepEqual(take(out, size), createHmac(name, key).update(first).update(second).digest(), name);
+      const derived = module._malloc(48);
+      assert.equal(module._web_crypto_pbkdf2(sha512, put(key), key.length, put(first), first.length, 1 + round, derived,
+                                             48), 1);
+      assert.deepEqual(take(derived, 48), pbkdf2Sync(key, first, 1 + round, 48, name), `pbkdf2 ${name}`);
+    }
+    const aesKey = randomBytes(32);
+    const iv = randomBytes(16);
+    const plain = randomBytes(16 * (1 + round));
+    const out = module._malloc(plain.length);
+    assert.equal(module._web_crypto_cbc(1, put(aesKey), 32, put(iv), put(plain), plain.length, out), 1);
+    const cipher = createCipheriv('aes-256-cbc', aesKey, iv).setAutoPadding(false);
+    const expected = Buffer.concat([cipher.update(plain), cipher.final()]);
+    assert.deepEqual(take(out, plain.length), expected);
+    assert.equal(module._web_crypto_cbc(0, put(aesKey), 32, put(iv), put(expected), plain.length, out), 1);
+    assert.deepEqual(take(out, plain.length), plain);
   }
 });
