@@ -11,6 +11,7 @@
 #include "base/number.h"
 #include "game/core/game_root.h"
 #include "game/core/startup.h"
+#include "paint/frame.h"
 #include "platform/ads.h"
 #include "platform/database.h"
 #include "platform/http.h"
@@ -107,6 +108,38 @@ void malformed_layouts() {
     }
 }
 
+struct NoLayout : paint::TextLayouter {
+    paint::LaidOut lay_out(const std::string&, const stage::TextStyle&, const stage::Rect& field) override {
+        return {nullptr, field};
+    }
+};
+
+void frames() {
+    const std::string xml =
+        "<layout><color name='night' value='#000000'/><symbol id='stage'>"
+        "<rect name='a' x='10' y='10' w='20' h='20' fill='#ff0000'/>"
+        "<rect name='b' x='100' y='100' w='40' h='10' fill='#00ff00'/></symbol></layout>";
+    const base::BundledFile file{"stage.xml", xml};
+    NoText measurer;
+    stage::Stage stage(base::Bundle(&file, 1), measurer);
+    NoLayout texts;
+    const auto frame_at_2x = [&] {
+        paint::Frame frame = paint::gather(stage, paint::Transform::scaling(2), texts);
+        frame.width = 780;
+        frame.height = 1460;
+        frame.scale = 2;
+        return frame;
+    };
+    const paint::Frame first = frame_at_2x();
+    check(paint::repaint(nullptr, first) == std::vector{paint::Pixels{0, 0, 780, 1460}},
+          "a first frame is whole");
+    check(paint::repaint(&first, frame_at_2x()).empty(), "nothing changed, nothing repainted");
+    stage["b"].hide();
+    // 200 to 280 by 200 to 220 at 2x, and a pixel all round for the antialiasing.
+    check(paint::repaint(&first, frame_at_2x()) == std::vector{paint::Pixels{199, 199, 281, 221}},
+          "only where the hidden rectangle was is repainted");
+}
+
 // The machine as a game that nobody answers sees it.
 struct Silence : platform::Random,
                  platform::Database,
@@ -156,11 +189,10 @@ void game_starts() {
 }  // namespace
 
 int main() {
-    const std::pair<const char*, void (*)()> parts[] = {{"numbers", numbers},
-                                                        {"lists", lists},
-                                                        {"signing", signing},
-                                                        {"malformed layouts", malformed_layouts},
-                                                        {"game starts", game_starts}};
+    const std::pair<const char*, void (*)()> parts[] = {
+        {"numbers", numbers}, {"lists", lists},
+        {"signing", signing}, {"malformed layouts", malformed_layouts},
+        {"frames", frames},   {"game starts", game_starts}};
     for (const auto& [name, part] : parts) {
         try {
             part();
