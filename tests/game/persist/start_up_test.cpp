@@ -55,6 +55,12 @@ TEST(StartUp, UpgradesAnOldOptionTextOverTwoLaunches) {
     EXPECT_EQ(stored_config(device.to_title()), "1,0,0,1,1,0,0,0");
 }
 
+TEST(StartUp, TurningTheLanguageOnKeepsTheNoticeHistoryAsStored) {
+    Device device;
+    sql(device.to_title(), "UPDATE t_local SET config='0,1,1,0,0,12 1 2 7,3,0'");
+    EXPECT_EQ(stored_config(device.to_title()), "0,1,0,0,1,12 1 2 7,3,0");
+}
+
 TEST(StartUp, LeavesADatabaseThatItCannotOpenAsItIs) {
     Device device;
     device.to_title();
