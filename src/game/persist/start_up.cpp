@@ -124,7 +124,6 @@ void checkdb(GameRoot& g) {
 void file_permission(GameRoot& g) {
     g.platform.shell.request_storage_permission([&g](bool granted) {
         if (granted) return checkdb(g);
-        hide_loading_display(g);
         ui::ダイアログ表示(g,
                            {.mode = "ファイル権限不許可",
                             .text = "このゲームはゲームデータの保存のためにファイル権限の許可が必要です。"});

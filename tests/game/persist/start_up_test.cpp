@@ -61,6 +61,19 @@ TEST(StartUp, TurningTheLanguageOnKeepsTheNoticeHistoryAsStored) {
     EXPECT_EQ(stored_config(device.to_title()), "0,1,0,0,1,12 1 2 7,3,0");
 }
 
+TEST(StartUp, WithoutStorageTheLoadingPanelStaysUnderTheDialog) {
+    const playtest::ScratchFolder folder;
+    const std::filesystem::path no_folder = folder.path() / "a file";
+    std::ofstream(no_folder) << "x";
+    playtest::Driver game({.data_dir = no_folder.string()});
+    game.launch();
+    game.settle();
+    EXPECT_EQ(game.g.g_dialog_mode, "ファイル権限不許可");
+    EXPECT_TRUE(game.on_screen("win_dialog.tf_mes"));
+    EXPECT_TRUE(game.on_screen("mc_loading"));
+    EXPECT_THAT(game.targets(), testing::IsEmpty());
+}
+
 TEST(StartUp, LeavesADatabaseThatItCannotOpenAsItIs) {
     Device device;
     device.to_title();
