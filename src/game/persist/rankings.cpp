@@ -89,7 +89,7 @@ void h_loadrankdata(GameRoot& g, const std::vector<base::SqlRow>& rows) {
         ui::tracehis(g, base::cat("i=", base::count(own)));
         own.push_back(own_result(row, base::count(own) + 1));
     }
-    std::ranges::stable_sort(own, std::greater{}, &RankingRow::score);
+    base::stable_sort(own, std::greater{}, &RankingRow::score);
 }
 
 }  // namespace

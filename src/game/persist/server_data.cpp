@@ -69,7 +69,7 @@ std::optional<double> score_adjustment(const GameRoot& g, int top_usr_id, double
 bool is_due(AppInfo& app, const ServerNotice& notice) {
     if (notice.target != notice_for_everyone && notice.target != notice_for_everyone + app.platform)
         return false;
-    const auto seen = std::ranges::find(app.lauch_mes_his_arr, notice.id, &SeenNotice::id);
+    const auto seen = base::find(app.lauch_mes_his_arr, notice.id, &SeenNotice::id);
     if (seen != app.lauch_mes_his_arr.end()) return seen->confirmed < notice.showings;
     app.lauch_mes_his_arr.push_back({.id = notice.id});
     return true;
@@ -145,7 +145,7 @@ void take_starting_items(GameRoot& g, const Form& reply) {
             .ev = record.integer(9),
         });
     }
-    std::ranges::stable_sort(items, [](const StartingItemRecord& a, const StartingItemRecord& b) {
+    base::stable_sort(items, [](const StartingItemRecord& a, const StartingItemRecord& b) {
         return a.ev != b.ev ? a.ev > b.ev : a.order < b.order;
     });
     items.emplace(items.begin());

@@ -149,7 +149,7 @@ void アイコンカバーチェック更新(GameRoot& g, CoverMode mode) {
 
 void open待ちチェック(GameRoot& g, int queue) {
     const std::vector<SparkleTarget> waiting = std::exchange(g.g_cmdopen待ち_arr.at(queue), {});
-    for (const SparkleTarget& target : std::views::reverse(waiting)) ui::新キラキラ演出(g, target);
+    for (const SparkleTarget& target : base::reversed(waiting)) ui::新キラキラ演出(g, target);
 }
 
 void ch_btn1_bkg(GameRoot& g) {
