@@ -234,6 +234,17 @@ TEST_F(SaveRecord, AKeyThatTheRecordLacksGivesNotANumberToARealAndZeroToAnIntege
     EXPECT_EQ(g.腹痛抵抗値, 0);
 }
 
+TEST_F(SaveRecord, HoldsACounterForEachEverydayRecordAndGivesAnOldOneTheKindsThatItLacks) {
+    json stored = record();
+    ASSERT_EQ(stored["g_reconce_obj"].size(), 25u);
+    EXPECT_EQ(stored["g_reconce_obj"]["ma_fde"], 0);
+    stored["g_reconce_obj"] = {{"do_eat", 1}};
+    ASSERT_EQ(restore(stored), Restore::restored);
+    EXPECT_EQ(g.g_reconce_obj.size(), 25u);
+    EXPECT_EQ(g.g_reconce_obj["do_eat"], 1);
+    EXPECT_EQ(g.g_reconce_obj["do_sl"], 0);
+}
+
 TEST_F(SaveRecord, KeepsAFlagForEachOfTheFifteenEmotions) {
     g.g_感情発生フラグobj[Emotion::寂しい] = true;
     const json stored = record();
