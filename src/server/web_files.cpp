@@ -198,11 +198,13 @@ std::string gzip(std::string_view content) {
     return compressed;
 }
 
-// What goes out: the file itself or a compressed form of it.
+// What goes out: the file as it is, a compressed copy that the build made, or the file gzipped here.
 struct Body {
-    Found file;
+    Found file;          // what is read
     std::string coding;  // for Content-Encoding; empty for the file as it is
-    std::string tag;
+    bool gzips_here = false;
+
+    std::string tag() const { return file.tag(coding); }
 };
 
 // A copy "NAME.br" or "NAME.gz" that the build made beside the file, unless it is older than the file.
@@ -216,10 +218,7 @@ std::optional<Body> precompressed(const std::filesystem::path& root, const std::
         const auto age = [](const Found& found) {
             return std::pair(found.status.st_mtim.tv_sec, found.status.st_mtim.tv_nsec);
         };
-        if (copy && age(*copy) >= age(file)) {
-            std::string tag = copy->tag(coding);
-            return Body{std::move(*copy), std::string(coding), std::move(tag)};
-        }
+        if (copy && age(*copy) >= age(file)) return Body{std::move(*copy), std::string(coding)};
     }
     return {};
 }
@@ -285,16 +284,17 @@ void WebFiles::answer(const httplib::Request& request, httplib::Response& respon
     const std::string accepted = request.get_header_value("Accept-Encoding");
     const bool gzips =
         type.compresses && file->status.st_size >= smallest_to_compress && accepts(accepted, "gzip");
-    Body body = precompressed(root_, *relative, *file, accepted)
-                    .value_or(Body{*file, gzips ? "gzip" : "", file->tag(gzips ? "gz" : "")});
+    const Body body =
+        precompressed(root_, *relative, *file, accepted).value_or(Body{*file, gzips ? "gzip" : "", gzips});
+    const std::string tag = body.tag();
 
     const std::string_view base_name = std::string_view(*relative).substr(relative->rfind('/') + 1);
     response.set_header("Cache-Control",
                         names_its_content(base_name) ? "public, max-age=31536000, immutable" : "no-cache");
-    response.set_header("ETag", body.tag);
+    response.set_header("ETag", tag);
     response.set_header("X-Content-Type-Options", "nosniff");
     if (type.compresses) response.set_header("Vary", "Accept-Encoding");
-    if (names(request.get_header_value("If-None-Match"), body.tag)) {
+    if (names(request.get_header_value("If-None-Match"), tag)) {
         response.status = not_modified;
         return;
     }
@@ -305,8 +305,7 @@ void WebFiles::answer(const httplib::Request& request, httplib::Response& respon
         return;
     }
     auto shared = std::make_shared<const std::string>(std::move(*content));
-    if (body.coding == "gzip" && body.file.path == file->path)
-        shared = gzipped(file->path, body.tag, *shared);
+    if (body.gzips_here) shared = gzipped(file->path, tag, *shared);
     if (!can_cut(request.ranges, shared->size())) {
         response.status = range_not_satisfiable;
         response.set_header("Content-Range", base::cat("bytes */", shared->size()));

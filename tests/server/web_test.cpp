@@ -218,6 +218,9 @@ TEST_F(WebServer, AnswersAnUnchangedFileByItsTagAndARangeOnlyWhenItIsInTheFile) 
     EXPECT_EQ(changed->status, 200);
     EXPECT_EQ(changed->body, page + "<p>つづき</p>");
     EXPECT_NE(changed->get_header_value("ETag"), tag);
+    const httplib::Result gzipped_again = client_for(listener.url()).Get("/", {{"Accept-Encoding", "gzip"}});
+    EXPECT_EQ(gzipped_again->get_header_value("Content-Encoding"), "gzip");
+    EXPECT_EQ(gzipped_again->body, changed->body);
 
     const std::string whole = changed->body;
     const std::string size = std::to_string(whole.size());
