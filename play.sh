@@ -20,14 +20,17 @@ if ! grep -q '"name": "web"' "$root/CMakePresets.json"; then
   exit 1
 fi
 build web build/web-obj build.ninja
-if ! ninja -C "$root/build/web-obj" -t targets all | grep -q '^web:'; then
+if ! grep -q '^web:' <<<"$(ninja -C "$root/build/web-obj" -t targets all)"; then
   echo "play.sh: this version of the game has no web build yet (the web preset has no target \"web\")" >&2
   exit 1
 fi
 build web build/web-obj web
 
-# The players' accounts outlive the build folder, as the desktop game's saves do.
-data=${XDG_DATA_HOME:-$HOME/.local/share}/shiokaze-server
-mkdir -p "$data"
+# The players' accounts outlive the build folder, as the desktop game's saves do, unless told otherwise.
+data=()
+if [[ " $* " != *" --data-dir"* ]]; then
+  data=(--data-dir "${XDG_DATA_HOME:-$HOME/.local/share}/shiokaze-server")
+  mkdir -p "${data[1]}"
+fi
 echo "play.sh: open the address below in a browser (for a phone, behind HTTPS: docs/SERVER.md); Ctrl-C stops it." >&2
-exec "$root/build/shiokaze-server" --data-dir "$data" --web "$root/build/web" "$@"
+exec "$root/build/shiokaze-server" "${data[@]}" --web "$root/build/web" "$@"
