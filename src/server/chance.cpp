@@ -27,7 +27,9 @@ Chance::Chance(std::optional<std::uint64_t> seed) {
 
 int Chance::below(int count) {
     if (count <= 0) throw std::out_of_range("nothing to draw from");
-    return static_cast<int>((seeded_ ? (*seeded_)() : secure_number()) % count);
+    if (!seeded_) return static_cast<int>(secure_number() % count);
+    const std::lock_guard lock(mutex_);
+    return static_cast<int>((*seeded_)() % count);
 }
 
 std::string Chance::device_id() {

@@ -1,5 +1,6 @@
 #include <openssl/sha.h>
 
+#include "base/text.h"
 #include "server/store/rows.h"
 
 namespace server {
@@ -49,19 +50,19 @@ Account account_from(const base::SqlRow& row) {
 }  // namespace
 
 Account Store::add_account(std::string_view device_id) {
-    db_.run("INSERT INTO accounts(device_hash) VALUES(@hash)", {{"@hash", hash_of(device_id)}});
-    return {.id = static_cast<int>(db_.last_insert_id())};
+    return {.id = static_cast<int>(db_->insert("INSERT INTO accounts(device_hash) VALUES(@hash)",
+                                               {{"@hash", hash_of(device_id)}}))};
 }
 
 std::optional<Account> Store::find_account(std::string_view device_id) {
-    return first_of(
-        db_.run("SELECT * FROM accounts WHERE device_hash = @hash", {{"@hash", hash_of(device_id)}}),
-        account_from);
+    return first_of(db_->run(base::cat("SELECT * FROM accounts WHERE device_hash = @hash", lock_),
+                             {{"@hash", hash_of(device_id)}}),
+                    account_from);
 }
 
 void Store::save(const Account& account) {
     const Lifetime& lifetime = account.lifetime;
-    db_.run(R"sql(
+    db_->run(R"sql(
         UPDATE accounts SET
             points = @points, scored_started = @scored_started, safety_started = @safety_started,
             best_score = @best_score, best_score_period = @best_score_period, fewest_days = @fewest_days,
@@ -72,30 +73,30 @@ void Store::save(const Account& account) {
             mail_count = @mail_count, reward_day = @reward_day, reward_count = @reward_count,
             last_ended_run = @last_ended_run, newest_known_girl = @newest_known_girl
         WHERE id = @id)sql",
-            {{"@id", account.id},
-             {"@points", account.points},
-             {"@scored_started", account.scored_started},
-             {"@safety_started", account.safety_started},
-             {"@best_score", lifetime.best_score},
-             {"@best_score_period", lifetime.best_score_period},
-             {"@fewest_days", lifetime.fewest_days},
-             {"@longest_stay", lifetime.longest_stay},
-             {"@escapes", lifetime.escapes},
-             {"@total_score", lifetime.total_score},
-             {"@hunts", lifetime.hunts},
-             {"@scored_finished", lifetime.scored_finished},
-             {"@safety_finished", lifetime.safety_finished},
-             {"@stickers", lifetime.stickers},
-             {"@starting_items", lifetime.starting_items},
-             {"@collection", lifetime.collection},
-             {"@login_day", account.login_day},
-             {"@login_streak", account.login_streak},
-             {"@mail_day", account.mails.day},
-             {"@mail_count", account.mails.count},
-             {"@reward_day", account.rewards.day},
-             {"@reward_count", account.rewards.count},
-             {"@last_ended_run", account.last_ended_run},
-             {"@newest_known_girl", account.newest_known_girl}});
+             {{"@id", account.id},
+              {"@points", account.points},
+              {"@scored_started", account.scored_started},
+              {"@safety_started", account.safety_started},
+              {"@best_score", lifetime.best_score},
+              {"@best_score_period", lifetime.best_score_period},
+              {"@fewest_days", lifetime.fewest_days},
+              {"@longest_stay", lifetime.longest_stay},
+              {"@escapes", lifetime.escapes},
+              {"@total_score", lifetime.total_score},
+              {"@hunts", lifetime.hunts},
+              {"@scored_finished", lifetime.scored_finished},
+              {"@safety_finished", lifetime.safety_finished},
+              {"@stickers", lifetime.stickers},
+              {"@starting_items", lifetime.starting_items},
+              {"@collection", lifetime.collection},
+              {"@login_day", account.login_day},
+              {"@login_streak", account.login_streak},
+              {"@mail_day", account.mails.day},
+              {"@mail_count", account.mails.count},
+              {"@reward_day", account.rewards.day},
+              {"@reward_count", account.rewards.count},
+              {"@last_ended_run", account.last_ended_run},
+              {"@newest_known_girl", account.newest_known_girl}});
 }
 
 }  // namespace server

@@ -1,10 +1,12 @@
-// The server's database. All of its SQL is in this folder, and every value is a bound parameter.
-// For one thread at a time; failures throw sqlite::Error.
+// The server's database: an SQLite file that one process owns, or PostgreSQL, which any number of
+// processes share. All of its SQL is in this folder, and every value is a bound parameter.
+// For one thread at a time; failures throw sqlite::Error or postgres::Error.
 #pragma once
 
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -59,20 +61,48 @@ struct Message {
     int points = 0;
 };
 
+// One connection to the database, SQLite's or PostgreSQL's: the few calls that the queries need.
+class Database {
+public:
+    virtual ~Database() = default;
+    virtual std::vector<base::SqlRow> run(std::string_view sql,
+                                          const base::SqlParameters& parameters = {}) = 0;
+    virtual void run_script(const std::string& sql) = 0;
+    virtual void transaction(const std::function<void()>& work) = 0;
+    // Runs an INSERT and returns the `id` that it gave the new row.
+    virtual std::int64_t insert(std::string_view sql, const base::SqlParameters& parameters) = 0;
+};
+
 class Store {
 public:
-    // Opens the database in a folder that exists, creating it when it is missing.
-    explicit Store(const std::string& data_dir);
+    // With no connection parameters, opens the SQLite database in a folder that exists, creating it when it
+    // is missing. With them, connects to that PostgreSQL database. Either way an empty database is given
+    // the schema and an older one is brought up to date; one from a newer server is refused.
+    explicit Store(const std::string& data_dir, const std::string& postgres = {});
     static bool exists_in(const std::string& data_dir);
     static std::string file_in(const std::string& data_dir);
 
-    // Everything that `work` changed is on disk when this returns, and undone when it throws.
-    void transaction(const std::function<void()>& work) { db_.transaction(work); }
+    // Whether other processes write to the database too.
+    bool is_shared() const { return is_shared_; }
+
+    // Everything that `work` changed is on disk when this returns, and undone when it throws. On
+    // PostgreSQL, `work` runs again when the transaction collided with another, so it must be repeatable.
+    void transaction(const std::function<void()>& work) { db_->transaction(work); }
 
     // Commits no longer copy the log into the database file: a Checkpointer does.
     void leave_checkpoints_to_another();
 
-    // Accounts. The device id is the account's password, so only its hash is kept.
+    // For copying a database whole: the tables in an order that keeps every reference, and whether
+    // they are all empty.
+    static const std::vector<std::string_view>& tables();
+    bool is_empty();
+    std::vector<base::SqlRow> rows_of(std::string_view table);
+    void add_rows(std::string_view table, const std::vector<base::SqlRow>& rows);
+    int count_of(std::string_view table);
+
+    // Accounts. The device id is the account's password, so only its hash is kept. An account that has
+    // been found stays locked until the transaction ends: every request of its player waits for the one
+    // before, in whichever process.
     Account add_account(std::string_view device_id);
     std::optional<Account> find_account(std::string_view device_id);
     void save(const Account& account);
@@ -87,7 +117,9 @@ public:
     std::vector<PastRun> latest_remains(int except_user, int limit);
     std::vector<PastRun> latest_ranked(int fewest_days, int limit);
 
-    // Story girls. A run has at most one, who keeps her number when she is saved again.
+    // Story girls. A run has at most one, who keeps her number when she is saved again. Only one
+    // transaction at a time may number a new girl; it waits here for the others.
+    void number_girls_alone();
     void save_girl(int run, const StoryGirl& girl);
     std::vector<StoryGirl> latest_girls(int highest_number, int limit);
 
@@ -112,7 +144,12 @@ public:
     std::optional<Message> find_report(int id);
 
 private:
-    sqlite::Connection db_;
+    void bring_schema_up_to_date();
+
+    std::unique_ptr<Database> db_;
+    bool is_shared_ = false;
+    std::string_view join_;  // SQLite keeps the order of the tables of a CROSS JOIN
+    std::string_view lock_;  // SQLite has one writer at a time anyway
 };
 
 // Copies what the commits have added to the database's log into the database file, on a thread and a
