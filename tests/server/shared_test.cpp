@@ -1,8 +1,13 @@
 // Several servers on one database, as processes on several machines would be.
+#include <iostream>
+#include <mutex>
+#include <random>
 #include <thread>
 
+#include "base/list.h"
 #include "postgres/connection.h"
 #include "protocol/points.h"
+#include "server/over_http.h"
 #include "server/server_test.h"
 #include "sqlite/connection.h"
 
@@ -100,6 +105,147 @@ TEST_F(SharedDatabase, AResultReachesTheOtherServersRepliesWithinTwoSeconds) {
     }
     EXPECT_THAT(viewer.load()["rank1"], ::testing::StartsWith(player.run + ","));
     EXPECT_LT(std::chrono::steady_clock::now() - written, 2s);
+}
+
+// Three server programs on one database, one of which is killed now and then and started again, as a
+// load balancer would see them. Each player sends each request to any of them, and again to another
+// when it gets no reply.
+class ThreeServers {
+public:
+    explicit ThreeServers(const ScratchDatabase& database) : database_(database) {
+        for (int i = 0; i < 3; ++i) start(i);
+    }
+
+    // Kills one and starts it again, on another port.
+    void kill_and_restart(int i) {
+        servers_[i]->stop(SIGKILL);
+        start(i);
+    }
+
+    std::string any_url() {
+        thread_local std::minstd_rand random(std::random_device{}());
+        const std::lock_guard lock(mutex_);
+        return urls_[std::uniform_int_distribution(0, 2)(random)];
+    }
+
+    std::vector<std::string> urls() {
+        const std::lock_guard lock(mutex_);
+        return {urls_.begin(), urls_.end()};
+    }
+
+private:
+    void start(int i) {
+        std::vector<std::string> arguments = {"--listen", "127.0.0.1:0", "--data-dir", folder_.path()};
+        base::append(arguments, database_.arguments());
+        servers_[i] = std::make_unique<ServerProcess>(arguments);
+        const std::string url = servers_[i]->read_url();
+        const std::lock_guard lock(mutex_);
+        urls_[i] = url;
+    }
+
+    const ScratchDatabase& database_;
+    ScratchFolder folder_;
+    std::array<std::unique_ptr<ServerProcess>, 3> servers_;
+    std::mutex mutex_;  // guards the addresses
+    std::array<std::string, 3> urls_;
+};
+
+// What one player was told, and so what the database must hold for it.
+struct Acknowledged {
+    std::string device;
+    std::vector<int> results;  // the runs whose result was acknowledged
+    int lowest_balance = 0;    // counting only the acknowledged requests
+    int highest_balance = 0;   // counting also those that may have been carried out unacknowledged
+    int unanswered = 0;        // requests sent again
+};
+
+Acknowledged play_runs(ThreeServers& servers, int player_number, std::chrono::steady_clock::time_point end) {
+    Player player{[&](const Post& post) { return player_at(servers.any_url()).transport(post); }};
+    Acknowledged acknowledged;
+    // Each request is sent until it is answered, as the game's dialog offers to send it again.
+    const auto until_answered = [&](const auto& request, bool& was_unanswered) {
+        for (int tries = 0; tries < 20 && std::chrono::steady_clock::now() < end; ++tries) {
+            const Form reply = request();
+            if (reply["err"] == "0") return true;
+            was_unanswered = true;
+            ++acknowledged.unanswered;
+        }
+        return false;
+    };
+    bool ignored = false;
+    if (!until_answered([&] { return player.load(); }, ignored)) return acknowledged;
+    acknowledged.device = player.device;
+    for (int run = 0; run < 4 && std::chrono::steady_clock::now() < end; ++run) {
+        const int balance = 1000 * player_number + 10 * run;
+        if (!until_answered([&] { return player.init({.points = balance}); }, ignored)) break;
+        bool was_unanswered = false;
+        const Ending ending{.total = 700 * player_number + 53 * run, .points = balance};
+        if (!until_answered([&] { return player.write(ending); }, was_unanswered)) break;
+        acknowledged.results.push_back(std::stoi(player.run));
+        acknowledged.lowest_balance = acknowledged.highest_balance = balance;
+        // A reward that was carried out but not answered may have been credited once more.
+        bool reward_unanswered = false;
+        if (!until_answered([&] { return player.reward(protocol::title_reward); }, reward_unanswered)) break;
+        acknowledged.lowest_balance += protocol::title_reward;
+        acknowledged.highest_balance += protocol::title_reward * (reward_unanswered ? 2 : 1);
+    }
+    return acknowledged;
+}
+
+TEST(ServerPrograms, ThreeOnOneDatabaseKilledNowAndThenLoseNothingAndCountNothingTwice) {
+    const ScratchDatabase database;
+    if (!database.is_postgres()) GTEST_SKIP() << "only PostgreSQL is shared";
+    signal(SIGPIPE, SIG_IGN);
+    ThreeServers servers(database);
+
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    std::array<Acknowledged, 64> acknowledged;
+    std::vector<std::thread> players;
+    for (int i = 0; i < base::count(acknowledged); ++i) {
+        players.emplace_back([&, i] { acknowledged[i] = play_runs(servers, i + 1, end); });
+    }
+    for (int kill = 0; kill < 6; ++kill) {
+        std::this_thread::sleep_for(250ms);
+        servers.kill_and_restart(kill % 3);
+    }
+    for (std::thread& player : players) player.join();
+
+    Store store("", database.parameters());
+    int results = 0;
+    int unanswered = 0;
+    for (const Acknowledged& player : acknowledged) {
+        ASSERT_FALSE(player.device.empty());
+        EXPECT_EQ(player.results.size(), 4);
+        for (const int run : player.results) {
+            const std::optional<Result> result = store.find_result(run);
+            EXPECT_TRUE(result && result->period == 1) << run;
+        }
+        results += base::count(player.results);
+        unanswered += player.unanswered;
+        const int balance = store.find_account(player.device).value().points;
+        EXPECT_GE(balance, player.lowest_balance) << player.device;
+        EXPECT_LE(balance, player.highest_balance) << player.device;
+    }
+    // The kills fell among the requests.
+    EXPECT_GT(unanswered, 0);
+    std::cout << results << " results, " << unanswered << " requests sent again\n";
+    // Every run's result once, and the tally that ranks them true to them.
+    EXPECT_EQ(store.count_of("results"), results);
+    EXPECT_EQ(store.ranked_count(1), results);
+    EXPECT_EQ(store.rank_of({0, 1, 1'000'000}), 1);
+    EXPECT_EQ(store.rank_of({0, 1, -1}), results + 1);
+
+    // Once what each process keeps has expired, they all give the same rankings.
+    std::this_thread::sleep_for(1100ms);
+    std::vector<std::string> rankings;
+    for (const std::string& url : servers.urls()) {
+        Player viewer = player_at(url);
+        const Form reply = viewer.load();
+        rankings.push_back(base::cat(reply["rank1"], reply["rank2"], reply["rank3"], reply["pranking_dat"]));
+        EXPECT_FALSE(reply["rank1"].empty());
+    }
+    EXPECT_EQ(rankings[1], rankings[0]);
+    EXPECT_EQ(rankings[2], rankings[0]);
 }
 
 }  // namespace
