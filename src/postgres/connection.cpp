@@ -194,9 +194,8 @@ void Connection::run_script(const std::string& sql) {
 }
 
 void Connection::transaction(const std::function<void()>& work) {
-    reconnect_if_lost();
     for (int attempt = 1;; ++attempt) {
-        run_script("BEGIN ISOLATION LEVEL READ COMMITTED");
+        begin();
         try {
             work();
             run_script("COMMIT");
@@ -220,12 +219,18 @@ const Connection::Prepared& Connection::prepared(std::string_view sql) {
     return statements_.emplace(sql, std::move(statement)).first->second;
 }
 
-// After the server restarted, or a fault of the network, the next request finds it again.
-void Connection::reconnect_if_lost() {
-    if (PQstatus(handle_.get()) == CONNECTION_OK) return;
-    statements_.clear();
-    PQreset(handle_.get());
-    if (PQstatus(handle_.get()) != CONNECTION_OK) throw Error(first_line(PQerrorMessage(handle_.get())));
+// A connection that the server closed, when it restarted or the network failed, shows only when used. So
+// the beginning, which has done nothing yet, is tried once more on a new one.
+void Connection::begin() {
+    try {
+        run_script("BEGIN ISOLATION LEVEL READ COMMITTED");
+    } catch (const Error&) {
+        if (PQstatus(handle_.get()) == CONNECTION_OK) throw;
+        statements_.clear();
+        PQreset(handle_.get());
+        if (PQstatus(handle_.get()) != CONNECTION_OK) throw Error(first_line(PQerrorMessage(handle_.get())));
+        run_script("BEGIN ISOLATION LEVEL READ COMMITTED");
+    }
 }
 
 }  // namespace postgres

@@ -53,7 +53,7 @@ private:
     };
 
     const Prepared& prepared(std::string_view sql);
-    void reconnect_if_lost();
+    void begin();
 
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> handle_;
     std::map<std::string, Prepared, std::less<>> statements_;

@@ -20,8 +20,8 @@ namespace server::testing {
 
 class ScratchDatabase {
 public:
-    ScratchDatabase() {
-        const char* const cluster = std::getenv("SHIOKAZE_TEST_POSTGRES");
+    // `cluster` names the file that holds the parameters of a role that may create databases.
+    explicit ScratchDatabase(const char* cluster = std::getenv("SHIOKAZE_TEST_POSTGRES")) {
         if (!cluster || !*cluster) return;
         std::stringstream text;
         text << std::ifstream(cluster).rdbuf();

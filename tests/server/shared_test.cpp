@@ -107,6 +107,18 @@ TEST_F(SharedDatabase, AResultReachesTheOtherServersRepliesWithinTwoSeconds) {
     EXPECT_LT(std::chrono::steady_clock::now() - written, 2s);
 }
 
+TEST_F(SharedDatabase, AServerFindsTheDatabaseAgainAfterItDroppedTheConnections) {
+    Player player = new_player();
+    ASSERT_EQ(player.load()["err"], "0");
+    // As when the database restarts.
+    postgres::Connection(database.parameters())
+        .run_script(
+            "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+            "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    EXPECT_EQ(player.load()["err"], "0");
+    EXPECT_EQ(player.play()["err"], "0");
+}
+
 // Three server programs on one database, one of which is killed now and then and started again, as a
 // load balancer would see them. Each player sends each request to any of them, and again to another
 // when it gets no reply.
