@@ -143,7 +143,7 @@ void pause_before_try(int attempt) {
 
 bool Error::is_conflict() const {
     // A serialization failure, or a deadlock that the server broke by ending one of them.
-    return state == "40001" || state == "40P01";
+    return state == serialization_failure || state == "40P01";
 }
 
 Connection::Connection(const std::string& parameters) : handle_(PQconnectdb(parameters.c_str()), PQfinish) {

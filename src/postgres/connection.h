@@ -20,6 +20,8 @@ struct Error : std::runtime_error {
     Error(const std::string& message, std::string state = {})
         : std::runtime_error(message), state(std::move(state)) {}
 
+    static constexpr const char* serialization_failure = "40001";
+
     // Two transactions got in each other's way, and trying again will do.
     bool is_conflict() const;
 

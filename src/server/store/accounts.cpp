@@ -1,6 +1,7 @@
 #include <openssl/sha.h>
 
 #include "base/text.h"
+#include "postgres/connection.h"
 #include "server/store/rows.h"
 
 namespace server {
@@ -47,7 +48,26 @@ Account account_from(const base::SqlRow& row) {
     };
 }
 
+// The values of a row, so that another reading shows whether it changed.
+std::string fingerprint_of(const base::SqlRow& row) {
+    std::string print;
+    for (const auto& [name, value] : row.columns) {
+        const std::string text = value.text();
+        print += base::cat(value.is_null() ? "n" : "v", text.size(), ":", text);
+    }
+    return print;
+}
+
 }  // namespace
+
+void Store::transaction(const std::function<void()>& work) {
+    bool is_retry = false;
+    db_->transaction([&] {
+        found_unlocked_.clear();
+        locks_accounts_ = std::exchange(is_retry, true);
+        work();
+    });
+}
 
 Account Store::add_account(std::string_view device_id) {
     return {.id = static_cast<int>(db_->insert("INSERT INTO accounts(device_hash) VALUES(@hash)",
@@ -55,12 +75,24 @@ Account Store::add_account(std::string_view device_id) {
 }
 
 std::optional<Account> Store::find_account(std::string_view device_id) {
-    return first_of(db_->run(base::cat("SELECT * FROM accounts WHERE device_hash = @hash", lock_),
-                             {{"@hash", hash_of(device_id)}}),
-                    account_from);
+    const std::string_view lock = locks_accounts_ ? lock_ : "";
+    const auto rows = db_->run(base::cat("SELECT * FROM accounts WHERE device_hash = @hash", lock),
+                               {{"@hash", hash_of(device_id)}});
+    if (rows.empty()) return std::nullopt;
+    const Account account = account_from(rows.front());
+    if (is_shared_ && lock.empty()) found_unlocked_[account.id] = fingerprint_of(rows.front());
+    return account;
 }
 
 void Store::save(const Account& account) {
+    if (const auto found = found_unlocked_.find(account.id); found != found_unlocked_.end()) {
+        const auto now =
+            db_->run(base::cat("SELECT * FROM accounts WHERE id = @id", lock_), {{"@id", account.id}});
+        if (now.empty() || fingerprint_of(now.front()) != found->second) {
+            throw postgres::Error("the account changed meanwhile", postgres::Error::serialization_failure);
+        }
+        found_unlocked_.erase(found);
+    }
     const Lifetime& lifetime = account.lifetime;
     db_->run(R"sql(
         UPDATE accounts SET

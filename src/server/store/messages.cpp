@@ -35,8 +35,11 @@ bool Store::answer_mail(int id, std::string_view answer, int points) {
 }
 
 MailAnswers Store::take_answers(int user) {
+    // Locked, so that two launches at once cannot both take them.
     const auto rows = db_->run(
-        "SELECT * FROM mails WHERE \"user\" = @user AND delivered = 0 AND answer IS NOT NULL ORDER BY id",
+        base::cat(
+            "SELECT * FROM mails WHERE \"user\" = @user AND delivered = 0 AND answer IS NOT NULL ORDER BY id",
+            lock_),
         {{"@user", user}});
     MailAnswers answers;
     for (const Message& mail : all_of(rows, mail_from)) {

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -87,7 +88,7 @@ public:
 
     // Everything that `work` changed is on disk when this returns, and undone when it throws. On
     // PostgreSQL, `work` runs again when the transaction collided with another, so it must be repeatable.
-    void transaction(const std::function<void()>& work) { db_->transaction(work); }
+    void transaction(const std::function<void()>& work);
 
     // Commits no longer copy the log into the database file: a Checkpointer does.
     void leave_checkpoints_to_another();
@@ -100,9 +101,11 @@ public:
     void add_rows(std::string_view table, const std::vector<base::SqlRow>& rows);
     int count_of(std::string_view table);
 
-    // Accounts. The device id is the account's password, so only its hash is kept. An account that has
-    // been found stays locked until the transaction ends: every request of its player waits for the one
-    // before, in whichever process.
+    // Accounts. The device id is the account's password, so only its hash is kept. On PostgreSQL the
+    // requests of one player, in whichever processes, change the account one after the other: saving an
+    // account locks it until the transaction ends, and when another transaction has changed it since it
+    // was found, this one is tried again, then locking the account as soon as it finds it. Most requests
+    // only read, and so never wait.
     Account add_account(std::string_view device_id);
     std::optional<Account> find_account(std::string_view device_id);
     void save(const Account& account);
@@ -148,8 +151,10 @@ private:
 
     std::unique_ptr<Database> db_;
     bool is_shared_ = false;
-    std::string_view join_;  // SQLite keeps the order of the tables of a CROSS JOIN
-    std::string_view lock_;  // SQLite has one writer at a time anyway
+    std::string_view join_;                      // SQLite keeps the order of the tables of a CROSS JOIN
+    std::string_view lock_;                      // SQLite has one writer at a time anyway
+    bool locks_accounts_ = false;                // at once, on finding them
+    std::map<int, std::string> found_unlocked_;  // accounts as this transaction found them
 };
 
 // Copies what the commits have added to the database's log into the database file, on a thread and a
