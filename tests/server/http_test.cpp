@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "base/list.h"
 #include "server/builtin.h"
@@ -77,8 +78,14 @@ TEST(ServerProgram, ServesItsOperatorAndStopsCleanly) {
     player.load();
     player.mail("こんにちは");
 
-    EXPECT_THAT(ServerProcess(with_database(database, {"inbox", "--data-dir", data})).read_line(),
-                ::testing::EndsWith("user 1  こんにちは"));
+    // The settings may name the database in place of the command line.
+    std::vector<std::string> inbox = {"inbox", "--data-dir", data};
+    if (database.is_postgres()) {
+        std::ofstream(folder.path() + "/settings.toml")
+            << "[server]\ndatabase = \"" << database.file() << "\"\n";
+        base::append(inbox, std::vector<std::string>{"--settings", folder.path() + "/settings.toml"});
+    }
+    EXPECT_THAT(ServerProcess(inbox).read_line(), ::testing::EndsWith("user 1  こんにちは"));
     EXPECT_EQ(ServerProcess(
                   with_database(database, {"--data-dir", data, "answer", "1", "ようこそ", "--points", "30"}))
                   .wait(),

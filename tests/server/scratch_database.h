@@ -49,6 +49,7 @@ public:
     }
 
     bool is_postgres() const { return !parameters_.empty(); }
+    const std::string& file() const { return file_; }              // that holds the parameters
     const std::string& parameters() const { return parameters_; }  // empty for SQLite
 
     // The server program's arguments that name this database, none for SQLite.
