@@ -1,5 +1,11 @@
 # add_bundle(NAME FOLDER PATTERN [DEFLATE]) compiles the files under FOLDER that match PATTERN into the
 # library bundled_NAME, which defines `bundled::NAME()` of base/bundle.h.
+
+# The tool that packs them runs on the machine that builds, whatever the build is for.
+if(NOT EMBED)
+  set(EMBED embed)
+endif()
+
 function(add_bundle name folder pattern)
   set(root ${PROJECT_SOURCE_DIR}/${folder})
   if(pattern MATCHES "[*]")
@@ -15,7 +21,7 @@ function(add_bundle name folder pattern)
 
   set(source ${CMAKE_CURRENT_BINARY_DIR}/bundled_${name}.cpp)
   add_custom_command(OUTPUT ${source} BYPRODUCTS ${source}.bin
-                     COMMAND embed ${mode} ${name} ${source} ${root} ${files}
-                     DEPENDS embed ${inputs} COMMENT "Bundling ${name}")
+                     COMMAND ${EMBED} ${mode} ${name} ${source} ${root} ${files}
+                     DEPENDS ${EMBED} ${inputs} COMMENT "Bundling ${name}")
   add_library(bundled_${name} STATIC ${source})
 endfunction()

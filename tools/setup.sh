@@ -22,6 +22,16 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends $missing >&2
 }
 
+# install_web_tools: the [web] packages, and npm, which Debian packages apart from its Node.js.
+install_web_tools() {
+  install_packages web
+  if ! command -v npm >/dev/null; then
+    local as_root=()
+    [ "$(id -u)" = 0 ] || as_root=(sudo)
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends npm >&2
+  fi
+}
+
 # build PRESET FOLDER TARGET...: says nothing when there is nothing to do.
 build() {
   local preset=$1 folder=$root/$2

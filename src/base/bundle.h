@@ -18,7 +18,7 @@ using Bundle = std::span<const BundledFile>;
 
 std::optional<std::string_view> find_file(Bundle bundle, std::string_view path);
 
-// The content of a zlib stream, or nothing when it is damaged.
+// The content of a zlib stream, or nothing when it is damaged. Not in the web build, which has no zlib.
 std::optional<std::string> inflate(std::string_view stream);
 
 }  // namespace base

@@ -1,9 +1,13 @@
 #include "base/number.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace base {
 namespace {
@@ -16,6 +20,57 @@ std::optional<Number> parse_whole(std::string_view text) {
     if (error != std::errc() || stop != end) return std::nullopt;
     return value;
 }
+
+#ifdef __cpp_lib_to_chars
+std::optional<double> parse_real(std::string_view text) {
+    return parse_whole<double>(text);
+}
+
+std::string shortest_text(double x, bool plain) {
+    char digits[64];
+    const auto style = plain ? std::chars_format::fixed : std::chars_format::scientific;
+    return {digits, std::to_chars(digits, digits + sizeof digits, x, style).ptr};
+}
+#else
+// The web build's library converts only whole numbers, so there the C library does the rest, in the
+// "C" locale that a program starts in, to the same effect.
+
+// As std::from_chars reads: no blanks, no plus sign, no hexadecimal.
+std::optional<double> parse_real(std::string_view text) {
+    if (text.empty() || text.find_first_of(" \t\n\v\f\r+xX") != std::string_view::npos) return std::nullopt;
+    const std::string terminated(text);
+    char* stop = nullptr;
+    errno = 0;
+    const double value = std::strtod(terminated.c_str(), &stop);
+    if (stop != terminated.c_str() + terminated.size()) return std::nullopt;
+    if (errno == ERANGE && value == 0) return std::nullopt;  // too small, where std::from_chars refuses
+    return value;
+}
+
+// The fewest significant digits that read back as `x`, in fixed or scientific notation.
+std::string shortest_text(double x, bool plain) {
+    char text[64];
+    int precision = 0;
+    do {
+        std::snprintf(text, sizeof text, "%.*e", precision, x);
+    } while (std::strtod(text, nullptr) != x && ++precision < 17);
+
+    const std::string scientific = text;
+    if (!plain) return scientific;
+
+    const auto e = scientific.find('e');
+    const int exponent = std::atoi(scientific.c_str() + e + 1);
+    std::string digits;
+    for (const char c : scientific.substr(0, e))
+        if (c >= '0' && c <= '9') digits += c;
+    const std::string sign = x < 0 ? "-" : "";
+    const int point = exponent + 1;  // digits before the decimal point
+    if (point <= 0) return sign + "0." + std::string(-point, '0') + digits;
+    if (point >= static_cast<int>(digits.size()))
+        return sign + digits + std::string(point - digits.size(), '0');
+    return sign + digits.substr(0, point) + "." + digits.substr(point);
+}
+#endif
 
 }  // namespace
 
@@ -45,10 +100,7 @@ std::string number_text(double x) {
     if (std::isnan(x)) return "NaN";
     if (std::isinf(x)) return x > 0 ? "Infinity" : "-Infinity";
     if (x == 0) return "0";
-    const bool plain = std::abs(x) >= 1e-6 && std::abs(x) < 1e21;
-    const auto style = plain ? std::chars_format::fixed : std::chars_format::scientific;
-    char digits[64];
-    return {digits, std::to_chars(digits, digits + sizeof digits, x, style).ptr};
+    return shortest_text(x, std::abs(x) >= 1e-6 && std::abs(x) < 1e21);
 }
 
 double to_number(std::string_view text) {
@@ -65,7 +117,7 @@ int to_int(std::string_view text) {
 }
 
 std::optional<double> parse_number(std::string_view text) {
-    const auto value = parse_whole<double>(text);
+    const auto value = parse_real(text);
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/list.h"
+
 namespace platform {
 
 TimerId TimerQueue::start(Timer timer) {
@@ -35,12 +37,12 @@ std::optional<std::int64_t> TimerQueue::next_due() const {
 }
 
 bool TimerQueue::busy() const {
-    return std::ranges::any_of(entries_, [](const auto& entry) { return !entry.second->timer.ambient; });
+    return base::any_of(entries_, [](const auto& entry) { return !entry.second->timer.ambient; });
 }
 
 // Of timers due together, the one started first.
 TimerQueue::Entries::const_iterator TimerQueue::earliest() const {
-    return std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second->due; });
+    return base::min_element(entries_, {}, [](const auto& entry) { return entry.second->due; });
 }
 
 void TimerQueue::tick(long id) {

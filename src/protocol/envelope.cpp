@@ -45,7 +45,7 @@ const Shape& shape_of(Verb verb) {
 }
 
 std::optional<Verb> verb_named(std::string_view name) {
-    const auto found = std::ranges::find(shapes(), name, &Shape::name);
+    const auto found = base::find(shapes(), name, &Shape::name);
     if (found == shapes().end()) return std::nullopt;
     return static_cast<Verb>(found - shapes().begin());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/list.h"
 #include "base/text.h"
 
 namespace protocol {
@@ -19,9 +20,9 @@ std::string clean_name(std::string_view name) {
     std::erase_if(characters, is_control);
     characters.erase(0, characters.find_first_not_of(U' '));
     characters.erase(characters.find_last_not_of(U' ') + 1);
-    std::ranges::replace(characters, U':', U'：');
-    std::ranges::replace(characters, U',', U'，');
-    std::ranges::replace(characters, U' ', U'\u3000');
+    base::replace(characters, U':', U'：');
+    base::replace(characters, U',', U'，');
+    base::replace(characters, U' ', U'\u3000');
     return base::encode_utf8(characters);
 }
 

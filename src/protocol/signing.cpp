@@ -1,14 +1,10 @@
 #include "protocol/signing.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
-
-#include <array>
-#include <span>
-#include <stdexcept>
 
 #include "base/list.h"
 #include "base/text.h"
+#include "protocol/md5.h"
 
 namespace protocol {
 namespace {
@@ -17,42 +13,44 @@ constexpr int excerpt_length = 3;
 constexpr int decoy_count = 3;
 constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-unsigned char* bytes_of(std::string& text) {
-    return reinterpret_cast<unsigned char*>(text.data());
-}
-
-const unsigned char* bytes_of(std::string_view text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
-}
-
 std::string encode_base64(std::string_view text) {
-    std::string encoded((text.size() + 2) / 3 * 4 + 1, '\0');  // with room for a terminator
-    encoded.resize(EVP_EncodeBlock(bytes_of(encoded), bytes_of(text), base::count(text)));
+    std::string encoded;
+    encoded.reserve((text.size() + 2) / 3 * 4);
+    for (std::size_t at = 0; at < text.size(); at += 3) {
+        const std::size_t length = std::min<std::size_t>(3, text.size() - at);
+        std::uint32_t group = 0;
+        for (std::size_t i = 0; i < 3; ++i)
+            group = group << 8 | (i < length ? static_cast<unsigned char>(text[at + i]) : 0u);
+        for (std::size_t i = 0; i < 4; ++i)
+            encoded += i <= length ? alphabet[group >> (18 - 6 * i) & 0x3f] : '=';
+    }
     return encoded;
 }
 
+// Only the strict form: whole groups of four, padding only at the end.
 std::optional<std::string> decode_base64(std::string_view encoded) {
-    // OpenSSL lets blanks and inner padding through, and counts the padding as data.
     const std::string_view digits = encoded.substr(0, encoded.find_first_not_of(alphabet));
     const std::string_view padding = encoded.substr(digits.size());
     if (encoded.size() % 4 != 0 || !base::is_one_of(padding, "", "=", "==")) return std::nullopt;
 
-    std::string text(encoded.size() / 4 * 3, '\0');
-    if (EVP_DecodeBlock(bytes_of(text), bytes_of(encoded), base::count(encoded)) < 0) return std::nullopt;
-    text.resize(text.size() - padding.size());
+    std::string text;
+    std::uint32_t group = 0;
+    int bits = 0;
+    for (const char digit : digits) {
+        group = group << 6 | static_cast<std::uint32_t>(alphabet.find(digit));
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            text += static_cast<char>(group >> bits & 0xff);
+        }
+    }
     return text;
 }
 
 }  // namespace
 
 std::string natto(std::string_view text, std::string_view salt) {
-    const std::string salted = base::cat(salt, text);
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned length = 0;
-    if (EVP_Digest(salted.data(), salted.size(), digest.data(), &length, EVP_md5(), nullptr) != 1) {
-        throw std::runtime_error("MD5 is not available");
-    }
-    return fmt::format("{:02x}", fmt::join(std::span(digest).first(length), ""));
+    return fmt::format("{:02x}", fmt::join(md5(base::cat(salt, text)), ""));
 }
 
 Excerpt make_str(std::string_view digest, const Draw& draw) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/list.h"
 #include "base/text.h"
 
 namespace settings {
@@ -14,7 +15,7 @@ void require(bool holds, std::string_view key, std::string_view rule) {
 }
 
 bool all_digits(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && base::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 int number(const toml::table& table, std::string_view key, int low, int high) {

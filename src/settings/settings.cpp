@@ -41,7 +41,7 @@ void require_salt(bool holds, std::string_view key, std::string_view form) {
 
 bool is_spelt_with(std::string_view text, int length, char lowest, char highest) {
     return base::count(text) == length &&
-           std::ranges::all_of(text, [=](char c) { return c >= lowest && c <= highest; });
+           base::all_of(text, [=](char c) { return c >= lowest && c <= highest; });
 }
 
 // The server checks signatures made with the same values, and both sides rely on these forms.
@@ -50,9 +50,8 @@ Salts checked(Salts salts) {
     require_salt(is_spelt_with(salts.str, 10, 'a', 'z'), "str", "10 lower-case letters");
     require_salt(is_spelt_with(salts.type, 7, 'a', 'z'), "type", "7 lower-case letters");
     const std::u32string color = base::decode_utf8(salts.color);
-    require_salt(
-        base::count(color) == 5 && std::ranges::none_of(color, [](char32_t c) { return c <= U'\u3000'; }),
-        "color", "5 Japanese characters");
+    require_salt(base::count(color) == 5 && base::none_of(color, [](char32_t c) { return c <= U'\u3000'; }),
+                 "color", "5 Japanese characters");
     return salts;
 }
 

@@ -19,7 +19,7 @@ Attributes::Attributes(pugi::xml_node node, const Scope& scope) {
 Attributes::Attributes(const Scope& parameters) : values_(parameters.own()) {}
 
 std::optional<std::string> Attributes::take(std::string_view name) {
-    const auto found = std::ranges::find(values_, name, [](const auto& entry) { return entry.first; });
+    const auto found = base::find(values_, name, [](const auto& entry) { return entry.first; });
     if (found == values_.end()) return std::nullopt;
     std::string value = std::move(found->second);
     values_.erase(found);

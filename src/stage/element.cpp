@@ -22,8 +22,8 @@ Point rotated(Point p, double degrees) {
 
 Rect box_around(const std::vector<Point>& points) {
     if (points.empty()) return {};
-    const auto [left, right] = std::ranges::minmax(points, {}, &Point::x);
-    const auto [top, bottom] = std::ranges::minmax(points, {}, &Point::y);
+    const auto [left, right] = base::minmax(points, {}, &Point::x);
+    const auto [top, bottom] = base::minmax(points, {}, &Point::y);
     return {left.x, top.y, right.x - left.x, bottom.y - top.y};
 }
 
@@ -106,7 +106,7 @@ Element& Element::adopt(std::unique_ptr<Element> child) {
 
 std::unique_ptr<Element> Element::detach() {
     auto& siblings = parent_->children_;
-    const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Element>::get);
+    const auto place = base::find(siblings, this, &std::unique_ptr<Element>::get);
     std::unique_ptr<Element> self = std::move(*place);
     siblings.erase(place);
     stage_.changed();
@@ -248,7 +248,7 @@ void Element::go_to(int frame) {
 }
 
 void Element::go_to(std::string_view label) {
-    const auto found = std::ranges::find(frames_, label, &Frame::label);
+    const auto found = base::find(frames_, label, &Frame::label);
     if (found == frames_.end()) throw LayoutError(base::cat("no frame labelled '", label, "' in ", path()));
     go_to(static_cast<int>(found - frames_.begin()) + 1);
 }
@@ -362,11 +362,11 @@ void Element::unlisten(On on, ListenerKey key) {
 }
 
 bool Element::bound(On on, ListenerKey key) const {
-    return std::ranges::any_of(bindings_, [&](const Binding& b) { return b.on == on && b.key == key; });
+    return base::any_of(bindings_, [&](const Binding& b) { return b.on == on && b.key == key; });
 }
 
 bool Element::listens(On on) const {
-    return base::contains(bindings_ | std::views::transform(&Binding::on), on);
+    return base::find(bindings_, on, &Binding::on) != bindings_.end();
 }
 
 void Element::set_takes_pointer(bool takes) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/list.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "stage/element.h"
@@ -13,7 +14,7 @@ Library::Library(base::Bundle files) {
     for (const auto& [path, bytes] : files) {
         pugi::xml_document& document = documents_.emplace_back();
         if (const auto result = document.load_buffer(bytes.data(), bytes.size()); !result) {
-            const auto line = std::ranges::count(bytes.substr(0, result.offset), '\n') + 1;
+            const auto line = base::count(bytes.substr(0, result.offset), '\n') + 1;
             throw LayoutError(base::cat(path, ":", line, ": ", result.description()));
         }
         for (const pugi::xml_node definition : document.child("layout")) define(definition, path);

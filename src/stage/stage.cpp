@@ -100,11 +100,11 @@ void Stage::advance_frame() {
 }
 
 bool Stage::animating() const {
-    return std::ranges::any_of(playing_, &Element::needs_frames);
+    return base::any_of(playing_, &Element::needs_frames);
 }
 
 bool Stage::animating_beyond_scenery() const {
-    return std::ranges::any_of(playing_, [](const Element* clip) { return clip->will_stop(); });
+    return base::any_of(playing_, [](const Element* clip) { return clip->will_stop(); });
 }
 
 void Stage::collect_garbage() {

@@ -29,6 +29,20 @@ TEST(Signing, HashesTheSaltFirst) {
     EXPECT_EQ(natto("bc", "a"), "900150983cd24fb0d6963f7d28e17f72");
 }
 
+TEST(Signing, GivesTheKnownDigestsWhateverTheLength) {
+    // Across the block's edges: 55 bytes fit one block with the length, 56 do not.
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+        {std::string(55, 'a'), "ef1772b6dff9a122358552954ad0df65"},
+        {std::string(56, 'a'), "3b0c8ac703f828b04c6c197006d17218"},
+        {std::string(64, 'a'), "014842d480b571495a4a0363793f7367"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a"},
+    };
+    for (const auto& [text, digest] : cases) EXPECT_EQ(natto(text, ""), digest) << text;
+}
+
 TEST(Signing, TakesExcerptsFromTheSecondCharacterToTheLast) {
     EXPECT_EQ(make_str("abcdef", lowest).text, "bcd");
     EXPECT_EQ(make_str("abcdef", highest).text, "def");

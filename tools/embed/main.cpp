@@ -51,10 +51,15 @@ void embed(bool deflate, const std::string& name, const std::string& output, con
     }
 
     std::ostringstream source;
+    // WebAssembly objects name each data section and want the size of each symbol.
     source << "#include \"base/bundle.h\"\n"
+           << "#ifdef __wasm__\n"
+           << R"(asm(".section .rodata.)" << symbol << R"(,\"\",@\n)" << symbol << R"(:\n .incbin \")"
+           << output << R"(.bin\"\n .size )" << symbol << ", " << blob.size() << R"(\n");)"
+           << "\n#else\n"
            << R"(asm(".pushsection .rodata\n)" << symbol << R"(:\n .incbin \")" << output
            << R"(.bin\"\n.popsection");)"
-           << "\n"
+           << "\n#endif\n"
            << "extern \"C\" const char " << symbol << "[];\n"
            << "base::Bundle bundled::" << name << "() {\n"
            << "    static const base::BundledFile files[" << files.size() + 1 << "] = {\n"

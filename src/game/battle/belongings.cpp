@@ -51,7 +51,7 @@ void show(GameRoot& g, const View& view, std::vector<ListRow> rows, int page) {
     ui::open_list(g, view.list_mode, LIST_NUM_12);
     g.page = page;
     g.g_object.filter_mode = view.filter_mode;
-    std::ranges::stable_sort(rows, {}, &ListRow::order);
+    base::stable_sort(rows, {}, &ListRow::order);
     g.list用データ = std::move(rows);
 
     g.win_main["mc_common.mc_title"].go_to(view.title);

@@ -71,7 +71,7 @@ std::string record_beaten_rival(GameRoot& g) {
     for (RivalRecord& other : g.g_btr_arr) {
         if (is_top_ranked(other) && !other.beaten_flag) grow_by_a_day(other);
     }
-    const auto left = std::ranges::count(g.g_btr_arr, false, &RivalRecord::beaten_flag);
+    const auto left = base::count(g.g_btr_arr, false, &RivalRecord::beaten_flag);
     const std::string& name = g.g_object.e_name;
     if (left > 0) {
         events::add_backlog(g, base::cat(name, "を倒した。残りのJKは", left, "人です。"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/list.h"
 #include "base/text.h"
 #include "game/battle/setup.h"
 #include "game/core/game_root.h"
@@ -28,7 +29,7 @@ void leave_battle(GameRoot& g) {
 }
 
 Script disaster_pages_before(const GameRoot& g, const Script& story) {
-    const bool decisive = std::ranges::any_of(story.lines, [](const ScriptLine& line) {
+    const bool decisive = base::any_of(story.lines, [](const ScriptLine& line) {
         return line.code == "e0" || (line.code == "co" && line.text == "脱出");
     });
     return decisive || g.scene == Scene::battle ? Script{}.page_break() : turn::disaster_pages();

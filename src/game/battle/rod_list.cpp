@@ -23,7 +23,7 @@ std::vector<ListRow> list用釣具データ生成(const GameRoot& g) {
         const int level = g.アイテムマスタ[tool.id].釣具;
         if (level > 0) rods.push_back({.id = tool.id, .耐久 = tool.耐久, .pointer = index, .釣具lv = level});
     }
-    std::ranges::stable_sort(rods, {}, [](const ListRow& rod) { return std::pair(rod.耐久, rod.釣具lv); });
+    base::stable_sort(rods, {}, [](const ListRow& rod) { return std::pair(rod.耐久, rod.釣具lv); });
     return rods;
 }
 

@@ -71,7 +71,7 @@ void add_food(const GameRoot& g, std::vector<ThrowListRow>& rows) {
     for (const FoodInstance& food : g.食べ物詳細) {
         const ItemMasterRecord& item = g.アイテムマスタ[food.id];
         if (!item.投げ) continue;
-        auto row = std::ranges::find(kinds, food.id, &ThrowListRow::id);
+        auto row = base::find(kinds, food.id, &ThrowListRow::id);
         if (row == kinds.end())
             row = kinds.insert(row, {.type = Type::food, .id = food.id, .st = item.st効果});
         ++row->num;
@@ -85,7 +85,7 @@ std::vector<ThrowListRow> 投擲リスト用データ生成(const GameRoot& g) {
     add_counted_items(g, rows);
     add_tools(g, rows);
     add_food(g, rows);
-    std::ranges::stable_sort(rows, std::greater{}, &ThrowListRow::st);
+    base::stable_sort(rows, std::greater{}, &ThrowListRow::st);
     return rows;
 }
 

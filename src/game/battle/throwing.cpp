@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/list.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "game/battle/blows.h"
@@ -35,7 +36,7 @@ constexpr std::array<Launcher, 3> launchers{{{5, "射た！"}, {15, "撃った�
 
 const Launcher* launcher_of(const GameRoot& g, const ThrowListRow& row) {
     if (row.type != ThrowListRow::Type::tool) return nullptr;
-    const auto found = std::ranges::find(launchers, g.アイテムマスタ[row.id].armo_type, &Launcher::armo_type);
+    const auto found = base::find(launchers, g.アイテムマスタ[row.id].armo_type, &Launcher::armo_type);
     return found == launchers.end() ? nullptr : &*found;
 }
 

@@ -18,7 +18,7 @@ void open_container_list(GameRoot& g, std::string_view mode, std::string_view ti
     ui::open_list(g, mode, LIST_NUM_6);
     ui::set_row_captions(g.win_main["mc_list"], caption);
     g.win_main["mc_common.mc_title"].go_to(title);
-    std::ranges::stable_sort(g.水入れ容器, {}, [](const WaterContainer& container) {
+    base::stable_sort(g.水入れ容器, {}, [](const WaterContainer& container) {
         return std::tuple(-base::code(container.水質), container.量, container.耐久, !container.空);
     });
     my水入れ容器データ表示(g, 1);

@@ -52,9 +52,8 @@ void list用飲食データ生成(GameRoot& g) {
                                   .期限近いnum = g.g_object.期限切れ数[id],
                                   .kigen = g.アイテムマスタ[id].kigen});
     }
-    std::ranges::stable_sort(g.list用データ, {}, [](const ListRow& row) {
-        return std::tuple(-row.期限近いnum, row.kigen, -row.num);
-    });
+    base::stable_sort(g.list用データ, {},
+                      [](const ListRow& row) { return std::tuple(-row.期限近いnum, row.kigen, -row.num); });
 }
 
 void open_food_list(GameRoot& g, std::string_view mode, int title) {

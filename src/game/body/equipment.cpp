@@ -68,7 +68,7 @@ void build_list(GameRoot& g, EquipSlot kind, std::optional<int> in_slot) {
                                   .装備中 = position == in_slot,
                                   .強化量 = tool.強化量});
     }
-    std::ranges::stable_sort(g.list用データ, {}, &ListRow::耐久);
+    base::stable_sort(g.list用データ, {}, &ListRow::耐久);
 }
 
 void list用my防具データ生成(GameRoot& g) {

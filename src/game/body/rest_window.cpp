@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/list.h"
 #include "base/text.h"
 #include "game/body/bathing.h"
 #include "game/body/container_list.h"
@@ -95,8 +96,7 @@ void decide_wash_water(GameRoot& g) {
     ActionScratch& action = g.g_object;
     action.入浴type = wash_source_here(g);
     action.prev_入浴type = WashSource::drinking_water;
-    action.飲水有flag =
-        std::ranges::any_of(g.水入れ容器, [](const WaterContainer& held) { return held.量 > 0; });
+    action.飲水有flag = base::any_of(g.水入れ容器, [](const WaterContainer& held) { return held.量 > 0; });
     action.飲水only = action.飲水有flag && action.入浴type == WashSource::none;
     action.洗体可能 = action.飲水有flag || action.入浴type != WashSource::none;
     choose_drinking_water(g, action.飲水only || (action.飲水有flag && g.g_bath_select_flag));

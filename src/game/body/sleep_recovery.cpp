@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/list.h"
 #include "base/number.h"
 #include "game/body/equipment.h"
 #include "game/core/dice.h"
@@ -38,8 +39,7 @@ constexpr SleepBand bands[] = {
 constexpr const SleepBand& sound_sleep = bands[0];
 
 const SleepBand& band_of(int quality) {
-    return *std::ranges::find_if(bands,
-                                 [&](const SleepBand& band) { return quality >= band.lowest_quality; });
+    return *base::find_if(bands, [&](const SleepBand& band) { return quality >= band.lowest_quality; });
 }
 
 // Hard days make her tougher.

@@ -94,7 +94,7 @@ double fill(GameRoot& g, WaterContainer& container, double available) {
 }
 
 double fill_in_tick_order(GameRoot& g, std::vector<ContainerRow> rows) {
-    std::ranges::sort(rows, {}, &ContainerRow::チェック);
+    base::sort(rows, {}, &ContainerRow::チェック);
     const double available = roll_available(g);
     if (g.感情 == Emotion::覚醒) g.g_object.取得水質 = std::max(g.g_object.取得水質, WaterQuality::clear);
     double total = 0;

@@ -81,7 +81,7 @@ void list_containers(GameRoot& g) {
     std::vector<ContainerRow>& rows = g.g_object.t水入れ容器;
     rows.clear();
     for (int index = 0; index < base::count(g.水入れ容器); ++index) rows.push_back({.pointer = index});
-    std::ranges::stable_sort(rows, {}, [&g](const ContainerRow& row) {
+    base::stable_sort(rows, {}, [&g](const ContainerRow& row) {
         const WaterContainer& container = g.水入れ容器[row.pointer];
         return std::tuple(container.水質, container.量, container.空);
     });
@@ -93,7 +93,7 @@ void h_容器選択(GameRoot& g, const stage::Event& event) {
     int& tick = rows.at(ui::tapped_index(g, event)).チェック;
     tick = tick == 0 ? g.g_object.cnt_num++ : 0;
     (*event.current.parent())["cb"].go_to(tick != 0 ? ticked : unticked);
-    list(g)["btn_decide"].set_visible(std::ranges::any_of(rows, &ContainerRow::チェック));
+    list(g)["btn_decide"].set_visible(base::any_of(rows, &ContainerRow::チェック));
 }
 
 void 容器選択リスナ消去(GameRoot& g) {

@@ -55,7 +55,7 @@ ToolRequirementList 必要道具設備データ生成(const Tokens& tokens) {
     for (auto mark = tokens.begin() + 1; mark != tokens.end();) {
         if (!is_group_mark(*mark)) throw MalformedField("a group of tools has no mark");
         const auto next = std::find_if(mark + 1, tokens.end(), is_group_mark);
-        list.groups.push_back(tool_group({mark, next}));
+        list.groups.push_back(tool_group(TokenSpan(tokens).subspan(mark - tokens.begin(), next - mark)));
         mark = next;
     }
     return list;

@@ -38,8 +38,7 @@ std::vector<int> present_places(const GameRoot& g) {
 
 Requirement assess_condition(const core::RequirementHeading& heading, const ConditionList& condition,
                              const std::vector<int>& present, Namer name) {
-    const bool listed =
-        std::ranges::any_of(present, [&](int code) { return base::contains(condition.ids, code); });
+    const bool listed = base::any_of(present, [&](int code) { return base::contains(condition.ids, code); });
     const RequirementRow row{.label = base::cat(names_of(condition.ids, name), condition.only ? "" : " 以外"),
                              .held = names_of(present, name),
                              .met = listed == condition.only};

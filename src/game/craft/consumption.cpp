@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 
+#include "base/list.h"
 #include "game/body/containers.h"
 #include "game/core/format.h"
 #include "game/core/game_root.h"
@@ -65,8 +66,7 @@ void wear_facility(GameRoot& g, const ConsumptionPlan::Wear& wear, Removals& rem
 
 // The poorest water that is good enough goes first, and of that the smallest remainder.
 void pour_water(GameRoot& g, const ConsumptionPlan::Water& water) {
-    std::ranges::stable_sort(g.水入れ容器, {},
-                             [](const WaterContainer& c) { return std::tie(c.水質, c.量, c.空); });
+    base::stable_sort(g.水入れ容器, {}, [](const WaterContainer& c) { return std::tie(c.水質, c.量, c.空); });
     double needed = water.量;
     for (WaterContainer& container : g.水入れ容器) {
         if (needed <= 0) break;

@@ -94,11 +94,11 @@ Script train_dexterity(GameRoot& g, const ItemMasterRecord& recipe) {
 bool is_charm_or_omen(ItemId id) {
     const auto& charms = core::天気影響アイテムデータ;
     return base::is_one_of(id, core::m_きぼくid, core::m_ふとまにid) ||
-           std::ranges::find(charms, id, &core::WeatherFacility::id) != charms.end();
+           base::find(charms, id, &core::WeatherFacility::id) != charms.end();
 }
 
 bool ends_the_run(const Script& story) {
-    return std::ranges::any_of(story.lines, [](const ScriptLine& line) { return line.code == "e0"; });
+    return base::any_of(story.lines, [](const ScriptLine& line) { return line.code == "e0"; });
 }
 
 Script closing_pages(const GameRoot& g, const Script& story, const Script& charcoal) {

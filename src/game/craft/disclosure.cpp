@@ -72,7 +72,7 @@ std::string announcement(const GameRoot& g, const Insight& insight) {
 
 bool has_special_recipe(const GameRoot& g, const Insight& insight) {
     if (kind_of(insight.category) != RecipeKind::craft) return false;
-    return std::ranges::any_of(
+    return base::any_of(
         craft_list(g.m_開示待ちアイテムobj.特殊, insight.category),
         [&](const PendingRecipeEntry& entry) { return base::contains(insight.recipes, entry.id); });
 }

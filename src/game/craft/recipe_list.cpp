@@ -57,7 +57,7 @@ std::pair<int, int> place_in_list(const ItemMasterRecord& item, RecipeCategory c
     constexpr std::pair last{INT_MAX, 0};
     if (category == RecipeCategory::tool) return {item.道具0, item.ic_id};
     if (kind_of(category) == RecipeKind::dish) return item.ic_type == 0 ? last : std::pair(item.order, 0);
-    const auto ranked = std::ranges::find(collection_ranks, item.ic_type, &CollectionRank::ic_type);
+    const auto ranked = base::find(collection_ranks, item.ic_type, &CollectionRank::ic_type);
     return ranked == collection_ranks.end() ? last : std::pair(ranked->rank, item.ic_id);
 }
 
@@ -67,9 +67,8 @@ void build_list(GameRoot& g, RecipeCategory category, const std::set<ItemId>& kn
         if (!belongs_to(g.アイテムマスタ[id], category)) continue;
         g.list用データ.push_back({.id = id, .new表示 = base::contains(new_recipes(g, category), id)});
     }
-    std::ranges::stable_sort(g.list用データ, {}, [&](const ListRow& row) {
-        return place_in_list(g.アイテムマスタ[row.id], category);
-    });
+    base::stable_sort(g.list用データ, {},
+                      [&](const ListRow& row) { return place_in_list(g.アイテムマスタ[row.id], category); });
 }
 
 std::string held_text(const GameRoot& g, const ItemMasterRecord& recipe) {

@@ -33,9 +33,8 @@ void gather_units(GameRoot& g) {
 
 // The unit that she would miss least goes last: the stalest, or the plainest and then the most worn.
 void sort_by_worth(std::vector<ResourceUnit>& units) {
-    std::ranges::stable_sort(units, std::greater{}, [](const ResourceUnit& unit) {
-        return std::tie(unit.期限, unit.強化量, unit.耐久);
-    });
+    base::stable_sort(units, std::greater{},
+                      [](const ResourceUnit& unit) { return std::tie(unit.期限, unit.強化量, unit.耐久); });
 }
 
 void count_one(GameRoot& g, ItemId id) {

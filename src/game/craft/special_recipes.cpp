@@ -19,7 +19,7 @@ enum class Joins { own_list, both_lists };
 void join(GameRoot& g, RecipeCategory category, const Entry& entry) {
     WaitingRecipes::List& waiting = waiting_list(g, category);
     waiting.push_back(entry);
-    std::ranges::stable_sort(waiting, {}, [](const Entry& e) { return std::pair(e.skill, e.id); });
+    base::stable_sort(waiting, {}, [](const Entry& e) { return std::pair(e.skill, e.id); });
 }
 
 void release(GameRoot& g, RecipeCategory category, const Entry& entry, Joins joins) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/list.h"
 #include "game/core/game_root.h"
 #include "game/world/inventory.h"
 
@@ -21,12 +22,12 @@ int anti_lost_uses(const ItemMasterRecord& item) {
 // The flimsiest comes first, and among equals the most used.
 void insert(std::vector<WearCounter>& counters, ItemId id, int uses) {
     counters.push_back({.id = id, .able = uses});
-    std::ranges::stable_sort(counters, {}, [](const WearCounter& c) { return std::pair(c.able, -c.used); });
+    base::stable_sort(counters, {}, [](const WearCounter& c) { return std::pair(c.able, -c.used); });
 }
 
 void drop(std::vector<WearCounter>& counters, ItemId id, int units) {
     for (; units > 0; --units) {
-        const auto most_used = std::ranges::find(counters, id, &WearCounter::id);
+        const auto most_used = base::find(counters, id, &WearCounter::id);
         if (most_used == counters.end()) return;
         counters.erase(most_used);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/list.h"
 #include "base/text.h"
 #include "game/core/binding.h"
 #include "game/core/game_root.h"
@@ -29,8 +30,7 @@ std::vector<EscapeMeans> 脱出リスト用データ生成(const GameRoot& g) {
     for (const PlacedFacility& facility : g.設置物リスト[world::here_id(g)]) {
         if (g.アイテムマスタ[facility.id].脱出設備 > 0) rows.push_back({facility.id, facility.耐久});
     }
-    std::ranges::stable_sort(rows, std::greater{},
-                             [](const EscapeMeans& row) { return base::cat(row.耐久); });
+    base::stable_sort(rows, std::greater{}, [](const EscapeMeans& row) { return base::cat(row.耐久); });
     return rows;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/list.h"
 #include "game/battle/setup.h"
 #include "game/core/game_root.h"
 #include "game/core/tables/ids.h"
@@ -132,7 +133,7 @@ Script suitcase(GameRoot& g) {
     if (!finds(g, g.g_ev.e8.id2_o)) return {};
     give(g, core::m_スーツケースid);
     Script script = tell_and_log(g, prose::suitcase);
-    if (std::ranges::count(g.道具詳細, core::m_バールid, &ToolInstance::id) == 0) {
+    if (base::count(g.道具詳細, core::m_バールid, &ToolInstance::id) == 0) {
         script.append(tell_and_log(g, prose::suitcase_locked));
     } else if (g.g_ev.e8.id1_o.f) {
         script.append(open_suitcase(g));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "base/list.h"
 #include "game/core/game_root.h"
 #include "game/events/backlog.h"
 #include "game/events/pictures.h"
@@ -23,7 +24,7 @@ using Item = ItemMasterRecord;
 // Whether one of the items has that value in that field of its record.
 template <class Field, class Value>
 bool any_item(const GameRoot& g, const std::vector<ItemId>& items, Field field, Value value) {
-    return std::ranges::any_of(items, [&](ItemId id) { return g.アイテムマスタ[id].*field == value; });
+    return base::any_of(items, [&](ItemId id) { return g.アイテムマスタ[id].*field == value; });
 }
 
 // Unlocks that several situations share.

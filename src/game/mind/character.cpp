@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/list.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "game/core/dice.h"
@@ -238,13 +239,14 @@ std::vector<TitleCandidate> 性格候補選出(GameRoot& g) {
 
 std::string decide_chara(GameRoot& g, std::vector<TitleCandidate> candidates) {
     if (candidates.empty()) return "jk_no";
-    const int top = std::ranges::max_element(candidates, {}, &TitleCandidate::n)->n;
+    const int top = base::max_element(candidates, {}, &TitleCandidate::n)->n;
     std::erase_if(candidates, [top](const TitleCandidate& candidate) { return candidate.n != top; });
     if (!candidates.front().d) return core::pick(g, candidates).c_id;
 
-    const auto end_of_growth =
-        std::ranges::find_if(candidates, [](const auto& candidate) { return !candidate.d; });
-    return std::ranges::max_element(candidates.begin(), end_of_growth, {}, &TitleCandidate::d)->c_id;
+    const auto end_of_growth = base::find_if(candidates, [](const auto& candidate) { return !candidate.d; });
+    return std::max_element(candidates.begin(), end_of_growth,
+                            [](const auto& a, const auto& b) { return a.d < b.d; })
+        ->c_id;
 }
 
 }  // namespace mind

@@ -94,8 +94,9 @@ constexpr auto kinds = std::to_array<Kind>({
 constexpr int times_that_make_a_spree = 4;
 
 int rank_of(std::string_view code) {
-    return static_cast<int>(std::ranges::find(kinds.begin(), kinds.end() - 1, code, &Kind::code) -
-                            kinds.begin());
+    const auto known =
+        std::find_if(kinds.begin(), kinds.end() - 1, [&](const Kind& kind) { return kind.code == code; });
+    return static_cast<int>(known - kinds.begin());
 }
 
 DiaryActionRecord new_record(const GameRoot& g, std::string_view kind, const DiaryDetails& details,
@@ -123,7 +124,7 @@ void rec_cry(GameRoot& g) {
 
 void rec_make(GameRoot& g, ItemId id, const char* 属性) {
     std::vector<MakeCount>& today = g.g_diary_obj.mrec_arr;
-    auto made = std::ranges::find(today, id, &MakeCount::id);
+    auto made = base::find(today, id, &MakeCount::id);
     if (made == today.end()) made = today.insert(made, {.id = id, .属性 = 属性});
     if (++made->num < times_that_make_a_spree) return;
 
@@ -194,8 +195,7 @@ std::vector<DiaryActionRecord> decide_rec(std::vector<DiaryActionRecord>& log) {
 
     Log diary;
     for (const int position : choose_records(log)) diary.push_back(log[position]);
-    std::ranges::stable_sort(diary, {},
-                             [](const auto& record) { return std::pair(record.day, record.分換算); });
+    base::stable_sort(diary, {}, [](const auto& record) { return std::pair(record.day, record.分換算); });
     return diary;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/list.h"
 #include "base/number.h"
 #include "game/core/dice.h"
 #include "game/core/format.h"
@@ -48,9 +49,9 @@ std::string_view emotion_name(Emotion emotion) {
 std::string_view class_code(Emotion emotion) {
     const auto& [plus, minus] = core::m_感情分類obj;
     const std::string_view name = emotion_name(emotion);
-    const auto positive = std::ranges::find(plus, name, &core::EmotionClass::emotion);
+    const auto positive = base::find(plus, name, &core::EmotionClass::emotion);
     if (positive != plus.end()) return positive->code;
-    return std::ranges::find(minus, name, &core::EmotionClass::emotion)->code;
+    return base::find(minus, name, &core::EmotionClass::emotion)->code;
 }
 
 bool is_positive(Emotion emotion) {

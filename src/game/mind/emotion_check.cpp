@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/list.h"
 #include "base/number.h"
 #include "game/core/dice.h"
 #include "game/core/game_root.h"
@@ -39,12 +40,12 @@ bool pass_time(GameRoot& g, int strain) {
 }
 
 std::optional<Emotion> strongest(const std::vector<Emotion>& candidates) {
-    const auto found = std::ranges::find_first_of(by_priority, candidates);
+    const auto found = base::find_first_of(by_priority, candidates);
     return found == by_priority.end() ? std::nullopt : std::optional(*found);
 }
 
 bool none_recent(const GameRoot& g, std::initializer_list<Emotion> emotions) {
-    return std::ranges::all_of(emotions, [&g](Emotion emotion) { return g.g_感情履歴obj[emotion] == 0; });
+    return base::all_of(emotions, [&g](Emotion emotion) { return g.g_感情履歴obj[emotion] == 0; });
 }
 
 bool drifts_into_daydreams(GameRoot& g, EmotionTrigger trigger, int strain) {

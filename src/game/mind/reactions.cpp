@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/list.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "game/core/dice.h"
@@ -373,7 +374,7 @@ bool is_freezing(const GameRoot& g) {
 }
 
 void 強度算出(GameRoot& g, EmotionTrigger trigger) {
-    const Reaction& reaction = *std::ranges::find(reactions, trigger, &Reaction::trigger);
+    const Reaction& reaction = *base::find(reactions, trigger, &Reaction::trigger);
     MoodSwing swing(g);
     if (!base::is_one_of(trigger, EmotionTrigger::災害, EmotionTrigger::大災害)) endure(g, swing);
     reaction.gather(g, swing);

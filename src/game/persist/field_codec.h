@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -21,11 +21,21 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "base/list.h"
 #include "base/number.h"
 
 namespace persist::codec {
 
 using Value = nlohmann::json;
+
+// The bits of a number, as std::bit_cast reads them (which the web build's library lacks).
+template <class Bits, class Number>
+Bits bits_of(Number number) {
+    static_assert(sizeof(Bits) == sizeof(Number));
+    Bits bits;
+    std::memcpy(&bits, &number, sizeof bits);
+    return bits;
+}
 
 // A stored value is not of the kind that its field holds.
 struct Mismatch : std::runtime_error {
@@ -50,16 +60,16 @@ public:
         if (std::isnan(value)) return bytes({0xF9, 0x7E, 0x00});
         if (std::isinf(value))
             return bytes({0xF9, value > 0 ? std::uint8_t{0x7C} : std::uint8_t{0xFC}, 0x00});
-        const bool fits_float =
-            value >= std::numeric_limits<float>::lowest() && value <= std::numeric_limits<float>::max() &&
-            std::bit_cast<std::uint64_t>(static_cast<double>(static_cast<float>(value))) ==
-                std::bit_cast<std::uint64_t>(value);
+        const bool fits_float = value >= std::numeric_limits<float>::lowest() &&
+                                value <= std::numeric_limits<float>::max() &&
+                                bits_of<std::uint64_t>(static_cast<double>(static_cast<float>(value))) ==
+                                    bits_of<std::uint64_t>(value);
         if (fits_float) {
             byte(0xFA);
-            big_endian(std::bit_cast<std::uint32_t>(static_cast<float>(value)), 4);
+            big_endian(bits_of<std::uint32_t>(static_cast<float>(value)), 4);
         } else {
             byte(0xFB);
-            big_endian(std::bit_cast<std::uint64_t>(value), 8);
+            big_endian(bits_of<std::uint64_t>(value), 8);
         }
     }
     void text(std::string_view value) {
@@ -232,7 +242,7 @@ struct Codec<std::map<Key, T>> {
             std::vector<std::pair<std::string, const T*>> entries;
             entries.reserve(map.size());
             for (const auto& [key, value] : map) entries.emplace_back(key_text(key), &value);
-            std::ranges::sort(entries, {}, &std::pair<std::string, const T*>::first);
+            base::sort(entries, {}, &std::pair<std::string, const T*>::first);
             for (const auto& [key, value] : entries) {
                 out.text(key);
                 codec::emit(out, *value);
@@ -272,8 +282,8 @@ const std::vector<std::size_t>& key_order() {
         const std::vector<std::string_view>& names = T::field_names();
         std::vector<std::size_t> sorted(names.size());
         for (std::size_t at = 0; at < sorted.size(); ++at) sorted[at] = at;
-        std::ranges::sort(sorted, {}, [&names](std::size_t at) { return names[at]; });
-        const auto twice = std::ranges::adjacent_find(
+        base::sort(sorted, {}, [&names](std::size_t at) { return names[at]; });
+        const auto twice = base::adjacent_find(
             sorted, [&names](std::size_t a, std::size_t b) { return names[a] == names[b]; });
         if (twice != sorted.end())
             throw std::logic_error("a struct names a field twice: " + std::string(names[*twice]));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/list.h"
 #include "base/text.h"
 #include "game/core/game_root.h"
 #include "game/persist/field_codec.h"
@@ -179,8 +180,8 @@ std::string セーブデータ生成(GameRoot& g) {
     std::vector<const Field*> by_key;
     by_key.reserve(fields.size());
     for (const Field& each : fields) by_key.push_back(&each);
-    std::ranges::sort(by_key, {}, &Field::name);
-    const auto twice = std::ranges::adjacent_find(by_key, {}, &Field::name);
+    base::sort(by_key, {}, &Field::name);
+    const auto twice = base::adjacent_find(by_key, {}, &Field::name);
     if (twice != by_key.end()) throw std::logic_error(base::cat("two saved fields named ", (*twice)->name));
 
     // The checksum goes in front of the body once the body is written.

@@ -84,7 +84,7 @@ std::vector<BonusEntry> listed_bonuses(const BonusRecord& bonus) {
     }
     if (bonus.jk == 0) entries.push_back({unknown, 0, -100});
 
-    std::ranges::stable_sort(entries, std::greater{}, [](const BonusEntry& entry) {
+    base::stable_sort(entries, std::greater{}, [](const BonusEntry& entry) {
         return std::tuple(entry.score, entry.share, entry.weight);
     });
     return entries;

@@ -32,7 +32,7 @@ constexpr std::string_view transmission_error = "結果データ送信エラー"
 
 // From 1, or 0.
 int place_of_run(const std::vector<RankingRow>& ranking, int run) {
-    const auto row = std::ranges::find(ranking, run, &RankingRow::no);
+    const auto row = base::find(ranking, run, &RankingRow::no);
     return row == ranking.end() ? 0 : static_cast<int>(row - ranking.begin()) + 1;
 }
 
@@ -41,8 +41,7 @@ void refresh_myrank(GameRoot& g, std::string_view today) {
     std::vector<RankingRow>& own = g.g_rankdata.my;
     EndOfRunRecord& end = g.g_obj_ed;
     const RunScore& score = g.g_sc;
-    const auto beaten =
-        std::ranges::find_if(own, [&](const RankingRow& row) { return row.score < score.all; });
+    const auto beaten = base::find_if(own, [&](const RankingRow& row) { return row.score < score.all; });
     const int place = static_cast<int>(beaten - own.begin()) + 1;
     if (place > own_results_kept) return;
 

@@ -20,7 +20,7 @@ int percent(int found, int total) {
 }
 
 bool mark_found(Category& entries, ItemId id) {
-    const auto entry = std::ranges::find(entries, id, &CollectionEntry::id);
+    const auto entry = base::find(entries, id, &CollectionEntry::id);
     if (entry == entries.end()) return false;
     entry->f = true;
     return true;
@@ -55,7 +55,7 @@ std::string category_text(const Category& entries) {
 void アイテム順番設定(GameRoot& g) {
     int order = 1;
     for (Category& entries : g.g_ic_arr) {
-        std::ranges::stable_sort(entries, {}, &CollectionEntry::ic_id);
+        base::stable_sort(entries, {}, &CollectionEntry::ic_id);
         int position = 0;
         for (const CollectionEntry& entry : entries) {
             ItemMasterRecord& item = g.アイテムマスタ.edit(entry.id);

@@ -137,7 +137,7 @@ void 起動時mes表示(GameRoot& g) {
 void l_mes確認済み記録(GameRoot& g, int notice_id) {
     ui::tracehis(g, "func_record_l_mes_checked");
     NoticeHistory& history = g.g_gameinfo.lauch_mes_his_arr;
-    const auto seen = std::ranges::find(history, notice_id, &SeenNotice::id);
+    const auto seen = base::find(history, notice_id, &SeenNotice::id);
     if (seen == history.end()) return;
     ++seen->confirmed;
     g.g_object.要l_mesDB記録 = true;

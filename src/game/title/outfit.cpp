@@ -66,7 +66,7 @@ void give_item(GameRoot& g, const ItemMasterRecord& item, int count) {
 // From the last of the master's to the first, without those that the server has withdrawn.
 RecipeList offered_recipes(const GameRoot& g, const RecipeList& master) {
     RecipeList offered;
-    for (const PendingRecipeEntry& recipe : std::views::reverse(master)) {
+    for (const PendingRecipeEntry& recipe : base::reversed(master)) {
         if (!base::contains(g.g_del_item_arr, recipe.id)) offered.push_back(recipe);
     }
     return offered;
@@ -82,7 +82,7 @@ RecipeList disclose_easy(const GameRoot& g, const RecipeList& master, double ski
             waiting.push_back(std::move(recipe));
         }
     }
-    std::ranges::stable_sort(waiting, {}, &PendingRecipeEntry::skill);
+    base::stable_sort(waiting, {}, &PendingRecipeEntry::skill);
     return waiting;
 }
 

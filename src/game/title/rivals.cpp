@@ -64,7 +64,7 @@ std::vector<RivalRecord> draw_rivals(GameRoot& g, std::vector<ReplyRecord> candi
             base::erase_at(candidates, index);
         }
     }
-    std::ranges::stable_sort(rivals, {}, &RivalRecord::rank);
+    base::stable_sort(rivals, {}, &RivalRecord::rank);
     return rivals;
 }
 
@@ -108,13 +108,13 @@ void take_rivals(GameRoot& g, std::string_view list) {
 void take_remains(GameRoot& g, std::string_view list) {
     g.g_pdrop.clear();
     for (const ReplyRecord& dead : persist::closed_records(list, 5, " ")) {
-        if (std::ranges::count(g.g_btr_arr, dead.integer(0), &RivalRecord::usr_id) > 0) continue;
+        if (base::count(g.g_btr_arr, dead.integer(0), &RivalRecord::usr_id) > 0) continue;
         g.g_pdrop.push_back({
             .d_id = usable_equipment(g, dead.integer(3), dead.integer(4)),
             .name = dead.text(1).empty() ? dead.text(2) : dead.text(1) + " " + dead.text(2),
         });
     }
-    std::ranges::reverse(g.g_pdrop);
+    base::reverse(g.g_pdrop);
 }
 
 void h_close_list(GameRoot& g, const stage::Event&) {

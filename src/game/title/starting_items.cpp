@@ -75,8 +75,7 @@ void h_additem_back(GameRoot& g, const stage::Event&) {
     set_list_open(g, false);
     ui::hide_page_tap_areas(g);
     初期アイテムリスト項目リセット(g);
-    g.g_object.safety_only_item_selected =
-        std::ranges::any_of(chosen_starting_items(g), &StartingItemRecord::sp_id);
+    g.g_object.safety_only_item_selected = base::any_of(chosen_starting_items(g), &StartingItemRecord::sp_id);
 }
 
 void h_title_additem2(GameRoot& g) {

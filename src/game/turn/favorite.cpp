@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/list.h"
 #include "base/number.h"
 #include "game/body/slots.h"
 #include "game/core/game_root.h"
@@ -14,7 +15,7 @@ namespace {
 std::optional<ItemId> most_used(const GameRoot& g, Slot slot) {
     constexpr int least_uses = 10;
     const std::vector<EquipmentUse>& uses = g.g_favorite_arr.at(base::code(slot));
-    const auto most = std::ranges::max_element(uses, {}, &EquipmentUse::num);
+    const auto most = base::max_element(uses, {}, &EquipmentUse::num);
     if (most == uses.end() || most->num < least_uses) return std::nullopt;
     return most->id;
 }
@@ -26,7 +27,7 @@ void favorite更新(GameRoot& g, Slot slot) {
     std::vector<EquipmentUse>& uses = g.g_favorite_arr.at(base::code(slot));
     // Each use also makes her a little less fond of everything else.
     for (EquipmentUse& use : uses) use.num = use.id == id ? use.num + 1 : std::max(use.num - 1, 1);
-    if (std::ranges::find(uses, id, &EquipmentUse::id) == uses.end()) uses.push_back({.id = id, .num = 1});
+    if (base::find(uses, id, &EquipmentUse::id) == uses.end()) uses.push_back({.id = id, .num = 1});
 }
 
 Favorites favorite(const GameRoot& g) {

@@ -142,7 +142,8 @@ const StepTable& g_演出obj(std::string_view name) {
 void play(GameRoot& g, platform::TimerId& engine, Presentation presentation) {
     g.platform.timers.stop(engine);
     const StepTable& table = g_演出obj(presentation.table);
-    start_step(g.platform.timers, engine, std::make_shared<const Playing>(std::move(presentation), table), 0);
+    start_step(g.platform.timers, engine,
+               std::make_shared<const Playing>(Playing{std::move(presentation), table}), 0);
 }
 
 void 共通演出h(GameRoot& g, Presentation presentation) {

@@ -41,7 +41,7 @@ void 鳥待機追加(GameRoot& g) {
     g.g_tori_arr.clear();
     if (turn::is_travelling(g)) return;
     for (int species : draw_visitors(g)) {
-        if (std::ranges::count(g.g_mytori_arr, species, &CompanionBird::id) > 0) continue;
+        if (base::count(g.g_mytori_arr, species, &CompanionBird::id) > 0) continue;
         g.g_tori_arr.push_back({.id = species, .t = core::now_minutes(g) + 240 + core::rnd(g, 1000)});
     }
 }

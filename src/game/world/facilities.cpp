@@ -56,7 +56,7 @@ void choose(GameRoot& g, PointId cell, FacilityKind kind) {
 
 template <class Placed>
 void erase_all(std::vector<Placed>& placed, std::vector<int>& indexes) {
-    std::ranges::sort(indexes, std::greater{});
+    base::sort(indexes, std::greater{});
     for (int index : indexes) base::erase_at(placed, index);
 }
 
@@ -67,7 +67,7 @@ FacilityInUse& in_use(GameRoot& g, FacilityKind kind) {
 }
 
 bool is_in_use(const GameRoot& g, int index) {
-    return std::ranges::any_of(kinds, [&](const KindFields& kind) {
+    return base::any_of(kinds, [&](const KindFields& kind) {
         const FacilityInUse& choice = g.g_使用設備obj.*kind.choice;
         return kind.choice != &FacilitiesInUse::罠type && choice.id != 0 && choice.pointer == index;
     });

@@ -78,14 +78,14 @@ void remove_food_at(GameRoot& g, int index) {
 }
 
 bool remove_first_food(GameRoot& g, ItemId id) {
-    const auto food = std::ranges::find(g.食べ物詳細, id, &FoodInstance::id);
+    const auto food = base::find(g.食べ物詳細, id, &FoodInstance::id);
     if (food == g.食べ物詳細.end()) return false;
     remove_food_at(g, static_cast<int>(food - g.食べ物詳細.begin()));
     return true;
 }
 
 int food_count(const GameRoot& g, ItemId id) {
-    return static_cast<int>(std::ranges::count(g.食べ物詳細, id, &FoodInstance::id));
+    return base::count(g.食べ物詳細, id, &FoodInstance::id);
 }
 
 void add_tool(GameRoot& g, ItemId id) {

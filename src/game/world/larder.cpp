@@ -95,7 +95,7 @@ std::optional<int> raid_size(GameRoot& g, const RatRules& rules) {
     const auto rat_proof = [&](const PlacedFacility& store) {
         return g.アイテムマスタ[store.id].rat_def_p == 1;
     };
-    if (std::ranges::any_of(g.設置物リスト[here_id(g)], rat_proof)) return std::nullopt;
+    if (base::any_of(g.設置物リスト[here_id(g)], rat_proof)) return std::nullopt;
     return base::round_int(amount * (1 - store_protection(g, &FacilityTraits::rat_def_p)));
 }
 
@@ -121,7 +121,7 @@ const std::string& featured_food(const GameRoot& g, const std::vector<int>& eate
         const ItemMasterRecord& food = g.アイテムマスタ[g.食べ物詳細[index].id];
         return std::pair(food.加工品, food.体力回復量);
     };
-    return g.アイテムマスタ[g.食べ物詳細[std::ranges::max(eaten, {}, worth)].id].name;
+    return g.アイテムマスタ[g.食べ物詳細[base::max(eaten, {}, worth)].id].name;
 }
 
 void say_and_note(GameRoot& g, Script& lines, std::initializer_list<std::string> texts) {
@@ -157,7 +157,7 @@ Script raid(GameRoot& g, int amount) {
     std::vector<int> eaten = food_eaten(g, amount);
     if (eaten.empty()) return {};
     Script lines = tell_raid(g, eaten);
-    std::ranges::sort(eaten, std::greater{});
+    base::sort(eaten, std::greater{});
     for (int index : eaten) remove_food_at(g, index);
     craft::開示チェック_ratdmg(g);
     return lines;

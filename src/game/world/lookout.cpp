@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/list.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "game/core/dice.h"
@@ -58,7 +59,7 @@ void tell_sighting(GameRoot& g, Script& pages, const std::string& line) {
 
 void look_for_lake(GameRoot& g, Script& pages, Cell cell, int chance, const std::string& where) {
     const std::vector<WaterSource>& sources = g.g_水源地点[cell.id()];
-    if (std::ranges::all_of(sources, &WaterSource::発見有無) || !core::chance(g, chance)) return;
+    if (base::all_of(sources, &WaterSource::発見有無) || !core::chance(g, chance)) return;
     for (const WaterSource& source : sources) {
         if (source.発見有無 || source.特殊地形id != SpecialTerrain::lake) continue;
         const bool remote = g.g_探索lv == 2 && source.要探索度 > level_threshold(terrain_at(g, cell), 2);

@@ -42,7 +42,7 @@ void draw_terrain(GameRoot& g) {
             set_terrain(g, cell,
                         is_border(cell) ? Terrain::beach : core::マップ用地形データ[core::rnd(g, 3)]);
         }
-    } while (!std::ranges::all_of(inland_terrains, [&](Terrain t) { return has_cell_to_spare(g, t); }));
+    } while (!base::all_of(inland_terrains, [&](Terrain t) { return has_cell_to_spare(g, t); }));
 }
 
 // She wakes on grassland, one cell in from the shore.

@@ -105,7 +105,7 @@ std::string find_sentence(const GameRoot& g, const std::vector<ItemId>& found) {
         if (base::index_of(found, found[index]) < index) continue;
         const ItemMasterRecord& item = g.アイテムマスタ[found[index]];
         const int bundle = item.evアイテム ? 1 : std::max(item.別製作料理数単位, 1);
-        pieces = static_cast<int>(std::ranges::count(found, found[index])) * bundle;
+        pieces = base::count(found, found[index]) * bundle;
         groups.push_back(pieces == 1 ? item.name : base::cat(item.name, "を", pieces, item.単位));
     }
     return base::join(groups, "と、") + (pieces == 1 ? "を見つけた！" : "見つけた！");

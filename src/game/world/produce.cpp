@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/list.h"
 #include "base/text.h"
 #include "game/core/dice.h"
 #include "game/core/game_root.h"
@@ -43,7 +44,7 @@ constexpr std::array<Yield, 3> lost_fire_yields{{
 }};
 
 void add_goods(std::vector<ItemCount>& goods, ItemCount more) {
-    const auto same = std::ranges::find(goods, more.id, &ItemCount::id);
+    const auto same = base::find(goods, more.id, &ItemCount::id);
     if (same == goods.end()) {
         goods.push_back(more);
     } else {
@@ -58,13 +59,13 @@ std::vector<Produce> roll_yields(GameRoot& g, const std::vector<ItemId>& facilit
     for (ItemId facility : facilities) {
         for (const Yield& yield : table) {
             if (yield.facility != facility || !core::chance(g, yield.chance)) continue;
-            auto entry = std::ranges::find(produce, facility, &Produce::facility);
+            auto entry = base::find(produce, facility, &Produce::facility);
             if (entry == produce.end()) entry = produce.insert(entry, {facility, {}});
             add_goods(entry->goods,
                       {yield.item, yield.fewest - 1 + core::rnd(g, yield.most - yield.fewest + 1)});
         }
     }
-    for (Produce& entry : produce) std::ranges::sort(entry.goods, {}, &ItemCount::id);
+    for (Produce& entry : produce) base::sort(entry.goods, {}, &ItemCount::id);
     return produce;
 }
 

@@ -66,7 +66,7 @@ constexpr int last_few_chance = 90;
 
 // Each item gets a fresh roll against the running sum, which favours the front of the kit.
 ItemId draw_from(GameRoot& g, const KitsByDay& kits, int rank_group) {
-    const auto band = std::ranges::lower_bound(last_day_of_band, g.日数) - last_day_of_band.begin();
+    const auto band = base::lower_bound(last_day_of_band, g.日数) - last_day_of_band.begin();
     int sum = 0;
     for (const ItemChance& item : kits[band][rank_group]) {
         sum += item.percent;

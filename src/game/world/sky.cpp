@@ -41,7 +41,7 @@ bool sky_is_hidden(const GameRoot& g) {
 }
 
 bool known_mountain_nearby(const GameRoot& g) {
-    return std::ranges::any_of(orthogonal(here(g)), [&](Cell cell) {
+    return base::any_of(orthogonal(here(g)), [&](Cell cell) {
         return cell.on_map() && g.りびーる[cell.id()] && terrain_at(g, cell) == Terrain::mountain;
     });
 }

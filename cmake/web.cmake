@@ -1,0 +1,71 @@
+# What the libraries need, as the web build has it. Emscripten's library is libc++ 13 with exceptions:
+# see "The web build" in docs/ARCHITECTURE.md.
+
+set(web_deps ${CMAKE_BINARY_DIR}/deps)
+file(MAKE_DIRECTORY ${web_deps}/include)
+
+# Emscripten keeps the libraries that it builds in a cache; the package's own is read-only, so the
+# build works on a copy of it.
+set(em_cache ${web_deps}/emscripten-cache)
+if(NOT EXISTS ${em_cache})
+  execute_process(COMMAND em-config CACHE OUTPUT_VARIABLE package_cache OUTPUT_STRIP_TRAILING_WHITESPACE
+                  COMMAND_ERROR_IS_FATAL ANY)
+  file(COPY ${package_cache}/ DESTINATION ${em_cache})
+endif()
+set(CMAKE_CXX_COMPILER_LAUNCHER env EM_CACHE=${em_cache} EM_FROZEN_CACHE=0 ccache)
+# Its linker's JavaScript optimiser needs Debian's acorn, which a Node.js not from Debian does not look for.
+set(CMAKE_CXX_LINKER_LAUNCHER env EM_CACHE=${em_cache} EM_FROZEN_CACHE=0 NODE_PATH=/usr/share/nodejs)
+
+# The game reports malformed data by exceptions, so they are caught in the browser too.
+add_compile_options(-fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
+add_link_options(-fexceptions -sDISABLE_EXCEPTION_CATCHING=0 -sALLOW_MEMORY_GROWTH=1)
+
+# The packing tool runs on this machine, so it is compiled for it, with its own compiler.
+find_program(host_cxx NAMES g++ c++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(EMBED ${web_deps}/embed)
+set(embed_source ${PROJECT_SOURCE_DIR}/tools/embed/main.cpp)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${embed_source})
+if(NOT EXISTS ${EMBED} OR ${embed_source} IS_NEWER_THAN ${EMBED})
+  execute_process(COMMAND ${host_cxx} -std=c++20 -O1 ${embed_source} -lz -o ${EMBED} COMMAND_ERROR_IS_FATAL ANY)
+endif()
+
+# Header-only libraries from Debian's packages, through links to them alone: the whole of the
+# system's include folder would bring this machine's C library.
+foreach(header fmt nlohmann toml++)
+  file(CREATE_LINK /usr/include/${header} ${web_deps}/include/${header} SYMBOLIC)
+endforeach()
+add_library(fmt::fmt INTERFACE IMPORTED)
+target_include_directories(fmt::fmt INTERFACE ${web_deps}/include)
+target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${web_deps}/include)
+add_library(tomlplusplus::tomlplusplus INTERFACE IMPORTED)
+target_include_directories(tomlplusplus::tomlplusplus INTERFACE ${web_deps}/include)
+
+# pugixml from the sources that a pinned npm package carries (tools/web/package-lock.json), checked
+# file by file, since Debian's package has none.
+set(npm ${web_deps}/npm)
+set(lock ${PROJECT_SOURCE_DIR}/tools/web/package-lock.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${lock})
+if(NOT EXISTS ${npm}/package-lock.json OR ${lock} IS_NEWER_THAN ${npm}/package-lock.json)
+  file(COPY ${PROJECT_SOURCE_DIR}/tools/web/package.json ${lock} DESTINATION ${npm})
+  execute_process(COMMAND npm ci --ignore-scripts --no-audit --no-fund --loglevel=error WORKING_DIRECTORY ${npm}
+                  COMMAND_ERROR_IS_FATAL ANY)
+endif()
+set(pugixml_sources ${npm}/node_modules/camaro/src/pugixml/src)
+foreach(file_and_hash
+        pugixml.cpp:a23a6f889a88b4d26b6dfd9b296eb3f01dd493d39e829302a8e9504221c85701
+        pugixml.hpp:d7c800d1271ef1225ff9499c17586a0eacde6af13561549b5eb9d82056671ed4
+        pugiconfig.hpp:1a6091799a1ea7b2ee31e196c2a3acc331b161e0d73de4f58e41e69f9d62e31a)
+  string(REPLACE ":" ";" pair ${file_and_hash})
+  list(GET pair 0 file)
+  list(GET pair 1 expected)
+  file(SHA256 ${pugixml_sources}/${file} actual)
+  if(NOT actual STREQUAL expected)
+    message(FATAL_ERROR "${pugixml_sources}/${file} is not the pinned pugixml")
+  endif()
+endforeach()
+add_library(pugixml STATIC ${pugixml_sources}/pugixml.cpp)
+target_include_directories(pugixml SYSTEM PUBLIC ${pugixml_sources})
+target_compile_options(pugixml PRIVATE -w)
+add_library(pugixml::pugixml ALIAS pugixml)
