@@ -144,9 +144,12 @@ TEST_F(Accounts, AnAnswerIsDeliveredAndCreditedOnce) {
 }
 
 TEST_F(Accounts, AReportIsKeptWhole) {
+    const std::string large = base::repeat("道具:,\n", 23'000);
     EXPECT_EQ(new_player().report("a:b,c\n★:")["OK_flag"], "1");
+    EXPECT_EQ(new_player().report(large)["OK_flag"], "1");
     Store store = open_store();
     EXPECT_EQ(whole_report(store, 1), "a:b,c\n★:\n");
+    EXPECT_EQ(whole_report(store, 2), large + "\n");
 }
 
 TEST_F(Accounts, MaintenanceAndOldVersionsAreTurnedAway) {
