@@ -1,0 +1,28 @@
+// Posts the game's forms to its server with the browser's fetch, with the desktop's time-out. Each reply
+// is one step of the game, like a tap.
+#pragma once
+
+#include <map>
+
+#include "platform/http.h"
+#include "web/web_time.h"
+
+namespace web {
+
+class Http : public platform::Http {
+public:
+    explicit Http(WebTime& time) : time_(time) {}
+    ~Http() override;
+
+    void post(platform::HttpRequest request, Completion done) override;
+
+    // From the page: the reply to request `id`, or nothing.
+    void reply(int id, std::optional<std::string> body);
+
+private:
+    WebTime& time_;
+    std::map<int, Completion> waiting_;
+    int last_id_ = 0;
+};
+
+}  // namespace web
