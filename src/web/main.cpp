@@ -20,6 +20,7 @@
 #include "web/http.h"
 #include "web/music.h"
 #include "web/painter.h"
+#include "web/server/builtin_server.h"
 #include "web/storage/database.h"
 #include "web/storage/key_store.h"
 #include "web/system.h"
@@ -67,7 +68,11 @@ settings::Settings page_settings() {
     char* const url = page_server_url();
     settings.server_url = url;
     std::free(url);
-    if (!settings.server_url.ends_with('/')) settings.server_url += '/';
+    if (settings.server_url.empty()) {
+        settings.server_url = builtin_url;
+    } else if (!settings.server_url.ends_with('/')) {
+        settings.server_url += '/';
+    }
     return settings;
 }
 
@@ -96,11 +101,12 @@ struct Page {
     SeededRandom random{random_seed()};
     storage::Database database{time};
     DispatchedKeyStore key_store{time};
-    Http http{time};
+    settings::Settings settings = page_settings();
+    BuiltinServer builtin{time, key_store, settings};
+    Http http{time, settings.server_url == builtin_url ? &builtin : nullptr};
     Music music;
     desktop::ClipAds ads{stage, time};
     Shell shell{time, [this] { end(); }};
-    settings::Settings settings = page_settings();
     GameRoot game{stage, {time, random, database, key_store, http, music, ads, shell, settings}};
 
     // The canvas, in device pixels, and how many of them make a unit of the stage.

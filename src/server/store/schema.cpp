@@ -216,8 +216,14 @@ Store::Store(const std::string& data_dir, const std::string& postgres, std::stri
     }
     db_ = std::make_unique<DatabaseOf<sqlite::Connection>>(file_in(data_dir), key);
     join_ = "CROSS JOIN";
+#ifdef __EMSCRIPTEN__
+    // In a page the commit is the storage's transaction that follows the request (web/server/), so the
+    // journal is needed only to roll back, and there is no log for another thread to copy.
+    db_->run_script("PRAGMA journal_mode = MEMORY");
+#else
     // A reply is a promise, so every commit reaches the disk first.
     db_->run_script("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -65536");
+#endif
     bring_schema_up_to_date();
 }
 

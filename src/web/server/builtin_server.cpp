@@ -28,7 +28,10 @@ std::string database_file() {
 }  // namespace
 
 BuiltinServer::BuiltinServer(platform::Timers& timers, platform::KeyStore& keys, settings::Settings settings)
-    : timers_(timers), keys_(keys), settings_(std::move(settings)), self_(std::make_shared<BuiltinServer*>(this)) {}
+    : timers_(timers),
+      keys_(keys),
+      settings_(std::move(settings)),
+      self_(std::make_shared<BuiltinServer*>(this)) {}
 
 BuiltinServer::~BuiltinServer() {
     timers_.stop(later_);
@@ -72,8 +75,8 @@ void BuiltinServer::open(const std::string& key) {
     try {
         storage::use_the_desktops_format();
         storage::load(file);
-        service_ = std::make_unique<server::Service>(server::Options{
-            .data_dir = folder, .settings = settings_, .key = key});
+        service_ = std::make_unique<server::Service>(
+            server::Options{.data_dir = folder, .settings = settings_, .key = key});
     } catch (const std::exception&) {
         if (storage::is_kept(file)) storage::settle(file, false);
         return fail_all();

@@ -1,6 +1,7 @@
 // The ciphers that the encrypted database needs in the browser, where no crypto library is compiled in:
-// AES-256 in CBC mode, SHA-1 and SHA-512, HMAC and PBKDF2; and SHA-256 for the built-in server. The browser's own Web Crypto cannot serve
-// here, because it only answers asynchronously and the database calls for a page synchronously.
+// AES-256 in CBC mode, SHA-1 and SHA-512, HMAC and PBKDF2; and SHA-256 for the built-in server. The browser's
+// own Web Crypto cannot serve here, because it only answers asynchronously and the database calls for a page
+// synchronously.
 //
 // The tables are looked up by secret bytes, so the timing of a call can tell something of the key to a
 // program on the same machine. The database key is random and never leaves the device, which is what
