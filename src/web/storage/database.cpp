@@ -1,12 +1,14 @@
 #include "web/storage/database.h"
 
+#include "base/text.h"
 #include "sqlite/connection.h"
 #include "web/storage/files.h"
 #include "web/storage/stored.h"
 
 namespace web::storage {
 
-Database::Database(platform::Timers& timers) : timers_(timers), self_(std::make_shared<Database*>(this)) {}
+Database::Database(platform::Timers& timers, std::string folder)
+    : timers_(timers), folder_(std::move(folder)), self_(std::make_shared<Database*>(this)) {}
 
 Database::~Database() {
     timers_.stop(completion_);
@@ -14,12 +16,12 @@ Database::~Database() {
 
 // When in doubt it exists, so that nobody makes a new key over it.
 bool Database::exists(std::string_view file) const {
-    return is_stored(std::string(file));
+    return is_stored(base::cat(folder_, file));
 }
 
 void Database::open(std::string file, std::string key, Completion done) {
     add(
-        [this, file = std::move(file), key = std::move(key)] {
+        [this, file = base::cat(folder_, file), key = std::move(key)] {
             if (key.empty()) throw sqlite::Error("no key");
             load(file);
             file_ = file;
