@@ -25,18 +25,14 @@ struct Sampling {
 constexpr std::array<Sampling, 3> live_samples = {{{100, 5000}, {250, 10000}, {500, 30000}}};
 constexpr int live_entries = 1100;
 
-std::vector<LiveEntry> live_entries_of(Store& store, int period) {
-    std::vector<LiveEntry> entries = store.leaders(period, live_leaders);
-    if (base::count(entries) < live_leaders) return entries;
+std::vector<int> live_places() {
+    std::vector<int> places;
+    for (int place = 1; place <= live_leaders; ++place) places.push_back(place);
     int rank = live_leaders;
     for (const Sampling& sampling : live_samples) {
-        for (; rank < sampling.up_to_rank; rank += sampling.step) {
-            const std::optional<LiveEntry> next = store.entry_behind(period, entries.back(), sampling.step);
-            if (!next) return entries;
-            entries.push_back(*next);
-        }
+        for (; rank < sampling.up_to_rank; rank += sampling.step) places.push_back(rank + sampling.step);
     }
-    return entries;
+    return places;
 }
 
 Form ranking_variables(Board board, const std::vector<BoardRow>& rows) {
@@ -166,7 +162,8 @@ SharedPart Bulletins::live_ranking(Store& store) {
     const std::lock_guard lock(mutex_);
     List& list = kept_.live_ranking;
     if (list.part) return list.part;
-    const std::vector<LiveEntry> entries = live_entries_of(store, now_.period);
+    static const std::vector<int> places = live_places();
+    const std::vector<LiveEntry> entries = store.entries_at(now_.period, places);
     if (base::count(entries) == live_entries) list.lowest_score = entries.back().total;
     std::string pairs;
     for (const LiveEntry& entry : entries) pairs += base::cat(entry.name, ",", entry.total, ",");

@@ -1,3 +1,4 @@
+#include "base/list.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "server/store/rows.h"
@@ -60,24 +61,47 @@ std::vector<BoardRow> Store::board(Board board, int period, int limit) {
     return all_of(db_->run(sql, {{"@period", period}, {"@limit", limit}}), board_row_from);
 }
 
-std::vector<LiveEntry> Store::leaders(int period, int limit) {
-    const std::string sql = base::cat("SELECT run, total, family_name, given_name FROM results ", join_,
-                                      R"sql( runs ON runs.id = results.run
+std::vector<LiveEntry> Store::entries_at(int period, const std::vector<int>& places) {
+    if (places.empty()) return {};
+    if (is_shared_) {
+        // One statement, which numbers the results as it reads them down the index.
+        const std::string sql = R"sql(
+        SELECT run, total, family_name, given_name
+        FROM (SELECT run, total, row_number() OVER (ORDER BY total DESC, run) AS place FROM results
+              WHERE period = @period ORDER BY total DESC, run LIMIT @last) AS ranked
+        JOIN runs ON runs.id = ranked.run
+        WHERE place = ANY(CAST(@places AS INTEGER[])) ORDER BY place)sql";
+        const std::string list = base::cat("{", base::join(places, ","), "}");
+        return all_of(db_->run(sql, {{"@period", period}, {"@last", places.back()}, {"@places", list}}),
+                      live_entry_from);
+    }
+    // This SQLite numbers no rows: the leading places in one go, then each further one from the one before.
+    int leading = 0;
+    while (leading < base::count(places) && places[leading] == leading + 1) ++leading;
+    const std::string leaders = base::cat("SELECT run, total, family_name, given_name FROM results ", join_,
+                                          R"sql( runs ON runs.id = results.run
         WHERE period = @period ORDER BY total DESC, run LIMIT @limit)sql");
-    return all_of(db_->run(sql, {{"@period", period}, {"@limit", limit}}), live_entry_from);
-}
-
-std::optional<LiveEntry> Store::entry_behind(int period, const LiveEntry& entry, int places) {
-    const std::string sql = base::cat(R"sql(
+    std::vector<LiveEntry> entries =
+        all_of(db_->run(leaders, {{"@period", period}, {"@limit", leading}}), live_entry_from);
+    if (base::count(entries) < leading || entries.empty()) return entries;
+    const std::string behind = base::cat(R"sql(
         SELECT run, total, family_name, given_name
         FROM (SELECT run, total FROM results
               WHERE period = @period AND total <= @total AND (total < @total OR run >= @run)
               ORDER BY total DESC, run LIMIT 1 OFFSET @places) AS behind )sql",
-                                      join_, " runs ON runs.id = behind.run");
-    return first_of(
-        db_->run(sql,
-                 {{"@period", period}, {"@total", entry.total}, {"@run", entry.run}, {"@places", places}}),
-        live_entry_from);
+                                         join_, " runs ON runs.id = behind.run");
+    for (int i = leading; i < base::count(places); ++i) {
+        const LiveEntry& last = entries.back();
+        const std::optional<LiveEntry> next =
+            first_of(db_->run(behind, {{"@period", period},
+                                       {"@total", last.total},
+                                       {"@run", last.run},
+                                       {"@places", places[i] - places[i - 1]}}),
+                     live_entry_from);
+        if (!next) break;
+        entries.push_back(*next);
+    }
+    return entries;
 }
 
 int Store::rank_of(const Finish& finish) {

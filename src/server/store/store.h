@@ -132,8 +132,8 @@ public:
 
     // Rankings, best first. Of equal scores, the run that started first is ahead.
     std::vector<BoardRow> board(Board board, int period, int limit);
-    std::vector<LiveEntry> leaders(int period, int limit);
-    std::optional<LiveEntry> entry_behind(int period, const LiveEntry& entry, int places);
+    // The results at these places of the period's ranking, which go from 1 upwards, for as many as there are.
+    std::vector<LiveEntry> entries_at(int period, const std::vector<int>& places);
     int rank_of(const Finish& finish);
     int ranked_count(int period);
     std::vector<Finish> finishes_of(int user);  // oldest first

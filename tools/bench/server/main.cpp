@@ -27,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int results_per_account = 10;
 constexpr int small_size = 1000;
 constexpr int rounds = 1000;
-constexpr std::array client_counts = {4, 16};
+constexpr std::array client_counts = {4, 16, 64};
 constexpr std::chrono::seconds flood_time(4);
 
 double milliseconds_since(Clock::time_point start) {
