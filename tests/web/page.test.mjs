@@ -47,28 +47,27 @@ async function expectLike(name, script, ignored = []) {
             `${name} differs from the desktop's: ${JSON.stringify(measured)}`);
 }
 
-// Through the messages and dialogs of a command, to the command bar again; gives the messages read.
-async function untilCommandBar() {
+// Taps through messages and dialogs until `path` can be tapped; gives the messages read on the way.
+async function tapThrough(path, { within = 40000 } = {}) {
   const read = [];
-  await wait(300);
-  while (!(await phone.canTap("win_main.mc_cmdbtn1.btn_1"))) {
+  const end = Date.now() + within;
+  while (!(await phone.canTap(path))) {
+    if (Date.now() > end) {
+      throw new Error(`${path} was never reached`);
+    }
     if (await phone.canTap("win_dialog.btn_decide")) {
       await phone.tapOn("win_dialog.btn_decide");
-    } else {
+    } else if (await phone.canTap("win_main.btn_msg_next")) {
       read.push(await phone.text("win_main.mc_msg.tf_msg"));
-      await phone.tapOn("win_main.btn_msg_next", { within: 20000 });
+      await phone.tapOn("win_main.btn_msg_next");
     }
     await wait(200);
   }
   return read;
 }
 
-async function reachTitle() {
-  while (!(await phone.canTap("win_title.mc_title.btn_start"))) {
-    await phone.tapOn("win_dialog.btn_decide", { within: 20000 });
-    await wait(300);
-  }
-}
+const untilCommandBar = () => tapThrough("win_main.mc_cmdbtn1.btn_1");
+const reachTitle = () => tapThrough("win_title.mc_title.btn_start");
 
 // Serves the web build with the arguments of tools/page/serve.py, and gives the process and its address.
 async function serve(...options) {
@@ -131,6 +130,16 @@ test("the wizard takes a name typed through the input, as the desktop shows it, 
   await phone.tapOn("win_dialog.btn_1");
   await untilCommandBar();
   assert.equal(await phone.page.evaluate(() => getComputedStyle(document.getElementById("fault")).display), "none");
+});
+
+test("after a reload the title offers to go on, as the desktop's does, and つづきから resumes the saved run", async () => {
+  await phone.load();
+  await reachTitle();
+  await expectLike("resume", "title\nstart 1\ntap win_main.mc_cmdbtn1.btn_save\nsettle\ntap win_dialog.btn_1\n" +
+                             "settle\nrestart\ntitle");
+  await phone.tapOn("win_title.mc_title.btn_start");
+  await untilCommandBar();
+  assert.equal(await phone.canTap("win_title.btn_next"), false, "a new game began instead");
 });
 
 test("a quit leaves a page to play again from", async () => {
