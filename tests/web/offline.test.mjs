@@ -35,14 +35,21 @@ function buildOf(folder) {
   return JSON.parse(/const build = (\{.*?\});/.exec(readFileSync(path.join(folder, "worker.js"), "utf8"))[1]);
 }
 
-// The site served on a port of its own (so an origin, and a worker, of its own), in a browser of its own.
-async function open(folder, name) {
+// The site served on a port of its own (so an origin, and a worker, of its own), in a browser of its own;
+// from `within` that folder of the host.
+async function open(folder, name, within = "") {
   const serving = spawn("python3", [path.join(root, "tools/page/serve.py"), "--port", "0", "--site", folder,
                                     "--server-program", server, "--data-dir", path.join(scratch, name)],
                         { env: { ...process.env, SERVE_QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
   const url = await new Promise((resolve) => createInterface({ input: serving.stdout }).once("line", resolve));
-  const phone = await openPhone(url);
+  const phone = await openPhone(new URL(within, url).href, { log: process.env.PAGE_LOG ? console.log : () => {} });
   running.push({ phone, serving });
+  if (process.env.PAGE_LOG) phone.browser.on("targetcreated", async (target) => {
+    if (target.type() !== "service_worker") return;
+    const worker = await target.worker();
+    console.log("worker target", target.url(), Date.now());
+    worker.on("console", (message) => console.log("worker:", message.text()));
+  });
   await phone.load();
   return { phone, serving };
 }
@@ -58,13 +65,14 @@ async function installed(phone) {
   await phone.page.waitForFunction(() => navigator.serviceWorker.controller?.state === "activated", { timeout: 30000 });
 }
 
-// What the worker keeps, by path within the site.
+// What the worker keeps of each build, by path within the site.
 function kept(phone) {
   return phone.page.evaluate(async () => {
     const all = {};
-    for (const name of await caches.keys()) {
+    for (const name of (await caches.keys()).filter((name) => name.startsWith("shiokaze-build-"))) {
       const cache = await caches.open(name);
-      all[name] = (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1));
+      all[name.slice("shiokaze-build-".length)] = (await cache.keys()).filter((request) => !request.url.includes("?"))
+        .map((request) => new URL(request.url).pathname.slice(1));
     }
     return all;
   });
@@ -124,16 +132,19 @@ test("the page is installable: its manifest and its worker, as Chromium finds th
   const later = files.filter((file) => build.files[file].later);
   assert.ok(later.some((file) => file.startsWith("music/")));
   let keptNow = await kept(phone);
-  assert.deepEqual(Object.keys(keptNow), [`shiokaze-${build.version}`]);
-  assert.deepEqual(keptNow[`shiokaze-${build.version}`].sort(), now.sort());
+  assert.deepEqual(Object.keys(keptNow), [build.version]);
+  assert.deepEqual(keptNow[build.version].sort(), now.sort());
   await fetched(phone, later[0]);
   await phone.page.waitForFunction(async (file) => (await caches.match(file)) !== undefined, {}, later[0]);
   keptNow = await kept(phone);
-  assert.deepEqual(keptNow[`shiokaze-${build.version}`].sort(), [...now, later[0]].sort());
+  assert.deepEqual(keptNow[build.version].sort(), [...now, later[0]].sort());
 });
 
 test("started again with the network gone, the page and its files come from the worker", async () => {
-  const { phone, serving } = await open(site, "offline");
+  // Deep in a static host's folders, as any copy of the build plays: every path of it is relative.
+  const host = path.join(scratch, "host");
+  cpSync(site, path.join(host, "games/shiokaze"), { recursive: true });
+  const { phone, serving } = await open(host, "offline", "games/shiokaze/");
   await reachTitle(phone);
   await installed(phone);
   await stop(serving);
@@ -186,8 +197,11 @@ test("a new build reaches a page that starts again, and never one in the middle 
   const second = writeWorker(folder, path.join(root, "src/web/page/worker.js"), ["music/"]);
   assert.notEqual(second, first);
   await phone.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-  await phone.page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null,
-                                   { timeout: 30000 });
+  await phone.page.waitForFunction(async (second) => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    const list = await (await caches.open(`shiokaze-build-${second}`)).match(new URL("?build", location.href));
+    return list && !registration.installing && !registration.waiting && registration.active.state === "activated";
+  }, { timeout: 30000 }, second);
 
   // The run goes on, on the build that it started with.
   const painted = await phone.paints();
@@ -196,12 +210,14 @@ test("a new build reaches a page that starts again, and never one in the middle 
   assert.ok(await phone.page.evaluate(() => window.sameDocument === true), "the page started again by itself");
   assert.doesNotMatch(await fetched(phone, picture), /build 2/);
   assert.doesNotMatch(await fetched(phone, "./"), /build 2/);
-  assert.ok((await kept(phone))[`shiokaze-${first}`], "the run's build was let go");
+  assert.ok((await kept(phone))[first], "the run's build was let go");
 
   // Started again, the page is the new build's, and only its files are kept.
   await phone.page.reload();
   await phone.page.waitForFunction(() => window.Shiokaze?.paints > 0 && [...document.childNodes].some(
     (node) => node.nodeType === Node.COMMENT_NODE && node.data.includes("build 2")), { timeout: 30000 });
   assert.match(await fetched(phone, picture), /build 2/);
-  assert.deepEqual(Object.keys(await kept(phone)), [`shiokaze-${second}`]);
+  await phone.page.waitForFunction(async () => (await caches.keys()).filter((name) => name.startsWith("shiokaze-build-")).length === 1,
+                                   { timeout: 10000 });
+  assert.deepEqual(Object.keys(await kept(phone)), [second]);
 });

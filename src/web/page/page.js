@@ -3,34 +3,8 @@
 // play music and show the input over a field. The game itself is the WebAssembly module (shiokaze.js).
 "use strict";
 
-// The game's files on the phone (worker.js): a newer build that the worker has fetched meanwhile is
-// taken now, as the page starts and before the game runs, and the page starts again on it; never once a
-// run is under way. It resolves to whether the game goes on with the files that it has.
-var sameBuild = (async () => {
-  const workers = navigator.serviceWorker;
-  if (!workers?.controller) return true;
-  const waiting = (await workers.getRegistration())?.waiting;
-  if (!waiting) return true;
-  const answer = new MessageChannel();
-  const changed = new Promise((resolve) => workers.addEventListener("controllerchange", resolve, { once: true }));
-  const taken = Promise.race([
-    new Promise((resolve) => { answer.port1.onmessage = (event) => resolve(event.data === "taken"); }),
-    new Promise((resolve) => setTimeout(resolve, 3000, false)),
-  ]);
-  waiting.postMessage("take", [answer.port2]);
-  if (!(await taken)) return true;
-  await Promise.race([changed, new Promise((resolve) => setTimeout(resolve, 3000))]);
-  location.reload();
-  return false;
-})().catch((error) => {
-  console.error("shiokaze: the build on the phone could not be checked", error);
-  return true;
-});
-
 var Module = {
   preRun: [() => {
-    Module.addRunDependency("build");
-    sameBuild.then((same) => { if (same) Module.removeRunDependency("build"); });
     // The text layout measures with the page's fonts, so the game starts once they are there.
     Module.addRunDependency("fonts");
     Promise.all(["MotoyaLMaru", "SetoFont"].map((family) => document.fonts.load(`16px "${family}"`, "あ")))
@@ -518,7 +492,7 @@ var Shiokaze = (() => {
       listen();
       layOut();
       if (document.visibilityState !== "visible") Module._web_visible(0);
-      // Once the game is up, the worker keeps its files, or fetches a newer build to wait for the next start.
+      // Once the game is up, the worker keeps its files, or fetches a newer build for the next start.
       navigator.serviceWorker?.register("worker.js").catch((error) => console.error("shiokaze: no service worker", error));
     },
 
