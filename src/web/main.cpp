@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/bundle.h"
+#include "base/number.h"
 #include "base/text.h"
 #include "desktop/ads.h"
 #include "desktop/frame_clock.h"
@@ -17,9 +18,10 @@
 #include "settings/settings.h"
 #include "web/field_editor.h"
 #include "web/http.h"
-#include "web/memory_database.h"
 #include "web/music.h"
 #include "web/painter.h"
+#include "web/storage/database.h"
+#include "web/storage/key_store.h"
 #include "web/system.h"
 #include "web/text_layout.h"
 #include "web/web_time.h"
@@ -35,8 +37,30 @@ EM_JS(char*, page_server_url, (), {
     stringToUTF8(url, bytes, size);
     return bytes;
 });
+EM_JS(double, canvas_advance, (int font, const char* character),
+      { return Shiokaze.advance(font, UTF8ToString(character)); });
 EM_JS(void, page_ready, (double background), { Shiokaze.ready(background); });
 EM_JS(void, page_fault, (const char* error), { Shiokaze.fault(UTF8ToString(error)); });
+
+// Makes each key that the page's storage reads or writes a step of the game, like a tap or a timer.
+class DispatchedKeyStore : public platform::KeyStore {
+public:
+    explicit DispatchedKeyStore(WebTime& time) : time_(time) {}
+
+    void read(std::string entry, std::function<void(std::optional<std::string>)> done) override {
+        keys_.read(std::move(entry), [this, done = std::move(done)](std::optional<std::string> key) {
+            time_.dispatch([&] { done(std::move(key)); });
+        });
+    }
+    void write(std::string entry, std::string key, std::function<void(bool)> done) override {
+        keys_.write(std::move(entry), std::move(key),
+                    [this, done = std::move(done)](bool ok) { time_.dispatch([&] { done(ok); }); });
+    }
+
+private:
+    WebTime& time_;
+    storage::KeyStore keys_;
+};
 
 settings::Settings page_settings() {
     settings::Settings settings = settings::defaults();
@@ -45,6 +69,12 @@ settings::Settings page_settings() {
     std::free(url);
     if (!settings.server_url.ends_with('/')) settings.server_url += '/';
     return settings;
+}
+
+Advances canvas_advances() {
+    return [](stage::TextStyle::Font font, const std::string& character) {
+        return canvas_advance(base::code(font), character.c_str());
+    };
 }
 
 std::uint64_t random_seed() {
@@ -64,8 +94,8 @@ struct Page {
     desktop::FrameClock frames{stage, time};
 
     SeededRandom random{random_seed()};
-    MemoryDatabase database{time};
-    MemoryKeyStore key_store{time};
+    storage::Database database{time};
+    DispatchedKeyStore key_store{time};
     Http http{time};
     Music music;
     desktop::ClipAds ads{stage, time};

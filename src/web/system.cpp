@@ -12,7 +12,7 @@ EM_JS(void, fill_random, (char* bytes, int count), {
     }
 });
 
-EM_JS(void, ask_for_persistent_storage, (), { Shiokaze.persist(); });
+EM_JS(void, ask_for_persistent_storage, (), { Module.storage.persist(); });
 EM_JS(void, open_tab, (const char* url, int size), { Shiokaze.open(UTF8ToString(url, size)); });
 EM_JS(void, show_closed, (), { Shiokaze.closed(); });
 

@@ -1,8 +1,7 @@
 #include "web/text_layout.h"
 
-#include <emscripten/emscripten.h>
-
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "base/number.h"
@@ -14,9 +13,6 @@ using stage::TextStyle;
 
 // A bound on the texts kept: twice what the busiest screen and the one before it show.
 constexpr std::size_t texts_kept = 400;
-
-EM_JS(double, canvas_advance, (int font, const char* character),
-      { return Shiokaze.advance(font, UTF8ToString(character)); });
 
 // The characters of a UTF-8 text, each with its bytes.
 std::vector<std::string> characters_of(std::string_view text) {
@@ -60,12 +56,6 @@ bool may_break_between(const std::string& before, const std::string& after) {
 }
 
 }  // namespace
-
-Advances canvas_advances() {
-    return [](TextStyle::Font font, const std::string& character) {
-        return canvas_advance(base::code(font), character.c_str());
-    };
-}
 
 double TextLayout::advance(TextStyle::Font font, const std::string& character) {
     const auto key = std::pair(base::code(font), character);
@@ -136,13 +126,31 @@ LaidText TextLayout::lay_out_at(double size, const std::string& text, const Text
     return laid;
 }
 
-stage::TextExtent TextLayout::measure(const std::string& text, const TextStyle& style,
-                                      const stage::Rect& field) {
-    return lay_out(text, style, field)->extent;
+stage::Point LaidText::origin(const TextStyle& style, const stage::Rect& field) const {
+    return {field.x, field.y + (field.height - block_height) * base::code(style.vertical) / 2};
 }
 
-std::shared_ptr<const LaidText> TextLayout::lay_out(const std::string& text, const TextStyle& style,
-                                                    const stage::Rect& field) {
+stage::TextExtent TextLayout::measure(const std::string& text, const TextStyle& style,
+                                      const stage::Rect& field) {
+    return laid_out(text, style, field)->extent;
+}
+
+paint::LaidOut TextLayout::lay_out(const std::string& text, const TextStyle& style,
+                                   const stage::Rect& field) {
+    std::shared_ptr<const LaidText> laid = laid_out(text, style, field);
+    // Beyond its lines, a text's glyphs, outline and double strike reach no further than this.
+    const double margin = laid->size * 0.3 + (style.outline ? style.outline_width : 0);
+    const stage::Point origin = laid->origin(style, field);
+    stage::Rect reach;
+    for (const LaidLine& line : laid->lines) {
+        reach = reach.united({origin.x + line.x - margin, origin.y + line.baseline - laid->size - margin,
+                              line.width + 2 * margin, laid->size * 1.3 + 2 * margin});
+    }
+    return {std::move(laid), reach};
+}
+
+std::shared_ptr<const LaidText> TextLayout::laid_out(const std::string& text, const TextStyle& style,
+                                                     const stage::Rect& field) {
     Key key{text,
             {style.size, style.min_size, style.line_height, field.width, field.height, 1.0 * style.wrap,
              1.0 * base::code(style.font), 1.0 * base::code(style.horizontal)}};

@@ -47,19 +47,39 @@ async function expectLike(name, script, ignored = []) {
             `${name} differs from the desktop's: ${JSON.stringify(measured)}`);
 }
 
-async function reachTitle() {
-  while (!(await phone.canTap("win_title.mc_title.btn_start"))) {
-    await phone.tapOn("win_dialog.btn_decide", { within: 20000 });
-    await wait(300);
+// Taps through messages and dialogs until `path` can be tapped; gives the messages read on the way.
+async function tapThrough(path, { within = 40000 } = {}) {
+  const read = [];
+  const end = Date.now() + within;
+  while (!(await phone.canTap(path))) {
+    if (Date.now() > end) {
+      throw new Error(`${path} was never reached`);
+    }
+    if (await phone.canTap("win_dialog.btn_decide")) {
+      await phone.tapOn("win_dialog.btn_decide");
+    } else if (await phone.canTap("win_main.btn_msg_next")) {
+      read.push(await phone.text("win_main.mc_msg.tf_msg"));
+      await phone.tapOn("win_main.btn_msg_next");
+    }
+    await wait(200);
   }
+  return read;
+}
+
+const untilCommandBar = () => tapThrough("win_main.mc_cmdbtn1.btn_1");
+const reachTitle = () => tapThrough("win_title.mc_title.btn_start");
+
+// Serves the web build with the arguments of tools/page/serve.py, and gives the process and its address.
+async function serve(...options) {
+  const serving = spawn("python3", [path.join(root, "tools/page/serve.py"), "--port", "0", "--site", site, ...options],
+                        { env: { ...process.env, SERVE_QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
+  const url = await new Promise((resolve) => createInterface({ input: serving.stdout }).once("line", resolve));
+  return [serving, url];
 }
 
 before(async () => {
-  const serve = path.join(root, "tools/page/serve.py");
-  serving = spawn("python3", [serve, "--port", "0", "--site", site, "--server-program", server,
-                              "--data-dir", path.join(scratch, "server")],
-                  { env: { ...process.env, SERVE_QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
-  const [url] = await new Promise((resolve) => createInterface({ input: serving.stdout }).once("line", (line) => resolve([line])));
+  let url;
+  [serving, url] = await serve("--server-program", server, "--data-dir", path.join(scratch, "server"));
   phone = await openPhone(url);
   await phone.load();
 });
@@ -85,20 +105,41 @@ test("the back key asks whether to quit, in the dialog that the desktop shows", 
   await phone.tapOn("win_critical_dialog.mc_cri_dialog.btn_cancel");
 });
 
-test("the wizard takes a name typed through the input, and the run starts", async () => {
+test("the wizard takes a name typed through the input, as the desktop shows it, and a run explores and saves", async () => {
   await phone.tapOn("win_title.mc_title.btn_start");
+  await phone.tapOn("win_title.mc_d1.tf_sei");
+  await phone.replaceText("森");
   await phone.tapOn("win_title.mc_d1.tf_mei");
+  await phone.replaceText("");
   await phone.compose("ひなた");
   await phone.type("ひなた");
+  // A tap beside the fields closes the input, and the field shows what it took.
+  await phone.tap(205, 200);
+  assert.equal(await phone.text("win_title.mc_d1.tf_mei"), "ひなた");
+  await expectLike("wizard", "title\ntap win_title.mc_title.btn_start\ntype win_title.mc_d1.tf_sei 森\n" +
+                             "type win_title.mc_d1.tf_mei ひなた\nsettle");
   await phone.tapOn("win_title.btn_next");
-  assert.match(await phone.text("win_title.mc_d1.tf_mei"), /ひなた$/);
   for (let page = 0; page < 2; ++page) await phone.tapOn("win_title.btn_next");
-  // Through the opening's messages, to the command bar.
-  while (!(await phone.canTap("win_main.mc_cmdbtn1.btn_1"))) {
-    (await phone.canTap("win_dialog.btn_decide")) ? await phone.tapOn("win_dialog.btn_decide")
-                                                  : await phone.tapOn("win_main.btn_msg_next", { within: 20000 });
-    await wait(200);
-  }
+  await untilCommandBar();
+  const before = await phone.text("win_main.mc_msg.tf_msg");
+  await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
+  const read = await untilCommandBar();
+  const found = [...read, await phone.text("win_main.mc_msg.tf_msg")].filter((message) => message !== before);
+  assert.ok(found.some((message) => message.length > 0), "exploring told nothing");
+  await phone.tapOn("win_main.mc_cmdbtn1.btn_save");
+  await phone.tapOn("win_dialog.btn_1");
+  await untilCommandBar();
+  assert.equal(await phone.page.evaluate(() => getComputedStyle(document.getElementById("fault")).display), "none");
+});
+
+test("after a reload the title offers to go on, as the desktop's does, and つづきから resumes the saved run", async () => {
+  await phone.load();
+  await reachTitle();
+  await expectLike("resume", "title\nstart 1\ntap win_main.mc_cmdbtn1.btn_save\nsettle\ntap win_dialog.btn_1\n" +
+                             "settle\nrestart\ntitle");
+  await phone.tapOn("win_title.mc_title.btn_start");
+  await untilCommandBar();
+  assert.equal(await phone.canTap("win_title.btn_next"), false, "a new game began instead");
 });
 
 test("a quit leaves a page to play again from", async () => {
@@ -107,4 +148,41 @@ test("a quit leaves a page to play again from", async () => {
   await phone.page.waitForFunction(() => getComputedStyle(document.getElementById("closed")).display !== "none");
   await Promise.all([phone.page.waitForNavigation(), phone.page.click("#again")]);
   await phone.page.waitForFunction(() => window.Shiokaze?.paints > 0, { timeout: 30000 });
+});
+
+test("while the page is hidden the game's timers stand still, and they go on when it is seen again", async () => {
+  const [own, url] = await serve("--server-program", server, "--data-dir", path.join(scratch, "hidden"));
+  const alone = await openPhone(url);
+  const paintsIn = async (milliseconds) => {
+    const before = await alone.paints();
+    await wait(milliseconds);
+    return (await alone.paints()) - before;
+  };
+  try {
+    // The opening moves on by its timers, frame after frame.
+    await alone.load();
+    assert.ok((await paintsIn(1000)) > 0, "the opening does not move");
+    await alone.setVisible(false);
+    await wait(100);
+    assert.equal(await paintsIn(1500), 0, "the game went on while hidden");
+    await alone.setVisible(true);
+    assert.ok((await paintsIn(1000)) > 0, "the opening did not go on");
+  } finally {
+    await alone.close();
+    own.kill("SIGTERM");
+  }
+});
+
+test("a server that does not answer gives the dialog that says so", async () => {
+  // Nothing listens on the port of discard.
+  const [unanswered, url] = await serve("--upstream", "127.0.0.1:9");
+  const alone = await openPhone(url);
+  try {
+    await alone.load();
+    while (!(await alone.canTap("win_dialog.btn_decide"))) await wait(100);
+    assert.match(await alone.text("win_dialog.tf_mes"), /通信障害/);
+  } finally {
+    await alone.close();
+    unanswered.kill("SIGTERM");
+  }
 });

@@ -87,6 +87,14 @@ export class Phone {
     return this.page.evaluate((path) => Shiokaze.text(path), path);
   }
 
+  // Replaces the text of the input that is open, as a player would by selecting it all and typing.
+  async replaceText(text) {
+    await this.page.keyboard.down("Control");
+    await this.page.keyboard.press("KeyA");
+    await this.page.keyboard.up("Control");
+    await this.type(text);
+  }
+
   // What an input method sends once a word is chosen, and what it shows while it is being composed.
   type(text) {
     return this.page.keyboard.sendCharacter(text);
@@ -94,6 +102,14 @@ export class Phone {
   async compose(text) {
     const session = await this.page.createCDPSession();
     await session.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
+  }
+
+  // As when the phone turns to another app and back: the page says it is hidden, or seen again.
+  setVisible(visible) {
+    return this.page.evaluate((state) => {
+      Object.defineProperty(document, "visibilityState", { value: state, configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, visible ? "visible" : "hidden");
   }
 
   back() {

@@ -10,6 +10,12 @@ var Module = {
     Promise.all(["MotoyaLMaru", "SetoFont"].map((family) => document.fonts.load(`16px "${family}"`, "あ")))
       .catch((error) => console.error("shiokaze: a font did not load", error))
       .finally(() => Module.removeRunDependency("fonts"));
+    // And once the saves' storage is open; another tab of the game keeps it, and this one stops.
+    Module.addRunDependency("storage");
+    Module.storage.start().then((started) => {
+      if (started.ready) return Module.removeRunDependency("storage");
+      Shiokaze.refused(started.reason);
+    });
   }],
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),
@@ -515,10 +521,6 @@ var Shiokaze = (() => {
         });
     },
 
-    persist() {
-      navigator.storage?.persist?.().catch(() => {});
-    },
-
     // Only web pages: an address of another kind could run script in this page's name.
     open(url) {
       try {
@@ -534,6 +536,11 @@ var Shiokaze = (() => {
     closed() {
       closed = true;
       showInstead("closed");
+    },
+
+    // The saves' storage did not open: the game is open in another tab, or this browser keeps nothing.
+    refused(reason) {
+      showInstead(reason === "another tab" ? "elsewhere" : "no-storage");
     },
 
     fault(error) {
