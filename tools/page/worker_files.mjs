@@ -5,10 +5,10 @@
 //   node tools/page/worker_files.mjs SITE TEMPLATE [LATER...]
 //
 // SITE is the folder of the build, TEMPLATE the worker to fill in. Each LATER is the start of the paths
-// of files that the worker keeps only once the page has fetched them (music, the whole fonts), rather
-// than all at once when it installs.
+// of files that the worker keeps only once the page has fetched them (music), rather than all at once
+// when it installs; so are the whole fonts that fonts/fonts.json names.
 import { createHash } from "node:crypto";
-import { readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -24,7 +24,16 @@ function filesOf(site, folder = "") {
     .sort();
 }
 
+// The whole fonts, which the page fetches only for a character that their cuts lack, as fonts.json of
+// the font cutter names them.
+function wholeFonts(site) {
+  const list = path.join(site, "fonts/fonts.json");
+  if (!existsSync(list)) return [];
+  return Object.values(JSON.parse(readFileSync(list, "utf8"))).map((font) => `fonts/${font.whole}`);
+}
+
 export function writeWorker(site, template, later = []) {
+  later = [...later, ...wholeFonts(site)];
   const files = {};
   for (const file of filesOf(site)) {
     const sha256 = createHash("sha256").update(readFileSync(path.join(site, file))).digest("hex");
