@@ -31,6 +31,7 @@ TYPES = {
     ".ttf": "font/ttf",
     ".woff2": "font/woff2",
     ".png": "image/png",
+    ".webmanifest": "application/manifest+json",
 }
 # Headers of a reply that are about its own connection, which the proxy makes anew.
 HOP_BY_HOP = {"connection", "keep-alive", "transfer-encoding", "te", "trailer", "upgrade", "proxy-authenticate"}

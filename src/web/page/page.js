@@ -540,6 +540,8 @@ var Shiokaze = (() => {
       listen();
       layOut();
       if (document.visibilityState !== "visible") Module._web_visible(0);
+      // Once the game is up, the worker keeps its files, or fetches a newer build for the next start.
+      navigator.serviceWorker?.register("worker.js").catch((error) => console.error("shiokaze: no service worker", error));
     },
 
     post(id, url, body, bearer, timeoutMs) {

@@ -1,0 +1,184 @@
+// The page's service worker: it keeps builds of the game's files on the phone, so that after the first
+// visit the game starts without the network, and it never mixes two builds in one run.
+//
+// The build writes the list of its files, each with its SHA-256 digest, in place of BUILD_FILES, so a
+// new build is a new worker. It fetches its files in the background, then takes over at once; but each
+// page is served the build that it started on, until it closes, so a new build reaches a page only when
+// the page starts again. A build's files stay while a page uses them. Music and the whole fonts are
+// kept once a page has fetched them; the rest, at the install. Requests to the game server are never
+// kept: they are POSTs, or go to another address, or are no file of a build.
+"use strict";
+
+const build = BUILD_FILES;  // { version, files: { path: { sha256, later } } }
+const buildPrefix = "shiokaze-build-";
+const digestHeader = "X-Shiokaze-Sha256";
+const scope = new URL(self.registration.scope);
+// Within a build's cache, its list; in the pages' cache, which build each open page started on.
+const listKey = new URL("?build", scope).href;
+const pagesCache = "shiokaze-pages";
+const pageKey = (id) => new URL(`?page=${encodeURIComponent(id)}`, scope).href;
+const lists = new Map([[build.version, build]]);
+const pages = new Map();  // page id → the version of its build, as the pages' cache holds it
+
+function urlOf(file) {
+  return new URL(file, scope).href;
+}
+
+// The build's path of a URL of this origin within the scope, or null.
+function fileOf(url) {
+  if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return null;
+  const file = decodeURIComponent(url.pathname.slice(scope.pathname.length));
+  return file === "" ? "index.html" : file;
+}
+
+async function digestOf(bytes) {
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+  return Array.from(digest, (byte) => byte.toString(16).padStart(2, "0")).join("");
+}
+
+// A reply to keep: the bytes, their type and their digest, when they are the file of that build.
+async function keepable(response, list, file) {
+  if (response.status !== 200) return null;
+  const bytes = await response.arrayBuffer();
+  const sha256 = list.files[file].sha256;
+  if ((await digestOf(bytes)) !== sha256) return null;
+  const type = response.headers.get("Content-Type") ?? "application/octet-stream";
+  return new Response(bytes, { headers: { "Content-Type": type, [digestHeader]: sha256 } });
+}
+
+// The file as an earlier build kept it, when it has not changed since.
+async function keptBefore(file) {
+  for (const name of await caches.keys()) {
+    if (!name.startsWith(buildPrefix) || name === buildPrefix + build.version) continue;
+    const kept = await (await caches.open(name)).match(urlOf(file));
+    if (kept?.headers.get(digestHeader) === build.files[file].sha256) return kept;
+  }
+  return null;
+}
+
+self.addEventListener("install", (event) => {
+  event.waitUntil((async () => {
+    const cache = await caches.open(buildPrefix + build.version);
+    await Promise.all(Object.entries(build.files).map(async ([file, { later }]) => {
+      const kept = await keptBefore(file);
+      if (kept) return cache.put(urlOf(file), kept);
+      if (later) return;
+      // Past the browser's own cache, and refused whole when the server has a file of another build.
+      const reply = await keepable(await fetch(urlOf(file), { cache: "no-cache" }), build, file);
+      if (!reply) throw new Error(`${file} is not the file of build ${build.version}`);
+      return cache.put(urlOf(file), reply);
+    }));
+    // Written last: a build with its list is whole.
+    await cache.put(listKey, new Response(JSON.stringify(build)));
+    await self.skipWaiting();
+  })());
+});
+
+// The version of the build that a page started on, if it is known.
+async function pinned(id) {
+  let version = pages.get(id);
+  if (version === undefined && id) {
+    version = await (await (await caches.open(pagesCache)).match(pageKey(id)))?.text();
+    if (version !== undefined) pages.set(id, version);
+  }
+  return version;
+}
+
+async function pin(id) {
+  pages.set(id, build.version);
+  await (await caches.open(pagesCache)).put(pageKey(id), new Response(build.version));
+}
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil((async () => {
+    await self.clients.claim();
+    // A page that was open before the first build came from the network: it goes on with this one.
+    for (const page of await self.clients.matchAll({ type: "window", includeUncontrolled: true })) {
+      if ((await pinned(page.id)) === undefined) await pin(page.id);
+    }
+    await tidy();
+  })());
+});
+
+// The list of the build that a page started on.
+async function listFor(id) {
+  const version = await pinned(id);
+  if (version === undefined) return build;
+  if (!lists.has(version)) {
+    const list = await (await (await caches.open(buildPrefix + version)).match(listKey))?.json();
+    if (!list) return build;
+    lists.set(version, list);
+  }
+  return lists.get(version);
+}
+
+async function startPage(id) {
+  await pin(id);
+  // The page that this one replaces, on a reload, is gone a moment later.
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  await tidy();
+}
+
+// Lets go of the pages that have closed and of the builds that no open page uses. Only the worker in
+// charge does, so that a build being installed is never taken for an old one.
+async function tidy() {
+  const registration = self.registration;
+  if (registration.installing || registration.waiting || !self.serviceWorker || registration.active !== self.serviceWorker) return;
+  const open = new Set((await self.clients.matchAll({ type: "window", includeUncontrolled: true })).map((page) => page.id));
+  const used = new Set([build.version]);
+  const pagesKept = await caches.open(pagesCache);
+  for (const request of await pagesKept.keys()) {
+    const id = new URL(request.url).searchParams.get("page");
+    if (open.has(id)) {
+      used.add(await (await pagesKept.match(request)).text());
+    } else {
+      pages.delete(id);
+      await pagesKept.delete(request);
+    }
+  }
+  for (const name of await caches.keys()) {
+    const version = name.slice(buildPrefix.length);
+    if (name.startsWith(buildPrefix) && !used.has(version)) {
+      lists.delete(version);
+      await caches.delete(name);
+    }
+  }
+}
+
+// Part of a kept file, as a media element asks for it.
+async function range(kept, header) {
+  const [, from, to] = /^bytes=(\d*)-(\d*)$/.exec(header ?? "") ?? [];
+  if (from === undefined) return kept;
+  const bytes = await kept.arrayBuffer();
+  const start = from === "" ? Math.max(bytes.byteLength - Number(to), 0) : Number(from);
+  const end = from === "" || to === "" ? bytes.byteLength - 1 : Math.min(Number(to), bytes.byteLength - 1);
+  if (start > end) return new Response(null, { status: 416, headers: { "Content-Range": `bytes */${bytes.byteLength}` } });
+  return new Response(bytes.slice(start, end + 1), {
+    status: 206,
+    headers: { "Content-Type": kept.headers.get("Content-Type"), "Content-Range": `bytes ${start}-${end}/${bytes.byteLength}` },
+  });
+}
+
+async function serve(event, file) {
+  const navigation = event.request.mode === "navigate";
+  if (navigation && event.resultingClientId) event.waitUntil(startPage(event.resultingClientId));
+  const list = navigation ? build : await listFor(event.clientId);
+  if (!Object.hasOwn(list.files, file)) return fetch(event.request);
+  const cache = await caches.open(buildPrefix + list.version);
+  const kept = await cache.match(urlOf(file));
+  if (kept) return range(kept, event.request.headers.get("Range"));
+  // A file kept for later, or one that the browser has cleared: the network's, kept once it is whole.
+  const reply = await fetch(event.request);
+  const whole = reply.status === 200 ? reply.clone() : null;
+  event.waitUntil((async () => {
+    const keep = await keepable(whole ?? (await fetch(urlOf(file), { cache: "no-cache" })), list, file);
+    if (keep) await cache.put(urlOf(file), keep);
+  })().catch(() => {}));
+  return reply;
+}
+
+self.addEventListener("fetch", (event) => {
+  if (event.request.method !== "GET") return;
+  const file = fileOf(new URL(event.request.url));
+  if (file !== null) event.respondWith(serve(event, file));
+});

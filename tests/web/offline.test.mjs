@@ -1,0 +1,223 @@
+// The web build as a phone keeps it, in a phone-sized headless Chromium: installable (the manifest and
+// the service worker, as Chromium reports them), started again with the network gone, and a new build
+// taken when the page starts again, never in the middle of a run.
+//
+//   node --test tests/web/offline.test.mjs
+//
+// WEB_SITE and SHIOKAZE_SERVER name the web build and the game server, by default those of build/.
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, test } from "node:test";
+import { createInterface } from "node:readline";
+import { fileURLToPath } from "node:url";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const { openPhone, wait } = await import(path.join(root, "tools/page/phone.mjs"));
+const { writeWorker } = await import(path.join(root, "tools/page/worker_files.mjs"));
+const site = process.env.WEB_SITE ?? path.join(root, "build/web");
+const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
+const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-offline-"));
+const running = [];
+
+after(async () => {
+  for (const { phone, serving } of running) {
+    await phone.close();
+    await stop(serving);
+  }
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+// The list of files that the build wrote into its worker.
+function buildOf(folder) {
+  return JSON.parse(/const build = (\{.*?\});/.exec(readFileSync(path.join(folder, "worker.js"), "utf8"))[1]);
+}
+
+// The site served on a port of its own (so an origin, and a worker, of its own), in a browser of its own;
+// from `within` that folder of the host.
+async function open(folder, name, within = "") {
+  const serving = spawn("python3", [path.join(root, "tools/page/serve.py"), "--port", "0", "--site", folder,
+                                    "--server-program", server, "--data-dir", path.join(scratch, name)],
+                        { env: { ...process.env, SERVE_QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
+  const url = await new Promise((resolve) => createInterface({ input: serving.stdout }).once("line", resolve));
+  const phone = await openPhone(new URL(within, url).href, { log: process.env.PAGE_LOG ? console.log : () => {} });
+  running.push({ phone, serving });
+  if (process.env.PAGE_LOG) phone.browser.on("targetcreated", async (target) => {
+    if (target.type() !== "service_worker") return;
+    const worker = await target.worker();
+    console.log("worker target", target.url(), Date.now());
+    worker.on("console", (message) => console.log("worker:", message.text()));
+  });
+  await phone.load();
+  return { phone, serving };
+}
+
+function stop(serving) {
+  if (serving.exitCode !== null) return Promise.resolve();
+  return new Promise((resolve) => serving.once("exit", resolve).kill("SIGTERM"));
+}
+
+// Until the worker has kept the build's files and serves the page.
+async function installed(phone) {
+  await phone.page.evaluate(() => navigator.serviceWorker.ready);
+  await phone.page.waitForFunction(() => navigator.serviceWorker.controller?.state === "activated", { timeout: 30000 });
+}
+
+// What the worker keeps of each build, by path within the site.
+function kept(phone) {
+  return phone.page.evaluate(async () => {
+    const all = {};
+    for (const name of (await caches.keys()).filter((name) => name.startsWith("shiokaze-build-"))) {
+      const cache = await caches.open(name);
+      all[name.slice("shiokaze-build-".length)] = (await cache.keys()).filter((request) => !request.url.includes("?"))
+        .map((request) => new URL(request.url).pathname.slice(1));
+    }
+    return all;
+  });
+}
+
+// A GET of the page's own, as the page would make it, by its text.
+function fetched(phone, file) {
+  return phone.page.evaluate((file) => fetch(file).then((reply) => reply.text()), file);
+}
+
+async function reachTitle(phone) {
+  while (!(await phone.canTap("win_title.mc_title.btn_start"))) {
+    await phone.tapOn("win_dialog.btn_decide", { within: 20000 });
+    await wait(300);
+  }
+}
+
+test("the page is installable: its manifest and its worker, as Chromium finds them", async () => {
+  const { phone } = await open(site, "installed");
+  await installed(phone);
+  const session = await phone.page.createCDPSession();
+
+  const manifest = await session.send("Page.getAppManifest");
+  assert.deepEqual(manifest.errors, []);
+  const data = JSON.parse(manifest.data);
+  assert.equal(data.name, "しおかぜ日記");
+  assert.equal(data.orientation, "portrait");
+  assert.equal(data.display, "fullscreen");
+  assert.equal(data.theme_color, "#9fdcf5");
+  // Relative, so that the build plays from any folder of a host.
+  for (const address of [data.start_url, data.scope, ...data.icons.map((icon) => icon.src)]) {
+    assert.doesNotMatch(address, /^\/|:/, `${address} is not relative`);
+  }
+  const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors, []);
+
+  // The icons are pictures of the sizes that they say.
+  for (const icon of data.icons.filter((icon) => icon.type === "image/png")) {
+    const size = await phone.page.evaluate(async (src) => {
+      const picture = await createImageBitmap(await (await fetch(src)).blob());
+      return `${picture.width}x${picture.height}`;
+    }, icon.src);
+    assert.equal(size, icon.sizes, icon.src);
+  }
+
+  const versions = [];
+  session.on("ServiceWorker.workerVersionUpdated", (event) => versions.push(...event.versions));
+  await session.send("ServiceWorker.enable");
+  await wait(500);
+  assert.ok(versions.some((version) => version.scriptURL.endsWith("/worker.js") && version.status === "activated"),
+            `no activated worker among ${JSON.stringify(versions)}`);
+
+  // It keeps the build's files at once, but music only once it is played, and nothing else.
+  const build = buildOf(site);
+  const files = Object.keys(build.files);
+  const now = files.filter((file) => !build.files[file].later);
+  const later = files.filter((file) => build.files[file].later);
+  assert.ok(later.some((file) => file.startsWith("music/")));
+  let keptNow = await kept(phone);
+  assert.deepEqual(Object.keys(keptNow), [build.version]);
+  assert.deepEqual(keptNow[build.version].sort(), now.sort());
+  await fetched(phone, later[0]);
+  await phone.page.waitForFunction(async (file) => (await caches.match(file)) !== undefined, {}, later[0]);
+  keptNow = await kept(phone);
+  assert.deepEqual(keptNow[build.version].sort(), [...now, later[0]].sort());
+});
+
+test("started again with the network gone, the page and its files come from the worker", async () => {
+  // Deep in a static host's folders, as any copy of the build plays: every path of it is relative.
+  const host = path.join(scratch, "host");
+  cpSync(site, path.join(host, "games/shiokaze"), { recursive: true });
+  const { phone, serving } = await open(host, "offline", "games/shiokaze/");
+  await reachTitle(phone);
+  await installed(phone);
+  await stop(serving);
+
+  const replies = [];
+  phone.page.on("response", (reply) => replies.push(reply));
+  await phone.page.reload({ waitUntil: "load" });
+  await phone.page.waitForFunction(() => window.Shiokaze?.paints > 0, { timeout: 30000 });
+  // As far as the start-up goes without a server: to its dialog that says so.
+  const unreachable = /サーバが停止しています/;
+  const end = Date.now() + 60000;
+  while (!unreachable.test(await phone.text("win_dialog.tf_mes"))) {
+    assert.ok(Date.now() < end, "the start-up never said that the server is unreachable");
+    await wait(300);
+  }
+  await phone.idle();
+  await phone.shot(path.join(process.env.SHOTS ?? scratch, "offline.png"));
+
+  const files = replies.filter((reply) => reply.request().method() === "GET");
+  assert.ok(files.some((reply) => reply.url().endsWith("/shiokaze.wasm")));
+  for (const reply of files) {
+    assert.ok(reply.fromServiceWorker() && reply.ok(), `${reply.url()} did not come from the worker`);
+  }
+});
+
+test("a new build reaches a page that starts again, and never one in the middle of a run", async () => {
+  const folder = path.join(scratch, "site");
+  cpSync(site, folder, { recursive: true });
+  const { phone } = await open(folder, "update");
+  await installed(phone);
+  const first = buildOf(folder).version;
+
+  // Into a run.
+  await reachTitle(phone);
+  await phone.tapOn("win_title.mc_title.btn_start");
+  await phone.tapOn("win_title.mc_d1.tf_mei");
+  await phone.type("ひなた");
+  for (let page = 0; page < 3; ++page) await phone.tapOn("win_title.btn_next");
+  while (!(await phone.canTap("win_main.mc_cmdbtn1.btn_1"))) {
+    (await phone.canTap("win_dialog.btn_decide")) ? await phone.tapOn("win_dialog.btn_decide")
+                                                  : await phone.tapOn("win_main.btn_msg_next", { within: 20000 });
+    await wait(200);
+  }
+  await phone.page.evaluate(() => { window.sameDocument = true; });
+
+  // A new build on the server, with a picture and the page changed; the worker finds it.
+  const picture = "pictures/title/logo.svg";
+  appendFileSync(path.join(folder, picture), "<!-- build 2 -->\n");
+  appendFileSync(path.join(folder, "index.html"), "<!-- build 2 -->\n");
+  const second = writeWorker(folder, path.join(root, "src/web/page/worker.js"), ["music/"]);
+  assert.notEqual(second, first);
+  await phone.page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  await phone.page.waitForFunction(async (second) => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    const list = await (await caches.open(`shiokaze-build-${second}`)).match(new URL("?build", location.href));
+    return list && !registration.installing && !registration.waiting && registration.active.state === "activated";
+  }, { timeout: 30000 }, second);
+
+  // The run goes on, on the build that it started with.
+  const painted = await phone.paints();
+  await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
+  await phone.page.waitForFunction((painted) => Shiokaze.paints > painted, {}, painted);
+  assert.ok(await phone.page.evaluate(() => window.sameDocument === true), "the page started again by itself");
+  assert.doesNotMatch(await fetched(phone, picture), /build 2/);
+  assert.doesNotMatch(await fetched(phone, "./"), /build 2/);
+  assert.ok((await kept(phone))[first], "the run's build was let go");
+
+  // Started again, the page is the new build's, and only its files are kept.
+  await phone.page.reload();
+  await phone.page.waitForFunction(() => window.Shiokaze?.paints > 0 && [...document.childNodes].some(
+    (node) => node.nodeType === Node.COMMENT_NODE && node.data.includes("build 2")), { timeout: 30000 });
+  assert.match(await fetched(phone, picture), /build 2/);
+  await phone.page.waitForFunction(async () => (await caches.keys()).filter((name) => name.startsWith("shiokaze-build-")).length === 1,
+                                   { timeout: 10000 });
+  assert.deepEqual(Object.keys(await kept(phone)), [second]);
+});

@@ -1,0 +1,58 @@
+// Writes the web build's service worker: the worker of src/web/page/ with the list of the build's files
+// and their SHA-256 digests put in, and a version made of them all. Any file that changes changes the
+// worker, and so a phone that has the game finds a new build the next time it opens it.
+//
+//   node tools/page/worker_files.mjs SITE TEMPLATE [LATER...]
+//
+// SITE is the folder of the build, TEMPLATE the worker to fill in. Each LATER is the start of the paths
+// of files that the worker keeps only once the page has fetched them (music), rather than all at once
+// when it installs; so are the whole fonts that fonts/fonts.json names.
+import { createHash } from "node:crypto";
+import { existsSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const workerName = "worker.js";
+
+// Every file of the site but the worker itself, by its path within the site, in a fixed order.
+function filesOf(site, folder = "") {
+  return readdirSync(path.join(site, folder), { withFileTypes: true })
+    .flatMap((entry) => {
+      const file = folder ? `${folder}/${entry.name}` : entry.name;
+      return entry.isDirectory() ? filesOf(site, file) : entry.isFile() && file !== workerName ? [file] : [];
+    })
+    .sort();
+}
+
+// The whole fonts, which the page fetches only for a character that their cuts lack, as fonts.json of
+// the font cutter names them.
+function wholeFonts(site) {
+  const list = path.join(site, "fonts/fonts.json");
+  if (!existsSync(list)) return [];
+  return Object.values(JSON.parse(readFileSync(list, "utf8"))).map((font) => `fonts/${font.whole}`);
+}
+
+export function writeWorker(site, template, later = []) {
+  later = [...later, ...wholeFonts(site)];
+  const files = {};
+  for (const file of filesOf(site)) {
+    const sha256 = createHash("sha256").update(readFileSync(path.join(site, file))).digest("hex");
+    files[file] = later.some((start) => file.startsWith(start)) ? { sha256, later: true } : { sha256 };
+  }
+  const version = createHash("sha256").update(JSON.stringify(files)).digest("hex").slice(0, 16);
+  const source = readFileSync(template, "utf8");
+  const slot = "const build = BUILD_FILES;";
+  if (!source.includes(slot)) throw new Error(`${template} has no "${slot}" to fill in`);
+  const list = JSON.stringify({ version, files });
+  writeFileSync(path.join(site, workerName), source.replace(slot, () => `const build = ${list};`));
+  return version;
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [site, template, ...later] = process.argv.slice(2);
+  if (!site || !template) {
+    console.error("usage: worker_files.mjs SITE TEMPLATE [LATER...]");
+    process.exit(2);
+  }
+  writeWorker(site, template, later);
+}
