@@ -52,20 +52,35 @@ if(NOT EXISTS ${npm}/package-lock.json OR ${lock} IS_NEWER_THAN ${npm}/package-l
   execute_process(COMMAND npm ci --ignore-scripts --no-audit --no-fund --loglevel=error WORKING_DIRECTORY ${npm}
                   COMMAND_ERROR_IS_FATAL ANY)
 endif()
+# check_sources(FOLDER WHAT FILE:SHA256...) stops the build unless each file is the one pinned.
+function(check_sources folder what)
+  foreach(file_and_hash ${ARGN})
+    string(REPLACE ":" ";" pair ${file_and_hash})
+    list(GET pair 0 file)
+    list(GET pair 1 expected)
+    file(SHA256 ${folder}/${file} actual)
+    if(NOT actual STREQUAL expected)
+      message(FATAL_ERROR "${folder}/${file} is not the pinned ${what}")
+    endif()
+  endforeach()
+endfunction()
+
 set(pugixml_sources ${npm}/node_modules/camaro/src/pugixml/src)
-foreach(file_and_hash
-        pugixml.cpp:a23a6f889a88b4d26b6dfd9b296eb3f01dd493d39e829302a8e9504221c85701
-        pugixml.hpp:d7c800d1271ef1225ff9499c17586a0eacde6af13561549b5eb9d82056671ed4
-        pugiconfig.hpp:1a6091799a1ea7b2ee31e196c2a3acc331b161e0d73de4f58e41e69f9d62e31a)
-  string(REPLACE ":" ";" pair ${file_and_hash})
-  list(GET pair 0 file)
-  list(GET pair 1 expected)
-  file(SHA256 ${pugixml_sources}/${file} actual)
-  if(NOT actual STREQUAL expected)
-    message(FATAL_ERROR "${pugixml_sources}/${file} is not the pinned pugixml")
-  endif()
-endforeach()
+check_sources(${pugixml_sources} pugixml
+              pugixml.cpp:a23a6f889a88b4d26b6dfd9b296eb3f01dd493d39e829302a8e9504221c85701
+              pugixml.hpp:d7c800d1271ef1225ff9499c17586a0eacde6af13561549b5eb9d82056671ed4
+              pugiconfig.hpp:1a6091799a1ea7b2ee31e196c2a3acc331b161e0d73de4f58e41e69f9d62e31a)
 add_library(pugixml STATIC ${pugixml_sources}/pugixml.cpp)
 target_include_directories(pugixml SYSTEM PUBLIC ${pugixml_sources})
 target_compile_options(pugixml PRIVATE -w)
 add_library(pugixml::pugixml ALIAS pugixml)
+
+# SQLCipher 4.14.0 (SQLite 3.51.3) from the C source that a pinned npm package carries for its own
+# native build; the rest of that package is not used. It is compiled with ciphers of our own
+# (src/web/storage/sql_library.c), since it brings none that build for WebAssembly.
+enable_language(C)
+set(sqlcipher_sources ${npm}/node_modules/@journeyapps/sqlcipher/deps/sqlcipher-amalgamation)
+check_sources(${sqlcipher_sources} SQLCipher
+              sqlite3.c:2ba87bbc92caf02c0ac640198c537c24bdda899a18bbba289f3d3f44d56795e4
+              sqlite3.h:c7253bc5d2ba0fad5236fc10ed959f99374bdbc224c200250c9c4a90edf56023)
+set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})

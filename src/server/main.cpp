@@ -14,6 +14,7 @@
 #include "server/listener.h"
 #include "server/migrate.h"
 #include "server/service.h"
+#include "server/web_files.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ struct Arguments {
     std::string settings_file;
     std::string database_file;
     std::string from;
+    std::string web_dir;
     int report = 0;
     int mail = 0;
     std::string answer;
@@ -68,9 +70,12 @@ void serve_until_stopped(const Arguments& arguments, const settings::Settings& s
     sigaddset(&stop_signals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
+    const std::string& web_dir = arguments.web_dir.empty() ? settings.server.web : arguments.web_dir;
+    const std::optional<server::WebFiles> web =
+        web_dir.empty() ? std::nullopt : std::make_optional<server::WebFiles>(web_dir);
     if (database.empty()) std::filesystem::create_directories(arguments.data_dir);
     server::Service service({.data_dir = arguments.data_dir, .settings = settings, .database = database});
-    const server::Listener listener(service, address.host, address.port);
+    const server::Listener listener(service, address.host, address.port, web ? &*web : nullptr);
     fmt::print("listening on {}\n", listener.url());
     std::fflush(stdout);
 
@@ -91,6 +96,7 @@ void describe(CLI::App& app, Arguments& arguments) {
     app.add_option("--database", arguments.database_file,
                    "A file that holds the parameters of a PostgreSQL database, in place of the data folder")
         ->type_name("FILE");
+    app.add_option("--web", arguments.web_dir, "Serve this web build at / too")->type_name("DIR");
 
     CLI::App& inbox = *app.add_subcommand("inbox", "List the feedback mails and problem reports");
     inbox.add_option("--report", arguments.report, "Print this report whole")->check(CLI::PositiveNumber);

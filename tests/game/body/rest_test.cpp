@@ -56,6 +56,21 @@ TEST_F(Sleep, StaminaHasACeilingAndNeedsWater) {
     EXPECT_EQ(g.体力, 50);
 }
 
+TEST_F(Sleep, FacilitiesAboveTheLevelsThatTheRulesKnowServeAsTheHighestThatTheyDo) {
+    const auto raise = [&](const char* name, int FacilityTraits::*level, int to) {
+        g.アイテムマスタ.records[item(name)].*level = to;
+        build(name);
+    };
+    raise("草のベッド", &FacilityTraits::ベッド, 4);
+    raise("ログハウス", &FacilityTraits::シェルター, 8);
+    raise("たき火", &FacilityTraits::たき火, 4);
+    EXPECT_EQ(world::level_in_use(g, FacilityKind::ベッド), 3);
+    EXPECT_EQ(world::level_in_use(g, FacilityKind::シェルター), 7);
+    EXPECT_EQ(world::level_in_use(g, FacilityKind::たき火), 3);
+    sleep();
+    EXPECT_TRUE(g.g_object.睡眠時間);
+}
+
 TEST_F(Sleep, ANightThatWearsOutHerBedAndHerArmour) {
     build("草のベッド", 1);
     build("ログハウス");

@@ -1,0 +1,370 @@
+#include "web/storage/crypto.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace web::crypto {
+namespace {
+
+// AES
+
+constexpr std::uint8_t rotate_left(std::uint8_t byte, int bits) {
+    return static_cast<std::uint8_t>((byte << bits) | (byte >> (8 - bits)));
+}
+
+constexpr std::uint8_t times_two(std::uint8_t byte) {
+    return static_cast<std::uint8_t>((byte << 1) ^ ((byte & 0x80) ? 0x1b : 0));
+}
+
+constexpr std::uint8_t multiply(std::uint8_t a, std::uint8_t b) {
+    std::uint8_t product = 0;
+    for (; b; b >>= 1, a = times_two(a)) {
+        if (b & 1) product ^= a;
+    }
+    return product;
+}
+
+// The substitution box is the inverse in the field of 256 elements, then an affine map. Walking the field
+// by powers of 3 gives each element and its inverse together.
+constexpr std::array<std::uint8_t, 256> make_substitution() {
+    std::array<std::uint8_t, 256> box{};
+    std::uint8_t power = 1;
+    std::uint8_t inverse = 1;
+    do {
+        power = static_cast<std::uint8_t>(power ^ times_two(power));
+        inverse ^= static_cast<std::uint8_t>(inverse << 1);
+        inverse ^= static_cast<std::uint8_t>(inverse << 2);
+        inverse ^= static_cast<std::uint8_t>(inverse << 4);
+        if (inverse & 0x80) inverse ^= 0x09;
+        box[power] = inverse ^ rotate_left(inverse, 1) ^ rotate_left(inverse, 2) ^ rotate_left(inverse, 3) ^
+                     rotate_left(inverse, 4) ^ 0x63;
+    } while (power != 1);
+    box[0] = 0x63;
+    return box;
+}
+
+constexpr std::array<std::uint8_t, 256> substitution = make_substitution();
+
+constexpr std::array<std::uint8_t, 256> make_inverse_substitution() {
+    std::array<std::uint8_t, 256> box{};
+    for (int i = 0; i < 256; ++i) box[substitution[i]] = static_cast<std::uint8_t>(i);
+    return box;
+}
+
+constexpr std::array<std::uint8_t, 256> inverse_substitution = make_inverse_substitution();
+
+using Block = std::array<std::uint8_t, Aes256::block_size>;
+
+// The state is four columns of four bytes: byte `row + 4 * column`.
+void add_round_key(Block& state, const std::uint8_t* key) {
+    for (int i = 0; i < 16; ++i) state[i] ^= key[i];
+}
+
+void substitute(Block& state, const std::array<std::uint8_t, 256>& box) {
+    for (std::uint8_t& byte : state) byte = box[byte];
+}
+
+void shift_rows(Block& state, bool inverse) {
+    const Block old = state;
+    for (int row = 1; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const int from = (column + (inverse ? 4 - row : row)) % 4;
+            state[row + 4 * column] = old[row + 4 * from];
+        }
+    }
+}
+
+void mix_columns(Block& state, const std::array<std::uint8_t, 4>& factors) {
+    for (int column = 0; column < 4; ++column) {
+        std::uint8_t* const cell = &state[4 * column];
+        const std::array<std::uint8_t, 4> old{cell[0], cell[1], cell[2], cell[3]};
+        for (int row = 0; row < 4; ++row) {
+            std::uint8_t sum = 0;
+            for (int i = 0; i < 4; ++i) sum ^= multiply(old[(row + i) % 4], factors[i]);
+            cell[row] = sum;
+        }
+    }
+}
+
+constexpr std::array<std::uint8_t, 4> mix = {2, 3, 1, 1};
+constexpr std::array<std::uint8_t, 4> unmix = {14, 11, 13, 9};
+
+// Hashes
+
+std::uint32_t load32(const std::uint8_t* bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 |
+           bytes[3];
+}
+
+std::uint64_t load64(const std::uint8_t* bytes) {
+    return std::uint64_t{load32(bytes)} << 32 | load32(bytes + 4);
+}
+
+template <typename Word>
+void store(Word word, std::uint8_t* bytes) {
+    for (int i = sizeof(Word) - 1; i >= 0; --i, word >>= 8) bytes[i] = static_cast<std::uint8_t>(word);
+}
+
+template <typename Word>
+constexpr Word rotate_right(Word word, int bits) {
+    return (word >> bits) | (word << (8 * sizeof(Word) - bits));
+}
+
+constexpr std::array<std::uint64_t, 80> sha512_rounds = {
+    0x428a2f98d728ae22, 0x7137449123ef65cd, 0xb5c0fbcfec4d3b2f, 0xe9b5dba58189dbbc, 0x3956c25bf348b538,
+    0x59f111f1b605d019, 0x923f82a4af194f9b, 0xab1c5ed5da6d8118, 0xd807aa98a3030242, 0x12835b0145706fbe,
+    0x243185be4ee4b28c, 0x550c7dc3d5ffb4e2, 0x72be5d74f27b896f, 0x80deb1fe3b1696b1, 0x9bdc06a725c71235,
+    0xc19bf174cf692694, 0xe49b69c19ef14ad2, 0xefbe4786384f25e3, 0x0fc19dc68b8cd5b5, 0x240ca1cc77ac9c65,
+    0x2de92c6f592b0275, 0x4a7484aa6ea6e483, 0x5cb0a9dcbd41fbd4, 0x76f988da831153b5, 0x983e5152ee66dfab,
+    0xa831c66d2db43210, 0xb00327c898fb213f, 0xbf597fc7beef0ee4, 0xc6e00bf33da88fc2, 0xd5a79147930aa725,
+    0x06ca6351e003826f, 0x142929670a0e6e70, 0x27b70a8546d22ffc, 0x2e1b21385c26c926, 0x4d2c6dfc5ac42aed,
+    0x53380d139d95b3df, 0x650a73548baf63de, 0x766a0abb3c77b2a8, 0x81c2c92e47edaee6, 0x92722c851482353b,
+    0xa2bfe8a14cf10364, 0xa81a664bbc423001, 0xc24b8b70d0f89791, 0xc76c51a30654be30, 0xd192e819d6ef5218,
+    0xd69906245565a910, 0xf40e35855771202a, 0x106aa07032bbd1b8, 0x19a4c116b8d2d0c8, 0x1e376c085141ab53,
+    0x2748774cdf8eeb99, 0x34b0bcb5e19b48a8, 0x391c0cb3c5c95a63, 0x4ed8aa4ae3418acb, 0x5b9cca4f7763e373,
+    0x682e6ff3d6b2b8a3, 0x748f82ee5defb2fc, 0x78a5636f43172f60, 0x84c87814a1f0ab72, 0x8cc702081a6439ec,
+    0x90befffa23631e28, 0xa4506cebde82bde9, 0xbef9a3f7b2c67915, 0xc67178f2e372532b, 0xca273eceea26619c,
+    0xd186b8c721c0c207, 0xeada7dd6cde0eb1e, 0xf57d4f7fee6ed178, 0x06f067aa72176fba, 0x0a637dc5a2c898a6,
+    0x113f9804bef90dae, 0x1b710b35131c471b, 0x28db77f523047d84, 0x32caab7b40c72493, 0x3c9ebe0a15c9bebc,
+    0x431d67c49c100d4c, 0x4cc5d4becb3e42b6, 0x597f299cfc657e2a, 0x5fcb6fab3ad6faec, 0x6c44198c4a475817,
+};
+
+// HMAC keeps the hash state after the padded key, inside and outside, and copies it for each message.
+template <typename Hash>
+class Keyed {
+public:
+    explicit Keyed(Bytes key) {
+        std::array<std::uint8_t, Hash::block_size> block{};
+        if (key.size() > Hash::block_size) {
+            Hash short_key;
+            short_key.update(key);
+            short_key.finish(Output(block.data(), Hash::digest_size));
+        } else {
+            std::copy(key.begin(), key.end(), block.begin());
+        }
+        for (std::uint8_t& byte : block) byte ^= 0x36;
+        inner_.update(block);
+        for (std::uint8_t& byte : block) byte ^= 0x36 ^ 0x5c;
+        outer_.update(block);
+    }
+
+    void mac(Bytes first, Bytes second, Output out) const {
+        std::array<std::uint8_t, Hash::digest_size> digest{};
+        Hash inner = inner_;
+        inner.update(first);
+        inner.update(second);
+        inner.finish(digest);
+        Hash outer = outer_;
+        outer.update(digest);
+        outer.finish(out);
+    }
+
+private:
+    Hash inner_;
+    Hash outer_;
+};
+
+template <typename Hash>
+void pbkdf2_with(Bytes password, Bytes salt, int iterations, Output key) {
+    const Keyed<Hash> keyed(password);
+    std::array<std::uint8_t, Hash::digest_size> block{};
+    std::array<std::uint8_t, Hash::digest_size> chained{};
+    for (std::uint32_t index = 1; !key.empty(); ++index) {
+        std::array<std::uint8_t, 4> counter{};
+        store(index, counter.data());
+        keyed.mac(salt, counter, chained);
+        block = chained;
+        for (int round = 1; round < iterations; ++round) {
+            keyed.mac(chained, {}, chained);
+            for (int i = 0; i < Hash::digest_size; ++i) block[i] ^= chained[i];
+        }
+        const std::size_t taken = std::min(key.size(), block.size());
+        std::copy_n(block.begin(), taken, key.begin());
+        key = key.subspan(taken);
+    }
+}
+
+void check_blocks(Bytes iv, Bytes in, Output out) {
+    if (iv.size() != Aes256::block_size || in.size() != out.size() || in.size() % Aes256::block_size) {
+        throw std::invalid_argument("CBC takes whole blocks");
+    }
+}
+
+}  // namespace
+
+// Both hashes take whole blocks and end with a 1 bit, zeros and the length in bits, big-endian.
+struct Blocks {
+    template <typename Hash>
+    static void feed(Hash& hash, std::array<std::uint8_t, Hash::block_size>& pending, std::uint64_t& length,
+                     Bytes bytes) {
+        for (const std::uint8_t byte : bytes) {
+            pending[length++ % Hash::block_size] = byte;
+            if (length % Hash::block_size == 0) hash.compress(pending.data());
+        }
+    }
+
+    template <typename Hash, int length_size>
+    static void pad(Hash& hash, std::array<std::uint8_t, Hash::block_size>& pending, std::uint64_t length) {
+        const std::uint64_t bits = length * 8;
+        std::size_t used = length % Hash::block_size;
+        pending[used++] = 0x80;
+        if (used > Hash::block_size - length_size) {
+            std::fill(pending.begin() + used, pending.end(), 0);
+            hash.compress(pending.data());
+            used = 0;
+        }
+        std::fill(pending.begin() + used, pending.end(), 0);
+        store(bits, pending.data() + Hash::block_size - 8);
+        hash.compress(pending.data());
+    }
+};
+
+Aes256::Aes256(Bytes key) {
+    if (key.size() != key_size) throw std::invalid_argument("AES-256 takes a 32-byte key");
+    std::copy(key.begin(), key.end(), round_keys_.begin());
+    std::uint8_t round_constant = 1;
+    for (std::size_t word = 8; word < round_keys_.size() / 4; ++word) {
+        std::array<std::uint8_t, 4> temp;
+        std::copy_n(&round_keys_[4 * (word - 1)], 4, temp.begin());
+        if (word % 8 == 0) {
+            std::rotate(temp.begin(), temp.begin() + 1, temp.end());
+            for (std::uint8_t& byte : temp) byte = substitution[byte];
+            temp[0] ^= round_constant;
+            round_constant = times_two(round_constant);
+        } else if (word % 8 == 4) {
+            for (std::uint8_t& byte : temp) byte = substitution[byte];
+        }
+        for (int i = 0; i < 4; ++i) round_keys_[4 * word + i] = round_keys_[4 * (word - 8) + i] ^ temp[i];
+    }
+}
+
+void Aes256::encrypt_block(const std::uint8_t* in, std::uint8_t* out) const {
+    Block state;
+    std::copy_n(in, block_size, state.begin());
+    add_round_key(state, &round_keys_[0]);
+    for (int round = 1; round <= rounds; ++round) {
+        substitute(state, substitution);
+        shift_rows(state, false);
+        if (round < rounds) mix_columns(state, mix);
+        add_round_key(state, &round_keys_[block_size * round]);
+    }
+    std::copy(state.begin(), state.end(), out);
+}
+
+void Aes256::decrypt_block(const std::uint8_t* in, std::uint8_t* out) const {
+    Block state;
+    std::copy_n(in, block_size, state.begin());
+    add_round_key(state, &round_keys_[block_size * rounds]);
+    for (int round = rounds - 1; round >= 0; --round) {
+        shift_rows(state, true);
+        substitute(state, inverse_substitution);
+        add_round_key(state, &round_keys_[block_size * round]);
+        if (round > 0) mix_columns(state, unmix);
+    }
+    std::copy(state.begin(), state.end(), out);
+}
+
+void cbc_encrypt(Bytes key, Bytes iv, Bytes in, Output out) {
+    check_blocks(iv, in, out);
+    const Aes256 aes(key);
+    Block chain;
+    std::copy(iv.begin(), iv.end(), chain.begin());
+    for (std::size_t at = 0; at < in.size(); at += Aes256::block_size) {
+        for (int i = 0; i < Aes256::block_size; ++i) chain[i] ^= in[at + i];
+        aes.encrypt_block(chain.data(), chain.data());
+        std::copy(chain.begin(), chain.end(), out.begin() + at);
+    }
+}
+
+void cbc_decrypt(Bytes key, Bytes iv, Bytes in, Output out) {
+    check_blocks(iv, in, out);
+    const Aes256 aes(key);
+    Block chain;
+    std::copy(iv.begin(), iv.end(), chain.begin());
+    for (std::size_t at = 0; at < in.size(); at += Aes256::block_size) {
+        Block cipher;
+        std::copy_n(in.begin() + at, Aes256::block_size, cipher.begin());
+        Block plain;
+        aes.decrypt_block(cipher.data(), plain.data());
+        for (int i = 0; i < Aes256::block_size; ++i) out[at + i] = plain[i] ^ chain[i];
+        chain = cipher;
+    }
+}
+
+void Sha1::update(Bytes bytes) {
+    Blocks::feed(*this, pending_, length_, bytes);
+}
+
+void Sha1::finish(Output digest) {
+    Blocks::pad<Sha1, 8>(*this, pending_, length_);
+    for (int i = 0; i < 5; ++i) store(state_[i], &digest[4 * i]);
+}
+
+void Sha1::compress(const std::uint8_t* block) {
+    std::array<std::uint32_t, 80> w;
+    for (int i = 0; i < 16; ++i) w[i] = load32(block + 4 * i);
+    for (int i = 16; i < 80; ++i) w[i] = rotate_right(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 31);
+    auto [a, b, c, d, e] = state_;
+    for (int i = 0; i < 80; ++i) {
+        std::uint32_t f = 0;
+        std::uint32_t k = 0;
+        if (i < 20) {
+            f = (b & c) | (~b & d), k = 0x5a827999;
+        } else if (i < 40) {
+            f = b ^ c ^ d, k = 0x6ed9eba1;
+        } else if (i < 60) {
+            f = (b & c) | (b & d) | (c & d), k = 0x8f1bbcdc;
+        } else {
+            f = b ^ c ^ d, k = 0xca62c1d6;
+        }
+        const std::uint32_t next = rotate_right(a, 27) + f + e + k + w[i];
+        e = d, d = c, c = rotate_right(b, 2), b = a, a = next;
+    }
+    state_[0] += a, state_[1] += b, state_[2] += c, state_[3] += d, state_[4] += e;
+}
+
+void Sha512::update(Bytes bytes) {
+    Blocks::feed(*this, pending_, length_, bytes);
+}
+
+void Sha512::finish(Output digest) {
+    // The length takes 16 bytes here; the game's messages never need the upper 8.
+    Blocks::pad<Sha512, 16>(*this, pending_, length_);
+    for (int i = 0; i < 8; ++i) store(state_[i], &digest[8 * i]);
+}
+
+void Sha512::compress(const std::uint8_t* block) {
+    std::array<std::uint64_t, 80> w;
+    for (int i = 0; i < 16; ++i) w[i] = load64(block + 8 * i);
+    for (int i = 16; i < 80; ++i) {
+        const std::uint64_t s0 = rotate_right(w[i - 15], 1) ^ rotate_right(w[i - 15], 8) ^ (w[i - 15] >> 7);
+        const std::uint64_t s1 = rotate_right(w[i - 2], 19) ^ rotate_right(w[i - 2], 61) ^ (w[i - 2] >> 6);
+        w[i] = w[i - 16] + s0 + w[i - 7] + s1;
+    }
+    auto [a, b, c, d, e, f, g, h] = state_;
+    for (int i = 0; i < 80; ++i) {
+        const std::uint64_t sum1 = rotate_right(e, 14) ^ rotate_right(e, 18) ^ rotate_right(e, 41);
+        const std::uint64_t first = h + sum1 + ((e & f) ^ (~e & g)) + sha512_rounds[i] + w[i];
+        const std::uint64_t sum0 = rotate_right(a, 28) ^ rotate_right(a, 34) ^ rotate_right(a, 39);
+        const std::uint64_t second = sum0 + ((a & b) ^ (a & c) ^ (b & c));
+        h = g, g = f, f = e, e = d + first, d = c, c = b, b = a, a = first + second;
+    }
+    const std::array<std::uint64_t, 8> worked{a, b, c, d, e, f, g, h};
+    for (int i = 0; i < 8; ++i) state_[i] += worked[i];
+}
+
+int digest_size(Hash hash) {
+    return hash == Hash::sha1 ? Sha1::digest_size : Sha512::digest_size;
+}
+
+void hmac(Hash hash, Bytes key, Bytes first, Bytes second, Output mac) {
+    if (hash == Hash::sha1) return Keyed<Sha1>(key).mac(first, second, mac);
+    Keyed<Sha512>(key).mac(first, second, mac);
+}
+
+void pbkdf2(Hash hash, Bytes password, Bytes salt, int iterations, Output key) {
+    if (hash == Hash::sha1) return pbkdf2_with<Sha1>(password, salt, iterations, key);
+    pbkdf2_with<Sha512>(password, salt, iterations, key);
+}
+
+}  // namespace web::crypto

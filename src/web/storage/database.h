@@ -1,0 +1,59 @@
+// The game's database in the browser: one SQLCipher file, in the same format as the desktop's, kept in
+// the page's storage (storage.js). Statements run one at a time, in order. A statement that changes the
+// file completes only once the changed chunks are stored, all in one storage transaction, so that a page
+// closed or killed at any moment leaves the last completed commit or the new one. When the storage
+// refuses them (it is full, say), the statement fails and the file is as it was before it.
+//
+// The page calls Module.storage.start() (storage.js) before the game uses one of these; until then every
+// file may exist and none opens.
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "platform/database.h"
+#include "platform/timers.h"
+
+namespace sqlite {
+class Connection;
+}
+
+namespace web::storage {
+
+class Database : public platform::Database {
+public:
+    explicit Database(platform::Timers& timers);
+    ~Database() override;
+
+    bool exists(std::string_view file) const override;
+    void open(std::string file, std::string key, Completion done) override;
+    void execute(platform::Statement statement, Completion done) override;
+    void transaction(std::vector<platform::Statement> statements, Completion done) override;
+
+private:
+    using Rows = std::vector<base::SqlRow>;
+    struct Job {
+        std::function<Rows()> work;
+        Completion done;
+    };
+
+    void add(std::function<Rows()> work, Completion done);
+    void run_next();
+    void store(platform::SqlResult result, Completion done);
+    void finish(const platform::SqlResult& result, const Completion& done);
+    void connect();
+    void reconnect();
+    sqlite::Connection& connection();
+
+    platform::Timers& timers_;
+    std::deque<Job> jobs_;
+    bool running_ = false;
+    platform::TimerId completion_;
+    std::string file_;
+    std::string key_;
+    std::unique_ptr<sqlite::Connection> connection_;
+    // Lets a storage answer that comes after the destructor find nobody.
+    std::shared_ptr<Database*> self_;
+};
+
+}  // namespace web::storage

@@ -1,0 +1,201 @@
+// The game's storage in the browser, in the IndexedDB of the page's origin: the files of its database,
+// chunk by chunk, and the entries of its key store. It also holds the lock that keeps a second tab of the
+// game out. The build loads it with --pre-js, so that database.cpp and key_store.cpp reach it as
+// `webStorage`; the page sees Module.storage:
+//
+//   Module.storage.start()    resolves to {ready: true}, or {ready: false, reason} with the reason
+//                             "another tab" (the game is open in another tab of this address),
+//                             "unsupported" (no IndexedDB, Web Crypto or Web Locks: an old browser or a
+//                             page not served over https) or "failed". The page calls it once, before the
+//                             game starts, and starts the game only when it is ready.
+//   Module.storage.persist()  asks the browser to keep the storage when it runs short of space, and
+//                             resolves to whether it will.
+//
+// Web Crypto cannot encrypt the database's pages: its calls all answer later, and the database asks for
+// a page and needs it at once. So the pages are encrypted in WebAssembly (crypto.h), and Web Crypto holds
+// only the key store's own key, which it never lets the page read.
+
+var webStorage = (() => {
+  const databaseName = 'shiokaze';
+  const chunkSize = 1024;  // as in files.h
+  const sizes = new Map();  // file name → its size as stored
+  const loaded = new Map();  // file name → its bytes, until the database takes them
+  const encoder = new TextEncoder();
+  let database = null;
+
+  const chunkKey = (file, index) => file + '/' + index;
+  const isFull = (error) => !!error && error.name === 'QuotaExceededError';
+
+  function answer(request) {
+    return new Promise((resolve, reject) => {
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+  }
+
+  function completion(transaction) {
+    return new Promise((resolve, reject) => {
+      transaction.oncomplete = () => resolve();
+      transaction.onabort = () => reject(transaction.error || new Error('aborted'));
+    });
+  }
+
+  // A commit must be on the disk before the game hears that it is: the browser is told so.
+  function writing(stores) {
+    return database.transaction(stores, 'readwrite', {durability: 'strict'});
+  }
+
+  function openDatabase() {
+    return new Promise((resolve, reject) => {
+      const opening = indexedDB.open(databaseName, 1);
+      opening.onupgradeneeded = () => {
+        const made = opening.result;
+        made.createObjectStore('files');  // name → size
+        made.createObjectStore('chunks');  // name/index → bytes
+        made.createObjectStore('keys');  // entry → {iv, wrapped}
+        made.createObjectStore('wrapping');  // "key" → the CryptoKey that wraps the entries
+      };
+      opening.onsuccess = () => resolve(opening.result);
+      opening.onerror = () => reject(opening.error);
+    });
+  }
+
+  // Held while the page lives: the browser lets it go when the tab closes or dies.
+  function claimTheGame() {
+    return new Promise((resolve) => {
+      navigator.locks
+          .request('shiokaze', {ifAvailable: true}, (lock) => {
+            resolve(lock !== null);
+            return lock ? new Promise(() => {}) : undefined;
+          })
+          .catch(() => resolve(false));
+    });
+  }
+
+  async function loadFiles() {
+    const reading = database.transaction(['files', 'chunks'], 'readonly');
+    const files = reading.objectStore('files');
+    const [names, fileSizes] = await Promise.all([answer(files.getAllKeys()), answer(files.getAll())]);
+    const chunks = reading.objectStore('chunks');
+    await Promise.all(names.map(async (name, at) => {
+      const size = fileSizes[at];
+      const bytes = new Uint8Array(size);
+      const count = Math.ceil(size / chunkSize);
+      const parts = await Promise.all(
+          Array.from({length: count}, (_, index) => answer(chunks.get(chunkKey(name, index)))));
+      parts.forEach((part, index) => {
+        if (!part || part.length !== Math.min(chunkSize, size - index * chunkSize)) {
+          throw new Error('a stored file is incomplete: ' + name);
+        }
+        bytes.set(part, index * chunkSize);
+      });
+      sizes.set(name, size);
+      loaded.set(name, bytes);
+    }));
+  }
+
+  async function start() {
+    if (!globalThis.indexedDB || !globalThis.crypto || !crypto.subtle || !globalThis.navigator ||
+        !navigator.locks) {
+      return {ready: false, reason: 'unsupported'};
+    }
+    if (!(await claimTheGame())) return {ready: false, reason: 'another tab'};
+    try {
+      database = await openDatabase();
+      await loadFiles();
+      return {ready: true};
+    } catch (error) {
+      return {ready: false, reason: 'failed'};
+    }
+  }
+
+  async function persist() {
+    try {
+      const storage = globalThis.navigator && navigator.storage;
+      if (!storage || !storage.persist) return false;
+      return (await storage.persisted()) || (await storage.persist());
+    } catch (error) {
+      return false;
+    }
+  }
+
+  // -1 for a file that is not stored, and -2 before start(), when nobody can tell.
+  function size(file) {
+    if (!database) return -2;
+    if (loaded.has(file)) return loaded.get(file).length;
+    return sizes.has(file) ? sizes.get(file) : -1;
+  }
+
+  function take(file) {
+    const bytes = loaded.get(file) || new Uint8Array(0);
+    loaded.delete(file);
+    return bytes;
+  }
+
+  // Stores a file's changed chunks, its size and the end of its old chunks in one transaction, then
+  // calls done(ok, full) once it has completed, or failed.
+  function store(file, size, chunks, done) {
+    let transaction;
+    try {
+      transaction = writing(['files', 'chunks']);
+      const stored = transaction.objectStore('chunks');
+      chunks.forEach((bytes, index) => stored.put(bytes, chunkKey(file, index)));
+      const count = Math.ceil(size / chunkSize);
+      const oldCount = Math.ceil((sizes.get(file) || 0) / chunkSize);
+      for (let index = count; index < oldCount; ++index) stored.delete(chunkKey(file, index));
+      transaction.objectStore('files').put(size, file);
+    } catch (error) {
+      setTimeout(() => done(false, isFull(error)));
+      return;
+    }
+    completion(transaction).then(() => {
+      sizes.set(file, size);
+      done(true, false);
+    }, (error) => done(false, isFull(error)));
+  }
+
+  async function wrappingKey() {
+    const reading = database.transaction('wrapping', 'readonly');
+    return answer(reading.objectStore('wrapping').get('key'));
+  }
+
+  // The entry's name is bound into its encryption, so that one entry cannot be passed off as another.
+  async function readKey(entry) {
+    try {
+      const reading = database.transaction(['wrapping', 'keys'], 'readonly');
+      const [key, record] = await Promise.all([
+        answer(reading.objectStore('wrapping').get('key')), answer(reading.objectStore('keys').get(entry))
+      ]);
+      if (!key || !record) return null;
+      const plain = await crypto.subtle.decrypt(
+          {name: 'AES-GCM', iv: record.iv, additionalData: encoder.encode(entry)}, key, record.wrapped);
+      return new Uint8Array(plain);
+    } catch (error) {
+      return null;
+    }
+  }
+
+  async function writeKey(entry, bytes) {
+    try {
+      let key = await wrappingKey();
+      const made = !key;
+      if (made) {
+        key = await crypto.subtle.generateKey({name: 'AES-GCM', length: 256}, false, ['encrypt', 'decrypt']);
+      }
+      const iv = crypto.getRandomValues(new Uint8Array(12));
+      const wrapped = new Uint8Array(await crypto.subtle.encrypt(
+          {name: 'AES-GCM', iv, additionalData: encoder.encode(entry)}, key, bytes));
+      const transaction = writing(['wrapping', 'keys']);
+      if (made) transaction.objectStore('wrapping').put(key, 'key');
+      transaction.objectStore('keys').put({iv, wrapped}, entry);
+      await completion(transaction);
+      return true;
+    } catch (error) {
+      return false;
+    }
+  }
+
+  return {start, persist, size, take, store, readKey, writeKey};
+})();
+
+Module['storage'] = {start: webStorage.start, persist: webStorage.persist};

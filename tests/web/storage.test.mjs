@@ -1,0 +1,294 @@
+// The web build's storage under Node, over the IndexedDB of support/memory_storage.mjs: the key store, the
+// database and its file in the page's storage, reloads, a second tab, a full storage, a browser killed
+// while it saves, and one file format with the desktop.
+//
+//   WEB_STORAGE_DRIVER=…/storage_driver.js DESKTOP_FILE=…/desktop_file node --test tests/web/storage.test.mjs
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {createCipheriv, createHmac, pbkdf2Sync, randomBytes} from 'node:crypto';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {test} from 'node:test';
+
+import {MemoryStorage} from './support/memory_storage.mjs';
+
+const createDriver = createRequire(import.meta.url)(process.env.WEB_STORAGE_DRIVER);
+const desktopFile = process.env.DESKTOP_FILE;
+const killRounds = Number(process.env.KILL_ROUNDS || 12);
+
+const key = '00ff0102030405060708090a0b0c0d0e';
+const tables = [
+  'CREATE TABLE IF NOT EXISTS savedata(no INTEGER PRIMARY KEY,data TEXT,status INTEGER)',
+  'CREATE TABLE IF NOT EXISTS t_local(usr_id INTEGER PRIMARY KEY,device_id TEXT,config TEXT)',
+  'CREATE TABLE IF NOT EXISTS t_rankdata(no INTEGER PRIMARY KEY,score INTEGER,name TEXT,result INTEGER,' +
+      'day INTEGER,club INTEGER,title INTEGER,ss INTEGER,js INTEGER,cs INTEGER,date TEXT)',
+];
+const save = 'INSERT OR REPLACE INTO savedata VALUES(1,:v,1)';
+const readSave = 'SELECT data FROM savedata';
+
+// One page of the game: a fresh module over the origin's storage.
+async function launch(storage) {
+  globalThis.indexedDB = storage.indexedDB;
+  Object.defineProperty(globalThis, 'navigator', {value: {locks: storage.locks}, configurable: true});
+  const answers = new Map();
+  let last = 0;
+  const module = await createDriver({
+    answer: (id, ok, error, rows) => {
+      answers.get(id)({ok, error, rows});
+      answers.delete(id);
+    },
+  });
+  const pump = setInterval(() => module._driver_pump(), 1);
+  const call = (name, ...texts) => new Promise((resolve) => {
+    answers.set(++last, resolve);
+    module.ccall(name, null, ['number', ...texts.map(() => 'string')], [last, ...texts]);
+  });
+  const page = {
+    started: await module.storage.start(),
+    open: (file = 'jk.db', withKey = key) => call('driver_open', file, withKey),
+    run: (sql, value = null) => call('driver_execute', sql, value),
+    transaction: (sqls, value = null) => call('driver_transaction', sqls.join('\n'), value),
+    readKey: (entry) => call('driver_read_key', entry),
+    writeKey: (entry, hex) => call('driver_write_key', entry, hex),
+    exists: (file) => module.ccall('driver_exists', 'number', ['string'], [file]) !== 0,
+    close: () => clearInterval(pump),
+  };
+  return page;
+}
+
+async function reload(storage, page) {
+  page.close();
+  storage.closeTab();
+  return launch(storage);
+}
+
+function withTimeout(promise, ms) {
+  return Promise.race([promise, new Promise((resolve) => setTimeout(() => resolve(null), ms))]);
+}
+
+function contains(haystack, needle) {
+  return Buffer.from(haystack).includes(Buffer.from(needle));
+}
+
+test('a first start keeps the key wrapped and the save encrypted, and a reload finds both', async () => {
+  const storage = new MemoryStorage();
+  let page = await launch(storage);
+  assert.deepEqual(page.started, {ready: true});
+  assert.equal((await page.readKey('molvar2localDB')).ok, false);
+  assert.equal(page.exists('jk.db'), false);
+  assert.equal((await page.writeKey('molvar2localDB', key)).ok, true);
+  assert.equal((await page.open()).ok, true);
+  for (const sql of tables) assert.equal((await page.run(sql)).ok, true);
+  assert.equal((await page.run(save, '秘密のセーブ')).ok, true);
+
+  page = await reload(storage, page);
+  assert.deepEqual(await page.readKey('molvar2localDB'), {ok: true, error: '', rows: [[key]]});
+  assert.equal(page.exists('jk.db'), true);
+  assert.equal((await page.open()).ok, true);
+  assert.deepEqual((await page.run(readSave)).rows, [['秘密のセーブ']]);
+
+  // Neither the key nor the save can be read out of the storage.
+  const record = storage.store('keys').get('molvar2localDB');
+  assert.equal(contains(record.wrapped, Buffer.from(key, 'hex')), false);
+  const wrapping = storage.store('wrapping').get('key');
+  assert.equal(wrapping.extractable, false);
+  await assert.rejects(crypto.subtle.exportKey('raw', wrapping));
+  assert.equal(contains(storage.file('jk.db'), '秘密'), false);
+  // Nor can one entry pass for another.
+  storage.store('keys').set('other', record);
+  assert.equal((await page.readKey('other')).ok, false);
+  page.close();
+});
+
+test('before the storage has started, a file may exist and does not open', async () => {
+  const storage = new MemoryStorage();
+  globalThis.indexedDB = storage.indexedDB;
+  let answered;
+  const module = await createDriver({answer: (id, ok, error) => answered({ok, error})});
+  assert.equal(module.ccall('driver_exists', 'number', ['string'], ['jk.db']), 1);
+  const pump = setInterval(() => module._driver_pump(), 1);
+  const opened = new Promise((resolve) => answered = resolve);
+  module.ccall('driver_open', null, ['number', 'string', 'string'], [1, 'jk.db', key]);
+  assert.deepEqual(await opened, {ok: false, error: 'the storage has not started'});
+  clearInterval(pump);
+});
+
+test('a second tab of the game is told so and does not start', async () => {
+  const storage = new MemoryStorage();
+  const first = await launch(storage);
+  const second = await launch(storage);
+  assert.deepEqual(first.started, {ready: true});
+  assert.deepEqual(second.started, {ready: false, reason: 'another tab'});
+  first.close();
+  second.close();
+  storage.closeTab();
+  const again = await launch(storage);
+  assert.deepEqual(again.started, {ready: true});
+  again.close();
+});
+
+test('completions come in order, each after its commit is stored', async () => {
+  const storage = new MemoryStorage();
+  const page = await launch(storage);
+  await page.open();
+  await page.run(tables[0]);
+  storage.commitDelay = 20;
+  const order = [];
+  const commitsSeen = [];
+  const statements = ['a', 'b', 'c'].map((value, at) => page.run(save, value).then((result) => {
+    order.push(at);
+    commitsSeen.push(storage.commits);
+    return result;
+  }));
+  const reading = page.run(readSave).then((result) => {
+    order.push('read');
+    return result;
+  });
+  await Promise.all(statements);
+  assert.deepEqual((await reading).rows, [['c']]);
+  assert.deepEqual(order, [0, 1, 2, 'read']);
+  const base = commitsSeen[0] - 1;
+  assert.deepEqual(commitsSeen, [base + 1, base + 2, base + 3]);
+  page.close();
+});
+
+test('a full storage fails the statement and leaves the save as it was', async () => {
+  const storage = new MemoryStorage();
+  let page = await launch(storage);
+  await page.open();
+  await page.run(tables[0]);
+  await page.run(save, 'one');
+  const stored = storage.file('jk.db');
+
+  storage.full = true;
+  const failed = await page.transaction([save, 'INSERT INTO savedata VALUES(2,:v,0)'], 'x'.repeat(5000));
+  assert.deepEqual(failed, {ok: false, error: 'the storage is full', rows: []});
+  assert.deepEqual(storage.file('jk.db'), stored);
+  assert.deepEqual((await page.run(readSave)).rows, [['one']]);
+
+  storage.full = false;
+  assert.equal((await page.run(save, 'two')).ok, true);
+  page = await reload(storage, page);
+  await page.open();
+  assert.deepEqual((await page.run(readSave)).rows, [['two']]);
+  assert.deepEqual((await page.run('PRAGMA integrity_check')).rows, [['ok']]);
+  page.close();
+});
+
+test('a transaction that fails changes nothing, stored or not', async () => {
+  const storage = new MemoryStorage();
+  let page = await launch(storage);
+  await page.open();
+  await page.run(tables[0]);
+  await page.run(save, 'one');
+  const commits = storage.commits;
+  const failed = await page.transaction([save, 'INSERT INTO savedata VALUES(1,:v,0)'], 'two');
+  assert.equal(failed.ok, false);
+  assert.match(failed.error, /UNIQUE/);
+  assert.equal(storage.commits, commits);
+  assert.deepEqual((await page.run(readSave)).rows, [['one']]);
+  assert.equal((await page.run(save, 'three')).ok, true);
+  page = await reload(storage, page);
+  await page.open();
+  assert.deepEqual((await page.run(readSave)).rows, [['three']]);
+  page.close();
+});
+
+// Each save rewrites several pages and adds a row, so that half of one would show.
+test('a browser killed while it saves leaves the last completed save or the new one', async () => {
+  const storage = new MemoryStorage();
+  let page = await launch(storage);
+  await page.open();
+  for (const sql of tables) await page.run(sql);
+  let confirmed = 0;
+  let attempted = 0;
+  for (let round = 0; round < killRounds; ++round) {
+    storage.commitsBeforeKill = round % 3;
+    storage.killAfterCommit = round % 2 === 1;
+    for (;;) {
+      const version = ++attempted;
+      const saving = page.transaction(
+          [save, `INSERT INTO t_rankdata(score,name) VALUES(${version},:v)`],
+          `${version}:` + String(version).repeat(1500 + 700 * (version % 5)));
+      const result = await withTimeout(saving, 100);
+      if (!result) break;
+      assert.equal(result.ok, true);
+      confirmed = version;
+    }
+    page = await reload(storage, page);
+    assert.equal((await page.open()).ok, true, `round ${round}`);
+    assert.deepEqual((await page.run('PRAGMA integrity_check')).rows, [['ok']]);
+    const rows = (await page.run(readSave)).rows;
+    const found = rows.length ? Number(rows[0][0].split(':')[0]) : 0;
+    assert.ok(found === confirmed || found === attempted, `round ${round}: ${found} of ${confirmed}, ${attempted}`);
+    if (found) assert.equal(rows[0][0], `${found}:` + String(found).repeat(1500 + 700 * (found % 5)));
+    const ranks = (await page.run('SELECT count(*), max(score) FROM t_rankdata')).rows;
+    assert.deepEqual(ranks, [[String(found), found ? String(found) : '']]);
+    confirmed = attempted = found;
+  }
+  page.close();
+});
+
+test('one file serves the desktop and the web build', {skip: !desktopFile}, async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'web-storage-'));
+  try {
+    execFileSync(desktopFile, ['write', folder, 'jk.db', key, 'デスクトップ']);
+    const storage = new MemoryStorage();
+    let page = await launch(storage);
+    page = await reload(storage, page);  // the storage now has its stores
+    storage.putFile('jk.db', new Uint8Array(readFileSync(join(folder, 'jk.db'))));
+    page = await reload(storage, page);
+    assert.equal((await page.open()).ok, true);
+    assert.deepEqual((await page.run('SELECT v FROM t')).rows, [['デスクトップ']]);
+    assert.equal((await page.run('INSERT INTO t VALUES(:v)', 'ウェブ')).ok, true);
+    page.close();
+
+    writeFileSync(join(folder, 'jk.db'), storage.file('jk.db'));
+    const read = execFileSync(desktopFile, ['read', folder, 'jk.db', key], {encoding: 'utf8'});
+    assert.equal(read, 'デスクトップ\nウェブ\n');
+    // A wrong key opens nothing.
+    const wrong = await reload(storage, page);
+    assert.equal((await wrong.open('jk.db', 'ff'.repeat(16))).ok, false);
+    wrong.close();
+  } finally {
+    rmSync(folder, {recursive: true, force: true});
+  }
+});
+
+// The ciphers as the web build compiled them, against Node's OpenSSL on random inputs.
+test('the ciphers agree with OpenSSL', async () => {
+  const module = await createDriver({answer: () => {}});
+  const put = (bytes) => {
+    const at = module._malloc(Math.max(bytes.length, 1));
+    module.HEAPU8.set(bytes, at);
+    return at;
+  };
+  const take = (at, size) => Buffer.from(module.HEAPU8.slice(at, at + size));
+  for (let round = 0; round < 20; ++round) {
+    const key = randomBytes(1 + (round * 37) % 200);
+    const first = randomBytes((round * 53) % 300);
+    const second = randomBytes(round % 3 ? 4 : 0);
+    for (const [sha512, name, size] of [[1, 'sha512', 64], [0, 'sha1', 20]]) {
+      const out = module._malloc(size);
+      assert.equal(module._web_crypto_hmac(sha512, put(key), key.length, put(first), first.length, put(second),
+                                           second.length, out), 1);
+      assert.deepEqual(take(out, size), createHmac(name, key).update(first).update(second).digest(), name);
+      const derived = module._malloc(48);
+      assert.equal(module._web_crypto_pbkdf2(sha512, put(key), key.length, put(first), first.length, 1 + round, derived,
+                                             48), 1);
+      assert.deepEqual(take(derived, 48), pbkdf2Sync(key, first, 1 + round, 48, name), `pbkdf2 ${name}`);
+    }
+    const aesKey = randomBytes(32);
+    const iv = randomBytes(16);
+    const plain = randomBytes(16 * (1 + round));
+    const out = module._malloc(plain.length);
+    assert.equal(module._web_crypto_cbc(1, put(aesKey), 32, put(iv), put(plain), plain.length, out), 1);
+    const cipher = createCipheriv('aes-256-cbc', aesKey, iv).setAutoPadding(false);
+    const expected = Buffer.concat([cipher.update(plain), cipher.final()]);
+    assert.deepEqual(take(out, plain.length), expected);
+    assert.equal(module._web_crypto_cbc(0, put(aesKey), 32, put(iv), put(expected), plain.length, out), 1);
+    assert.deepEqual(take(out, plain.length), plain);
+  }
+});

@@ -1,0 +1,147 @@
+// The storage layer with a handle for the tests in storage.test.mjs, which run it under Node: each call
+// answers through Module.answer(id, ok, error, rows), rows being JSON lists of the columns as text. Keys
+// are in hexadecimal.
+#include <emscripten/emscripten.h>
+
+#include <sstream>
+
+#include <map>
+
+#include "platform/timers.h"
+#include "web/storage/database.h"
+#include "web/storage/key_store.h"
+
+namespace {
+
+// clang-format off
+EM_JS(void, answer, (int id, int ok, const char* error, const char* rows),
+      { Module.answer(id, ok != 0, UTF8ToString(error), JSON.parse(UTF8ToString(rows))); });
+// clang-format on
+
+// Runs what is due whenever the test pumps; the storage only ever asks for "at once".
+class Timers : public platform::Timers {
+public:
+    platform::TimerId start(platform::Timer timer) override {
+        const platform::TimerId id{++last_};
+        waiting_.emplace(id.value, std::move(timer));
+        return id;
+    }
+    void stop(platform::TimerId& id) override {
+        waiting_.erase(id.value);
+        id = {};
+    }
+    bool running(platform::TimerId id) const override { return waiting_.contains(id.value); }
+
+    void run_due() {
+        while (!waiting_.empty()) {
+            platform::Timer timer = std::move(waiting_.begin()->second);
+            waiting_.erase(waiting_.begin());
+            if (timer.on_tick) timer.on_tick();
+            if (timer.on_complete) timer.on_complete();
+        }
+    }
+
+private:
+    std::map<long, platform::Timer> waiting_;
+    long last_ = 0;
+};
+
+Timers timers;
+web::storage::Database database(timers);
+web::storage::KeyStore keys;
+
+std::string quoted(const std::string& text) {
+    std::ostringstream out;
+    out << '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out << '\\' << c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out << "\\u00"
+                << "0123456789abcdef"[c >> 4] << "0123456789abcdef"[c & 15];
+        } else {
+            out << c;
+        }
+    }
+    out << '"';
+    return out.str();
+}
+
+platform::Database::Completion answering(int id) {
+    return [id](const platform::SqlResult& result) {
+        std::string rows = "[";
+        for (const base::SqlRow& row : result.rows) {
+            rows += rows.size() > 1 ? ",[" : "[";
+            for (std::size_t i = 0; i < row.columns.size(); ++i) {
+                rows += (i ? "," : "") + quoted(row.columns[i].second.text());
+            }
+            rows += "]";
+        }
+        answer(id, result.ok, result.error.c_str(), (rows + "]").c_str());
+    };
+}
+
+// Keys go to and fro in hexadecimal, since they are bytes.
+std::string from_hex(const std::string& hex) {
+    std::string bytes;
+    for (std::size_t at = 0; at + 1 < hex.size(); at += 2) {
+        bytes += static_cast<char>(std::stoi(hex.substr(at, 2), nullptr, 16));
+    }
+    return bytes;
+}
+
+std::string to_hex(const std::string& bytes) {
+    std::string hex;
+    for (const char byte : bytes) {
+        hex += "0123456789abcdef"[static_cast<unsigned char>(byte) >> 4];
+        hex += "0123456789abcdef"[byte & 15];
+    }
+    return hex;
+}
+
+// A statement binds the value to :v when it names it.
+platform::Statement statement(const std::string& sql, const char* value) {
+    platform::Statement made{sql};
+    if (value && sql.find(":v") != std::string::npos) made.parameters.emplace_back(":v", value);
+    return made;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void driver_pump() {
+    timers.run_due();
+}
+
+EMSCRIPTEN_KEEPALIVE int driver_exists(const char* file) {
+    return database.exists(file);
+}
+
+EMSCRIPTEN_KEEPALIVE void driver_open(int id, const char* file, const char* key) {
+    database.open(file, from_hex(key), answering(id));
+}
+
+EMSCRIPTEN_KEEPALIVE void driver_execute(int id, const char* sql, const char* value) {
+    database.execute(statement(sql, value), answering(id));
+}
+
+// The statements are one a line.
+EMSCRIPTEN_KEEPALIVE void driver_transaction(int id, const char* sql, const char* value) {
+    std::vector<platform::Statement> statements;
+    std::istringstream lines(sql);
+    for (std::string line; std::getline(lines, line);) statements.push_back(statement(line, value));
+    database.transaction(std::move(statements), answering(id));
+}
+
+EMSCRIPTEN_KEEPALIVE void driver_read_key(int id, const char* entry) {
+    keys.read(entry, [id](std::optional<std::string> key) {
+        answer(id, key.has_value(), "", ("[[\"" + to_hex(key.value_or("")) + "\"]]").c_str());
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE void driver_write_key(int id, const char* entry, const char* key) {
+    keys.write(entry, from_hex(key), [id](bool ok) { answer(id, ok, "", "[]"); });
+}
+
+}  // extern "C"
