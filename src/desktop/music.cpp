@@ -11,18 +11,6 @@
 #include "base/text.h"
 
 namespace desktop {
-namespace {
-
-// The gain at which the game plays a track at normal volume. All tracks are mastered equally loud, so
-// this gain maps to half of the mixer's range and the loud setting, which doubles it, to all of it.
-double normal_gain(std::string_view track) {
-    constexpr double gains[] = {0.3, 0.3, 0.1, 2, 2, 2, 2, 1, 1, 2, 2, 1, 1.5, 1.5};
-    const int number = base::to_int(track.substr(track.find_last_not_of("0123456789") + 1));
-    return base::has_index(std::span(gains), number - 1) ? gains[number - 1] : 1;
-}
-
-}  // namespace
-
 struct Music::Track {
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> stream;
     double normal_gain;
@@ -54,7 +42,7 @@ void Music::play(std::string_view track, int position_ms, int plays) {
     if (ogg && device_ready()) {
         Mix_Music* const stream =
             Mix_LoadMUS_RW(SDL_RWFromConstMem(ogg->data(), base::count(*ogg)), SDL_TRUE);
-        if (stream) track_.reset(new Track{{stream, Mix_FreeMusic}, normal_gain(track)});
+        if (stream) track_.reset(new Track{{stream, Mix_FreeMusic}, platform::normal_gain(track)});
     }
     set_gain(1);
     if (track_) Mix_FadeInMusicPos(track_->stream.get(), plays, 0, position_ms / 1000.0);

@@ -5,6 +5,10 @@
 
 namespace platform {
 
+// The gain at which a track plays at normal volume. All tracks are mastered equally loud, so this gain
+// maps to half of a player's range and the loud setting, which doubles it, to all of it.
+double normal_gain(std::string_view track);
+
 class Music {
 public:
     virtual ~Music() = default;

@@ -1,23 +1,15 @@
 #include "server/chance.h"
 
-#include <openssl/rand.h>
-
 #include <stdexcept>
 #include <string_view>
+
+#include "server/secure.h"
 
 namespace server {
 namespace {
 
 constexpr std::string_view unambiguous = "abcdefghjkmnpqrstuvwxyz23456789";
 constexpr int device_id_length = 14;
-
-std::uint64_t secure_number() {
-    std::uint64_t number = 0;
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(&number), sizeof number) != 1) {
-        throw std::runtime_error("the system has no secure random numbers");
-    }
-    return number;
-}
 
 }  // namespace
 

@@ -21,6 +21,10 @@ struct Options {
     // PostgreSQL's connection parameters, for a database that other processes share. Without them the
     // database is an SQLite file in `data_dir`, which this process alone may open.
     std::string database;
+
+    // Random bytes that encrypt the SQLite file, for a server whose file others could read: the one in a
+    // browser's storage. The desktop's own folder needs none.
+    std::string key;
 };
 
 }  // namespace server

@@ -37,9 +37,11 @@ Service::Service(Options options)
         pool_->give_back(pool_->take());
         return;
     }
-    store_ = std::make_unique<Store>(options_.data_dir);
+    store_ = std::make_unique<Store>(options_.data_dir, "", options_.key);
+#ifndef __EMSCRIPTEN__
     checkpointer_.emplace(options_.data_dir, mutex_);
     store_->leave_checkpoints_to_another();
+#endif
 }
 
 Reply Service::answer(const Post& post) {
@@ -75,7 +77,9 @@ Reply Service::carry_out(const Request& request) {
     }
     const std::lock_guard lock(mutex_);
     Reply reply = carry_out(request, *store_);
+#ifndef __EMSCRIPTEN__
     checkpointer_->wake();
+#endif
     return reply;
 }
 

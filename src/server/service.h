@@ -47,7 +47,9 @@ private:
     // SQLite: one store, for one request at a time. Every commit is made holding `mutex_`.
     std::mutex mutex_;
     std::unique_ptr<Store> store_;
+#ifndef __EMSCRIPTEN__
     std::optional<Checkpointer> checkpointer_;
+#endif
     // PostgreSQL: the database's own transactions keep concurrent requests apart.
     std::optional<Pool> pool_;
 };

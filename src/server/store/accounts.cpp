@@ -1,7 +1,6 @@
-#include <openssl/sha.h>
-
 #include "base/text.h"
 #include "postgres/connection.h"
+#include "server/secure.h"
 #include "server/store/rows.h"
 
 namespace server {
@@ -9,10 +8,7 @@ namespace {
 
 // A device id is long and random, so a plain hash cannot be reversed by guessing.
 base::SqlValue hash_of(std::string_view device_id) {
-    std::string digest(SHA256_DIGEST_LENGTH, '\0');
-    SHA256(reinterpret_cast<const unsigned char*>(device_id.data()), device_id.size(),
-           reinterpret_cast<unsigned char*>(digest.data()));
-    return base::SqlValue::blob(std::move(digest));
+    return base::SqlValue::blob(sha256(device_id));
 }
 
 Lifetime lifetime_from(const base::SqlRow& row) {

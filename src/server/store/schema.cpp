@@ -160,6 +160,7 @@ template <class Connection>
 class DatabaseOf : public Database {
 public:
     explicit DatabaseOf(const std::string& where) : connection_(where) {}
+    DatabaseOf(const std::string& where, std::string_view key) : connection_(where, key) {}
     std::vector<base::SqlRow> run(std::string_view sql, const base::SqlParameters& parameters) override {
         return connection_.run(sql, parameters);
     }
@@ -196,7 +197,8 @@ std::string identifier(std::string_view name) {
 
 }  // namespace
 
-Store::Store(const std::string& data_dir, const std::string& postgres) : is_shared_(!postgres.empty()) {
+Store::Store(const std::string& data_dir, const std::string& postgres, std::string_view key)
+    : is_shared_(!postgres.empty()) {
     if (is_shared_) {
         db_ = std::make_unique<DatabaseOf<postgres::Connection>>(postgres);
         join_ = "JOIN";
@@ -212,10 +214,16 @@ Store::Store(const std::string& data_dir, const std::string& postgres) : is_shar
         db_->run("SELECT pg_advisory_unlock(@key)", {{"@key", schema_lock}});
         return;
     }
-    db_ = std::make_unique<DatabaseOf<sqlite::Connection>>(file_in(data_dir));
+    db_ = std::make_unique<DatabaseOf<sqlite::Connection>>(file_in(data_dir), key);
     join_ = "CROSS JOIN";
+#ifdef __EMSCRIPTEN__
+    // In a page the commit is the storage's transaction that follows the request (web/server/), so the
+    // journal is needed only to roll back, and there is no log for another thread to copy.
+    db_->run_script("PRAGMA journal_mode = MEMORY");
+#else
     // A reply is a promise, so every commit reaches the disk first.
     db_->run_script("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -65536");
+#endif
     bring_schema_up_to_date();
 }
 

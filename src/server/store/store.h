@@ -12,8 +12,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
+
+#ifndef __EMSCRIPTEN__
+#include <thread>
+#endif
 
 #include "server/records.h"
 #include "sqlite/connection.h"
@@ -78,8 +81,9 @@ class Store {
 public:
     // With no connection parameters, opens the SQLite database in a folder that exists, creating it when it
     // is missing. With them, connects to that PostgreSQL database. Either way an empty database is given
-    // the schema and an older one is brought up to date; one from a newer server is refused.
-    explicit Store(const std::string& data_dir, const std::string& postgres = {});
+    // the schema and an older one is brought up to date; one from a newer server is refused. With a
+    // `key` of random bytes, the SQLite file is encrypted.
+    explicit Store(const std::string& data_dir, const std::string& postgres = {}, std::string_view key = {});
     static bool exists_in(const std::string& data_dir);
     static std::string file_in(const std::string& data_dir);
 
@@ -157,6 +161,7 @@ private:
     std::map<int, std::string> found_unlocked_;  // accounts as this transaction found them
 };
 
+#ifndef __EMSCRIPTEN__
 // Copies what the commits have added to the database's log into the database file, on a thread and a
 // connection of its own. Left to the commits, that copy and its flush would fall on one request in a
 // hundred and make it several times slower. A commit is safe on disk before it, so nothing waits for it.
@@ -178,5 +183,6 @@ private:
     bool is_due_ = false;
     std::jthread thread_;  // last, so that it stops first
 };
+#endif  // A page has no threads, and the database that it keeps has no log (web/server/).
 
 }  // namespace server

@@ -1,0 +1,271 @@
+// The game in a phone's browser: puts the platform of the page together, starts the game on it, and takes
+// the page's taps, keys, replies and changes of size and visibility as steps of the game.
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "base/bundle.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "desktop/ads.h"
+#include "desktop/frame_clock.h"
+#include "game/core/game_root.h"
+#include "game/core/startup.h"
+#include "settings/settings.h"
+#include "web/field_editor.h"
+#include "web/http.h"
+#include "web/music.h"
+#include "web/painter.h"
+#include "web/server/builtin_server.h"
+#include "web/storage/crypto.h"
+#include "web/storage/database.h"
+#include "web/storage/key_store.h"
+#include "web/system.h"
+#include "web/text_layout.h"
+#include "web/web_time.h"
+
+namespace {
+
+using namespace web;
+
+EM_JS(char*, page_server_url, (), {
+    const url = Shiokaze.server_url();
+    const size = lengthBytesUTF8(url) + 1;
+    const bytes = _malloc(size);
+    stringToUTF8(url, bytes, size);
+    return bytes;
+});
+EM_JS(double, canvas_advance, (int font, const char* character),
+      { return Shiokaze.advance(font, UTF8ToString(character)); });
+EM_JS(void, page_ready, (double background), { Shiokaze.ready(background); });
+EM_JS(void, page_fault, (const char* error), { Shiokaze.fault(UTF8ToString(error)); });
+
+// Makes each key that the page's storage reads or writes a step of the game, like a tap or a timer.
+class DispatchedKeyStore : public platform::KeyStore {
+public:
+    explicit DispatchedKeyStore(WebTime& time) : time_(time) {}
+
+    void read(std::string entry, std::function<void(std::optional<std::string>)> done) override {
+        keys_.read(std::move(entry), [this, done = std::move(done)](std::optional<std::string> key) {
+            time_.dispatch([&] { done(std::move(key)); });
+        });
+    }
+    void write(std::string entry, std::string key, std::function<void(bool)> done) override {
+        keys_.write(std::move(entry), std::move(key),
+                    [this, done = std::move(done)](bool ok) { time_.dispatch([&] { done(ok); }); });
+    }
+
+private:
+    WebTime& time_;
+    storage::KeyStore keys_;
+};
+
+settings::Settings page_settings() {
+    settings::Settings settings = settings::defaults();
+    char* const url = page_server_url();
+    settings.server_url = url;
+    std::free(url);
+    if (settings.server_url.empty()) {
+        settings.server_url = builtin_url;
+    } else if (!settings.server_url.ends_with('/')) {
+        settings.server_url += '/';
+    }
+    return settings;
+}
+
+// Where the game keeps its files for that server: at the top for the one in the page, and for any other in
+// a folder named by its host for the reader and a digest of its address, as the desktop's data folders are.
+std::string folder_for(const std::string& server_url) {
+    if (server_url == builtin_url) return "";
+    const std::size_t start = server_url.find("://");
+    const std::size_t from = start == std::string::npos ? 0 : start + 3;
+    std::string host;
+    for (const char c : server_url.substr(from, server_url.find('/', from) - from)) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-') host += c;
+    }
+    crypto::Sha256 hash;
+    hash.update({reinterpret_cast<const std::uint8_t*>(server_url.data()), server_url.size()});
+    std::array<std::uint8_t, crypto::Sha256::digest_size> digest{};
+    hash.finish(digest);
+    std::string hex;
+    for (const std::uint8_t byte : std::span(digest).first(6)) {
+        hex += "0123456789abcdef"[byte >> 4];
+        hex += "0123456789abcdef"[byte & 15];
+    }
+    return base::cat(host, "-", hex, "/");
+}
+
+Advances canvas_advances() {
+    return [](stage::TextStyle::Font font, const std::string& character) {
+        return canvas_advance(base::code(font), character.c_str());
+    };
+}
+
+std::uint64_t random_seed() {
+    std::uint64_t seed = 0;
+    const std::string bytes = secure_random_bytes(sizeof seed);
+    for (const char byte : bytes) seed = seed << 8 | static_cast<unsigned char>(byte);
+    return seed;
+}
+
+// Everything of the game in the page, for as long as the page lives.
+struct Page {
+    WebTime time;
+    TextLayout text_layout{canvas_advances()};
+    stage::Stage stage{bundled::layouts(), text_layout};
+    Painter painter{text_layout};
+    FieldEditor editor{stage};
+    desktop::FrameClock frames{stage, time};
+
+    SeededRandom random{random_seed()};
+    settings::Settings settings = page_settings();
+    storage::Database database{time, folder_for(settings.server_url)};
+    DispatchedKeyStore key_store{time};
+    BuiltinServer builtin{time, key_store, settings};
+    Http http{time, settings.server_url == builtin_url ? &builtin : nullptr};
+    Music music;
+    desktop::ClipAds ads{stage, time};
+    Shell shell{time, [this] { end(); }};
+    GameRoot game{stage, {time, random, database, key_store, http, music, ads, shell, settings}};
+
+    // The canvas, in device pixels, and how many of them make a unit of the stage.
+    int width = 0;
+    int height = 0;
+    double scale = 0;
+    bool frame_requested = false;
+    const stage::Element* painted_focus = nullptr;
+
+    Page() {
+        shell.keeping([this] { text_layout.let_go(); });
+        stage.on_change = [this] {
+            frames.wake();
+            request_frame();
+        };
+        time.after_dispatch = [this] {
+            stage.collect_garbage();
+            editor.follow_focus();
+            // The field that the input covers is left out of the frame, and shown again when it closes.
+            if (stage.focus() != painted_focus) request_frame();
+        };
+        time.on_fault = [this](const char* error) {
+            music.stop();
+            page_fault(error);
+        };
+    }
+
+    void end() {
+        time.halt();
+        music.stop();
+    }
+
+    // Paints once the browser is about to show a frame, and asks for none while nothing changes.
+    void request_frame() {
+        if (frame_requested) return;
+        frame_requested = true;
+        emscripten_request_animation_frame(
+            [](double, void* self) {
+                static_cast<Page*>(self)->paint();
+                return EM_FALSE;
+            },
+            this);
+    }
+
+    void paint() {
+        frame_requested = false;
+        if (width <= 0 || height <= 0) return;
+        painted_focus = stage.focus();
+        painter.update(width, height, scale, stage, painted_focus);
+    }
+};
+
+Page* page = nullptr;
+
+}  // namespace
+
+// The page's events. Positions are in stage units.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void web_press(double x, double y) {
+    page->time.dispatch([&] { page->stage.press({x, y}); });
+}
+
+EMSCRIPTEN_KEEPALIVE void web_move(double x, double y) {
+    page->time.dispatch([&] { page->stage.move({x, y}); });
+}
+
+EMSCRIPTEN_KEEPALIVE void web_release(double x, double y) {
+    page->time.dispatch([&] { page->stage.release({x, y}); });
+}
+
+// 0 is the back key, 1 is Enter.
+EMSCRIPTEN_KEEPALIVE void web_key(int key) {
+    page->time.dispatch([&] { page->stage.key_down(key == 0 ? stage::Key::back : stage::Key::enter); });
+}
+
+EMSCRIPTEN_KEEPALIVE void web_typed(const char* text) {
+    page->time.dispatch([&] { page->editor.typed(text); });
+}
+
+EMSCRIPTEN_KEEPALIVE void web_visible(int visible) {
+    page->time.set_hidden(!visible);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_resize(int width, int height, double scale) {
+    page->width = width;
+    page->height = height;
+    page->scale = scale;
+    page->painter.forget();
+    page->request_frame();
+}
+
+// A picture that was still loading has come: the whole canvas is painted again.
+EMSCRIPTEN_KEEPALIVE void web_repaint() {
+    page->painter.forget();
+    page->request_frame();
+}
+
+// For tests, which tap like a player, through the page: where the element at `path` can be tapped, as
+// "x,y" in stage units, or nothing while it is hidden or covered.
+EMSCRIPTEN_KEEPALIVE const char* web_where(const char* path) {
+    static std::string place;
+    place.clear();
+    const stage::Element* const target = page->stage.root().find(path);
+    if (!target || !target->on_screen()) return place.c_str();
+    const stage::Point centre = target->to_stage(target->bounds().centre());
+    for (const stage::Element* hit = page->stage.hit_test(centre); hit; hit = hit->parent()) {
+        if (hit == target) {
+            place = base::cat(centre.x, ",", centre.y);
+            break;
+        }
+        if (hit == &page->stage.root()) break;
+    }
+    return place.c_str();
+}
+
+// For tests: whether the game waits for a timer, as opposed to only decorating.
+EMSCRIPTEN_KEEPALIVE int web_busy() {
+    return page->time.busy() ? 1 : 0;
+}
+
+// For tests: the text of the element at `path`, or nothing.
+EMSCRIPTEN_KEEPALIVE const char* web_text(const char* path) {
+    const stage::Element* const found = page->stage.root().find(path);
+    static const std::string none;
+    return found ? found->text().c_str() : none.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+    page = new Page;
+    page_ready(page->stage.color("night").rgb);
+    page->time.after(0, [] { core::start_up(page->game); });
+    return 0;
+}

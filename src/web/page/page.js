@@ -1,0 +1,593 @@
+// The page around the game: it lays the canvas out, turns taps, keys and the back button into the game's
+// input, and does for the game what only the browser can: paint the canvas, measure text, post forms,
+// play music and show the input over a field. The game itself is the WebAssembly module (shiokaze.js).
+"use strict";
+
+var Module = {
+  preRun: [() => {
+    // The text layout measures with the page's fonts, so the game starts once they are there.
+    Module.addRunDependency("fonts");
+    Promise.all(["MotoyaLMaru", "SetoFont"].map((family) => document.fonts.load(`16px "${family}"`, "あ")))
+      .catch((error) => console.error("shiokaze: a font did not load", error))
+      .finally(() => Module.removeRunDependency("fonts"));
+    // And once the saves' storage is open; another tab of the game keeps it, and this one stops.
+    Module.addRunDependency("storage");
+    Module.storage.start().then((started) => {
+      if (started.ready) return Module.removeRunDependency("storage");
+      Shiokaze.refused(started.reason);
+    });
+    // And once it knows its server.
+    Module.addRunDependency("server");
+    Shiokaze.chooseServer().finally(() => Module.removeRunDependency("server"));
+  }],
+  print: (text) => console.log(text),
+  printErr: (text) => console.error(text),
+};
+
+var Shiokaze = (() => {
+  let serverUrl = "";  // none: the server in the page
+
+  // An address of the game server as the desktop takes it: https, or http on this machine. Anything else
+  // would send the account's password in the clear, and falls back on the server in the page.
+  function safeServer(address) {
+    try {
+      const url = new URL(address, location.href);
+      const local = ["localhost", "127.0.0.1", "[::1]"].includes(url.hostname);
+      if (url.protocol === "https:" || (url.protocol === "http:" && local)) return url.href;
+    } catch (error) {}
+    console.error(`shiokaze: not a server address: ${address}`);
+    return "";
+  }
+
+  const stageWidth = 410;
+  const stageHeight = 730;
+  const canvasElement = document.getElementById("stage");
+  const context = canvasElement.getContext("2d", { alpha: false });
+  const fonts = ['"MotoyaLMaru", "SetoFont"', '"SetoFont", "MotoyaLMaru"'];
+  const heap = () => Module.HEAPU8;
+
+  // Where the canvas lies in the page, in CSS pixels, and how many of them make a unit of the stage.
+  let place = { left: 0, top: 0, scale: 1 };
+  let running = false;
+  let closed = false;
+
+  function css(packed) {
+    const value = packed >>> 0;
+    return `rgba(${value >>> 24},${(value >>> 16) & 255},${(value >>> 8) & 255},${(value & 255) / 255})`;
+  }
+
+  // The stage fills the width or the height of what the notch and the home bar leave, keeping its
+  // proportions, centred; the canvas has a pixel for each of the device's.
+  function layOut() {
+    const safe = getComputedStyle(document.getElementById("safe"));
+    const inset = (side) => parseFloat(safe.getPropertyValue(`padding-${side}`)) || 0;
+    const [top, right, bottom, left] = ["top", "right", "bottom", "left"].map(inset);
+    const width = Math.max(window.innerWidth - left - right, 1);
+    const height = Math.max(window.innerHeight - top - bottom, 1);
+    const ratio = window.devicePixelRatio || 1;
+    const fit = Math.min(width / stageWidth, height / stageHeight);
+    const pixelWidth = Math.max(Math.round(stageWidth * fit * ratio), 1);
+    const pixelHeight = Math.max(Math.round(stageHeight * fit * ratio), 1);
+    const cssWidth = pixelWidth / ratio;
+    const cssHeight = pixelHeight / ratio;
+    place = {
+      left: left + Math.round((width - cssWidth) / 2),
+      top: top + Math.round((height - cssHeight) / 2),
+      scale: cssWidth / stageWidth,
+    };
+    Object.assign(canvasElement.style, {
+      left: `${place.left}px`, top: `${place.top}px`, width: `${cssWidth}px`, height: `${cssHeight}px`,
+    });
+    if (canvasElement.width !== pixelWidth || canvasElement.height !== pixelHeight) {
+      canvasElement.width = pixelWidth;
+      canvasElement.height = pixelHeight;
+    }
+    editor.follow();
+    Module._web_resize(pixelWidth, pixelHeight, pixelWidth / stageWidth);
+  }
+
+  function onStage(event) {
+    const bounds = canvasElement.getBoundingClientRect();
+    return [(event.clientX - bounds.left) / place.scale, (event.clientY - bounds.top) / place.scale];
+  }
+
+  // ---- The canvas: the game's painter says what to draw and where. ----
+
+  function enterLook(look) {
+    context.save();
+    if (look[9] >= 0) {
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      context.beginPath();
+      context.rect(look[7], look[8], look[9], look[10]);
+      context.clip();
+    }
+    context.setTransform(look[0], look[1], look[2], look[3], look[4], look[5]);
+    context.globalAlpha = look[6];
+  }
+
+  function traceRoundedRect(x, y, width, height, radius) {
+    context.moveTo(x + radius, y);
+    context.arcTo(x + width, y, x + width, y + height, radius);
+    context.arcTo(x + width, y + height, x, y + height, radius);
+    context.arcTo(x, y + height, x, y, radius);
+    context.arcTo(x, y, x + width, y, radius);
+    context.closePath();
+  }
+
+  const canvas = {
+    begin(rects, background) {
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      context.save();
+      context.beginPath();
+      for (let index = 0; index < rects.length; index += 4) {
+        context.rect(rects[index], rects[index + 1], rects[index + 2], rects[index + 3]);
+      }
+      context.clip();
+      context.fillStyle = css(background);
+      context.fillRect(0, 0, canvasElement.width, canvasElement.height);
+    },
+
+    end() {
+      context.restore();
+      ++api.paints;
+    },
+
+    shape(look, form, x, y, width, height, radius, fill, fillBottom, stroke, strokeWidth, dash, points) {
+      const polygon = form === 2;
+      if (!polygon && (width <= 0 || height <= 0)) return;
+      enterLook(look);
+      context.beginPath();
+      if (polygon) {
+        for (let index = 0; index < points.length; index += 2) {
+          index === 0 ? context.moveTo(points[0], points[1]) : context.lineTo(points[index], points[index + 1]);
+        }
+        if (points.length > 4) context.closePath();
+      } else if (form === 1) {
+        context.ellipse(x + width / 2, y + height / 2, width / 2, height / 2, 0, 0, 2 * Math.PI);
+      } else {
+        const corner = Math.min(radius, width / 2, height / 2);
+        corner > 0 ? traceRoundedRect(x, y, width, height, corner) : context.rect(x, y, width, height);
+      }
+      // A line of two points is only stroked.
+      if (fill >= 0 && !(polygon && points.length === 4)) {
+        if (fillBottom >= 0) {
+          const gradient = context.createLinearGradient(x, y, x, y + height);
+          gradient.addColorStop(0, css(fill));
+          gradient.addColorStop(1, css(fillBottom));
+          context.fillStyle = gradient;
+        } else {
+          context.fillStyle = css(fill);
+        }
+        context.fill("evenodd");
+      }
+      if (stroke >= 0) {
+        context.lineWidth = strokeWidth;
+        context.lineCap = "round";
+        context.lineJoin = "round";
+        context.setLineDash(dash > 0 ? [dash, dash + strokeWidth] : []);
+        context.strokeStyle = css(stroke);
+        context.stroke();
+      }
+      context.restore();
+    },
+
+    picture(look, name, x, y, width, height, pixelX, pixelY, pixelWidth, pixelHeight, straight, tint) {
+      const raster = pictures.get(name, pixelWidth, pixelHeight, tint);
+      if (!raster) return;
+      enterLook(look);
+      if (straight) {
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        context.drawImage(raster, pixelX, pixelY);
+      } else {
+        context.drawImage(raster, x, y, width, height);
+      }
+      context.restore();
+    },
+
+    text(look, font, pixelSize, color, outline, outlineWidth, spread, places, lines) {
+      enterLook(look);
+      context.font = `${pixelSize}px ${fonts[font]}`;
+      context.fontKerning = "none";
+      context.textBaseline = "alphabetic";
+      context.textAlign = "left";
+      if (outline >= 0) {
+        context.lineWidth = outlineWidth;
+        context.lineJoin = "round";
+        context.strokeStyle = css(outline);
+        lines.forEach((line, index) => context.strokeText(line, places[2 * index], places[2 * index + 1]));
+      }
+      context.fillStyle = css(color);
+      lines.forEach((line, index) => {
+        context.fillText(line, places[2 * index] - spread, places[2 * index + 1]);
+        if (spread) context.fillText(line, places[2 * index] + spread, places[2 * index + 1]);
+      });
+      context.restore();
+    },
+  };
+
+  // The advance of a character at 100 pixels, as the canvas draws it.
+  const measuring = document.createElement("canvas").getContext("2d");
+  function advance(font, character) {
+    measuring.font = `100px ${fonts[font]}`;
+    measuring.fontKerning = "none";
+    return measuring.measureText(character).width;
+  }
+
+  // ---- Pictures: the SVG files, drawn by the browser, rasterised once per size. ----
+
+  const pictures = (() => {
+    const budgetBytes = 64 << 20;
+    const images = new Map();   // name → { image, state: "loading" | "ready" | "missing" }
+    const rasters = new Map();  // key → canvas, the least recently used first
+    let bytes = 0;
+    let repaintSoon = false;
+
+    function image(name) {
+      let entry = images.get(name);
+      if (entry) return entry;
+      entry = { image: new Image(), state: "loading" };
+      images.set(name, entry);
+      entry.image.onload = () => {
+        entry.state = "ready";
+        // What was painted without it is painted again, once for all that came together.
+        if (repaintSoon) return;
+        repaintSoon = true;
+        setTimeout(() => { repaintSoon = false; if (running) Module._web_repaint(); }, 0);
+      };
+      entry.image.onerror = () => { entry.state = "missing"; };
+      entry.image.src = `pictures/${name}.svg`;
+      return entry;
+    }
+
+    function tinted(raster, tint) {
+      const pixels = raster.getContext("2d").getImageData(0, 0, raster.width, raster.height);
+      const data = pixels.data;
+      for (let at = 0; at < data.length; at += 4) {
+        for (let channel = 0; channel < 3; ++channel) {
+          data[at + channel] = data[at + channel] * tint[channel] + tint[3 + channel];
+        }
+      }
+      raster.getContext("2d").putImageData(pixels, 0, 0);
+      return raster;
+    }
+
+    return {
+      get(name, width, height, tint) {
+        const plain = tint[0] === 1 && tint[1] === 1 && tint[2] === 1 && !tint[3] && !tint[4] && !tint[5];
+        const key = `${name} ${width} ${height}${plain ? "" : " " + Array.from(tint).join(" ")}`;
+        const kept = rasters.get(key);
+        if (kept) {
+          rasters.delete(key);
+          rasters.set(key, kept);
+          return kept;
+        }
+        const entry = image(name);
+        if (entry.state !== "ready") return null;
+        const raster = document.createElement("canvas");
+        raster.width = width;
+        raster.height = height;
+        raster.getContext("2d").drawImage(entry.image, 0, 0, width, height);
+        if (!plain) tinted(raster, tint);
+        rasters.set(key, raster);
+        bytes += width * height * 4;
+        for (const [oldest, old] of rasters) {
+          if (bytes <= budgetBytes || rasters.size <= 1) break;
+          bytes -= old.width * old.height * 4;
+          rasters.delete(oldest);
+        }
+        return raster;
+      },
+    };
+  })();
+
+  // ---- The input over a field that has the keyboard. ----
+
+  const editor = (() => {
+    const line = document.getElementById("line-field");
+    const page = document.getElementById("page-field");
+    const alignments = ["left", "center", "right"];
+    let field = null;  // { element, x, y, width, height, size }
+
+    function tell() {
+      if (field) Module.ccall("web_typed", null, ["string"], [field.element.value]);
+    }
+    for (const element of [line, page]) {
+      // What is being composed shows in the input, and the field takes the word once it is chosen.
+      element.addEventListener("input", (event) => { if (!event.isComposing) tell(); });
+      element.addEventListener("compositionend", tell);
+    }
+
+    return {
+      open(x, y, width, height, font, size, color, align, maxLength, isPage, text) {
+        this.close();
+        const element = isPage ? page : line;
+        field = { element, x, y, width, height, size };
+        element.value = text;
+        element.maxLength = maxLength;
+        Object.assign(element.style, {
+          display: "block",
+          fontFamily: fonts[font],
+          color: `#${color.toString(16).padStart(6, "0")}`,
+          textAlign: alignments[align],
+          lineHeight: isPage ? "1.35" : "normal",
+        });
+        this.follow();
+        element.focus({ preventScroll: true });
+        element.setSelectionRange(text.length, text.length);
+      },
+      close() {
+        if (!field) return;
+        field.element.blur();
+        field.element.style.display = "none";
+        field = null;
+      },
+      follow() {
+        if (!field) return;
+        Object.assign(field.element.style, {
+          left: `${place.left + field.x * place.scale}px`,
+          top: `${place.top + field.y * place.scale}px`,
+          width: `${field.width * place.scale}px`,
+          height: `${field.height * place.scale}px`,
+          fontSize: `${Math.max(Math.round(field.size), 1) * place.scale}px`,
+        });
+      },
+      // A tap elsewhere ends the word being composed, as on the desktop.
+      commit() {
+        if (field && document.activeElement === field.element) {
+          field.element.blur();
+          tell();
+        }
+      },
+      refocus() {
+        if (field && document.activeElement !== field.element) field.element.focus({ preventScroll: true });
+      },
+    };
+  })();
+
+  // ---- Music: one audio element at a time, started by the first tap at the latest. ----
+
+  const music = (() => {
+    let audio = null;
+    let volume = 1;
+    let waitingForTap = false;
+    let pausedWhileHidden = false;
+
+    function start() {
+      if (!audio || document.visibilityState !== "visible") return;
+      audio.play().then(() => { waitingForTap = false; }, () => { waitingForTap = true; });
+    }
+
+    return {
+      play(track, positionMs, plays) {
+        this.stop();
+        const playing = new Audio(`music/${track}.ogg`);
+        audio = playing;
+        playing.preload = "auto";
+        playing.volume = volume;
+        let left = plays > 0 ? plays : 1;
+        playing.loop = plays < 0;
+        if (positionMs > 0) {
+          playing.addEventListener("loadedmetadata", () => { playing.currentTime = positionMs / 1000; }, { once: true });
+        }
+        playing.addEventListener("ended", () => {
+          if (audio !== playing || --left <= 0) return;
+          playing.currentTime = 0;
+          start();
+        });
+        start();
+      },
+      stop() {
+        if (!audio) return;
+        audio.pause();
+        audio.removeAttribute("src");
+        audio.load();
+        audio = null;
+        pausedWhileHidden = false;
+      },
+      position_ms() {
+        return audio ? Math.max(0, Math.floor(audio.currentTime * 1000)) : 0;
+      },
+      volume(value) {
+        volume = value;
+        if (audio) audio.volume = value;
+      },
+      tapped() {
+        if (waitingForTap) start();
+      },
+      visibility(visible) {
+        if (!audio) return;
+        if (!visible && !audio.paused) {
+          audio.pause();
+          pausedWhileHidden = true;
+        } else if (visible && pausedWhileHidden) {
+          pausedWhileHidden = false;
+          start();
+        }
+      },
+    };
+  })();
+
+  // ---- Input. ----
+
+  function listen() {
+    let pointer = null;  // the one pointer that is down
+    canvasElement.addEventListener("pointerdown", (event) => {
+      event.preventDefault();
+      if (!running || pointer !== null || !event.isPrimary || event.button !== 0) return;
+      pointer = event.pointerId;
+      canvasElement.setPointerCapture(pointer);
+      music.tapped();
+      editor.commit();
+      Module._web_press(...onStage(event));
+      editor.refocus();
+    });
+    canvasElement.addEventListener("pointermove", (event) => {
+      if (event.pointerId === pointer && running) Module._web_move(...onStage(event));
+    });
+    canvasElement.addEventListener("pointerup", (event) => {
+      if (event.pointerId !== pointer) return;
+      pointer = null;
+      if (running) Module._web_release(...onStage(event));
+      editor.refocus();
+    });
+    canvasElement.addEventListener("pointercancel", (event) => {
+      if (event.pointerId !== pointer) return;
+      pointer = null;
+      // Released far off the stage, so that nothing counts as tapped.
+      if (running) Module._web_release(-stageWidth, -stageHeight);
+    });
+    for (const type of ["contextmenu", "selectstart", "dblclick", "gesturestart"]) {
+      document.addEventListener(type, (event) => { if (!event.target.classList?.contains("field")) event.preventDefault(); });
+    }
+    document.addEventListener("touchmove", (event) => event.preventDefault(), { passive: false });
+
+    document.addEventListener("keydown", (event) => {
+      if (!running || event.isComposing || event.repeat) return;
+      const key = { Escape: 0, Enter: 1 }[event.key];
+      if (key === undefined) return;
+      event.preventDefault();
+      Module._web_key(key);
+    });
+
+    // The back button or gesture is the game's back key: one step of history is kept in hand for it.
+    history.replaceState({ shiokaze: "page" }, "");
+    history.pushState({ shiokaze: "game" }, "");
+    window.addEventListener("popstate", () => {
+      if (closed) return;
+      history.pushState({ shiokaze: "game" }, "");
+      if (running) Module._web_key(0);
+    });
+
+    document.addEventListener("visibilitychange", () => {
+      const visible = document.visibilityState === "visible";
+      music.visibility(visible);
+      if (running) Module._web_visible(visible ? 1 : 0);
+    });
+
+    window.addEventListener("resize", layOut);
+    window.visualViewport?.addEventListener("resize", layOut);
+    screen.orientation?.addEventListener("change", layOut);
+  }
+
+  function showInstead(id) {
+    running = false;
+    editor.close();
+    music.stop();
+    canvasElement.style.display = "none";
+    document.getElementById(id).style.display = "flex";
+  }
+
+  document.getElementById("again").addEventListener("click", () => location.reload());
+  document.getElementById("restart").addEventListener("click", () => location.reload());
+
+  const api = {
+    canvas,
+    editor,
+    music,
+    advance,
+    // How many frames have been painted, and where a point of the stage is on the page: for tests.
+    paints: 0,
+    onPage(x, y) {
+      return [place.left + x * place.scale, place.top + y * place.scale];
+    },
+    // Whether the game waits for a timer of its own.
+    busy() {
+      return Module._web_busy() !== 0;
+    },
+    // The text of the element at `path`.
+    text(path) {
+      return Module.ccall("web_text", "string", ["string"], [path]);
+    },
+    // Where the element at `path` takes a tap, in stage units, or null.
+    where(path) {
+      const found = Module.ccall("web_where", "string", ["string"], [path]);
+      return found ? found.split(",").map(Number) : null;
+    },
+
+    // The game's server: an address that the player gave once (`?server=URL`, kept for this origin;
+    // `?server=` alone forgets it), or the deployment's (server.json beside this page, as
+    // {"server": "URL"}, relative to the page; a game server that serves the page says "./"), or none,
+    // and the game plays on the server in the page. Only https, or http on this machine, as on the desktop.
+    async chooseServer() {
+      const kept = "shiokaze.server";
+      const deployed = "shiokaze.deployment";
+      const given = new URLSearchParams(location.search).get("server");
+      if (given !== null) {
+        given ? localStorage.setItem(kept, given) : localStorage.removeItem(kept);
+        history.replaceState(history.state, "", location.pathname);
+      }
+      let address = localStorage.getItem(kept);
+      if (!address) {
+        // Offline, or with a file that is not what it should be: as the deployment said when it last could.
+        address = localStorage.getItem(deployed) || "";
+        try {
+          const answer = await fetch("server.json", { cache: "no-cache", redirect: "error" });
+          if (answer.ok || answer.status === 404) {
+            address = answer.ok ? String((await answer.json()).server || "") : "";
+            localStorage.setItem(deployed, address);
+          }
+        } catch (error) {}
+      }
+      serverUrl = address ? safeServer(address) : "";
+    },
+    server_url() {
+      return serverUrl;
+    },
+
+    ready(background) {
+      document.body.style.background = `#${(background >>> 0).toString(16).padStart(6, "0")}`;
+      running = true;
+      listen();
+      layOut();
+      if (document.visibilityState !== "visible") Module._web_visible(0);
+    },
+
+    post(id, url, body, bearer, timeoutMs) {
+      const abort = new AbortController();
+      const deadline = setTimeout(() => abort.abort(), timeoutMs);
+      const headers = { "Content-Type": "application/x-www-form-urlencoded" };
+      if (bearer) headers.Authorization = `Bearer ${bearer}`;
+      fetch(url, { method: "POST", headers, body, redirect: "error", signal: abort.signal, cache: "no-store", credentials: "omit" })
+        .then((reply) => (reply.status === 200 ? reply.arrayBuffer() : null))
+        .catch(() => null)
+        .then((reply) => {
+          clearTimeout(deadline);
+          if (!running) return;
+          if (reply === null) return Module._web_http_reply(id, 0, -1);
+          const bytes = new Uint8Array(reply);
+          const at = Module._malloc(Math.max(bytes.length, 1));
+          heap().set(bytes, at);
+          Module._web_http_reply(id, at, bytes.length);
+        });
+    },
+
+    // Only web pages: an address of another kind could run script in this page's name.
+    open(url) {
+      try {
+        const address = new URL(url);
+        if (address.protocol === "https:" || address.protocol === "http:") {
+          window.open(address.href, "_blank", "noopener,noreferrer");
+        }
+      } catch (error) {
+        console.error("shiokaze: not a web address", url);
+      }
+    },
+
+    closed() {
+      closed = true;
+      showInstead("closed");
+    },
+
+    // The saves' storage did not open: the game is open in another tab, or this browser keeps nothing.
+    refused(reason) {
+      showInstead(reason === "another tab" ? "elsewhere" : "no-storage");
+    },
+
+    fault(error) {
+      console.error(`shiokaze: ${error}`);
+      document.getElementById("fault-text").textContent = error;
+      showInstead("fault");
+    },
+  };
+  return api;
+})();

@@ -1,0 +1,145 @@
+#include "web/painter.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/number.h"
+
+namespace web {
+namespace {
+
+using paint::Item;
+using paint::Pixels;
+using stage::Element;
+using stage::Tint;
+
+// Colours go to the page as 0xRRGGBBAA, and -1 for none.
+double packed(stage::Color color, const Tint& tint) {
+    const auto channel = [&](int index) {
+        const unsigned value = color.rgb >> (16 - 8 * index) & 0xFF;
+        return static_cast<unsigned>(
+            std::clamp(base::round_int(value * tint.multiplier[index] + tint.offset[index]), 0, 255));
+    };
+    const auto alpha = static_cast<unsigned>(std::clamp(base::round_int(color.alpha * 255), 0, 255));
+    return static_cast<double>(channel(0) << 24 | channel(1) << 16 | channel(2) << 8 | alpha);
+}
+double packed(const std::optional<stage::Color>& color, const Tint& tint) {
+    return color ? packed(*color, tint) : -1;
+}
+
+// The canvas's side, in the page's script.
+EM_JS(void, canvas_begin, (const int* rects, int count, double background),
+      { Shiokaze.canvas.begin(HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * count), background); });
+EM_JS(void, canvas_end, (), { Shiokaze.canvas.end(); });
+EM_JS(void, canvas_shape,
+      (const double* look, int form, double x, double y, double width, double height, double radius,
+       double fill, double fill_bottom, double stroke, double stroke_width, double dash, const double* points,
+       int count),
+      {
+          Shiokaze.canvas.shape(HEAPF64.subarray(look >> 3, (look >> 3) + 11), form, x, y, width, height,
+                                radius, fill, fill_bottom, stroke, stroke_width, dash,
+                                HEAPF64.subarray(points >> 3, (points >> 3) + 2 * count));
+      });
+EM_JS(void, canvas_picture,
+      (const double* look, const char* name, double x, double y, double width, double height, int pixel_x,
+       int pixel_y, int pixel_width, int pixel_height, int straight, const double* tint),
+      {
+          Shiokaze.canvas.picture(HEAPF64.subarray(look >> 3, (look >> 3) + 11), UTF8ToString(name), x, y,
+                                  width, height, pixel_x, pixel_y, pixel_width, pixel_height, straight,
+                                  HEAPF64.subarray(tint >> 3, (tint >> 3) + 6));
+      });
+EM_JS(void, canvas_text,
+      (const double* look, int font, int pixel_size, double color, double outline, double outline_width,
+       double spread, const double* places, const char* lines),
+      {
+          const texts = UTF8ToString(lines).split("\n");
+          Shiokaze.canvas.text(HEAPF64.subarray(look >> 3, (look >> 3) + 11), font, pixel_size, color,
+                               outline, outline_width, spread,
+                               HEAPF64.subarray(places >> 3, (places >> 3) + 2 * texts.length), texts);
+      });
+
+void paint_shape(const double* look, const Item& item) {
+    const stage::Shape& shape = item.shape;
+    std::vector<double> points;
+    for (const auto [x, y] : shape.points) points.insert(points.end(), {x, y});
+    canvas_shape(look, base::code(shape.form), item.box.x, item.box.y, item.box.width, item.box.height,
+                 shape.radius, packed(shape.fill, item.tint), packed(shape.fill_bottom, item.tint),
+                 packed(shape.stroke, item.tint), shape.stroke_width, shape.dash, points.data(),
+                 static_cast<int>(shape.points.size()));
+}
+
+void paint_picture(const double* look, const Item& item) {
+    const paint::Transform& to = item.transform;
+    const stage::Rect& box = item.box;
+    const int pixel_width = base::round_int(box.width * std::hypot(to.m11, to.m12));
+    const int pixel_height = base::round_int(box.height * std::hypot(to.m21, to.m22));
+    if (item.picture.empty() || pixel_width <= 0 || pixel_height <= 0) return;
+    // Laid on whole device pixels, the picture is copied instead of resampled: sharp and quick.
+    const bool straight = !to.rotates() && to.m11 > 0 && to.m22 > 0;
+    const stage::Point corner = to.map(stage::Point{box.x, box.y});
+    const Tint& tint = item.tint;
+    const double tint_values[] = {tint.multiplier[0], tint.multiplier[1], tint.multiplier[2],
+                                  tint.offset[0],     tint.offset[1],     tint.offset[2]};
+    canvas_picture(look, item.picture.c_str(), box.x, box.y, box.width, box.height, base::round_int(corner.x),
+                   base::round_int(corner.y), pixel_width, pixel_height, straight ? 1 : 0, tint_values);
+}
+
+void paint_text(const double* look, const Item& item) {
+    const auto& laid = static_cast<const LaidText&>(*item.laid_out);
+    const stage::TextStyle& style = item.style;
+    const stage::Point origin = laid.origin(style, item.box);
+    std::vector<double> places;
+    std::string lines;
+    for (std::size_t index = 0; index < laid.lines.size(); ++index) {
+        const LaidLine& line = laid.lines[index];
+        places.insert(places.end(), {origin.x + line.x, origin.y + line.baseline});
+        if (index > 0) lines += '\n';
+        lines += line.text;
+    }
+    // The fonts have one weight; bold is struck twice, a little apart, as on the desktop.
+    const double spread = style.bold ? laid.size / 70 : 0;
+    canvas_text(look, base::code(style.font), laid.pixel_size, packed(style.color, item.tint),
+                packed(style.outline, item.tint), style.outline_width, spread, places.data(), lines.c_str());
+}
+
+}  // namespace
+
+std::vector<Pixels> Painter::update(int width, int height, double scale, stage::Stage& stage,
+                                    const Element* being_edited) {
+    auto frame = std::make_unique<paint::Frame>(
+        paint::gather(stage, paint::Transform::scaling(scale), text_layout_, being_edited));
+    frame->width = width;
+    frame->height = height;
+    frame->scale = scale;
+    const std::vector<Pixels> region = paint::repaint(shown_.get(), *frame);
+    shown_ = std::move(frame);
+    if (!region.empty()) paint(*shown_, region);
+    return region;
+}
+
+void Painter::paint(const paint::Frame& frame, const std::vector<Pixels>& region) {
+    std::vector<int> rects;
+    for (const Pixels& rect : region)
+        rects.insert(rects.end(), {rect.left, rect.top, rect.width(), rect.height()});
+    canvas_begin(rects.data(), static_cast<int>(region.size()), packed(frame.background, {}));
+    // What a later opaque fill covers whole is not drawn.
+    const std::vector<bool> hidden = paint::hidden_items(frame.items);
+    for (std::size_t index = 0; index < frame.items.size(); ++index) {
+        const Item& item = frame.items[index];
+        const auto touched = [&](const Pixels& rect) { return !(rect & item.touches).empty(); };
+        if (hidden[index] || std::none_of(region.begin(), region.end(), touched)) continue;
+        // The clip is the upright area of the clipping groups around the item, on the device.
+        const paint::Transform& to = item.transform;
+        const stage::Rect clip = item.clip >= 0 ? item.clip_area : stage::Rect{0, 0, -1, -1};
+        const double look[] = {to.m11,     to.m12, to.m21, to.m22,     to.dx,      to.dy,
+                               item.alpha, clip.x, clip.y, clip.width, clip.height};
+        if (item.kind == Element::Kind::shape) paint_shape(look, item);
+        if (item.kind == Element::Kind::picture) paint_picture(look, item);
+        if (item.kind == Element::Kind::text) paint_text(look, item);
+    }
+    canvas_end();
+}
+
+}  // namespace web

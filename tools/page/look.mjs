@@ -1,0 +1,44 @@
+// Plays the web build in a phone-sized headless Chromium by a list of steps, and saves photographs of
+// the page on the way.
+//
+//   node tools/page/look.mjs URL STEP...
+//
+// Steps: `tap:X,Y` (in stage units), `type:TEXT` (into the input that is open), `compose:TEXT` (a word
+// that the input method is composing, not yet chosen), `back`, `wait:MS`, `idle` (until nothing has
+// been painted for a while), `shot:FILE.png`, `reload`, `turn` (the phone on its side, or back), and
+// `paints:MS` (prints how many frames were painted in that time).
+import { openPhone, wait } from "./phone.mjs";
+
+const [url, ...steps] = process.argv.slice(2);
+if (!url) {
+  console.error("usage: look.mjs URL STEP...");
+  process.exit(2);
+}
+
+const phone = await openPhone(url, { log: console.log });
+try {
+  console.log(`first frame after ${await phone.load()} ms`);
+  for (const step of steps) {
+    const [name, argument = ""] = step.split(/:(.*)/s);
+    const actions = {
+      tap: () => phone.tap(...argument.split(",").map(Number)),
+      type: () => phone.type(argument),
+      compose: () => phone.compose(argument),
+      back: () => phone.back(),
+      wait: () => wait(Number(argument)),
+      idle: () => phone.idle(),
+      shot: () => phone.shot(argument),
+      reload: () => phone.load(),
+      turn: () => phone.turn(),
+      paints: async () => {
+        const before = await phone.paints();
+        await wait(Number(argument));
+        console.log(`${(await phone.paints()) - before} frames painted in ${argument} ms`);
+      },
+    };
+    if (!actions[name]) throw new Error(`unknown step ${step}`);
+    await actions[name]();
+  }
+} finally {
+  await phone.close();
+}

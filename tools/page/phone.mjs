@@ -1,0 +1,187 @@
+// A phone-sized headless Chromium (Debian's, never one of its own) on the web build, and what scripts
+// and tests do with it: tap in stage units, type, press the back key, wait for the canvas to rest, and
+// photograph the stage.
+import { createRequire } from "node:module";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+// The web build installs the npm packages of tools/web/package.json into its folder.
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const modules = process.env.WEB_NODE_MODULES ?? path.join(root, "build/web-obj/deps/npm");
+const puppeteer = createRequire(path.join(modules, "package.json"))("puppeteer-core");
+
+export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// With `userDataDir`, the browser keeps the page's storage there, for another browser after it.
+export async function openPhone(url, { log = () => {}, userDataDir } = {}) {
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    headless: true,
+    userDataDir,
+    args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required", "--mute-audio"],
+  });
+  const page = await browser.newPage();
+  await page.setViewport(phone);
+  page.on("console", (message) => log(`page: ${message.text()}`));
+  page.on("pageerror", (error) => log(`page error: ${error.message}`));
+  return new Phone(browser, page, url);
+}
+
+export class Phone {
+  constructor(browser, page, url) {
+    this.browser = browser;
+    this.page = page;
+    this.url = url;
+  }
+
+  // Loads the page and waits for its first frame; gives how long that took, in milliseconds.
+  async load() {
+    const started = Date.now();
+    await this.page.goto(this.url, { waitUntil: "load" });
+    await this.page.waitForFunction(() => window.Shiokaze?.paints > 0, { timeout: 30000 });
+    return Date.now() - started;
+  }
+
+  paints() {
+    return this.page.evaluate(() => Shiokaze.paints);
+  }
+
+  // Until the game waits for no timer of its own and the canvas has been left alone for `quiet`
+  // milliseconds.
+  async idle(quiet = 500, most = 20000) {
+    const end = Date.now() + most;
+    let seen = -1;
+    let since = Date.now();
+    while (Date.now() < end) {
+      const [paints, busy] = await this.page.evaluate(() => [Shiokaze.paints, Shiokaze.busy()]);
+      if (paints !== seen || busy) {
+        seen = paints;
+        since = Date.now();
+      } else if (Date.now() - since >= quiet) {
+        return;
+      }
+      await wait(50);
+    }
+  }
+
+  async tap(x, y) {
+    const [pageX, pageY] = await this.page.evaluate((x, y) => Shiokaze.onPage(x, y), x, y);
+    await this.page.touchscreen.tap(pageX, pageY);
+  }
+
+  // Taps the element at `path` of the stage once it can be tapped.
+  async tapOn(path, { within = 15000 } = {}) {
+    const end = Date.now() + within;
+    for (;;) {
+      const place = await this.page.evaluate((path) => Shiokaze.where(path), path);
+      if (place) return this.tap(...place);
+      if (Date.now() > end) throw new Error(`${path} cannot be tapped`);
+      await wait(100);
+    }
+  }
+
+  // Whether the element at `path` can be tapped now.
+  canTap(path) {
+    return this.page.evaluate((path) => Shiokaze.where(path) !== null, path);
+  }
+
+  text(path) {
+    return this.page.evaluate((path) => Shiokaze.text(path), path);
+  }
+
+  // Replaces the text of the input that is open, as a player would by selecting it all and typing.
+  async replaceText(text) {
+    await this.page.keyboard.down("Control");
+    await this.page.keyboard.press("KeyA");
+    await this.page.keyboard.up("Control");
+    await this.type(text);
+  }
+
+  // What an input method sends once a word is chosen, and what it shows while it is being composed.
+  type(text) {
+    return this.page.keyboard.sendCharacter(text);
+  }
+  async compose(text) {
+    const session = await this.page.createCDPSession();
+    await session.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
+  }
+
+  // As when the phone turns to another app and back: the page says it is hidden, or seen again.
+  setVisible(visible) {
+    return this.page.evaluate((state) => {
+      Object.defineProperty(document, "visibilityState", { value: state, configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, visible ? "visible" : "hidden");
+  }
+
+  back() {
+    return this.page.goBack();
+  }
+
+  async turn() {
+    const { width, height } = this.page.viewport();
+    await this.page.setViewport({ ...phone, width: height, height: width });
+  }
+
+  shot(path) {
+    return this.page.screenshot({ path });
+  }
+
+  // The canvas's pixels, as a PNG in a data URL.
+  stage() {
+    return this.page.evaluate(() => document.getElementById("stage").toDataURL("image/png"));
+  }
+
+  close() {
+    return this.browser.close();
+  }
+}
+
+export function wait(milliseconds) {
+  return new Promise((resolve) => setTimeout(resolve, milliseconds));
+}
+
+// How far two photographs of the stage differ, both brought to one pixel a unit: the mean difference of
+// red, green and blue over the whole stage, and the largest over any block of 10 × 10 units, each from 0
+// to 255. A missing text or picture shows in its block even where the whole hardly changes. Blocks
+// within the rectangles `ignored` ({x, y, width, height} in units), such as a decoration placed by
+// chance, are left out.
+export async function difference(phone, first, second, ignored = []) {
+  return phone.page.evaluate(async (first, second, ignored) => {
+    const width = 410;
+    const height = 730;
+    const block = 10;
+    const pixels = async (url) => {
+      const image = new Image();
+      image.src = url;
+      await image.decode();
+      const canvas = new OffscreenCanvas(width, height);
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0, width, height);
+      return context.getImageData(0, 0, width, height).data;
+    };
+    const [a, b] = await Promise.all([pixels(first), pixels(second)]);
+    const blocks = new Float64Array(Math.ceil(width / block) * Math.ceil(height / block));
+    let total = 0;
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) {
+        const at = 4 * (y * width + x);
+        const off = (Math.abs(a[at] - b[at]) + Math.abs(a[at + 1] - b[at + 1]) + Math.abs(a[at + 2] - b[at + 2])) / 3;
+        total += off;
+        blocks[Math.floor(y / block) * Math.ceil(width / block) + Math.floor(x / block)] += off;
+      }
+    }
+    const across = Math.ceil(width / block);
+    let worstBlock = 0;
+    let where = null;
+    blocks.forEach((sum, index) => {
+      const [x, y] = [(index % across) * block, Math.floor(index / across) * block];
+      const skipped = ignored.some((area) => x + block > area.x && x < area.x + area.width &&
+                                             y + block > area.y && y < area.y + area.height);
+      if (skipped || sum / (block * block) <= worstBlock) return;
+      worstBlock = sum / (block * block);
+      where = { x, y };
+    });
+    return { mean: total / (width * height), worstBlock, where };
+  }, first, second, ignored);
+}
