@@ -63,19 +63,8 @@ std::vector<BoardRow> Store::board(Board board, int period, int limit) {
 
 std::vector<LiveEntry> Store::entries_at(int period, const std::vector<int>& places) {
     if (places.empty()) return {};
-    if (is_shared_) {
-        // One statement, which numbers the results as it reads them down the index.
-        const std::string sql = R"sql(
-        SELECT run, total, family_name, given_name
-        FROM (SELECT run, total, row_number() OVER (ORDER BY total DESC, run) AS place FROM results
-              WHERE period = @period ORDER BY total DESC, run LIMIT @last) AS ranked
-        JOIN runs ON runs.id = ranked.run
-        WHERE place = ANY(CAST(@places AS INTEGER[])) ORDER BY place)sql";
-        const std::string list = base::cat("{", base::join(places, ","), "}");
-        return all_of(db_->run(sql, {{"@period", period}, {"@last", places.back()}, {"@places", list}}),
-                      live_entry_from);
-    }
-    // This SQLite numbers no rows: the leading places in one go, then each further one from the one before.
+    // The leading places in one go, then each further one from the one before. One statement that numbered
+    // the places as it read them made the start of a run several times slower on PostgreSQL.
     int leading = 0;
     while (leading < base::count(places) && places[leading] == leading + 1) ++leading;
     const std::string leaders = base::cat("SELECT run, total, family_name, given_name FROM results ", join_,
