@@ -3,12 +3,12 @@
 // Module.answer(id, ok, body), ok being false when no reply came.
 #include <emscripten/emscripten.h>
 
-#include <map>
 #include <string_view>
 
 #include "platform/timers.h"
 #include "server/player.h"
 #include "settings/settings.h"
+#include "support/pumped_timers.h"
 #include "web/server/builtin_server.h"
 #include "web/storage/key_store.h"
 
@@ -18,32 +18,7 @@ namespace {
 EM_JS(void, answer, (int id, int ok, const char* body), { Module.answer(id, ok != 0, UTF8ToString(body)); });
 // clang-format on
 
-// Runs what is due whenever the test pumps; the server only ever asks for "at once".
-class Timers : public platform::Timers {
-public:
-    platform::TimerId start(platform::Timer timer) override {
-        const platform::TimerId id{++last_};
-        waiting_.emplace(id.value, std::move(timer));
-        return id;
-    }
-    void stop(platform::TimerId& id) override {
-        waiting_.erase(id.value);
-        id = {};
-    }
-    bool running(platform::TimerId id) const override { return waiting_.contains(id.value); }
-
-    void run_due() {
-        while (!waiting_.empty()) {
-            platform::Timer timer = std::move(waiting_.begin()->second);
-            waiting_.erase(waiting_.begin());
-            if (timer.on_complete) timer.on_complete();
-        }
-    }
-
-private:
-    std::map<long, platform::Timer> waiting_;
-    long last_ = 0;
-};
+using Timers = web::testing::PumpedTimers;
 
 Timers timers;
 web::storage::KeyStore keys;
