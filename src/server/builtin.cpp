@@ -11,7 +11,7 @@ constexpr int workers = 2;
 
 struct Builtin::Parts {
     explicit Parts(Options options)
-        : service(std::move(options)), listener(service, "127.0.0.1", 0, workers) {}
+        : service(std::move(options)), listener(service, "127.0.0.1", 0, nullptr, workers) {}
 
     Service service;
     Listener listener;

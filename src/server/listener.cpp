@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "protocol/envelope.h"
 #include "server/service.h"
+#include "server/web_files.h"
 
 namespace server {
 namespace {
@@ -69,13 +70,17 @@ void serve(Service& service, const httplib::Request& request, httplib::Response&
     send(service.answer({std::string_view(request.path).substr(1), body, bearer_of(request)}), response);
 }
 
-void add_routes(httplib::Server& http, Service& service) {
+void add_routes(httplib::Server& http, Service& service, const WebFiles* web) {
     // Anything else is turned away before its body is read.
     http.set_pre_routing_handler(
-        [paths = script_paths()](const httplib::Request& request, httplib::Response& response) {
+        [paths = script_paths(), web](const httplib::Request& request, httplib::Response& response) {
             using enum httplib::Server::HandlerResponse;
             if (request.method == "POST" && paths.contains(request.path)) return Unhandled;
-            response.status = not_found;
+            if (web && (request.method == "GET" || request.method == "HEAD")) {
+                web->answer(request, response);
+            } else {
+                response.status = not_found;
+            }
             return Handled;
         });
     http.Post("/.*",
@@ -101,13 +106,13 @@ int bind(httplib::Server& http, const std::string& host, int port) {
 
 }  // namespace
 
-Listener::Listener(Service& service, const std::string& host, int port, int workers)
+Listener::Listener(Service& service, const std::string& host, int port, const WebFiles* web, int workers)
     : http_(std::make_unique<httplib::Server>()) {
     http_->set_tcp_nodelay(true);
     http_->set_payload_max_length(largest_body);
     // The game's requests are minutes apart, and an idle connection would hold a worker.
     http_->set_keep_alive_max_count(1);
-    add_routes(*http_, service);
+    add_routes(*http_, service, web);
     const bool is_ipv6 = host.find(':') != std::string::npos;
     url_ = base::cat("http://", is_ipv6 ? "[" + host + "]" : host, ":", bind(*http_, host, port), "/");
 

@@ -12,12 +12,14 @@ class Server;
 namespace server {
 
 class Service;
+class WebFiles;
 
 class Listener {
 public:
-    // Port 0 picks a free one, and `workers` threads answer. Throws std::runtime_error when the address
-    // cannot be had.
-    Listener(Service& service, const std::string& host, int port, int workers = 16);
+    // Port 0 picks a free one, and `workers` threads answer. With `web`, a GET or HEAD of any path has
+    // its file. Throws std::runtime_error when the address cannot be had.
+    Listener(Service& service, const std::string& host, int port, const WebFiles* web = nullptr,
+             int workers = 16);
 
     // Finishes the requests under way.
     ~Listener();

@@ -10,6 +10,7 @@
 #include "server/inbox.h"
 #include "server/listener.h"
 #include "server/service.h"
+#include "server/web_files.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct Arguments {
     std::string address = "127.0.0.1:8080";
     std::string data_dir = "shiokaze-server-data";
     std::string settings_file;
+    std::string web_dir;
     int report = 0;
     int mail = 0;
     std::string answer;
@@ -46,9 +48,12 @@ void serve_until_stopped(const Arguments& arguments, const settings::Settings& s
     sigaddset(&stop_signals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
+    const std::string& web_dir = arguments.web_dir.empty() ? settings.server.web : arguments.web_dir;
+    const std::optional<server::WebFiles> web =
+        web_dir.empty() ? std::nullopt : std::make_optional<server::WebFiles>(web_dir);
     std::filesystem::create_directories(arguments.data_dir);
     server::Service service({.data_dir = arguments.data_dir, .settings = settings});
-    const server::Listener listener(service, address.host, address.port);
+    const server::Listener listener(service, address.host, address.port, web ? &*web : nullptr);
     fmt::print("listening on {}\n", listener.url());
     std::fflush(stdout);
 
@@ -66,6 +71,7 @@ void describe(CLI::App& app, Arguments& arguments) {
         ->capture_default_str();
     app.add_option("--settings", arguments.settings_file, "Settings that differ from the defaults")
         ->type_name("FILE");
+    app.add_option("--web", arguments.web_dir, "Serve this web build at / too")->type_name("DIR");
 
     CLI::App& inbox = *app.add_subcommand("inbox", "List the feedback mails and problem reports");
     inbox.add_option("--report", arguments.report, "Print this report whole")->check(CLI::PositiveNumber);

@@ -86,6 +86,7 @@ std::vector<Notice> notices(const toml::array& list) {
 
 Server read_server_section(const toml::table& section) {
     return {
+        .web = text(section, "web"),
         .utc_offset_hours = number(section, "utc_offset_hours", -12, 14),
         .maintenance = section["maintenance"].value_or(false),
         .maintenance_until = optional_date(section, "maintenance_until", "yyyymmddhhmm"),

@@ -28,6 +28,7 @@ struct Notice {
 
 // What only the game server reads.
 struct Server {
+    std::string web;  // a web build's folder, or empty
     int utc_offset_hours = 0;
     bool maintenance = false;
     std::string maintenance_until;  // yyyymmddhhmm, or empty

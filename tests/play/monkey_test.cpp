@@ -68,13 +68,18 @@ TEST_F(MonkeyChecks, FindWhatIsWrongWithWhatTheGameShowsAndHolds) {
     message.set_text("");
 
     stage::Element& scene = element("win_main.mc_bkg");
+    stage::Element& sky = element("win_main.mc_bkg.mc1.sky");
     scene.set_tint(stage::Tint::brightness(0.62));
-    EXPECT_NE(playtest::fault_in(*this), std::nullopt) << "a night sky at noon";
+    EXPECT_NE(playtest::fault_in(*this), std::nullopt) << "a dimmed scene at noon";
     g.時間 = 23;
+    EXPECT_NE(playtest::fault_in(*this), std::nullopt) << "the sun before midnight";
+    sky.go_to("night");
     EXPECT_EQ(playtest::fault_in(*this), std::nullopt);
     scene.set_tint({});
-    EXPECT_NE(playtest::fault_in(*this), std::nullopt) << "a day sky before midnight";
+    EXPECT_NE(playtest::fault_in(*this), std::nullopt) << "a bright scene before midnight";
     g.時間 = 12;
+    EXPECT_NE(playtest::fault_in(*this), std::nullopt) << "the moon at noon";
+    sky.go_to("day");
 
     stage::Element& stamina = element("win_main.mc_mainstat.tf_hp");
     const std::string stamina_shown = stamina.text();

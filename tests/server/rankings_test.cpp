@@ -41,7 +41,7 @@ TEST_F(Rankings, ALaterEndingReplacesTheEarlier) {
     Player player = new_player();
     player.play({.total = 9000});
     EXPECT_THAT(column(player.write({.total = 400})["rank1"], 11, 1), ElementsAre("400"));
-    EXPECT_EQ(player.resume()["dam_true_all_num"], "1");
+    EXPECT_EQ(player.resume()["dam_true_all_num"], "2");  // the one result and the run resumed
     EXPECT_EQ(player.load()["pranking_dat"], "1,30,0 0 0 0 0 0 0,400,1,0,");
 }
 
@@ -61,6 +61,17 @@ TEST_F(Rankings, SafetyModeAndUncountedRunsAreKeptButNotRanked) {
     EXPECT_EQ(reply["rank1"] + reply["pranking_dat"], "");
     EXPECT_EQ(reply["my_jkp"], "82");
     EXPECT_EQ(player.play({}, {.version = "2.3"})["my_rank"], "1");
+}
+
+// The game shows the count before the rank that it reckons from the list, which is at most one past the list.
+TEST_F(Rankings, TheParticipantsCountTheRunThatAsks) {
+    Player first = new_player();
+    EXPECT_EQ(first.init()["dam_true_all_num"], "1");
+    EXPECT_EQ(first.resume()["dam_true_all_num"], "1");
+    first.write({.total = 900});
+    EXPECT_EQ(new_player().init()["dam_true_all_num"], "2");
+    new_player().play({.total = 100}, {.safety_mode = true});
+    EXPECT_EQ(new_player().resume()["dam_true_all_num"], "2");
 }
 
 TEST_F(Rankings, NobodyLeadsAListOfZeros) {
@@ -92,7 +103,7 @@ TEST_F(Rankings, LongListsAreCutOrSampledAndStayFresh) {
     const int ranks[][2] = {{1, 1},       {1000, 1000},  {1001, 1100},  {1040, 5000},
                             {1041, 5250}, {1060, 10000}, {1061, 10500}, {1100, 30000}};
     for (const auto& [position, rank] : ranks) EXPECT_EQ(names[position - 1], base::cat("n", rank - 1));
-    EXPECT_EQ(live["dam_true_all_num"], "30600");
+    EXPECT_EQ(live["dam_true_all_num"], "30601");
 
     const Fields listed = column(player.play({.total = 19'968})["rank1"], 11, 0);
     EXPECT_EQ(listed.size(), 99);

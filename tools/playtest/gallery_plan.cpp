@@ -533,6 +533,7 @@ settle
 
 tour pictures
 do long_run
+hide win_main.mc_bkg.mc1
 each win_main.mc_bkg.mc{} background_{} 0 1 2 3 4 5 6
 show win_main.mc_c_win
 each win_main.mc_c_win.mc{} picture_{2} 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 42 24 25 26 27 28 29 30 31 39 40
@@ -545,6 +546,15 @@ each mc_oped.mc{} picture_{2} 17
 show mc_oped.mc21
 = picture_21
 hide mc_oped
+
+# The long run is played at night: the places under their own skies by day.
+tour backgrounds_by_day
+do long_run
+set 時間 12
+set g_時間帯 1
+do resume
+hide win_main.mc_bkg.mc1
+each win_main.mc_bkg.mc{} background_day_{} 0 1 2 3 4 5 6
 
 tour weather_clear
 do long_run

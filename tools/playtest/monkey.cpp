@@ -128,14 +128,19 @@ std::optional<std::string> fault_in_gauges(GameRoot& g) {
     return std::nullopt;
 }
 
-// The scene is dimmed from ten at night to four in the morning, and only then.
+// The scene is dimmed and under the night sky from ten at night to four in the morning, and only then.
 std::optional<std::string> fault_in_sky(GameRoot& g) {
-    const Element& scene = g.win_main["mc_bkg"];
+    Element& scene = g.win_main["mc_bkg"];
     if (!scene.on_screen()) return std::nullopt;
     const bool night = g.時間 < 4 || g.時間 > 21;
     const bool dimmed = scene.tint() != stage::Tint{};
     if (night != dimmed) {
         return base::cat("at ", g.時間, ":", g.分, " the scene is ", dimmed ? "dimmed" : "not dimmed");
+    }
+    for (const auto& place : scene.children()) {
+        const Element* sky = place->find("sky");
+        if (!sky || !sky->on_screen() || (sky->label() == "night") == night) continue;
+        return base::cat("at ", g.時間, ":", g.分, " ", sky->path(), " shows the ", sky->label());
     }
     return std::nullopt;
 }

@@ -14,6 +14,12 @@ namespace battle {
 namespace {
 
 constexpr int umbrella_type = 8;
+constexpr int highest_weapon_type = 17;
+
+std::string affinity_key(int armo_type) {
+    return base::cat("t", armo_type);
+}
+
 constexpr ItemId never_armed = -1;
 constexpr int day_of_favourites = 30;
 
@@ -130,11 +136,11 @@ void muster_phantom(GameRoot& g) {
 // A later list wins, and no animal is afraid of an umbrella.
 void apply_animal_affinities(GameRoot& g) {
     const AnimalMasterRecord& animal = g.動物マスタ[g.id];
-    for (const int type : animal.armo_lplus) g.g_武器相性obj[type] = 2;
-    for (const int type : animal.armo_splus) g.g_武器相性obj[type] = 1.5;
-    for (const int type : animal.armo_sminus) g.g_武器相性obj[type] = 0.75;
-    for (const int type : animal.armo_lminus) g.g_武器相性obj[type] = 0.5;
-    g.g_武器相性obj[umbrella_type] = 0.5;
+    for (const int type : animal.armo_lplus) g.g_武器相性obj[affinity_key(type)] = 2;
+    for (const int type : animal.armo_splus) g.g_武器相性obj[affinity_key(type)] = 1.5;
+    for (const int type : animal.armo_sminus) g.g_武器相性obj[affinity_key(type)] = 0.75;
+    for (const int type : animal.armo_lminus) g.g_武器相性obj[affinity_key(type)] = 0.5;
+    g.g_武器相性obj[affinity_key(umbrella_type)] = 0.5;
 }
 
 }  // namespace
@@ -159,7 +165,8 @@ bool is_top_ranked(const RivalRecord& rival) {
 }
 
 void muster_enemy(GameRoot& g) {
-    g.g_武器相性obj = {{bare_hands_type, 0.8}};
+    g.g_武器相性obj = even_affinities();
+    g.g_武器相性obj[affinity_key(bare_hands_type)] = 0.8;
     g.g_object.enemy_info.clear();
     switch (enemy_kind(g)) {
         case EnemyKind::animal:
@@ -178,8 +185,14 @@ void muster_enemy(GameRoot& g) {
 }
 
 double affinity(const GameRoot& g, int armo_type) {
-    const auto entry = g.g_武器相性obj.find(armo_type);
+    const auto entry = g.g_武器相性obj.find(affinity_key(armo_type));
     return entry == g.g_武器相性obj.end() ? 1 : entry->second;
+}
+
+std::map<std::string, double> even_affinities() {
+    std::map<std::string, double> affinities{{"tn", 1}};
+    for (int type = 0; type <= highest_weapon_type; ++type) affinities[affinity_key(type)] = 1;
+    return affinities;
 }
 
 }  // namespace battle

@@ -2,6 +2,9 @@
 // phantom of another player's heroine raised at the altar.
 #pragma once
 
+#include <map>
+#include <string>
+
 struct GameRoot;
 struct RivalRecord;
 
@@ -24,6 +27,9 @@ void muster_enemy(GameRoot& g);
 
 // The factor on damage done to it with a weapon type.
 double affinity(const GameRoot& g, int armo_type);
+
+// 1 for every weapon type and for none: nothing strikes harder or softer.
+std::map<std::string, double> even_affinities();
 
 inline constexpr int bare_hands_type = 11;
 

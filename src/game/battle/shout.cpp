@@ -32,6 +32,7 @@ constexpr int night_bonus = 30;
 constexpr Numbered<double, 1, 6> level_factors{{1, 1.4, 2, 0.5, 0.5, 0.5}};
 constexpr Numbered<int, 1, 6> rival_chances{{5, 30, 60, 80, 80, 80}};
 
+constexpr int highest_roll = 100;
 constexpr int highest_unanswered_roll = 20;
 constexpr int highest_common_roll = 30;
 constexpr int echo_chance = 30;
@@ -83,9 +84,11 @@ bool draw_animal(GameRoot& g, const RarityBuckets& animals, bool rare) {
     return true;
 }
 
-// Starts the fight with whoever the roll brings, if anyone, and returns the page that tells of it.
+// Starts the fight with whoever the roll brings, if anyone, and returns the page that tells of it. The roll
+// may pass its highest until the late game's wariness has come off it.
 Script answer(GameRoot& g, int roll, const RarityBuckets& animals) {
     if (const int days = days_of_wariness(g); days > 0) roll -= core::rnd(g, days);
+    roll = std::min(roll, highest_roll);
     const bool rare = roll > highest_common_roll;
     const bool rival = rare && draw_rival(g);
     if (rival || (roll > highest_unanswered_roll && draw_animal(g, animals, rare))) {

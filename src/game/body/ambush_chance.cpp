@@ -18,12 +18,17 @@ constexpr ByTerrain<int> toilet_terrain_dice{{10, 4, 5, 10, 2, 20}};
 
 // By exploration level. The deeper she has gone the more animals there are, until the place is hers.
 constexpr Numbered<double, 1, 6> level_factors{{1, 1.4, 2, 0.5, 0.5, 0.5}};
-constexpr Numbered<int, 1, 6> relief_level_dice{{1, 10, 20, 1, 1, 1}};
 
 constexpr core::ByLevel<int> fire_cuts{{0, 2, 10, 20}};
 
 int terrain_term(GameRoot& g, const ByTerrain<int>& dice) {
     return core::rnd3(g, dice[g.今の地形]);
+}
+
+// At the middle levels a die of its own, elsewhere a plain 1.
+int relief_level_term(GameRoot& g) {
+    constexpr Numbered<int, 1, 6> sides{{0, 10, 20, 0, 0, 0}};
+    return sides[g.g_探索lv] > 0 ? rnd(g, sides[g.g_探索lv]) : 1;
 }
 
 int sum_of_terms(GameRoot& g, Ambushed during) {
@@ -42,7 +47,7 @@ int sum_of_terms(GameRoot& g, Ambushed during) {
         case Ambushed::caught_short:
             sum = rnd(g, night ? 30 : 10);
             sum += rnd(g, 30);
-            sum += rnd(g, relief_level_dice[g.g_探索lv]);
+            sum += relief_level_term(g);
             return sum + terrain_term(g, usual_terrain_dice);
         case Ambushed::on_the_toilet:
             sum = rnd(g, night ? 20 : 3);

@@ -33,9 +33,9 @@ void empty_slot(GameRoot& g, Slot slot) {
 }
 
 std::string_view enhancement_mark(double 強化量) {
-    if (強化量 >= 1) return "+++";
-    if (強化量 >= 0.5) return "++";
-    return 強化量 > 0 ? "+" : "";
+    if (強化量 == 0.25) return "+";
+    if (強化量 == 0.5) return "++";
+    return 強化量 == 1 ? "+++" : "";
 }
 
 int enhanced(int effect, double 強化量) {

@@ -20,7 +20,7 @@ ItemId equipped_id(const GameRoot& g, Slot slot);
 // Empties a slot and sets its bonuses to 0. The piece stays held, and nothing is recomputed.
 void empty_slot(GameRoot& g, Slot slot);
 
-// "", "+", "++" or "+++", to follow a tool's name.
+// "+", "++" or "+++" for an enhancement of 0.25, 0.5 or 1, to follow a tool's name; "" for any other.
 std::string_view enhancement_mark(double 強化量);
 
 // An effect as an enhancement raises it.

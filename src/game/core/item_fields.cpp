@@ -46,39 +46,41 @@ enum class FoodEffect {
     cooling,
 };
 
-// The highest levels that the game's tables have a row for.
+// The highest levels that the game's tables have a row for. The server may send higher ones, which
+// the rules take as the highest that they know.
 constexpr int highest_level = 3;
-constexpr int highest_trap_level = 4;
-constexpr int highest_shelter_level = 7;
+constexpr int highest_warming_grade = 4;
 
 constexpr int stabbing_type = 1;
 constexpr int thrusting_type = 2;
 constexpr int slashing_type = 4;
 
 void read_facility(const MasterRow& row, FacilityTraits& item) {
-    const auto level = [&](int highest) { return row.integer(field::facility_level, 0, highest); };
+    const auto level = [&](int lowest) {
+        return row.integer(field::facility_level, lowest, largest_integer);
+    };
     switch (FacilityCode{row.integer(field::facility_kind)}) {
         case FacilityCode::trap:
-            item.罠lv = row.integer(field::facility_level, 1, highest_trap_level);
+            item.罠lv = level(1);
             item.罠type = item.罠lv % 2 == 1 ? 1 : 2;
             break;
         case FacilityCode::shelter:
-            item.シェルター = level(highest_shelter_level);
+            item.シェルター = level(0);
             break;
         case FacilityCode::bed:
             item.ベッド = row.integer(field::facility_level);
             break;
         case FacilityCode::fire:
-            item.たき火 = level(highest_level);
+            item.たき火 = level(0);
             break;
         case FacilityCode::toilet:
-            item.トイレ = level(highest_level);
+            item.トイレ = level(0);
             break;
         case FacilityCode::shower:
-            item.シャワー = level(highest_level);
+            item.シャワー = level(0);
             break;
         case FacilityCode::lookout:
-            item.見晴台 = level(highest_level);
+            item.見晴台 = level(0);
             break;
         case FacilityCode::water_collector:
             item.採水設備 = row.integer(field::facility_level);
@@ -233,7 +235,7 @@ void add_food_effect(FoodTraits& item, FoodEffect kind, std::string_view a, std:
     };
     // Grades 1 to 4 are weak and short, weak and long, strong and short, strong and long.
     const auto lasting = [&](int& level, int& minutes, int& percent) {
-        const int grade = int_token(a, 1, 4);
+        const int grade = std::clamp(int_token(a), 1, highest_warming_grade);
         level = grade <= 2 ? 1 : 2;
         minutes = grade % 2 == 1 ? 240 : 480;
         percent = int_token(b);
@@ -267,7 +269,7 @@ void add_food_effect(FoodTraits& item, FoodEffect kind, std::string_view a, std:
             item.落着効果lv = int_token(a);
             return;
         case FoodEffect::excitement:
-            item.高揚効果lv = int_token(a, 0, highest_level);
+            item.高揚効果lv = std::min(int_token(a, 0, largest_integer), highest_level);
             return;
     }
 }
@@ -308,7 +310,8 @@ ItemMasterRecord read_item(const MasterRow& row) {
     item.evアイテム = !item.設備 && row.integer(field::story_item) != 0;
     item.道具 = row.integer(field::is_tool) == 1;
     item.道具0 = row.integer(field::tool_recipe);
-    if (item.道具) item.迷防 = row.integer(field::pathfinding);
+    // The same field holds an edible tool's effects.
+    if (item.道具 && !(item.飲食可否 && item.容量 == 0)) item.迷防 = row.integer(field::pathfinding);
     item.ic_type = std::max(row.integer(field::collection_type), 0);
     if (item.ic_type > 0) item.ic_id = row.integer(field::collection_number);
 

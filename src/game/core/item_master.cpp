@@ -1,5 +1,7 @@
 #include "game/core/item_master.h"
 
+#include <algorithm>
+
 #include "base/list.h"
 #include "base/number.h"
 #include "base/text.h"
@@ -98,12 +100,18 @@ void enter_dish(const ItemMasterRecord& item, WaitingRecipes::Dishes& lists) {
     if (item.料理タイプ == CookingKind::創作) lists.創作.push_back(entry);
 }
 
+// What stays hidden until it is found; a value beyond those known hides as the nearest does.
+CollectionEntry::Veil veil(int value) {
+    using enum CollectionEntry::Veil;
+    return CollectionEntry::Veil{std::clamp(value, base::code(description), base::code(name))};
+}
+
 void enter_collection(const MasterRow& row, const ItemMasterRecord& item, CollectionLists& collection) {
     const int category = ic_type変換obj(item.ic_type);
     if (category == 0) row.fail(field::collection_type, "not a type of the collection");
     collection[category].push_back({.id = item.id,
                                     .ic_id = item.ic_id,
-                                    .viz = CollectionEntry::Veil{row.integer(field::collection_veil, 0, 2)},
+                                    .viz = veil(row.integer(field::collection_veil)),
                                     .rarity = std::string(collection_categories[category].rarity)});
 }
 

@@ -11,9 +11,6 @@ namespace {
 constexpr int highest_rarity_class = std::tuple_size_v<RarityBuckets>;
 constexpr int highest_toxin_level = 3;
 
-// Far above any honest value, and low enough for sums and products of them to stay in 32 bits.
-constexpr int largest_integer = 10'000'000;
-
 }  // namespace
 
 double real_token(std::string_view token) {

@@ -15,6 +15,9 @@ struct MalformedField : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Far above any honest value, and low enough for sums and products of them to stay in 32 bits.
+inline constexpr int largest_integer = 10'000'000;
+
 // Each of these throws MalformedField. An empty token is 0.
 double real_token(std::string_view token);
 int int_token(std::string_view token);

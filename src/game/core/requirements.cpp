@@ -26,15 +26,25 @@ bool is_group_mark(const std::string& token) {
     return token == any_one_mark || token == all_mark;
 }
 
-// Pairs of item and durability, after a mark if there is one.
-ToolGroup tool_group(TokenSpan tokens) {
-    ToolGroup group{.any_one = opens_with(tokens, any_one_mark)};
-    if (!tokens.empty() && is_group_mark(tokens.front())) tokens = tokens.subspan(1);
-    if (tokens.empty() || tokens.size() % 2 != 0) throw MalformedField("its tools do not come in pairs");
-    for (; !tokens.empty(); tokens = tokens.subspan(2)) {
-        group.needs.push_back({int_token(tokens[0]), int_token(tokens[1])});
+// In the grouped form any token that is not a number opens a group.
+bool is_any_mark(const std::string& token) {
+    return !token.empty() && !base::parse_number(token);
+}
+
+// Pairs of item and durability.
+ToolGroup tool_group(TokenSpan pairs, bool any_one) {
+    if (pairs.empty() || pairs.size() % 2 != 0) throw MalformedField("its tools do not come in pairs");
+    ToolGroup group{.any_one = any_one};
+    for (; !pairs.empty(); pairs = pairs.subspan(2)) {
+        group.needs.push_back({int_token(pairs[0]), int_token(pairs[1])});
     }
     return group;
+}
+
+// The pairs of a list that is not grouped, after its mark if it has one.
+ToolGroup single_group(TokenSpan tokens) {
+    const bool marked = !tokens.empty() && is_group_mark(tokens.front());
+    return tool_group(tokens.subspan(marked ? 1 : 0), opens_with(tokens, any_one_mark));
 }
 
 ConditionList condition_list(TokenSpan tokens, int lowest, int highest) {
@@ -49,13 +59,16 @@ ConditionList condition_list(TokenSpan tokens, int lowest, int highest) {
 
 ToolRequirementList 必要道具設備データ生成(const Tokens& tokens) {
     if (tokens.empty()) return {};
-    if (!opens_with(tokens, grouped_mark)) return {.groups = {tool_group(tokens)}};
+    if (!opens_with(tokens, grouped_mark)) return {.groups = {single_group(tokens)}};
 
+    // A group under a mark of a kind not known imposes nothing, and so is left out.
     ToolRequirementList list{.grouped = true};
     for (auto mark = tokens.begin() + 1; mark != tokens.end();) {
-        if (!is_group_mark(*mark)) throw MalformedField("a group of tools has no mark");
-        const auto next = std::find_if(mark + 1, tokens.end(), is_group_mark);
-        list.groups.push_back(tool_group(TokenSpan(tokens).subspan(mark - tokens.begin(), next - mark)));
+        if (!is_any_mark(*mark)) throw MalformedField("a group of tools has no mark");
+        const auto next = std::find_if(mark + 1, tokens.end(), is_any_mark);
+        const TokenSpan pairs = TokenSpan(tokens).subspan(mark - tokens.begin() + 1, next - mark - 1);
+        ToolGroup group = tool_group(pairs, *mark == any_one_mark);
+        if (is_group_mark(*mark)) list.groups.push_back(std::move(group));
         mark = next;
     }
     return list;

@@ -6,9 +6,11 @@
 #include "base/list.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "game/battle/enemy.h"
 #include "game/core/dice.h"
 #include "game/core/game_root.h"
 #include "game/core/screen_reset.h"
+#include "game/mind/diary_log.h"
 #include "game/persist/load.h"
 #include "game/persist/reward.h"
 #include "game/persist/save_flow.h"
@@ -40,6 +42,8 @@ void reset_rules_state(GameRoot& g) {
     static_cast<BattleState&>(g) = {};
     static_cast<MindState&>(g) = {};
     static_cast<EventsState&>(g) = {};
+    g.g_武器相性obj = battle::even_affinities();
+    mind::add_record_counters(g.g_reconce_obj);
     g.scene = Scene::none;
     g.g_中断調整 = 0;
 

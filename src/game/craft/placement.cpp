@@ -88,7 +88,7 @@ void set_down(GameRoot& g, const ItemMasterRecord& item, Report& report) {
         if (world::kind_level(g, item.id, kind) <= 0) continue;
         world::追加時使用設備更新(g, kind);
         take_effect(g, item, kind, report);
-        if (item.シャワー == hot_spring_level) {
+        if (world::known_level(FacilityKind::シャワー, item.シャワー) == hot_spring_level) {
             mind::rec(g, "ma_hotspring");
         } else if (!diary_code.empty()) {
             mind::rec(g, diary_code, {.id = item.id});

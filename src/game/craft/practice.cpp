@@ -1,5 +1,7 @@
 #include "game/craft/practice.h"
 
+#include <algorithm>
+
 #include "base/number.h"
 #include "game/core/dice.h"
 #include "game/core/game_root.h"
@@ -13,9 +15,9 @@ int concentration_bonus(const GameRoot& g, RecipeKind kind) {
     return base::round_int(g.g_感情強度obj.集中 / (kind == RecipeKind::craft ? 3 : 2));
 }
 
+// A count that fades to nothing stays in the record, at 0.
 void fade(RecipePractice& practice) {
-    for (auto& [recipe, count] : practice) --count;
-    std::erase_if(practice, [](const auto& entry) { return entry.second <= 0; });
+    for (auto& [recipe, count] : practice) count = std::max(count - 1, 0);
 }
 
 }  // namespace

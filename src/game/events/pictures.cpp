@@ -31,11 +31,8 @@ Script ev_cg判定_就寝前(GameRoot& g) {
     return show_once(g.g_ev_cg表示flag管理obj.id20, 20, g.日数 >= 30 && base::is_one_of(shelter, 6, 7));
 }
 
-// Unlike the others, the hot spring at night shows its picture every time; its mark only records it.
 Script ev_cg判定_温泉(GameRoot& g) {
-    if (g.g_時間帯 != TimeBand::night) return {};
-    g.g_ev_cg表示flag管理obj.id22 = true;
-    return Script{}.command("ef", "_evcg22");
+    return show_once(g.g_ev_cg表示flag管理obj.id22, 22, g.g_時間帯 == TimeBand::night);
 }
 
 Script travel_picture(GameRoot& g) {

@@ -1,5 +1,4 @@
-// Event pictures, each shown at most once a run but the hot spring's. Ask only while the picture option is
-// on.
+// Event pictures, each shown at most once a run. Ask only while the picture option is on.
 #pragma once
 
 #include "game/core/script.h"

@@ -91,6 +91,9 @@ constexpr auto kinds = std::to_array<Kind>({
     {"any other"},
 });
 
+// Counted from the start of a run, though no record of it is ever made.
+constexpr std::string_view uncounted_code = "ma_fde";
+
 constexpr int times_that_make_a_spree = 4;
 
 int rank_of(std::string_view code) {
@@ -197,6 +200,13 @@ std::vector<DiaryActionRecord> decide_rec(std::vector<DiaryActionRecord>& log) {
     for (const int position : choose_records(log)) diary.push_back(log[position]);
     base::stable_sort(diary, {}, [](const auto& record) { return std::pair(record.day, record.分換算); });
     return diary;
+}
+
+void add_record_counters(std::map<std::string, int>& counts) {
+    for (const Kind& kind : kinds) {
+        if (kind.throttled) counts.try_emplace(std::string(kind.code), 0);
+    }
+    counts.try_emplace(std::string(uncounted_code), 0);
 }
 
 }  // namespace mind

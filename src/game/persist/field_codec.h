@@ -78,6 +78,8 @@ public:
     }
     void array(std::size_t size) { head(4, size); }
     void map(std::size_t size) { head(5, size); }
+    // A value that is already CBOR.
+    void encoded(std::string_view cbor) { out_.append(cbor); }
 
 private:
     void byte(std::uint8_t value) { out_.push_back(static_cast<char>(value)); }

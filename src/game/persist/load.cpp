@@ -21,6 +21,7 @@
 #include "game/ui/dialog.h"
 #include "game/ui/pictures.h"
 #include "game/ui/trace.h"
+#include "protocol/lists.h"
 #include "protocol/points.h"
 
 namespace persist {
@@ -80,79 +81,142 @@ void show_refusal(GameRoot& g, const Form& reply) {
     }
 }
 
-void register_account(GameRoot& g, const Form& reply) {
+// A list in a trace tag has its elements joined by commas.
+std::string listed(const std::vector<std::string>& elements) {
+    return base::join(elements, ",");
+}
+
+std::string listed(const std::vector<ServerNotice>& notices) {
+    std::vector<std::string> elements;
+    for (const ServerNotice& notice : notices) {
+        for (std::string element : protocol::fields(notice.id, notice.text, notice.target, notice.showings))
+            elements.push_back(std::move(element));
+    }
+    return listed(elements);
+}
+
+void register_account(GameRoot& g, const Form& reply, bool reset) {
     ui::tracehis(g, "4a");
     g.g_playerdata.usr_id = base::to_int(reply["usr_id"]);
     g.g_playerdata.device_id = reply["device_id"];
+    if (reset && g.g_playerdata.savedataexist) ui::tracehis(g, "5");
     register_installation(g, [&g](bool ok) {
         if (!ok) show_set_up_error(g);
     });
 }
 
-void take_account(GameRoot& g, const Form& reply) {
-    PlayerAccount& account = g.g_playerdata;
-    LifetimeRecord& record = account.myrec = parse_lifetime_record(reply);
+// The record is read in one go, and the marks after it follow the order of its parts.
+void take_lifetime_record(GameRoot& g, const Form& reply) {
+    ui::tracehis(g, "4");
+    LifetimeRecord& record = g.g_playerdata.myrec = parse_lifetime_record(reply);
     record.jkp = base::to_int(reply["my_jkp"]);
+    set_up_advertising(g);
+    for (const char* tag : {"6 after_ad_set", "7", "8", "9"}) ui::tracehis(g, tag);
     if (take_confirmed_rank(record, reply)) {
         record.暫定最高ランク = record.暫定最高ランク時期 = record.暫定最高ランクスコア = 0;
     }
+}
+
+void take_rankings(GameRoot& g, const Form& reply) {
+    ui::tracehis(g, "10");
+    take_ranking_periods(g.g_gameinfo, reply);
+    results::ランキング期間表示(g);
+    ui::tracehis(g, "11 before_make_rankdata");
+    take_score_rankings(g, reply, RowNumber::position);
+    ui::tracehis(g, "12 before_make_otherplayer_diary_data");
+    ui::tracehis(g, "13 brfore_make_good_player_rankdata");
+    take_good_players(g, reply);
+    ui::tracehis(g, "14 before_make_evjk_name_data");
+    take_population(g, reply);
+    ui::tracehis(g, "15");
+    ui::tracehis(g, "16");
+}
+
+void take_offers(GameRoot& g, const Form& reply) {
+    ui::tracehis(g, "17");
+    take_stickers(g, reply);
+    ui::tracehis(g, "18");
+    take_starting_items(g, reply);
+    ui::tracehis(g, "19 g_gameinfo.additem_add_no=" + reply["additem_addno"]);
+    ui::tracehis(g, "20");
+    title::additem表示用データ作成改(g);
+    ui::tracehis(g, "21");
+}
+
+void take_news(GameRoot& g, const Form& reply) {
+    PlayerAccount& account = g.g_playerdata;
+    if (!reply["res"].empty()) ui::tracehis(g, "22a");
     ui::tracehis(g, "22 before_make_eva_data");
+    if (!reply["eva_dat"].empty()) ui::tracehis(g, "23a");
     take_account_news(account, reply);
+    ui::tracehis(g, "23 prank_his=" + listed(protocol::split_open(reply["prank_his"], " ")));
     // Only announced: the server has already added it to the balance.
     account.get_jkp_login = protocol::login_bonus(account.login_cum_num);
     ui::tracehis(g, base::cat("24 get_jkp_login=", account.get_jkp_login));
 }
 
-void take_rankings(GameRoot& g, const Form& reply) {
-    take_ranking_periods(g.g_gameinfo, reply);
-    results::ランキング期間表示(g);
-    ui::tracehis(g, "11 before_make_rankdata");
-    take_score_rankings(g, reply, RowNumber::position);
-    ui::tracehis(g, "13 brfore_make_good_player_rankdata");
-    take_good_players(g, reply);
-}
-
 // Returns what is wrong with a malformed master.
 std::optional<std::string> take_masters(GameRoot& g, const Form& reply) {
-    take_stickers(g, reply);
-    take_starting_items(g, reply);
-    ui::tracehis(g, "19 g_gameinfo.additem_add_no=" + reply["additem_addno"]);
-    title::additem表示用データ作成改(g);
+    ui::tracehis(g, "25");
     take_encounter_weights(g, reply);
     ui::tracehis(g, "26 before_make_animaldata");
+    ui::tracehis(g, "27 before_item_data");
     if (const auto fault = core::build_masters(g, reply["animal"], reply["item"])) {
         ui::tracehis(g, *fault);
         return fault;
     }
+    ui::tracehis(g, "28");
     title::アイテム順番設定(g);
     return std::nullopt;
 }
 
 void prepare_pictures(GameRoot& g) {
+    ui::tracehis(g, "28.5");
     ui::default_画像生成(g);
+    ui::tracehis(g, "29");
     title::create_main_back(g);
+    ui::tracehis(g, "30");
     ui::cg_画像生成(g);
+    ui::tracehis(g, "31");
+}
+
+void take_server_notices(GameRoot& g, const Form& reply) {
+    AppInfo& app = g.g_gameinfo;
+    ui::tracehis(g, "35 before_serv_mes");
+    ui::tracehis(g, "serv_mes=" + listed(protocol::split_closed(reply["serv_mes"], ",")));
+    take_notices(app, reply);
+    ui::tracehis(g, "36 after g_gameinfo.l_mes_fr_serv_arr=" + listed(app.l_mes_fr_serv_arr));
+    ui::tracehis(g, "37 g_gameinfo.lauch_mes_his_arr=" +
+                        base::replace_all(notice_history_text(app.lauch_mes_his_arr), " ", ","));
+    ui::tracehis(g, "38");
+}
+
+bool is_maintenance(const Form& reply) {
+    const int code = error_code(reply);
+    return code == server_error::maintenance || code == server_error::short_maintenance;
 }
 
 void h_loadData(GameRoot& g, const Form& reply) {
     ui::tracehis(g, "func_h_loadData");
-    ui::tracehis(g, "2 vars.err=" + reply["err"]);
     core::begin_action(g);
+    if (is_maintenance(reply)) return show_refusal(g, reply);
+    ui::tracehis(g, "1");
+    ui::tracehis(g, "2 vars.err=" + reply["err"]);
     if (!reply.succeeded()) return show_refusal(g, reply);
 
     // The server no longer knows this installation, which therefore starts afresh.
-    if (base::to_int(reply["datareset_alert"]) == 1) g.g_firstlaunch = true;
+    const bool reset = base::to_int(reply["datareset_alert"]) == 1;
+    if (reset) g.g_firstlaunch = true;
+    ui::tracehis(g, "3");
     if (g.g_firstlaunch) {
         if (base::to_int(reply["usr_id"]) <= 0 || reply["device_id"].empty()) return show_load_error(g, "id");
-        register_account(g, reply);
+        register_account(g, reply, reset);
     }
 
-    take_account(g, reply);
-    set_up_advertising(g);
-    ui::tracehis(g, "6 after_ad_set");
+    take_lifetime_record(g, reply);
     take_rankings(g, reply);
-    ui::tracehis(g, "14 before_make_evjk_name_data");
-    take_population(g, reply);
+    take_offers(g, reply);
+    take_news(g, reply);
     if (const auto fault = take_masters(g, reply)) return show_load_error(g, *fault);
     prepare_pictures(g);
 
@@ -163,8 +227,9 @@ void h_loadData(GameRoot& g, const Form& reply) {
     take_remote_config(g, reply);
     ui::tracehis(g, "34 before_ic_data");
     g.g_playerdata.myrec.icコンプ率 = title::icコンプ率算出(g, g.g_playerdata.myrec.ic);
-    ui::tracehis(g, "35 before_serv_mes");
-    take_notices(g.g_gameinfo, reply);
+    take_server_notices(g, reply);
+    take_score_adjustment(g, reply);
+    take_withdrawn_items(g, reply);
     ui::tracehis(g, "eof_loaddata");
     core::init(g, core::InitStatus::launch);
 }
@@ -178,7 +243,9 @@ void h_dataerror1(GameRoot& g) {
 
 void loadData(GameRoot& g) {
     ui::tracehis(g, "func_loadData");
+    ui::tracehis(g, "1");
     show_loading_display(g);
+    ui::tracehis(g, "2");
     const std::string device = g.g_firstlaunch ? "0" : g.g_playerdata.device_id;
     send_request(g,
                  {protocol::Verb::load,

@@ -25,11 +25,14 @@ enum Field {
     ranking_tips
 };
 
+std::string config_text(const AppInfo& app, int language_code, std::string_view notices) {
+    return base::join(protocol::fields(app.op_nonscore, app.op_norealtimeranking, app.no_cmd_explain,
+                                       app.only_normal_ev, language_code, notices, app.explain_ranking, 0),
+                      ",");
+}
+
 std::string config_text(const AppInfo& app, int language_code) {
-    return base::join(
-        protocol::fields(app.op_nonscore, app.op_norealtimeranking, app.no_cmd_explain, app.only_normal_ev,
-                         language_code, notice_history_text(app.lauch_mes_his_arr), app.explain_ranking, 0),
-        ",");
+    return config_text(app, language_code, notice_history_text(app.lauch_mes_his_arr));
 }
 
 void take_config(AppInfo& app, const ReplyRecord& config) {
@@ -46,12 +49,11 @@ void take_config(AppInfo& app, const ReplyRecord& config) {
     }
 }
 
-void store_config(GameRoot& g, int language_code, Done done) {
-    run_statements(
-        g,
-        {{"UPDATE t_local SET config=@config WHERE usr_id=@usr_id",
-          {{"@config", config_text(g.g_gameinfo, language_code)}, {"@usr_id", g.g_playerdata.usr_id}}}},
-        std::move(done));
+void store_config(GameRoot& g, std::string config, Done done) {
+    run_statements(g,
+                   {{"UPDATE t_local SET config=@config WHERE usr_id=@usr_id",
+                     {{"@config", std::move(config)}, {"@usr_id", g.g_playerdata.usr_id}}}},
+                   std::move(done));
 }
 
 }  // namespace
@@ -63,15 +65,20 @@ void read_local_config(GameRoot& g, std::string_view config, Done done) {
     ui::tracehis(g, oldest_form ? "2a" : "2b");
     if (stored.integer(language) != no_language) return done(true);
 
-    // The oldest form first gains its empty fields, and its language at the next start.
-    store_config(g, oldest_form ? no_language : base::code(g.g_gameinfo.lan), [&g, done](bool ok) {
-        ui::tracehis(g, "h_resetconfig");
-        done(ok);
-    });
+    // The oldest form first gains its empty fields, and its language at the next start. A later form
+    // keeps its notice history as it was stored, whole triples or not.
+    const AppInfo& app = g.g_gameinfo;
+    store_config(g,
+                 oldest_form ? config_text(app, no_language)
+                             : config_text(app, base::code(app.lan), stored.text(notices)),
+                 [&g, done](bool ok) {
+                     ui::tracehis(g, "h_resetconfig");
+                     done(ok);
+                 });
 }
 
 void write_local_config(GameRoot& g) {
-    store_config(g, base::code(g.g_gameinfo.lan), {});
+    store_config(g, config_text(g.g_gameinfo, base::code(g.g_gameinfo.lan)), {});
 }
 
 std::string notice_history_text(const NoticeHistory& history) {

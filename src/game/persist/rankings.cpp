@@ -84,7 +84,11 @@ void h_loadrankdata(GameRoot& g, const std::vector<base::SqlRow>& rows) {
     ui::tracehis(g, "func_h_loadrankdata");
     std::vector<RankingRow>& own = g.g_rankdata.my;
     own.clear();
-    for (const base::SqlRow& row : rows) own.push_back(own_result(row, base::count(own) + 1));
+    if (!rows.empty()) ui::tracehis(g, "1");
+    for (const base::SqlRow& row : rows) {
+        ui::tracehis(g, base::cat("i=", base::count(own)));
+        own.push_back(own_result(row, base::count(own) + 1));
+    }
     base::stable_sort(own, std::greater{}, &RankingRow::score);
 }
 

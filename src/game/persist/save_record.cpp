@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <type_traits>
 
 #include "base/list.h"
 #include "base/text.h"
 #include "game/core/game_root.h"
+#include "game/core/grid.h"
 #include "game/persist/field_codec.h"
 #include "game/persist/request.h"
 #include "game/persist/save_repair.h"
@@ -29,10 +32,20 @@ struct Field {
     std::function<void(codec::CborWriter&)> emit;
 };
 
+// What a key that the record lacks gives: not-a-number to a real, and 0, false or empty to the rest.
+template <class T>
+T absent_value() {
+    if constexpr (std::is_same_v<T, double>) {
+        return std::numeric_limits<double>::quiet_NaN();
+    } else {
+        return T{};
+    }
+}
+
 template <class T>
 Field field(std::string_view name, const T& source, T& target) {
     const auto read = [&target](const Value* stored) -> Field::Assignment {
-        T value{};
+        T value = absent_value<T>();
         if (stored) codec::read(*stored, value);
         return [&target, value = std::move(value)]() mutable { target = std::move(value); };
     };
@@ -43,6 +56,35 @@ Field field(std::string_view name, const T& source, T& target) {
 template <class T>
 Field field(std::string_view name, T& place) {
     return field(name, place, place);
+}
+
+// A key that nothing in the game changes: written with its start value, and never read back.
+Field constant(std::string_view name, Value value) {
+    std::string cbor;
+    Value::to_cbor(value, cbor);
+    return {name, [value] { return value; }, [](const Value*) -> Field::Assignment { return [] {}; },
+            [cbor = std::move(cbor)](codec::CborWriter& out) { out.encoded(cbor); }};
+}
+
+// The PointId of each cell by x and then y; row 0 is a marker and column 0 is empty.
+Value point_ids() {
+    Value grid = Value::array({"dummy"});
+    for (int x = 1; x <= core::一辺; ++x) {
+        Value column = Value::array({nullptr});
+        for (int y = 1; y <= core::一辺; ++y) column.push_back(core::地点id(x, y));
+        grid.push_back(std::move(column));
+    }
+    return grid;
+}
+
+void add_constants(std::vector<Field>& fields) {
+    for (const char* reserved_number : {"災害影響", "嵐の耐久度減少値"})
+        fields.push_back(constant(reserved_number, 0));
+    for (const char* reserved_real : {"日照りによる敵ステ変化割合", "exp脚力"})
+        fields.push_back(constant(reserved_real, 0.0));
+    fields.push_back(constant("g_一度だけ記録flag", nullptr));
+    fields.push_back(constant("g_ev_イルカev優先度arr", Value::array()));
+    fields.push_back(constant("地点id", point_ids()));
 }
 
 template <class... States>
@@ -74,6 +116,7 @@ std::vector<Field> saved_fields(GameRoot& g) {
     };
     add_states<CoreState, UiState, TurnState, WorldState, CraftState, BodyState, BattleState, MindState,
                EventsState, TitleState, ResultsState>(fields, g);
+    add_constants(fields);
     return fields;
 }
 

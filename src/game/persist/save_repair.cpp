@@ -7,6 +7,7 @@
 #include "game/core/game_root.h"
 #include "game/craft/wear_counters.h"
 #include "game/events/chains.h"
+#include "game/mind/diary_log.h"
 
 namespace persist {
 namespace {
@@ -26,6 +27,7 @@ void fill_missing_keys(GameRoot& g, const Lacks& lacks) {
     if (g.g_playerdata.start_app_ver == classic_version) g.g_移動回数arr = {};
     if (lacks("cg_on")) g.g_gameinfo.cg_on = true;
     if (lacks("g_迷防id別数obj")) craft::rebuild_anti_lost_counters(g);
+    mind::add_record_counters(g.g_reconce_obj);  // a record may count only the kinds that were made
     if (lacks("g_山特殊地形チェックarr")) g.g_山特殊地形チェックarr.fill(800);
     if (lacks("g_rat_dmg_obj")) g.g_rat_dmg_obj = {.first_day = 20, .base_p = 30};
     if (lacks("g_称号関連obj.morashi_num")) g.g_称号関連obj.morashi_num = lacks("g_sc.noguso") ? 0 : 1;

@@ -1,12 +1,14 @@
 #include "game/persist/server_data.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/list.h"
 #include "base/number.h"
 #include "game/core/format.h"
 #include "game/core/game_root.h"
 #include "game/persist/reply_record.h"
+#include "game/ui/trace.h"
 #include "protocol/form.h"
 #include "protocol/lists.h"
 
@@ -52,10 +54,11 @@ EncounterKindWeights encounter_weights(const ReplyRecord& groups, int first_grou
     return weights;
 }
 
-// Everyone but the leader is helped in proportion to the leader's margin over the average.
-double score_adjustment(const GameRoot& g, int top_usr_id, double limit) {
+// Everyone but the leader is helped in proportion to the leader's margin over the average. Nothing
+// when there is no ranking to measure the margin by.
+std::optional<double> score_adjustment(const GameRoot& g, int top_usr_id, double limit) {
     const std::vector<RankingRow>& ranking = g.g_rankdata.to;
-    if (top_usr_id == 0 || top_usr_id == g.g_playerdata.usr_id || ranking.empty()) return 0;
+    if (top_usr_id == 0 || top_usr_id == g.g_playerdata.usr_id || ranking.empty()) return std::nullopt;
     double sum = 0;
     for (const RankingRow& row : ranking) sum += row.score;
     const double average = core::sg2(sum / base::count(ranking));
@@ -155,17 +158,30 @@ void take_encounter_weights(GameRoot& g, const Form& reply) {
 }
 
 void take_remote_config(GameRoot& g, const Form& reply) {
+    ui::tracehis(g, "33");
     const ReplyRecord config(reply["config"], ",");
     if (config.integer(transfer_closed) == 1) g.win_title["mc_move.mc_pass.btn_decide"].hide();
     g.g_gameinfo.st_pena_c = config.number(strength_penalty);
+    ui::tracehis(g, "34");
     int field = first_title_coefficient;
     for (const auto coefficient : title_coefficients)
         g.m_称号判定係数obj.*coefficient = config.number(field++);
+    ui::tracehis(g, "35");
     g.g_test_trace_day = config.integer(last_traced_day);
+    ui::tracehis(g, "36");
     g.m_hardmode_adj_p = {.dis = config.number(hard_mode_illness), .feel = config.number(hard_mode_emotion)};
-    g.g_sc_ad_p =
-        score_adjustment(g, base::to_int(reply["top_usr_id"]), config.number(most_score_adjustment));
+    ui::tracehis(g, "37");
+}
 
+void take_score_adjustment(GameRoot& g, const Form& reply) {
+    const ReplyRecord config(reply["config"], ",");
+    const std::optional<double> adjustment =
+        score_adjustment(g, base::to_int(reply["top_usr_id"]), config.number(most_score_adjustment));
+    if (adjustment) ui::tracehis(g, "a");
+    g.g_sc_ad_p = adjustment.value_or(0);
+}
+
+void take_withdrawn_items(GameRoot& g, const Form& reply) {
     g.g_del_item_arr.clear();
     for (const std::string& id : protocol::split_open(reply["del_item_str"], ",")) {
         g.g_del_item_arr.push_back(base::to_int(id));

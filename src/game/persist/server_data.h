@@ -19,8 +19,14 @@ void take_stickers(GameRoot& g, const protocol::Form& reply);
 void take_starting_items(GameRoot& g, const protocol::Form& reply);
 void take_encounter_weights(GameRoot& g, const protocol::Form& reply);
 
-// The tuning values and withdrawn recipes. The total ranking must be in place, for the score adjustment.
+// The tuning values of `config`.
 void take_remote_config(GameRoot& g, const protocol::Form& reply);
+
+// The help that a run gets by how far the leader is ahead. The total ranking must be in place.
+void take_score_adjustment(GameRoot& g, const protocol::Form& reply);
+
+// The recipes that a new run leaves out.
+void take_withdrawn_items(GameRoot& g, const protocol::Form& reply);
 
 // The newest version, and those notices that this player has yet to see often enough.
 void take_notices(AppInfo& app, const protocol::Form& reply);

@@ -43,6 +43,7 @@ void delete_ended_run(GameRoot& g) {
 }
 
 void take_save_row(GameRoot& g, const base::SqlRow& row) {
+    ui::tracehis(g, "2");
     const auto status = static_cast<SaveStatus>(row["status"].as_int());
     if (status == SaveStatus::ended) {
         ui::tracehis(g, "3c");
@@ -53,7 +54,8 @@ void take_save_row(GameRoot& g, const base::SqlRow& row) {
     account.savedata = row["data"].text();
     account.savedataexist = true;
     account.resetflag = status == SaveStatus::played_on;
-    ui::tracehis(g, account.resetflag ? "3b" : "3a");
+    if (status == SaveStatus::played_on) ui::tracehis(g, "3b");
+    if (status == SaveStatus::clean) ui::tracehis(g, "3a");
 }
 
 void h_loadsavedata(GameRoot& g, const Rows& rows) {
@@ -74,6 +76,7 @@ void checkHandler(GameRoot& g, const Rows& rows) {
         ui::tracehis(g, "2new");
         loadData(g);
     } else {
+        ui::tracehis(g, "1");
         g.g_playerdata.usr_id = rows[0]["usr_id"].as_int();
         g.g_playerdata.device_id = rows[0]["device_id"].text();
         read_local_config(g, rows[0]["config"].text(), then(g, checkHandler2));
@@ -82,6 +85,7 @@ void checkHandler(GameRoot& g, const Rows& rows) {
 }
 
 void datacheck(GameRoot& g) {
+    ui::tracehis(g, "*func_datacheck");
     ui::tracehis(g, "func_datacheck");
     select(g, "SELECT * FROM t_local", checkHandler);
 }
@@ -124,7 +128,6 @@ void checkdb(GameRoot& g) {
 void file_permission(GameRoot& g) {
     g.platform.shell.request_storage_permission([&g](bool granted) {
         if (granted) return checkdb(g);
-        hide_loading_display(g);
         ui::ダイアログ表示(g,
                            {.mode = "ファイル権限不許可",
                             .text = "このゲームはゲームデータの保存のためにファイル権限の許可が必要です。"});

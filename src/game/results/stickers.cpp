@@ -42,11 +42,35 @@ void シールリスト消去(GameRoot& g) {
     album_page(g).remove_children();
 }
 
-void h_sticker_back(GameRoot& g, const stage::Event&) {
+// Back to the book that opened the album.
+void close_album(GameRoot& g, Handler back) {
     シールリスト消去(g);
     g.win_main["mc_stickerlist"].hide();
-    close_list_frame(g, h_sticker_back);
+    close_list_frame(g, back);
     book(g).show();
+}
+
+void h_sticker_back(GameRoot& g, const stage::Event&) {
+    close_album(g, h_sticker_back);
+}
+
+// The records lie on the title screen, so the main window, which the album borrowed, goes too.
+void h_record_sticker_back(GameRoot& g, const stage::Event&) {
+    close_album(g, h_record_sticker_back);
+    g.win_main.hide();
+}
+
+Handler back_from_album(const GameRoot& g) {
+    return g.g_object.sticker_scene == StickerScene::diary ? h_sticker_back : h_record_sticker_back;
+}
+
+void open_album(GameRoot& g, Handler back) {
+    g.g_object.petanOK = false;
+    book(g).hide();
+    open_list_frame(g, back)["mc_title"].go_to(album_title_frame);
+    g.list_mode = "シール";
+    g.page = g.g_object.sticker_page;
+    シールリスト表示(g);
 }
 
 void h_select_sticker(GameRoot& g, const stage::Event& event) {
@@ -59,7 +83,7 @@ void h_select_sticker(GameRoot& g, const stage::Event& event) {
     }
     album.selected_sticker_id = entry.id;
     album.petanOK = true;
-    h_sticker_back(g, event);
+    close_album(g, back_from_album(g));
 }
 
 void list_sticker(GameRoot& g, int position, const StickerListEntry& entry) {
@@ -92,6 +116,24 @@ void h_delete_sticker(GameRoot& g, const stage::Event& event) {
     sticker.remove();
 }
 
+// Sticks a copy of the chosen sticker where the finger pressed the page.
+void stick(GameRoot& g, const stage::Event& event) {
+    ActionScratch& board = g.g_object;
+    if (!board.petanOK) return;
+    int& copies_left = board.nokoristickers_obj[board.selected_sticker_id];
+    if (copies_left <= 0) return;
+    --copies_left;
+    board.delflag = false;
+
+    const StuckSticker stuck{.serial = board.貼付物arr.empty() ? 1 : board.貼付物arr.back().serial + 1,
+                             .id = board.selected_sticker_id};
+    board.貼付物arr.push_back(stuck);
+    stage::Element& page = *event.current.parent();
+    stage::Element& sticker = add_sticker(page, stuck_name(stuck), stuck.id, page.to_local(event.position));
+    sticker["tf_name"].hide();
+    core::bind(g, sticker["mc_range"], h_delete_sticker);
+}
+
 }  // namespace
 
 void シールリスト表示準備(GameRoot& g, StickerScene scene) {
@@ -109,13 +151,12 @@ void シールリスト表示準備(GameRoot& g, StickerScene scene) {
         album.stickerlist表示用arr.push_back({id, owned.contains(id)});
 }
 
-void h_open_stickers(GameRoot& g, const stage::Event&) {
-    g.g_object.petanOK = false;
-    book(g).hide();
-    open_list_frame(g, h_sticker_back)["mc_title"].go_to(album_title_frame);
-    g.list_mode = "シール";
-    g.page = g.g_object.sticker_page;
-    シールリスト表示(g);
+void h_diary_sticker(GameRoot& g, const stage::Event&) {
+    open_album(g, h_sticker_back);
+}
+
+void h_record_sticker(GameRoot& g, const stage::Event&) {
+    open_album(g, h_record_sticker_back);
 }
 
 void シールリスト表示(GameRoot& g) {
@@ -132,20 +173,11 @@ void シールリスト表示(GameRoot& g) {
 }
 
 void h_petan(GameRoot& g, const stage::Event& event) {
-    ActionScratch& board = g.g_object;
-    if (!board.petanOK) return;
-    int& copies_left = board.nokoristickers_obj[board.selected_sticker_id];
-    if (copies_left <= 0) return;
-    --copies_left;
-    board.delflag = false;
+    stick(g, event);
+}
 
-    const StuckSticker stuck{.serial = board.貼付物arr.empty() ? 1 : board.貼付物arr.back().serial + 1,
-                             .id = board.selected_sticker_id};
-    board.貼付物arr.push_back(stuck);
-    stage::Element& page = *event.current.parent();
-    stage::Element& sticker = add_sticker(page, stuck_name(stuck), stuck.id, page.to_local(event.position));
-    sticker["tf_name"].hide();
-    core::bind(g, sticker["mc_range"], h_delete_sticker);
+void h_record_petan(GameRoot& g, const stage::Event& event) {
+    stick(g, event);
 }
 
 void h_delete_all(GameRoot& g, stage::Element& book) {

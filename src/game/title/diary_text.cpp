@@ -64,6 +64,7 @@ std::string record_text(const DiaryActionRecord& record) {
         const std::string text = value_text(value);
         if (!text.empty()) pairs.push_back(base::cat(stored_key(name), "#", text));
     });
+    for (const auto& [key, text] : record.other_keys) pairs.push_back(base::cat(key, "#", text));
     return base::join(pairs, "#");
 }
 
@@ -71,9 +72,13 @@ DiaryActionRecord read_record(std::string_view text) {
     DiaryActionRecord record;
     const auto pieces = base::split(text, "#");
     for (std::size_t i = 0; i + 1 < pieces.size(); i += 2) {
+        bool known = false;
         record.visit_fields([&](std::string_view name, auto& value) {
-            if (pieces[i] == stored_key(name) || pieces[i] == name) read_value(pieces[i + 1], value);
+            if (pieces[i] != stored_key(name) && pieces[i] != name) return;
+            read_value(pieces[i + 1], value);
+            known = true;
         });
+        if (!known) record.other_keys[pieces[i]] = pieces[i + 1];
     }
     return record;
 }

@@ -18,6 +18,7 @@
 #include "game/ui/trace.h"
 #include "game/world/encounters.h"
 #include "game/world/exploration.h"
+#include "game/world/scenery.h"
 #include "game/world/stamina.h"
 
 namespace turn {
@@ -66,6 +67,7 @@ void roll_over(GameRoot& g) {
 void switch_time_band(GameRoot& g, TimeBand band) {
     g.g_時間帯 = band;
     tint_background(g);
+    world::show_sky(g);
     ui::play_field_music(g);
     world::エンカウント更新(g, world::PoolTrigger::時間帯);
     world::探索lv表示非表示(g);

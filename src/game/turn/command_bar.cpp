@@ -19,6 +19,9 @@ constexpr int first_page_sparkles = 0;
 constexpr int second_page_sparkles = 1;
 constexpr int battle_sparkles = 2;
 
+// The face that the armour button has when the screens are reset.
+constexpr std::string_view armour_face = "防具";
+
 // The first page serves both for standing at a cell and for travelling; its labels tell which.
 bool has_travelling_labels(GameRoot& g) {
     return g.win_main["mc_cmdbtn1.btn_1"].label() == "進む";
@@ -30,6 +33,7 @@ void 移動時コマンドボタン切替え(GameRoot& g) {
     bar["btn_4.mc_cmdbtn_title"].go_to("戻る");
     bar["btn_5"].set_visible(g.g_cmdopenチェック_obj.水汲み);
     bar["btn_5.mc_cmdbtn_title"].go_to("水汲み");
+    g.win_main["mc_mainstat.btn_defence"].go_to(armour_face);
     bar["btn_save"].hide();
     mind::感情効果行動制限表示(g);
     アイコンカバーチェック更新(g, CoverMode::移動開始時);

@@ -106,11 +106,23 @@ void resume_music(GameRoot& g, int position_ms) {
     if (g.sound_obj) start_track(g, *g.sound_obj, position_ms);
 }
 
+// Each level shows its own mark and leaves the other volume mark as it was, so stepping up to loud
+// shows both.
 void サウンドボタン表示更新(GameRoot& g) {
     stage::Element& button = g.win_main["mc_cmdbtn1.btn_sound"];
     button["mc_mute"].set_visible(g.g_snd_vol == Volume::off);
-    button["mc_snd_vol1"].set_visible(g.g_snd_vol != Volume::off);
-    button["mc_snd_vol2"].set_visible(g.g_snd_vol == Volume::loud);
+    switch (g.g_snd_vol) {
+        case Volume::off:
+            button["mc_snd_vol1"].hide();
+            button["mc_snd_vol2"].hide();
+            break;
+        case Volume::normal:
+            button["mc_snd_vol1"].show();
+            break;
+        case Volume::loud:
+            button["mc_snd_vol2"].show();
+            break;
+    }
 }
 
 void h_sound_btn(GameRoot& g, const stage::Event&) {

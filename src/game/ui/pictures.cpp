@@ -22,8 +22,10 @@ stage::Element& hang(int picture, stage::Element& clip) {
     return clip;
 }
 
+// A place is drawn over a sky of its own by day, and over the one night sky.
 void hang_background(GameRoot& g, int picture, int clip) {
-    hang(picture, g.win_main["mc_bkg"].numbered("mc", clip));
+    stage::Element& backdrop = hang(picture, g.win_main["mc_bkg"].numbered("mc", clip));
+    backdrop["sky.day"].set_picture("sky/" + core::桁変換2(picture, 2));
 }
 
 }  // namespace

@@ -17,8 +17,21 @@ namespace {
 constexpr bool g_ad_vis_status = false;
 constexpr int g_cri_err_num = 0;
 
-// Codes print as their numbers, lists and records as their values with commas between, and what is
-// absent as nothing.
+template <class Value>
+std::string plain(const Value& value);
+
+// Inside a list or a record, what is absent leaves its place empty.
+template <class Value>
+std::string element(const Value& value) {
+    if constexpr (requires { value.has_value(); }) {
+        return value ? plain(*value) : "";
+    } else {
+        return plain(value);
+    }
+}
+
+// Codes print as their numbers, lists and records as their values with commas between, and a value
+// that is absent as "undefined".
 template <class Value>
 std::string plain(const Value& value) {
     if constexpr (std::is_same_v<Value, bool>) {
@@ -29,14 +42,14 @@ std::string plain(const Value& value) {
                          std::is_convertible_v<const Value&, std::string_view>) {
         return base::cat(value);
     } else if constexpr (requires { value.has_value(); }) {
-        return value ? plain(*value) : "";
+        return value ? plain(*value) : "undefined";
     } else {
         std::vector<std::string> parts;
         if constexpr (std::ranges::range<Value>) {
-            for (const auto& entry : value) parts.push_back(plain(entry));
+            for (const auto& entry : value) parts.push_back(element(entry));
         } else {
             value.visit_fields(
-                [&parts](std::string_view, const auto& field) { parts.push_back(plain(field)); });
+                [&parts](std::string_view, const auto& field) { parts.push_back(element(field)); });
         }
         return base::join(parts, ",");
     }

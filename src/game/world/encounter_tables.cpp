@@ -167,9 +167,9 @@ RarityBuckets change_a_enc(GameRoot& g) {
 }
 
 RarityBuckets change_i_enc(GameRoot& g, EncounterKind kind) {
-    const int band = table_band(g);
     const bool food = kind == EncounterKind::food;
     if (food && turn::disaster_in_progress(g, Disaster::swarm)) return {};
+    const int band = table_band(g);
     RarityBuckets items = (food ? g.g_i食べ物エンカウント : g.g_iエンカウント)[g.今の地形][band];
     for (const WaterSource& source : g.g_水源地点[here_id(g)]) {
         const RarityBuckets& local = g.m_特殊地形限定アイテムenc[source.特殊地形id][g.今の地形][band];

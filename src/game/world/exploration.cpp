@@ -79,12 +79,16 @@ Script raise_level(GameRoot& g, int level) {
     Script pages = announce_level(g, level, announced < level);
     announced = std::max(announced, level);
     g.g_探索lv = level;
-    エンカウント更新(g, PoolTrigger::時間帯);
-    if (level <= 3) {
-        count_first_rise(g, level);
-        mind::rec(g, level == 2 ? "ex_lv2" : "ex_lv3");
-        craft::特殊開示チェック_探索lv実績(g, level, g.今の地形);
+    if (level > 3) {
+        エンカウント更新(g, PoolTrigger::時間帯);
+        return pages;
     }
+    // Level 2 takes its new pools before the proficiency and the diary count the rise, level 3 after.
+    if (level == 2) エンカウント更新(g, PoolTrigger::時間帯);
+    count_first_rise(g, level);
+    mind::rec(g, level == 2 ? "ex_lv2" : "ex_lv3");
+    if (level == 3) エンカウント更新(g, PoolTrigger::時間帯);
+    craft::特殊開示チェック_探索lv実績(g, level, g.今の地形);
     return pages;
 }
 

@@ -13,14 +13,16 @@
 namespace world {
 namespace {
 
-// Where a kind keeps its choice, and where an item keeps its level in that kind.
+// Where a kind keeps its choice, where an item keeps its level in that kind, and the highest level that
+// the rules know of it.
 struct KindFields {
     FacilityInUse FacilitiesInUse::*choice;
     int FacilityTraits::*level;
+    int highest = 3;
 };
 
 constexpr Table<FacilityKind, KindFields, 0, 8> kinds{{{
-    {&FacilitiesInUse::シェルター, &FacilityTraits::シェルター},
+    {&FacilitiesInUse::シェルター, &FacilityTraits::シェルター, 7},
     {&FacilitiesInUse::罠type, &FacilityTraits::罠type},
     {&FacilitiesInUse::見晴台, &FacilityTraits::見晴台},
     {&FacilitiesInUse::たき火, &FacilityTraits::たき火},
@@ -77,8 +79,12 @@ int kind_level(const GameRoot& g, ItemId id, FacilityKind kind) {
     return g.アイテムマスタ[id].*kinds[kind].level;
 }
 
+int known_level(FacilityKind kind, int level) {
+    return std::clamp(level, 0, kinds[kind].highest);
+}
+
 int level_in_use(const GameRoot& g, FacilityKind kind) {
-    return kind_level(g, (g.g_使用設備obj.*kinds[kind].choice).id, kind);
+    return known_level(kind, kind_level(g, (g.g_使用設備obj.*kinds[kind].choice).id, kind));
 }
 
 void 使用設備チェック(GameRoot& g, int x, int y) {

@@ -16,8 +16,11 @@ FacilityInUse& in_use(GameRoot& g, FacilityKind kind);
 // Whether that entry of her cell's facilities is in use.
 bool is_in_use(const GameRoot& g, int index);
 
-// An item's level in a kind, and that of the facility in use; 0 for none.
+// An item's level in a kind; 0 for none.
 int kind_level(const GameRoot& g, ItemId id, FacilityKind kind);
+// The level as the rules take it: one above those that they know counts as the highest that they do.
+int known_level(FacilityKind kind, int level);
+// That of the facility in use, as the rules take it.
 int level_in_use(const GameRoot& g, FacilityKind kind);
 
 // Chooses for every kind and redraws the exploration panel. Does nothing while she travels.

@@ -9,6 +9,7 @@
 #include "game/events/backlog.h"
 #include "game/ui/trace.h"
 #include "game/world/exploration.h"
+#include "game/world/facilities.h"
 #include "game/world/island.h"
 #include "game/world/lookout.h"
 #include "game/world/map_screen.h"
@@ -101,7 +102,7 @@ Script 周囲地形チェック_到着後数歩_山(GameRoot& g) {
 }
 
 Script 周囲地形チェック_見晴台製作時(GameRoot& g, ItemId lookout) {
-    const int level = g.アイテムマスタ[lookout].見晴台;
+    const int level = known_level(FacilityKind::見晴台, g.アイテムマスタ[lookout].見晴台);
     Script pages;
     pages.command("%p", "探索lv表示").say("「周りが良く見渡せるようになった！」");
     if (level >= 1) pages.say("現在地の探索具合が広がりました。").page_break();

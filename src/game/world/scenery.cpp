@@ -1,9 +1,11 @@
 #include "game/world/scenery.h"
 
 #include <array>
+#include <string_view>
 
 #include "base/number.h"
 #include "game/core/game_root.h"
+#include "game/core/table.h"
 #include "game/core/tables/names.h"
 #include "game/ui/message.h"
 #include "game/ui/pictures.h"
@@ -32,10 +34,13 @@ constexpr std::array<PanelTint, 5> hard_mode_tints{{
 }};
 constexpr stage::Color plain_diary_emblem{0xDDDDDD};
 
+constexpr ByTimeBand<std::string_view> sky_frames{{"day", "night"}};
+
 void show_background(GameRoot& g, int number) {
     stage::Element& background = g.win_main["mc_bkg"];
     for (int picture = 0; picture <= sea; ++picture)
         background.numbered("mc", picture).set_visible(picture == number);
+    show_sky(g);
     background.show();
 }
 
@@ -51,6 +56,12 @@ void 背景表示(GameRoot& g, Terrain terrain) {
 
 void show_sea(GameRoot& g) {
     show_background(g, sea);
+}
+
+void show_sky(GameRoot& g) {
+    stage::Element& background = g.win_main["mc_bkg"];
+    for (int picture = 0; picture <= sea; ++picture)
+        background.numbered("mc", picture)["sky"].go_to(sky_frames[g.g_時間帯]);
 }
 
 void show_place(GameRoot& g) {

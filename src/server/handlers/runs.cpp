@@ -19,8 +19,10 @@ Run own_run(Context& server, const Account& account, int id) {
     return *run;
 }
 
+// The run being started or resumed takes part too, though it has no result yet: without it a player
+// would be told that nobody takes part and then that she ranks first.
 void add_live_ranking(Context& server, bool wanted, Reply& reply) {
-    const int participants = server.store.ranked_count(server.now.period);
+    const int participants = server.store.ranked_count(server.now.period) + 1;
     reply.own.set("dam_true_all_num", std::min(participants, most_participants_shown));
     if (wanted) {
         reply.shared.push_back(server.bulletins.live_ranking());

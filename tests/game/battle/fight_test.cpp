@@ -84,7 +84,7 @@ TEST_F(FightTest, HerDamageFollowsAffinityWeaknessAndDefence) {
     for (const Case& c : cases) {
         face(100, 1, 1);
         wield(1);
-        g.g_武器相性obj[1] = c.affinity;
+        g.g_武器相性obj["t1"] = c.affinity;
         g.睡眠 = c.sleep;
         g.渇き = c.water;
         g.g_object.e_df = c.defence;

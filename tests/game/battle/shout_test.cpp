@@ -31,6 +31,14 @@ TEST_F(ShoutTest, TheRollChoosesBetweenNothingACommonAnimalAndARareOne) {
     }
 }
 
+// 100 and 5 make 105, less 71 days of wariness: 34 brings a rare one, where 100 less 71 brings a common one.
+TEST_F(ShoutTest, TheLateGameTakesItsShareBeforeTheRollIsCapped) {
+    animals() = {{{2}, {3}, {}, {4}, {}}};
+    g.日数 = 191;
+    shout(100);
+    EXPECT_EQ(g.id, 4);
+}
+
 TEST_F(ShoutTest, WithoutSuchAnAnimalACommonerOneComesOrNone) {
     animals() = {{{2}}};
     shout(90);

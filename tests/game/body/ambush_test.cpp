@@ -37,6 +37,18 @@ TEST_F(Ambush, TheHighestChanceOfEachAction) {
     EXPECT_EQ(body::guarded_chance(g, 60), 40);
 }
 
+// Only the middle levels roll a die of their own; the others add a plain 1.
+TEST_F(Ambush, TheReliefDrawsALevelDieOnlyAtTheMiddleLevels) {
+    dice.always = highest_rolls;
+    for (const auto& [level, draws, chance] :
+         {std::tuple{1, 3, 46}, {2, 4, 77}, {3, 4, 130}, {4, 3, 23}, {6, 3, 23}}) {
+        g.g_探索lv = level;
+        const long before = dice.draws;
+        EXPECT_EQ(body::base_ambush_chance(g, Ambushed::caught_short), chance) << level;
+        EXPECT_EQ(dice.draws - before, draws) << level;
+    }
+}
+
 TEST_F(Ambush, DefencesAddUpToTwiceTheBestAndNeverBeyondFourFifths) {
     for (int fence = 0; fence < 3; ++fence) build("丸太の柵");
     EXPECT_DOUBLE_EQ(body::防御設備効果(g), 0.5);

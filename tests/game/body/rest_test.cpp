@@ -56,6 +56,21 @@ TEST_F(Sleep, StaminaHasACeilingAndNeedsWater) {
     EXPECT_EQ(g.体力, 50);
 }
 
+TEST_F(Sleep, FacilitiesAboveTheLevelsThatTheRulesKnowServeAsTheHighestThatTheyDo) {
+    const auto raise = [&](const char* name, int FacilityTraits::*level, int to) {
+        g.アイテムマスタ.records[item(name)].*level = to;
+        build(name);
+    };
+    raise("草のベッド", &FacilityTraits::ベッド, 4);
+    raise("ログハウス", &FacilityTraits::シェルター, 8);
+    raise("たき火", &FacilityTraits::たき火, 4);
+    EXPECT_EQ(world::level_in_use(g, FacilityKind::ベッド), 3);
+    EXPECT_EQ(world::level_in_use(g, FacilityKind::シェルター), 7);
+    EXPECT_EQ(world::level_in_use(g, FacilityKind::たき火), 3);
+    sleep();
+    EXPECT_TRUE(g.g_object.睡眠時間);
+}
+
 TEST_F(Sleep, ANightThatWearsOutHerBedAndHerArmour) {
     build("草のベッド", 1);
     build("ログハウス");
@@ -150,21 +165,24 @@ TEST_F(Washing, EachWaterHasItsLimitAndItsTime) {
     expect_bath("温泉に浸かった。", 100, 40);
 }
 
-TEST_F(Washing, TheHotSpringShowsItsPictureEveryNight) {
+TEST_F(Washing, TheHotSpringShowsItsPictureAtTheFirstNightBathOnly) {
     build("露天風呂");
-    for (const int night : {1, 2}) {
-        g.時間 = 22;
-        g.g_時間帯 = TimeBand::night;
-        g.衛生 = 30;
-        wash();
-        EXPECT_TRUE(on_screen("win_main.mc_ev_cg.mc22")) << night;
-        read_messages();
-        EXPECT_FALSE(on_screen("win_main.mc_ev_cg")) << night;
-    }
     g.時間 = 10;
     g.g_時間帯 = TimeBand::day;
     wash();
     EXPECT_FALSE(on_screen("win_main.mc_ev_cg"));
+    read_messages();
+    EXPECT_FALSE(g.g_ev_cg表示flag管理obj.id22);
+    for (const bool first : {true, false}) {
+        g.時間 = 22;
+        g.g_時間帯 = TimeBand::night;
+        g.衛生 = 30;
+        wash();
+        EXPECT_EQ(on_screen("win_main.mc_ev_cg.mc22"), first);
+        EXPECT_THAT(read_messages(), HasSubstr("温泉に浸かった。"));
+        EXPECT_FALSE(on_screen("win_main.mc_ev_cg"));
+    }
+    EXPECT_TRUE(g.g_ev_cg表示flag管理obj.id22);
 }
 
 TEST_F(Washing, ABathThatDoesNothingStillShowsWhatItCost) {

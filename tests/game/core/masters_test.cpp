@@ -202,6 +202,33 @@ TEST(AnimalMaster, FilesEncountersAndCatches) {
                 ElementsAre(3));
 }
 
+// What the server may send beyond the levels and forms that the game has rules for.
+TEST(ItemMaster, AcceptsLevelsAndFormsBeyondThoseThatTheRulesKnow) {
+    const auto edible_tool = item({{15, "1"}, {16, "1"}, {39, "1 30 5"}});
+    EXPECT_EQ(edible_tool.迷防, 0);
+    EXPECT_EQ(std::tuple(edible_tool.hp_up_p, edible_tool.hp_up), std::tuple(30, 5));
+
+    const auto trap = item({{11, "1"}, {30, "5"}});
+    EXPECT_EQ(std::tuple(trap.罠lv, trap.罠type), std::tuple(5, 1));
+    EXPECT_EQ(item({{11, "2"}, {30, "8"}}).シェルター, 8);
+    EXPECT_EQ(item({{11, "5"}, {30, "4"}}).たき火, 4);
+
+    const auto hot_drink = item({{16, "1"}, {39, "10 5 40 8 4 0"}});
+    EXPECT_EQ(std::tuple(hot_drink.温まり効果lv, hot_drink.温まり効果m, hot_drink.温まり効果p),
+              std::tuple(2, 480, 40));
+    EXPECT_EQ(hot_drink.高揚効果lv, 3);
+
+    const Masters m = build({{{31, "1"}, {34, "3"}, {35, "10"}}});
+    EXPECT_EQ(m.g_ic_arr[1].at(0).viz, CollectionEntry::Veil::name);
+}
+
+TEST(ItemMaster, AGroupOfToolsUnderAMarkOfAnotherKindImposesNothing) {
+    const auto recipe = item({{4, "1"}, {8, "#3 #2 1 3 #1 1 2/#3 #9 1 4"}});
+    EXPECT_TRUE(recipe.消費道具.grouped);
+    EXPECT_THAT(recipe.消費道具.groups, ElementsAre(ToolGroup{false, {{1, 2}}}));
+    EXPECT_TRUE(recipe.消費設備.empty());
+}
+
 std::string fault_of(std::string_view animals, std::string_view items) {
     Masters masters = build({{{1, "前の石"}}});
     const auto fault = core::build_masters(masters, animals, items);
@@ -210,9 +237,9 @@ std::string fault_of(std::string_view animals, std::string_view items) {
 }
 
 TEST(MalformedMaster, IsRefusedWithTheRecordAndField) {
-    const Record items[] = {{{3, "1 2"}},    {{7, "1 2 1"}}, {{7, "9 1"}},  {{8, "1 2"}},   {{8, "#3 1 2/"}},
-                            {{9, "9/////"}}, {{20, "3"}},    {{23, "abc"}}, {{24, "1e99"}}, {{27, "0 0 6"}},
-                            {{35, "15"}},    {{36, "1"}},    {{38, "2 1"}}, {{38, "6 9 1"}}};
+    const Record items[] = {{{3, "1 2"}},      {{7, "1 2 1"}},  {{7, "9 1"}}, {{8, "1 2"}},  {{8, "#3 1 2/"}},
+                            {{8, "#3 #2 1/"}}, {{9, "9/////"}}, {{20, "3"}},  {{23, "abc"}}, {{24, "1e99"}},
+                            {{27, "0 0 6"}},   {{35, "15"}},    {{36, "1"}},  {{38, "2 1"}}, {{38, "6 9 1"}}};
     for (Record bad : items) {
         const int field = bad.begin()->first;
         bad[4] = "1";

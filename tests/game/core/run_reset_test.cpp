@@ -1,5 +1,10 @@
 #include "game/core/run_reset.h"
 
+#include <map>
+#include <string>
+
+#include "base/text.h"
+
 #include "game/core/dice.h"
 #include "game/core/game_time.h"
 #include "game/persist/save_slot.h"
@@ -85,6 +90,24 @@ TEST_F(RunReset, ForgetsTheRunButNotThePlayer) {
     EXPECT_EQ(g.持ち物, std::vector(g.アイテムマスタ.size(), 0));
     EXPECT_EQ(g.g_snd_vol, Volume::loud);
     EXPECT_EQ(g.g_playerdata.usr_id, player);
+}
+
+TEST_F(RunReset, CountsEveryEverydayRecordFromZeroAndLetsEveryWeaponStrikeEvenly) {
+    g.g_reconce_obj = {{"do_eat", 3}};
+    g.g_武器相性obj = {{"t11", 0.8}};
+    core::init(g, InitStatus::back_to_title);
+
+    std::map<std::string, int> counters;
+    for (const char* code :
+         {"fi_an",  "ma_ar",    "ma_fde", "ma_fsh", "ma_fto", "ma_ftool", "do_fish",     "do_mo", "do_cry",
+          "do_eat", "do_drink", "do_bat", "ma_co1", "ma_co2", "ma_co3",   "do_sl",       "do_to", "do_ba",
+          "do_stu", "do_dr",    "ex_lv2", "ex_lv3", "do_es",  "do_cry2",  "ma_hotspring"}) {
+        counters[code] = 0;
+    }
+    EXPECT_EQ(g.g_reconce_obj, counters);
+    std::map<std::string, double> affinities{{"tn", 1}};
+    for (int type = 0; type <= 17; ++type) affinities[base::cat("t", type)] = 1;
+    EXPECT_EQ(g.g_武器相性obj, affinities);
 }
 
 TEST_F(RunReset, LocksTheCommandsAgainForTheNextRun) {

@@ -124,9 +124,12 @@ TEST_F(Making, PracticeCountsDoubleWhenEasyAndFadesDaily) {
     EXPECT_TRUE(comes(RecipeKind::dish, 67));
     EXPECT_FALSE(comes(RecipeKind::dish, 68));
 
-    g.g_製作熟練度 = {{1, 1}, {2, 5}, {3, 0}};
+    // A count that fades to nothing keeps its entry, at 0.
+    g.g_製作熟練度 = g.g_料理熟練度 = {{1, 1}, {2, 5}, {3, 0}};
     craft::製作熟練度減少(g);
-    EXPECT_EQ(g.g_製作熟練度, (RecipePractice{{2, 4}}));
+    craft::料理熟練度減少(g);
+    EXPECT_EQ(g.g_製作熟練度, (RecipePractice{{1, 0}, {2, 4}, {3, 0}}));
+    EXPECT_EQ(g.g_料理熟練度, g.g_製作熟練度);
 }
 
 TEST_F(Making, AUsedUpFireLeavesCharcoalAndTheNewFacilityIsTakenIntoUse) {

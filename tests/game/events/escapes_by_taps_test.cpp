@@ -684,7 +684,8 @@ TEST_F(EscapeByTaps, TheRescuersHelicopter) {
     call_for_help();
     if (HasFatalFailure()) return;
     const Cell meadow = inland(Terrain::grassland);
-    // The flight asks for a steady hand.
+    // The flight asks for a steady hand, which a low mood may halve.
+    deft_and_strong(300);
     explore_at([&] { return settled_then([&] { return meadow; }); }, [&] { return g.g_obj_ed.end_id != 0; },
                5000);
     EXPECT_THAT(read_to_diary(), HasSubstr("日目にヘリを操縦し脱出！"));

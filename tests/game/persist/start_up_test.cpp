@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "game/persist/rankings.h"
+#include "game/ui/state_dump.h"
 #include "support/device.h"
 #include "support/fixture.h"
 #include "support/replies.h"
@@ -55,6 +56,69 @@ TEST(StartUp, UpgradesAnOldOptionTextOverTwoLaunches) {
     EXPECT_EQ(stored_config(device.to_title()), "1,0,0,1,1,0,0,0");
 }
 
+TEST(StartUp, TurningTheLanguageOnKeepsTheNoticeHistoryAsStored) {
+    Device device;
+    sql(device.to_title(), "UPDATE t_local SET config='0,1,1,0,0,12 1 2 7,3,0'");
+    EXPECT_EQ(stored_config(device.to_title()), "0,1,0,0,1,12 1 2 7,3,0");
+}
+
+TEST(StartUp, WithoutStorageTheLoadingPanelStaysUnderTheDialog) {
+    const playtest::ScratchFolder folder;
+    const std::filesystem::path no_folder = folder.path() / "a file";
+    std::ofstream(no_folder) << "x";
+    playtest::Driver game({.data_dir = no_folder.string()});
+    game.launch();
+    game.settle();
+    EXPECT_EQ(game.g.g_dialog_mode, "ファイル権限不許可");
+    EXPECT_TRUE(game.on_screen("win_dialog.tf_mes"));
+    EXPECT_TRUE(game.on_screen("mc_loading"));
+    EXPECT_THAT(game.targets(), testing::IsEmpty());
+}
+
+// Which steps a start-up passed is what a problem report tells of it.
+TEST(StartUp, TracesEachOfItsStepsInOrder) {
+    Device device;
+    playtest::Driver& first = device.to_title();
+    sql(first, "INSERT INTO savedata VALUES(1,'a save',1)");
+    first.g.g_rankdata.my = {{.score = 20, .result = "1100001", .date = "2021.3.10"}};
+    persist::store_own_results(first.g);
+    first.settle();
+
+    playtest::Driver& game = device.power_on();
+    override_replies(game, Verb::load,
+                     {{"additem_addno", "5"},
+                      {"res", "ありがとう,"},
+                      {"eva_dat", "1000,40,"},
+                      {"prank_his", "1 0 2 0 0 0 0 0"},
+                      {"login_cum_num", "2"},
+                      {"rank1", "7,3000,あ,1100001,30,1,2,1,2,3,20240105,"},
+                      {"top_usr_id", "9999"},
+                      {"serv_mes", "7,おしらせ,1,2,"}});
+    playtest::reach_title(game);
+    const std::vector<std::string>& tags = game.g.g_tracehis_arr;
+    const auto from = std::ranges::find(tags, "*func_datacheck");
+    const auto to = std::ranges::find(tags, "eof_loaddata");
+    ASSERT_LT(from, to);
+    ASSERT_NE(to, tags.end());
+    EXPECT_THAT(
+        std::vector(from, to + 1),
+        ElementsAre("*func_datacheck", "func_datacheck", "func_checkHandler", "1", "2b", "checkHandler2",
+                    "endof_func_checkHandler", "h_loadsavedata", "2", "3a", "func_loadrankdata",
+                    "func_h_loadrankdata", "1", "i=0", "func_loadData", "1", "2", "endof_func_loadData",
+                    "func_h_loadData", "1", "2 vars.err=0", "3", "4", "6 after_ad_set", "7", "8", "9", "10",
+                    "f_vis_ranktarget", "eof_vis_ranktarget", "11 before_make_rankdata",
+                    "12 before_make_otherplayer_diary_data", "13 brfore_make_good_player_rankdata",
+                    "14 before_make_evjk_name_data", "15", "16", "17", "18", "19 g_gameinfo.additem_add_no=5",
+                    "20", "21", "22a", "22 before_make_eva_data", "23a", "23 prank_his=1,0,2,0,0,0,0,0",
+                    "24 get_jkp_login=40", "25", "26 before_make_animaldata", "27 before_item_data", "28",
+                    "28.5", "29", "30", "31", "32 before_device_check", "33", "34", "35", "36", "37",
+                    "34 before_ic_data", "35 before_serv_mes", "serv_mes=7,おしらせ,1,2",
+                    "36 after g_gameinfo.l_mes_fr_serv_arr=7,おしらせ,1,2",
+                    "37 g_gameinfo.lauch_mes_his_arr=7,1,0", "38", "a", "eof_loaddata"));
+    EXPECT_THAT(ui::dump_state(game.g, [](int) {}),
+                HasSubstr("\n★行動履歴\n*func_datacheck,func_datacheck,func_checkHandler,1,2b,"));
+}
+
 TEST(StartUp, LeavesADatabaseThatItCannotOpenAsItIs) {
     Device device;
     device.to_title();
@@ -91,6 +155,10 @@ TEST(StartUp, ADataResetReplacesTheAccountAndDropsTheSave) {
     EXPECT_EQ(rows[0]["usr_id"].as_int(), 777);
     EXPECT_TRUE(sql(game, "SELECT * FROM savedata").empty());
     EXPECT_FALSE(game.g.g_playerdata.savedataexist);
+    const std::vector<std::string>& tags = game.g.g_tracehis_arr;
+    const auto registered = std::ranges::find(tags, "4a");
+    ASSERT_NE(registered, tags.end());
+    EXPECT_THAT(std::vector(registered - 1, registered + 3), ElementsAre("3", "4a", "5", "4"));
 }
 
 TEST(StartUp, EveryRefusalEndsInADialogThatQuits) {

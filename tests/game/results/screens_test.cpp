@@ -118,6 +118,15 @@ TEST_F(Menus, AStickerIsStuckAsOftenAsItIsOwnedAndComesOffAgain) {
     EXPECT_FALSE(stuck("st_001"));
 }
 
+TEST_F(Menus, LeavingTheAlbumOfTheRecordsTakesTheMainWindowAway) {
+    tap("win_title.mc_title.btn_record");
+    tap("win_title.mc_record.btn_sticker");
+    EXPECT_TRUE(on_screen("win_main.mc_stickerlist"));
+    tap(back);
+    EXPECT_FALSE(on_screen("win_main"));
+    EXPECT_TRUE(can_tap("win_title.mc_record.btn_sticker"));
+}
+
 TEST_F(Menus, APasswordIsCheckedBeforeItIsSent) {
     tap("win_title.mc_title.btn_delete");
     network.sent.clear();

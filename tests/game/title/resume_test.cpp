@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "game/core/run_reset.h"
 #include "game/persist/save_record.h"
+#include "game/turn/clock.h"
 #include "support/fixture.h"
 #include "support/replies.h"
 
@@ -35,9 +36,22 @@ TEST_F(Resume, RebuildsWhatTheSaveDoesNotHold) {
     EXPECT_EQ(g.毒による体力消費量, 6);
     EXPECT_EQ(g.encount.size(), 200u);
     EXPECT_NEAR(element("win_main.mc_bkg").tint().multiplier[0], 0.62, 1e-9);
+    EXPECT_EQ(element("win_main.mc_bkg.mc1.sky").label(), "night");
     EXPECT_TRUE(can_tap("win_main.mc_cmdbtn1.btn_5"));
     EXPECT_TRUE(element("win_main.mc_make.btn_4").visible());
     EXPECT_FALSE(element("win_main.mc_make.btn_1").visible());
+}
+
+TEST_F(Resume, ADaySavedAfterANightIsUnderTheSun) {
+    g.時間 = 21;
+    g.分 = 50;
+    turn::時間加算(g, 20);
+    ASSERT_EQ(element("win_main.mc_bkg.mc1.sky").label(), "night");
+    g.時間 = 12;
+    g.g_時間帯 = TimeBand::day;
+    save_and_resume();
+    EXPECT_EQ(element("win_main.mc_bkg").tint(), stage::Tint{});
+    EXPECT_EQ(element("win_main.mc_bkg.mc1.sky").label(), "day");
 }
 
 TEST_F(Resume, OnTheLandingPointTheMapShowsItInPlaceOfHerMarker) {

@@ -51,4 +51,14 @@ TEST(DiaryText, ToleratesWhatOtherPlayersSend) {
     EXPECT_EQ(std::tie(diary[0].時間, diary[0].day), std::tuple(8, 0));
 }
 
+TEST(DiaryText, KeepsAKeyThatItDoesNotKnowAsItCame) {
+    const std::string text = "a#do_eat#g#2#d#3#t#8#h#4800#zz#5 d#1#t#0#h#0#new_key#a";
+    const auto diary = title::diary変換(text);
+    ASSERT_EQ(diary.size(), 2u);
+    EXPECT_EQ(title::保存用diaryデータ生成(diary), text);
+    EXPECT_EQ(diary[0].a_id, "do_eat");
+    EXPECT_EQ(diary[0].other_keys, (std::map<std::string, std::string>{{"zz", "5"}}));
+    EXPECT_EQ(diary[1].other_keys, (std::map<std::string, std::string>{{"new_key", "a"}}));
+}
+
 }  // namespace

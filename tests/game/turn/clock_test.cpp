@@ -1,10 +1,13 @@
 #include "game/turn/clock.h"
 
+#include "base/number.h"
+#include "base/text.h"
 #include "game/core/game_time.h"
 #include "game/core/run_reset.h"
 #include "game/turn/temperature.h"
 #include "game/turn/weather.h"
 #include "game/world/island.h"
+#include "game/world/scenery.h"
 #include "support/fixture.h"
 
 namespace {
@@ -17,6 +20,11 @@ protected:
         g.分 = minute;
     }
     TimeTriplet now() const { return {g.日数, g.時間, g.分}; }
+    // The frame of the sky behind a place: "day" with its sun, or "night" with the moon.
+    std::string sky_of(Terrain place) { return std::string(element(sky_path(place)).label()); }
+    static std::string sky_path(Terrain place) {
+        return base::cat("win_main.mc_bkg.mc", base::code(place), ".sky");
+    }
 };
 
 TEST_F(Clock, RunsTheDayChangeAtEveryMidnight) {
@@ -52,12 +60,28 @@ TEST_F(Clock, NightDarkensTheSceneFromTenToFour) {
     turn::時間加算(g, 20);
     EXPECT_EQ(g.g_時間帯, TimeBand::night);
     EXPECT_EQ(element("win_main.mc_bkg").tint(), stage::Tint::brightness(0.62));
+    EXPECT_TRUE(on_screen(sky_path(Terrain::grassland)));
+    EXPECT_EQ(sky_of(Terrain::grassland), "night");
+    EXPECT_EQ(sky_of(Terrain::beach), "night") << "where she arrives later";
 
     turn::時間加算(g, 349);
     EXPECT_EQ(g.g_時間帯, TimeBand::night);
     turn::時間加算(g, 1);
     EXPECT_EQ(g.g_時間帯, TimeBand::day);
     EXPECT_EQ(element("win_main.mc_bkg").tint(), stage::Tint{});
+    EXPECT_EQ(sky_of(Terrain::grassland), "day");
+    EXPECT_EQ(sky_of(Terrain::beach), "day");
+}
+
+// However the time band was reached, a place that is shown is drawn under its sky.
+TEST_F(Clock, APlaceIsShownUnderTheSkyOfTheBand) {
+    for (const TimeBand band : {TimeBand::night, TimeBand::day, TimeBand::night}) {
+        g.g_時間帯 = band;
+        for (const Terrain place : {Terrain::beach, Terrain::forest, Terrain::landing}) {
+            world::背景表示(g, place);
+            EXPECT_EQ(sky_of(place), band == TimeBand::night ? "night" : "day") << base::code(place);
+        }
+    }
 }
 
 TEST_F(Clock, ANewRunAfterANightBeginsUnderTheDaySky) {
@@ -69,6 +93,7 @@ TEST_F(Clock, ANewRunAfterANightBeginsUnderTheDaySky) {
     start_run();
     EXPECT_EQ(g.g_時間帯, TimeBand::day);
     EXPECT_EQ(element("win_main.mc_bkg").tint(), stage::Tint{});
+    EXPECT_EQ(sky_of(Terrain::grassland), "day");
 }
 
 TEST_F(Clock, AChillWaitsForTheWarmthOfAMealToPass) {

@@ -75,6 +75,13 @@ TEST_F(CommandBar, TurningBackIsAskedFirst) {
     EXPECT_TRUE(can_tap("win_main.mc_cmdbtn1.btn_save"));
 }
 
+TEST_F(CommandBar, SettingOutShowsTheArmourButtonsOwnFaceAgain) {
+    stage::Element& armour = element("win_main.mc_mainstat.btn_defence");
+    armour.go_to(1);
+    set_out();
+    EXPECT_EQ(armour.label(), "防具");
+}
+
 TEST_F(CommandBar, TheLabelsComeBackEvenIfTheSceneChangedAgainAfterArriving) {
     set_out();
     g.g_scene = Whereabouts::at_cell;

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "game/ui/trace.h"
 #include "support/fixture.h"
+#include "support/replies.h"
 
 namespace {
 
@@ -84,6 +85,19 @@ TEST_F(BackKey, TheServerTakesAReport) {
     EXPECT_THAT(text(part("tf_mes")), HasSubstr("データを送信しました。"));
     wait(2000);
     EXPECT_FALSE(asking());
+}
+
+TEST_F(BackKey, AReportWritesWhatIsUnsetAsUndefinedAndAnEmptySlotAsN) {
+    g.災害発生時間.reset();
+    g.津波到達時間 = TimeTriplet{3, 14, 20};
+    g.装備 = {};
+    ui::reset_temp_tracehis(g);
+    send_report();
+    const std::string report = last_request(*this).fields.at(1);
+    EXPECT_THAT(report, HasSubstr(" 災害発生時間=undefined 津波到達時間=3,14,20 "));
+    EXPECT_THAT(report, HasSubstr("★tmp_his\n 日数="));
+    EXPECT_EQ(base::split(report, "災害発生時間=undefined").size(), 3U) << "the dump and the command trace";
+    EXPECT_THAT(report, HasSubstr("★装備\nn,n\n"));
 }
 
 TEST_F(BackKey, AReportThatGetsNoReplyCanBeCancelled) {

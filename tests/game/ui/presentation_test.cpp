@@ -1,3 +1,4 @@
+#include "base/number.h"
 #include "base/text.h"
 #include "game/ui/animations.h"
 #include "game/ui/cover.h"
@@ -255,6 +256,28 @@ TEST_F(Presentation, TheSoundButtonStepsThroughLoudAndOff) {
     EXPECT_EQ(music.track, "") << "nothing starts before the next change of track";
     ui::play_bgm(g, 1);
     EXPECT_DOUBLE_EQ(music.volume, 0.3);
+}
+
+// A new game and a resume set the level without the button, so any level may follow any other.
+TEST_F(Presentation, EachVolumeLevelLeavesTheOtherVolumeMarkAlone) {
+    const auto marks = [this] {
+        return std::tuple(on_screen("win_main.mc_cmdbtn1.btn_sound.mc_mute"),
+                          on_screen("win_main.mc_cmdbtn1.btn_sound.mc_snd_vol1"),
+                          on_screen("win_main.mc_cmdbtn1.btn_sound.mc_snd_vol2"));
+    };
+    const struct {
+        Volume level;
+        std::tuple<bool, bool, bool> shown;
+    } steps[] = {
+        {Volume::off, {true, false, false}},    {Volume::loud, {false, false, true}},
+        {Volume::normal, {false, true, true}},  {Volume::off, {true, false, false}},
+        {Volume::normal, {false, true, false}},
+    };
+    for (const auto& [level, shown] : steps) {
+        g.g_snd_vol = level;
+        ui::サウンドボタン表示更新(g);
+        EXPECT_EQ(marks(), shown) << base::code(level);
+    }
 }
 
 }  // namespace

@@ -119,6 +119,16 @@ TEST_F(EncounterTest, CandidatesTakeInWaterAndStoryAndLeaveOutWhatIsUsedUp) {
     EXPECT_THAT(world::change_a_enc(g), Each(Not(Contains(core::m_海賊id))));
 }
 
+TEST_F(EncounterTest, ASwarmLeavesNoFoodWithoutDrawingATableBand) {
+    g.g_探索lv = 4;
+    g.災害 = Disaster::swarm;
+    const long draws = dice.draws;
+    EXPECT_EQ(world::change_i_enc(g, EncounterKind::food), RarityBuckets{});
+    EXPECT_EQ(dice.draws, draws);
+    world::change_i_enc(g, EncounterKind::material);
+    EXPECT_EQ(dice.draws, draws + 1);
+}
+
 TEST_F(EncounterTest, AnAmbushNeverReadsPastThePool) {
     g.g_enc_key = 199;
     EXPECT_TRUE(g.動物マスタ.has(world::next_ambush_animal(g)));

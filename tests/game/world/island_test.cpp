@@ -160,6 +160,13 @@ TEST_F(IslandTest, ThePanelGradesTheCellOnceUnlocked) {
     EXPECT_EQ(text(panel + ".tf_exp2") + text(panel + ".tf_exp3") + text(panel + ".tf_exp15"), "良中優");
 }
 
+TEST_F(IslandTest, ALookoutAboveTheKnownLevelsSeesAsTheHighestDoes) {
+    const ItemId tower = invent("やぐら", [](auto& item) { item.見晴台 = 4; });
+    build({{tower, 9}});
+    EXPECT_EQ(world::level_in_use(g, FacilityKind::見晴台), 3);
+    EXPECT_NO_THROW(world::周囲地形チェック_見晴台製作時(g, tower));
+}
+
 TEST_F(IslandTest, WaterIsFoundOnceItsRequirementIsExceeded) {
     g.g_水源地点[world::here_id(g)] = {{.特殊地形id = SpecialTerrain::spring, .要探索度 = 480},
                                        {.特殊地形id = SpecialTerrain::lake, .要探索度 = 480}};

@@ -1,4 +1,5 @@
 #include "game/core/game_time.h"
+#include "game/world/inventory.h"
 #include "game/world/scenery.h"
 #include "game/world/sky.h"
 #include "game/world/stamina.h"
@@ -90,6 +91,22 @@ TEST_F(IslandTest, ABrokenUmbrellaLeavesHerArmourOn) {
     EXPECT_TRUE(world::ch_umb(g).empty());
     EXPECT_THAT(lines_of(world::ch_umb(g)), ElementsAre("かさが壊れました。"));
     EXPECT_EQ(g.装備, (EquipmentSlots{.armour = 0}));
+}
+
+TEST_F(IslandTest, AnEquippedNameBearsMarksOnlyForTheEnhancementsThatThereAre) {
+    const ItemId spear = invent("やり");
+    g.装備 = {.weapon = 0};
+    for (const auto& [enhancement, name] : {std::pair{0.0, "やり"},
+                                            {0.25, "やり+"},
+                                            {0.5, "やり++"},
+                                            {1.0, "やり+++"},
+                                            {0.3, "やり"},
+                                            {0.75, "やり"},
+                                            {2.0, "やり"}}) {
+        g.道具詳細 = {{.id = spear, .耐久 = 5, .強化量 = enhancement}};
+        EXPECT_EQ(world::装備名取得(g, Slot::weapon), name) << enhancement;
+    }
+    EXPECT_EQ(world::装備名取得(g, Slot::armour), "");
 }
 
 TEST_F(IslandTest, WithoutThePictureOptionRuinsLookLikeForest) {

@@ -31,9 +31,10 @@ struct BattleState {
     int turn_num = 0;        // blows struck in this turn; a throw counts as the second
     int ダメージ = 0;        // of the last blow; she loses it only when its "*da" page runs
     int 戦闘時敏捷性 = 0;
-    int exp敏捷性蓄積num = 0;             // attempts to flee in this fight
-    std::map<int, double> g_武器相性obj;  // damage factor by weapon type; 1 for a type that is absent
-    int 食べ物入手回数 = 0;               // foods won in fights
+    int exp敏捷性蓄積num = 0;  // attempts to flee in this fight
+    // The damage factor by "t" and a weapon type, or "tn" for none; 1 for a key that is absent.
+    std::map<std::string, double> g_武器相性obj;
+    int 食べ物入手回数 = 0;  // foods won in fights
 
     std::array<std::vector<PlacedTrap>, 50> 罠リスト;  // by PointId
 

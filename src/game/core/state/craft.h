@@ -72,7 +72,7 @@ struct NewRecipeBadges {
     FIELDS(表示期間, 製作, 料理)
 };
 
-// By recipe: the units made since its last practice bonus, less one a day.
+// By recipe: the units made since its last practice bonus, less one a day down to 0.
 using RecipePractice = std::map<ItemId, int>;
 
 struct CraftState {

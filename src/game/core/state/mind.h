@@ -152,6 +152,9 @@ struct DiaryActionRecord : DiaryDetails {
     int day = 0;
     int 時間 = 0;
     int 分換算 = 0;  // the absolute minute
+    // Keys of a diary that another version wrote, as they came; the run's own records have none, so
+    // they are not saved.
+    std::map<std::string, std::string> other_keys;
 
     FIELDS(a_id, a_id2, geo, day, 時間, 分換算, id, type, reason, feel, num, weather, 時間帯id, 地点, 動物id,
            武器id, bed_id, she_id, name_no, 量)
