@@ -189,7 +189,7 @@ function desktop() {
   const window = spawnSync(path.join(build, "bench_window"), [path.join(build, "shiokaze"), String(Math.max(runs, 5))],
                            { encoding: "utf8" });
   const exec = Number(/exec to the opening picture: median (\d+) ms/.exec(window.stdout)?.[1]);
-  const saves = spawnSync(path.join(build, "bench"), ["--benchmark_filter=^save$", "--benchmark_format=json"],
+  const saves = spawnSync(path.join(build, "bench"), ["--benchmark_filter=^save/", "--benchmark_format=json"],
                           { encoding: "utf8" });
   const save = JSON.parse(saves.stdout).benchmarks[0].p50_ms;
   return { exec, save };
