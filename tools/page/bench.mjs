@@ -48,7 +48,8 @@ function freePort() {
 // What the page does that the figures need, set up before its own script runs: the time of each frame and
 // of each press, and every animation frame and timer that it asks for.
 function watch() {
-  window.bench = { frames: [], presses: [], pressToFrame: [], animationFrames: 0, timers: 0 };
+  // waitFor: a path whose coming is timed from the last press, at the end of the frame that shows it.
+  window.bench = { frames: [], pressToFrame: [], waitFor: null, waited: [], animationFrames: 0, timers: 0 };
   const counted = (name, key) => {
     const original = window[name].bind(window);
     window[name] = (...args) => { ++window.bench[key]; return original(...args); };
@@ -57,7 +58,8 @@ function watch() {
   counted("setTimeout", "timers");
   counted("setInterval", "timers");
   let pressed = 0;
-  addEventListener("pointerdown", () => { pressed = performance.now(); }, true);
+  let lastPress = 0;
+  addEventListener("pointerdown", () => { pressed = lastPress = performance.now(); }, true);
   let shiokaze;
   Object.defineProperty(window, "Shiokaze", {
     configurable: true,
@@ -71,6 +73,10 @@ function watch() {
         window.bench.frames.push(now);
         if (pressed) window.bench.pressToFrame.push(now - pressed);
         pressed = 0;
+        if (window.bench.waitFor && value.where(window.bench.waitFor) !== null) {
+          window.bench.waited.push(now - lastPress);
+          window.bench.waitFor = null;
+        }
       };
     },
   });
@@ -137,6 +143,8 @@ async function tapThrough(phone, target, within = 60000) {
     if (Date.now() > end) throw new Error(`${target} was never reached`);
     if (await phone.canTap("win_dialog.btn_decide")) await phone.tapOn("win_dialog.btn_decide");
     else if (await phone.canTap("win_main.btn_msg_next")) await phone.tapOn("win_main.btn_msg_next");
+    // A creature met on the way is run from.
+    else if (await phone.canTap("win_main.mc_bat_cmdbtn.btn_2")) await phone.tapOn("win_main.mc_bat_cmdbtn.btn_2");
     await wait(100);
   }
 }
@@ -237,16 +245,10 @@ try {
       for (let save = 0; save < 5; ++save) {
         await phone.tapOn("win_main.mc_cmdbtn1.btn_save");
         await phone.idle(200);
-        const started = await phone.page.evaluate(() => window.bench.frames.length);
+        await phone.page.evaluate(() => { window.bench.waitFor = "win_dialog.btn_decide"; });
         await phone.tapOn("win_dialog.btn_1");
-        const took = await phone.page.evaluate(async (started) => {
-          const pressedAt = performance.now();
-          while (Shiokaze.where("win_dialog.btn_decide") === null) await new Promise((done) => setTimeout(done, 0));
-          return window.bench.frames.slice(started).find((time) => time >= pressedAt) ?? performance.now();
-        }, started);
-        // The press came a moment before the script saw it: the frame is timed from the press itself.
-        const pressed = await phone.page.evaluate(() => window.bench.pressToFrame.at(-1));
-        figures.save.push(pressed ?? took);
+        await phone.page.waitForFunction(() => window.bench.waitFor === null, { timeout: 10000 });
+        figures.save.push(await phone.page.evaluate(() => window.bench.waited.at(-1)));
         await phone.tapOn("win_dialog.btn_decide");
         await phone.idle(200);
       }
@@ -263,15 +265,20 @@ try {
       figures.pressMost.push(Math.max(...presses));
 
       // Memory in play after each of 20 rounds in this page, each two more explorations of the run.
+      // A fight that running from does not end stops the rounds where they are.
       if (run === 0) {
         const over = [];
-        for (let round = 0; round < 20; ++round) {
-          for (let command = 0; command < 2; ++command) {
-            await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
-            await tapThrough(phone, "win_main.mc_cmdbtn1.btn_1");
+        try {
+          for (let round = 0; round < 20; ++round) {
+            for (let command = 0; command < 2; ++command) {
+              await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
+              await tapThrough(phone, "win_main.mc_cmdbtn1.btn_1");
+            }
+            await phone.idle(300);
+            over.push(await memory(phone, session));
           }
-          await phone.idle(300);
-          over.push(await memory(phone, session));
+        } catch (error) {
+          console.log(`the rounds stopped after ${over.length}: ${error.message}`);
         }
         figures.memoryOver = over;
       }
