@@ -29,7 +29,11 @@ const slowdown = 4;
 const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-bench-web-"));
 const loads = [loadavg()[0]];
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const half = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
+};
 const percentile = (values, share) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
@@ -60,6 +64,24 @@ function watch() {
   let pressed = 0;
   let lastPress = 0;
   addEventListener("pointerdown", () => { pressed = lastPress = performance.now(); }, true);
+  // How long each commit to the browser's storage takes, from the call to its completion.
+  window.bench.commits = [];
+  let storage;
+  Object.defineProperty(window, "webStorage", {
+    configurable: true,
+    get: () => storage,
+    set(value) {
+      storage = value;
+      const store = value.store;
+      value.store = (file, size, chunks, done) => {
+        const started = performance.now();
+        store(file, size, chunks, (...answer) => {
+          window.bench.commits.push(performance.now() - started);
+          done(...answer);
+        });
+      };
+    },
+  });
   let shiokaze;
   Object.defineProperty(window, "Shiokaze", {
     configurable: true,
@@ -210,7 +232,7 @@ const url = `http://127.0.0.1:${port}/`;
 const server = spawn(path.join(build, "shiokaze-server"),
                      ["--listen", `127.0.0.1:${port}`, "--data-dir", path.join(scratch, "server"), "--web", path.join(build, "web")],
                      { stdio: "ignore" });
-const figures = { fetched: [], first: [], back: [], pressP99: [], pressMost: [], presses: [], memory: [], save: [] };
+const figures = { fetched: [], first: [], back: [], pressP99: [], pressMost: [], presses: [], memory: [], save: [], commit: [] };
 let idle = null;
 let desktopFigures = [];
 try {
@@ -249,6 +271,7 @@ try {
         await phone.tapOn("win_dialog.btn_1");
         await phone.page.waitForFunction(() => window.bench.waitFor === null, { timeout: 10000 });
         figures.save.push(await phone.page.evaluate(() => window.bench.waited.at(-1)));
+        figures.commit.push(await phone.page.evaluate(() => window.bench.commits.at(-1)));
         await phone.tapOn("win_dialog.btn_decide");
         await phone.idle(200);
       }
@@ -314,6 +337,7 @@ const rows = [
    `title ${idle.title[0]} frames, ${idle.title[1]} timers; in play ${idle.play[0]} frames, ${idle.play[1]} timers`],
   ["memory in play, script heap and WebAssembly", "64 MB, no growth over 20 runs",
    `${median(figures.memory).toFixed(1)} MB; after each of 20 rounds of exploring ${figures.memoryOver.map((mb) => mb.toFixed(1)).join(", ")} MB`],
-  ["a save on day 1", `${ms(3 * desktopSave)} (3 times the desktop's)`, ms(median(figures.save))],
+  ["a save on day 1", `${ms(3 * desktopSave)} (3 times the desktop's)`,
+   `${ms(median(figures.save))}, of which the storage's commit ${ms(median(figures.commit))}`],
 ];
 for (const [what, limit, measured] of rows) console.log(`| ${what} | ${limit} | ${measured} |`);
