@@ -1,8 +1,8 @@
-// Paints the display tree.
+// Paints the display tree with Qt.
 //
-// A frame is first gathered into a list of what it draws, each item with the pixels that it may touch.
-// The painter keeps the list of the frame it painted last, so that the next one repaints only where an
-// item appeared, went or changed: a tap that presses a button repaints the button.
+// A frame is first gathered into a list of what it draws, each item with the pixels that it may touch
+// (paint/frame.h). The painter keeps the list of the frame it painted last, so that the next one
+// repaints only where an item appeared, went or changed: a tap that presses a button repaints the button.
 #pragma once
 
 #include <QColor>
@@ -15,12 +15,14 @@
 
 #include "desktop/pictures.h"
 #include "desktop/text_layout.h"
+#include "paint/frame.h"
 
 class QPainter;
 
 namespace desktop {
 
 QColor to_qt(stage::Color color, const stage::Tint& tint = {});
+QTransform to_qt(const paint::Transform& transform);
 
 // One text as a photograph drew it, for judging how well it reads.
 struct PaintedText {
@@ -64,24 +66,18 @@ public:
     void let_go() { strokes_.clear(); }
 
 private:
-    struct Look;
-    struct Item;
-    struct Clip;
-    struct Drawn;
+    class Layouter;
 
-    Drawn gather(stage::Stage& stage, const QTransform& to_device, const stage::Element* being_edited);
-    void gather_element(Drawn& drawn, const stage::Element& element, const Look& outer);
-    static std::vector<bool> hidden_items(const std::vector<Item>& items);
-    void paint_items(QPainter& painter, const Drawn& drawn, const QRegion* only);
-    void paint_picture(QPainter& painter, const Item& item);
-    void paint_text(QPainter& painter, const Item& item);
-    static QRegion changes(const Drawn& before, const Drawn& after, const QRect& everywhere);
+    paint::Frame gather(stage::Stage& stage, const paint::Transform& to_device,
+                        const stage::Element* being_edited);
+    void paint_items(QPainter& painter, const paint::Frame& frame, const QRegion* only);
+    void paint_picture(QPainter& painter, const paint::Item& item);
+    void paint_text(QPainter& painter, const paint::Item& item);
 
     TextLayout& text_layout_;
     Pictures pictures_;
     Strokes strokes_;
-    const stage::Element* being_edited_ = nullptr;
-    std::unique_ptr<Drawn> shown_;  // what the frame of the last update shows
+    std::unique_ptr<paint::Frame> shown_;  // what the frame of the last update shows
     Texts texts_ = Texts::as_they_are;
     std::optional<std::vector<PaintedText>> recording_;
     std::vector<PaintedText> photographed_texts_;

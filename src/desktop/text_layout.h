@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 
+#include "paint/frame.h"
 #include "stage/stage.h"
 
 namespace desktop {
@@ -18,7 +19,7 @@ namespace desktop {
 QFont font_for(const stage::TextStyle& style, double size);
 
 // Glyphs placed from the top left corner of their field.
-struct ShapedText {
+struct ShapedText : paint::LaidOutText {
     stage::TextExtent extent;
     double block_height = 0;  // with the spacing around every line
     QList<QGlyphRun> runs;

@@ -25,18 +25,14 @@ struct Sampling {
 constexpr std::array<Sampling, 3> live_samples = {{{100, 5000}, {250, 10000}, {500, 30000}}};
 constexpr int live_entries = 1100;
 
-std::vector<LiveEntry> live_entries_of(Store& store, int period) {
-    std::vector<LiveEntry> entries = store.leaders(period, live_leaders);
-    if (base::count(entries) < live_leaders) return entries;
+std::vector<int> live_places() {
+    std::vector<int> places;
+    for (int place = 1; place <= live_leaders; ++place) places.push_back(place);
     int rank = live_leaders;
     for (const Sampling& sampling : live_samples) {
-        for (; rank < sampling.up_to_rank; rank += sampling.step) {
-            const std::optional<LiveEntry> next = store.entry_behind(period, entries.back(), sampling.step);
-            if (!next) return entries;
-            entries.push_back(*next);
-        }
+        for (; rank < sampling.up_to_rank; rank += sampling.step) places.push_back(rank + sampling.step);
     }
-    return entries;
+    return places;
 }
 
 Form ranking_variables(Board board, const std::vector<BoardRow>& rows) {
@@ -64,14 +60,30 @@ int top_user_of(Store& store, const std::vector<BoardRow>& rows) {
     return store.find_run(rows.front().run).value().user;
 }
 
+// What another process writes reaches this one's replies within two seconds.
+constexpr std::chrono::seconds longest_kept(1);
+
 }  // namespace
 
 void Bulletins::advance_to(const Moment& now) {
-    if (now.day != now_.day || now.period != now_.period) forget_all();
+    const std::lock_guard lock(mutex_);
+    const bool is_old = is_shared_ && std::chrono::steady_clock::now() - kept_.since >= longest_kept;
+    if (now.day != now_.day || now.period != now_.period || is_old) kept_ = {};
     now_ = now;
 }
 
+void Bulletins::girls_changed() {
+    const std::lock_guard lock(mutex_);
+    kept_.girl_names = nullptr;
+}
+
+void Bulletins::forget_all() {
+    const std::lock_guard lock(mutex_);
+    kept_ = {};
+}
+
 void Bulletins::result_changed(const Scores& scores) {
+    const std::lock_guard lock(mutex_);
     const auto drop_if_reached = [](List& list, int score) {
         if (score >= list.lowest_score) list = {};
     };
@@ -84,6 +96,7 @@ void Bulletins::result_changed(const Scores& scores) {
 }
 
 SharedPart Bulletins::masters() {
+    const std::lock_guard lock(mutex_);
     if (masters_) return masters_;
     return masters_ = share(Form()
                                 .set("item", content_.item)
@@ -97,49 +110,60 @@ SharedPart Bulletins::masters() {
                                 .set("del_item_str", content_.del_item_str));
 }
 
-SharedPart Bulletins::averages() {
+SharedPart Bulletins::averages(Store& store) {
+    const std::lock_guard lock(mutex_);
     if (kept_.averages) return kept_.averages;
-    const content::Averages typical = population_averages(store_, content_.averages);
+    const content::Averages typical = population_averages(store, content_.averages);
     const std::string av = base::cat(base::join(typical.growth_per_day, ","), ",", typical.heroine_score, ",",
                                      typical.escape_day, ",0,0,", base::join(typical.maxima, ","));
     return kept_.averages = share(Form().set("av", av).set("ma", base::join(typical.highest, ",")));
 }
 
-SharedPart Bulletins::girl_names() {
+SharedPart Bulletins::girl_names(Store& store) {
+    const std::lock_guard lock(mutex_);
     if (kept_.girl_names) return kept_.girl_names;
     Fields pairs;
-    for (const StoryGirl& girl : all_story_girls(store_, content_))
+    for (const StoryGirl& girl : all_story_girls(store, content_))
         base::append(pairs, fields(girl.number, girl.name));
     return kept_.girl_names = share(Form().set("ev_jk_name", base::join(pairs, ",")));
 }
 
-SharedPart Bulletins::ranking(Board board) {
+SharedPart Bulletins::ranking(Store& store, Board board) {
+    const std::lock_guard lock(mutex_);
+    return kept_ranking(store, board);
+}
+
+SharedPart Bulletins::kept_ranking(Store& store, Board board) {
     List& list = kept_.rankings.at(base::code(board));
     if (list.part) return list.part;
-    const std::vector<BoardRow> rows = store_.board(board, now_.period, ranking_rows);
+    const std::vector<BoardRow> rows = store.board(board, now_.period, ranking_rows);
     if (base::count(rows) == ranking_rows) list.lowest_score = rows.back().score;
-    if (board == Board::total) kept_.top_user = top_user_of(store_, rows);
+    if (board == Board::total) kept_.top_user = top_user_of(store, rows);
     return list.part = share(ranking_variables(board, rows));
 }
 
-int Bulletins::top_user() {
-    ranking(Board::total);
+int Bulletins::top_user(Store& store) {
+    const std::lock_guard lock(mutex_);
+    kept_ranking(store, Board::total);
     return kept_.top_user;
 }
 
-SharedPart Bulletins::good_players() {
+SharedPart Bulletins::good_players(Store& store) {
+    const std::lock_guard lock(mutex_);
     if (kept_.good_players) return kept_.good_players;
     Fields list;
-    for (const Standing& row : store_.good_players(now_.period, ranking_rows)) {
+    for (const Standing& row : store.good_players(now_.period, ranking_rows)) {
         base::append(list, fields(row.user, row.points, row.grades, row.average, row.plays, row.escapes));
     }
     return kept_.good_players = share(Form().set("pranking_dat", join_closed(list, ",")));
 }
 
-SharedPart Bulletins::live_ranking() {
+SharedPart Bulletins::live_ranking(Store& store) {
+    const std::lock_guard lock(mutex_);
     List& list = kept_.live_ranking;
     if (list.part) return list.part;
-    const std::vector<LiveEntry> entries = live_entries_of(store_, now_.period);
+    static const std::vector<int> places = live_places();
+    const std::vector<LiveEntry> entries = store.entries_at(now_.period, places);
     if (base::count(entries) == live_entries) list.lowest_score = entries.back().total;
     std::string pairs;
     for (const LiveEntry& entry : entries) pairs += base::cat(entry.name, ",", entry.total, ",");

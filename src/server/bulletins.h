@@ -1,9 +1,12 @@
 // The parts of replies that are the same for every player. Each is built when first wanted and kept
-// until something happens that could change it.
+// until something happens that could change it, or, when other processes share the database, for a
+// second at most. Any thread may call; each part is built by one of them and shared with the others.
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <limits>
+#include <mutex>
 
 #include "server/calendar.h"
 #include "server/content/content.h"
@@ -14,24 +17,25 @@ namespace server {
 
 class Bulletins {
 public:
-    Bulletins(Store& store, const content::Content& content) : store_(store), content_(content) {}
+    Bulletins(const content::Content& content, bool is_shared) : content_(content), is_shared_(is_shared) {}
 
     // Call before every request.
     void advance_to(const Moment& now);
 
     void result_changed(const Scores& scores);
-    void girls_changed() { kept_.girl_names = nullptr; }
-    void forget_all() { kept_ = {}; }
+    void girls_changed();
+    void forget_all();
 
+    // Each is built from the store of the request that first wants it.
     SharedPart masters();
-    SharedPart averages();            // `av`, `ma`
-    SharedPart girl_names();          // `ev_jk_name`
-    SharedPart ranking(Board board);  // `rank1` with `rank1_d`, and so on
-    SharedPart good_players();        // `pranking_dat`
-    SharedPart live_ranking();        // `dam_dat`
+    SharedPart averages(Store& store);              // `av`, `ma`
+    SharedPart girl_names(Store& store);            // `ev_jk_name`
+    SharedPart ranking(Store& store, Board board);  // `rank1` with `rank1_d`, and so on
+    SharedPart good_players(Store& store);          // `pranking_dat`
+    SharedPart live_ranking(Store& store);          // `dam_dat`
 
     // Everyone else's scores are adjusted upwards by this player's lead. 0 for nobody.
-    int top_user();
+    int top_user(Store& store);
 
 private:
     struct List {
@@ -45,10 +49,14 @@ private:
         std::array<List, 4> rankings;
         List live_ranking;
         int top_user = 0;
+        std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
     };
 
-    Store& store_;
+    SharedPart kept_ranking(Store& store, Board board);
+
     const content::Content& content_;
+    const bool is_shared_;
+    std::mutex mutex_;  // guards all that follows
     Moment now_;
     SharedPart masters_;
     Kept kept_;

@@ -1,23 +1,15 @@
 #include "server/chance.h"
 
-#include <openssl/rand.h>
-
 #include <stdexcept>
 #include <string_view>
+
+#include "server/secure.h"
 
 namespace server {
 namespace {
 
 constexpr std::string_view unambiguous = "abcdefghjkmnpqrstuvwxyz23456789";
 constexpr int device_id_length = 14;
-
-std::uint64_t secure_number() {
-    std::uint64_t number = 0;
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(&number), sizeof number) != 1) {
-        throw std::runtime_error("the system has no secure random numbers");
-    }
-    return number;
-}
 
 }  // namespace
 
@@ -27,7 +19,9 @@ Chance::Chance(std::optional<std::uint64_t> seed) {
 
 int Chance::below(int count) {
     if (count <= 0) throw std::out_of_range("nothing to draw from");
-    return static_cast<int>((seeded_ ? (*seeded_)() : secure_number()) % count);
+    if (!seeded_) return static_cast<int>(secure_number() % count);
+    const std::lock_guard lock(mutex_);
+    return static_cast<int>((*seeded_)() % count);
 }
 
 std::string Chance::device_id() {

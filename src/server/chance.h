@@ -1,7 +1,9 @@
-// Everything that the server draws by chance. It is unguessable unless a test gives a seed.
+// Everything that the server draws by chance. It is unguessable unless a test gives a seed. Any thread
+// may draw.
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
@@ -26,6 +28,7 @@ public:
     std::string device_id();
 
 private:
+    std::mutex mutex_;  // guards the seeded numbers
     std::optional<std::mt19937_64> seeded_;
 };
 

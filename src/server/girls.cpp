@@ -90,6 +90,7 @@ int newest_story_girl(Store& store) {
 
 void enshrine(Store& store, const Run& run, StoryGirl victor) {
     // A number is never given twice: diaries on players' devices cite it for good.
+    store.number_girls_alone();
     victor.number = std::max(content::first_real_girl, newest_story_girl(store) + 1);
     victor.name = two_word_name(run.family_name, run.given_name);
     if (victor.number <= last_real_girl) store.save_girl(run.id, victor);

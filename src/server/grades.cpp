@@ -22,7 +22,8 @@ constexpr int runs_in_player_score = 10;
 constexpr int runs_in_points = 10;
 
 int grade_of(int mark) {
-    return static_cast<int>(std::ranges::count_if(grade_floors, [&](int floor) { return mark < floor; }));
+    return static_cast<int>(
+        std::count_if(grade_floors.begin(), grade_floors.end(), [&](int floor) { return mark < floor; }));
 }
 
 int sum_of_marks(std::span<const Finish> finishes) {
@@ -72,11 +73,11 @@ std::vector<Finish> best_of_each_period(std::span<const Finish> finishes) {
 
 Standing standing_of(int user, int period, std::span<const Finish> finishes) {
     std::vector<Finish> own;
-    std::ranges::copy_if(finishes, std::back_inserter(own),
-                         [&](const Finish& f) { return f.period == period; });
+    std::copy_if(finishes.begin(), finishes.end(), std::back_inserter(own),
+                 [&](const Finish& f) { return f.period == period; });
     if (own.empty()) return {.user = user, .period = period};
 
-    std::ranges::stable_sort(own, std::greater(), &Finish::total);
+    base::stable_sort(own, std::greater(), &Finish::total);
     const int plays = base::count(own);
     const double sum = std::accumulate(own.begin(), own.end(), 0.0,
                                        [](double so_far, const Finish& f) { return so_far + f.total; });
@@ -86,7 +87,7 @@ Standing standing_of(int user, int period, std::span<const Finish> finishes) {
         .period = period,
         .points = sum_of_marks(std::span(own).first(std::min(plays, runs_in_points))),
         .plays = plays,
-        .escapes = static_cast<int>(std::ranges::count_if(own, &Finish::escaped)),
+        .escapes = base::count(own, true, &Finish::escaped),
         .average = base::round_int(sum / plays),
         .best_total = own.front().total,
         .best_run = own.front().run,

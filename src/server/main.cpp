@@ -4,11 +4,15 @@
 #include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "base/number.h"
 #include "server/inbox.h"
 #include "server/listener.h"
+#include "server/migrate.h"
 #include "server/service.h"
 #include "server/web_files.h"
 
@@ -18,6 +22,8 @@ struct Arguments {
     std::string address = "127.0.0.1:8080";
     std::string data_dir = "shiokaze-server-data";
     std::string settings_file;
+    std::string database_file;
+    std::string from;
     std::string web_dir;
     int report = 0;
     int mail = 0;
@@ -39,7 +45,23 @@ Address parse_address(const std::string& text) {
     return {in_brackets ? host.substr(1, host.size() - 2) : host, port};
 }
 
-void serve_until_stopped(const Arguments& arguments, const settings::Settings& settings) {
+// The connection parameters hold a password, so they come from a file that only the operator may read,
+// never from the command line.
+std::string connection_in(const std::string& file) {
+    if (file.empty()) return {};
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) throw std::runtime_error("cannot read " + file);
+    std::string parameters = text.str();
+    while (!parameters.empty() && std::isspace(static_cast<unsigned char>(parameters.back())))
+        parameters.pop_back();
+    if (parameters.empty()) throw std::runtime_error(file + " is empty");
+    return parameters;
+}
+
+void serve_until_stopped(const Arguments& arguments, const settings::Settings& settings,
+                         const std::string& database) {
     const Address address = parse_address(arguments.address);
     // Blocked before any thread starts, so that they reach only the wait below.
     sigset_t stop_signals;
@@ -51,8 +73,8 @@ void serve_until_stopped(const Arguments& arguments, const settings::Settings& s
     const std::string& web_dir = arguments.web_dir.empty() ? settings.server.web : arguments.web_dir;
     const std::optional<server::WebFiles> web =
         web_dir.empty() ? std::nullopt : std::make_optional<server::WebFiles>(web_dir);
-    std::filesystem::create_directories(arguments.data_dir);
-    server::Service service({.data_dir = arguments.data_dir, .settings = settings});
+    if (database.empty()) std::filesystem::create_directories(arguments.data_dir);
+    server::Service service({.data_dir = arguments.data_dir, .settings = settings, .database = database});
     const server::Listener listener(service, address.host, address.port, web ? &*web : nullptr);
     fmt::print("listening on {}\n", listener.url());
     std::fflush(stdout);
@@ -71,6 +93,9 @@ void describe(CLI::App& app, Arguments& arguments) {
         ->capture_default_str();
     app.add_option("--settings", arguments.settings_file, "Settings that differ from the defaults")
         ->type_name("FILE");
+    app.add_option("--database", arguments.database_file,
+                   "A file that holds the parameters of a PostgreSQL database, in place of the data folder")
+        ->type_name("FILE");
     app.add_option("--web", arguments.web_dir, "Serve this web build at / too")->type_name("DIR");
 
     CLI::App& inbox = *app.add_subcommand("inbox", "List the feedback mails and problem reports");
@@ -81,16 +106,26 @@ void describe(CLI::App& app, Arguments& arguments) {
     answer.add_option("text", arguments.answer, "The answer")->required();
     answer.add_option("--points", arguments.points, "JK points to give with it")
         ->check(CLI::Range(0, 100'000));
+
+    CLI::App& migrate =
+        *app.add_subcommand("migrate", "Copy a data folder's database into an empty PostgreSQL one");
+    migrate.add_option("--from", arguments.from, "The data folder")->type_name("DIR")->required();
 }
 
 void run(const CLI::App& app, const Arguments& arguments) {
     const settings::Settings settings =
         arguments.settings_file.empty() ? settings::defaults() : settings::load(arguments.settings_file);
-    if (app.get_subcommands().empty()) return serve_until_stopped(arguments, settings);
+    const std::string database =
+        connection_in(arguments.database_file.empty() ? settings.server.database : arguments.database_file);
+    if (app.get_subcommands().empty()) return serve_until_stopped(arguments, settings, database);
+    if (app.got_subcommand("migrate")) {
+        if (database.empty()) throw std::runtime_error("migrate needs --database");
+        return fmt::print("{}", server::migrate(arguments.from, database));
+    }
 
-    if (!server::Store::exists_in(arguments.data_dir))
+    if (database.empty() && !server::Store::exists_in(arguments.data_dir))
         throw std::runtime_error("no database in " + arguments.data_dir);
-    server::Store store(arguments.data_dir);
+    server::Store store(arguments.data_dir, database);
     if (app.got_subcommand("answer"))
         return server::answer_mail(store, arguments.mail, arguments.answer, arguments.points);
     fmt::print("{}", arguments.report != 0 ? server::whole_report(store, arguments.report)

@@ -87,13 +87,13 @@ public:
     std::string list_element() {
         std::string value = text();
         const auto breaks_list = [](unsigned char c) { return c == ',' || c < ' '; };
-        require(base::count(value) <= longest_list && std::ranges::none_of(value, breaks_list));
+        require(base::count(value) <= longest_list && base::none_of(value, breaks_list));
         return value;
     }
 
     std::string end_code() {
         std::string code = text();
-        require(code.size() == 7 && std::ranges::all_of(code, is_digit) && code.back() <= '1');
+        require(code.size() == 7 && base::all_of(code, is_digit) && code.back() <= '1');
         return code;
     }
 
@@ -255,10 +255,10 @@ Request parse_request(const Post& post, const settings::Salts& salts) {
 
 std::optional<int> version_number(std::string_view text) {
     const auto is_part = [](const std::string& part) {
-        return !part.empty() && part.size() <= 4 && std::ranges::all_of(part, is_digit);
+        return !part.empty() && part.size() <= 4 && base::all_of(part, is_digit);
     };
     const protocol::Fields parts = base::split(text, ".");
-    if (parts.size() != 2 || !std::ranges::all_of(parts, is_part)) return std::nullopt;
+    if (parts.size() != 2 || !base::all_of(parts, is_part)) return std::nullopt;
     return std::stoi(parts[0]) * 100 + std::stoi(parts[1]);
 }
 

@@ -10,13 +10,38 @@
 
 namespace server {
 
+std::unique_ptr<Store> Service::Pool::take() {
+    {
+        const std::lock_guard lock(mutex_);
+        if (!idle_.empty()) {
+            std::unique_ptr<Store> store = std::move(idle_.back());
+            idle_.pop_back();
+            return store;
+        }
+    }
+    return std::make_unique<Store>("", parameters_);
+}
+
+void Service::Pool::give_back(std::unique_ptr<Store> store) {
+    const std::lock_guard lock(mutex_);
+    idle_.push_back(std::move(store));
+}
+
 Service::Service(Options options)
     : options_(std::move(options)),
-      store_(options_.data_dir),
-      bulletins_(store_, content::builtin()),
-      chance_(options_.seed),
-      checkpointer_(options_.data_dir, mutex_) {
-    store_.leave_checkpoints_to_another();
+      bulletins_(content::builtin(), !options_.database.empty()),
+      chance_(options_.seed) {
+    if (!options_.database.empty()) {
+        pool_.emplace(options_.database);
+        // Opening the first connection now brings the schema up to date, or refuses it, at once.
+        pool_->give_back(pool_->take());
+        return;
+    }
+    store_ = std::make_unique<Store>(options_.data_dir, "", options_.key);
+#ifndef __EMSCRIPTEN__
+    checkpointer_.emplace(options_.data_dir, mutex_);
+    store_->leave_checkpoints_to_another();
+#endif
 }
 
 Reply Service::answer(const Post& post) {
@@ -43,22 +68,36 @@ Reply Service::answer(const Post& post) {
 }
 
 Reply Service::carry_out(const Request& request) {
+    if (pool_) {
+        std::unique_ptr<Store> store = pool_->take();
+        // A request that throws takes its store with it: the connection may be what failed.
+        Reply reply = carry_out(request, *store);
+        pool_->give_back(std::move(store));
+        return reply;
+    }
     const std::lock_guard lock(mutex_);
+    Reply reply = carry_out(request, *store_);
+#ifndef __EMSCRIPTEN__
+    checkpointer_->wake();
+#endif
+    return reply;
+}
+
+Reply Service::carry_out(const Request& request, Store& store) {
     const settings::Server& settings = options_.settings.server;
     const Moment now = moment_at(options_.clock ? options_.clock() : std::time(nullptr), settings);
-    Context context{settings, content::builtin(), store_, bulletins_, chance_, now};
+    Context context{settings, content::builtin(), store, bulletins_, chance_, now};
     bulletins_.advance_to(now);
 
     Reply reply;
     try {
-        store_.transaction(
+        store.transaction(
             [&] { reply = std::visit([&](const auto& typed) { return handle(context, typed); }, request); });
     } catch (const std::exception&) {
         // They may show a result that has just been rolled back.
         bulletins_.forget_all();
         throw;
     }
-    checkpointer_.wake();
     return reply;
 }
 

@@ -277,6 +277,14 @@ std::shared_ptr<const std::string> WebFiles::gzipped(const std::string& path, co
 void WebFiles::answer(const httplib::Request& request, httplib::Response& response) const {
     const std::optional<std::string> relative = relative_path(request.path);
     std::optional<Found> file = relative ? find_inside(root_, *relative) : std::nullopt;
+    if (!file && relative == "server.json") {
+        // The page asks which server it plays on. Served by this one, it plays here, unless the folder
+        // names another; without this file it would run a server of its own inside itself.
+        response.set_header("Cache-Control", "no-cache");
+        response.set_header("X-Content-Type-Options", "nosniff");
+        response.set_content("{\"server\": \"./\"}\n", "application/json");
+        return;
+    }
     if (!file) {
         response.status = not_found;
         return;

@@ -98,6 +98,7 @@ Server read_server_section(const toml::table& section) {
         .rewards_per_day = number(section, "rewards_per_day", 0, largest),
         .periods = periods(*section["periods"].as_array()),
         .notices = notices(*section["notices"].as_array()),
+        .database = text(section, "database"),
     };
 }
 

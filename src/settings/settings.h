@@ -40,6 +40,7 @@ struct Server {
     int rewards_per_day = 0;
     std::vector<RankingPeriod> periods;  // at least one, oldest first
     std::vector<Notice> notices;
+    std::string database;  // a file that holds PostgreSQL's connection parameters, or empty for SQLite
 };
 
 struct Settings {

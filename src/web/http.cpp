@@ -25,6 +25,12 @@ void Http::post(platform::HttpRequest request, Completion done) {
     the_http = this;
     const int id = ++last_id_;
     waiting_.emplace(id, std::move(done));
+    if (builtin_ && request.url.starts_with(builtin_url)) {
+        builtin_->post(request.url.substr(builtin_url.size()), std::move(request.body),
+                       std::move(request.bearer),
+                       [this, id](std::optional<std::string> body) { reply(id, std::move(body)); });
+        return;
+    }
     post_form(id, request.url.c_str(), request.body.data(), static_cast<int>(request.body.size()),
               request.bearer.c_str(), platform::http_timeout_ms);
 }

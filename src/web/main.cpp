@@ -4,8 +4,11 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <array>
+#include <cctype>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "base/bundle.h"
@@ -20,6 +23,8 @@
 #include "web/http.h"
 #include "web/music.h"
 #include "web/painter.h"
+#include "web/server/builtin_server.h"
+#include "web/storage/crypto.h"
 #include "web/storage/database.h"
 #include "web/storage/key_store.h"
 #include "web/system.h"
@@ -67,8 +72,34 @@ settings::Settings page_settings() {
     char* const url = page_server_url();
     settings.server_url = url;
     std::free(url);
-    if (!settings.server_url.ends_with('/')) settings.server_url += '/';
+    if (settings.server_url.empty()) {
+        settings.server_url = builtin_url;
+    } else if (!settings.server_url.ends_with('/')) {
+        settings.server_url += '/';
+    }
     return settings;
+}
+
+// Where the game keeps its files for that server: at the top for the one in the page, and for any other in
+// a folder named by its host for the reader and a digest of its address, as the desktop's data folders are.
+std::string folder_for(const std::string& server_url) {
+    if (server_url == builtin_url) return "";
+    const std::size_t start = server_url.find("://");
+    const std::size_t from = start == std::string::npos ? 0 : start + 3;
+    std::string host;
+    for (const char c : server_url.substr(from, server_url.find('/', from) - from)) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-') host += c;
+    }
+    crypto::Sha256 hash;
+    hash.update({reinterpret_cast<const std::uint8_t*>(server_url.data()), server_url.size()});
+    std::array<std::uint8_t, crypto::Sha256::digest_size> digest{};
+    hash.finish(digest);
+    std::string hex;
+    for (const std::uint8_t byte : std::span(digest).first(6)) {
+        hex += "0123456789abcdef"[byte >> 4];
+        hex += "0123456789abcdef"[byte & 15];
+    }
+    return base::cat(host, "-", hex, "/");
 }
 
 Advances canvas_advances() {
@@ -94,13 +125,14 @@ struct Page {
     desktop::FrameClock frames{stage, time};
 
     SeededRandom random{random_seed()};
-    storage::Database database{time};
+    settings::Settings settings = page_settings();
+    storage::Database database{time, folder_for(settings.server_url)};
     DispatchedKeyStore key_store{time};
-    Http http{time};
+    BuiltinServer builtin{time, key_store, settings};
+    Http http{time, settings.server_url == builtin_url ? &builtin : nullptr};
     Music music;
     desktop::ClipAds ads{stage, time};
     Shell shell{time, [this] { end(); }};
-    settings::Settings settings = page_settings();
     GameRoot game{stage, {time, random, database, key_store, http, music, ads, shell, settings}};
 
     // The canvas, in device pixels, and how many of them make a unit of the stage.

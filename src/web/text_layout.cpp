@@ -126,13 +126,31 @@ LaidText TextLayout::lay_out_at(double size, const std::string& text, const Text
     return laid;
 }
 
-stage::TextExtent TextLayout::measure(const std::string& text, const TextStyle& style,
-                                      const stage::Rect& field) {
-    return lay_out(text, style, field)->extent;
+stage::Point LaidText::origin(const TextStyle& style, const stage::Rect& field) const {
+    return {field.x, field.y + (field.height - block_height) * base::code(style.vertical) / 2};
 }
 
-std::shared_ptr<const LaidText> TextLayout::lay_out(const std::string& text, const TextStyle& style,
-                                                    const stage::Rect& field) {
+stage::TextExtent TextLayout::measure(const std::string& text, const TextStyle& style,
+                                      const stage::Rect& field) {
+    return laid_out(text, style, field)->extent;
+}
+
+paint::LaidOut TextLayout::lay_out(const std::string& text, const TextStyle& style,
+                                   const stage::Rect& field) {
+    std::shared_ptr<const LaidText> laid = laid_out(text, style, field);
+    // Beyond its lines, a text's glyphs, outline and double strike reach no further than this.
+    const double margin = laid->size * 0.3 + (style.outline ? style.outline_width : 0);
+    const stage::Point origin = laid->origin(style, field);
+    stage::Rect reach;
+    for (const LaidLine& line : laid->lines) {
+        reach = reach.united({origin.x + line.x - margin, origin.y + line.baseline - laid->size - margin,
+                              line.width + 2 * margin, laid->size * 1.3 + 2 * margin});
+    }
+    return {std::move(laid), reach};
+}
+
+std::shared_ptr<const LaidText> TextLayout::laid_out(const std::string& text, const TextStyle& style,
+                                                     const stage::Rect& field) {
     Key key{text,
             {style.size, style.min_size, style.line_height, field.width, field.height, 1.0 * style.wrap,
              1.0 * base::code(style.font), 1.0 * base::code(style.horizontal)}};

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "paint/frame.h"
 #include "stage/stage.h"
 
 namespace web {
@@ -20,19 +21,22 @@ struct LaidLine {
     double width = 0;
 };
 
-struct LaidText {
+struct LaidText : paint::LaidOutText {
     stage::TextExtent extent;
     double block_height = 0;  // with the spacing around every line
     double size = 0;          // of the lines, after any shrinking
     int pixel_size = 1;       // of the font, a whole number as on the desktop
     std::vector<LaidLine> lines;
+
+    // Where the block of lines starts, from the top left corner of the field's units.
+    stage::Point origin(const stage::TextStyle& style, const stage::Rect& field) const;
 };
 
 // How wide a character is in one of the fonts at 100 pixels. The page's canvas measures; tests give their
 // own.
 using Advances = std::function<double(stage::TextStyle::Font font, const std::string& character)>;
 
-class TextLayout : public stage::TextMeasurer {
+class TextLayout : public stage::TextMeasurer, public paint::TextLayouter {
 public:
     explicit TextLayout(Advances advances) : advances_(std::move(advances)) {}
 
@@ -40,8 +44,11 @@ public:
                               const stage::Rect& field) override;
 
     // Shared, so that a painter may keep what it painted while the layout forgets it.
-    std::shared_ptr<const LaidText> lay_out(const std::string& text, const stage::TextStyle& style,
-                                            const stage::Rect& field);
+    std::shared_ptr<const LaidText> laid_out(const std::string& text, const stage::TextStyle& style,
+                                             const stage::Rect& field);
+    // The same for a frame, with where its glyphs, outline and double strike may reach.
+    paint::LaidOut lay_out(const std::string& text, const stage::TextStyle& style,
+                           const stage::Rect& field) override;
 
     // Forgets the laid-out texts; the advances of the characters stay.
     void let_go() { laid_.clear(); }

@@ -3,6 +3,7 @@
 
 #include "desktop/painter.h"
 #include "desktop/pictures.h"
+#include "paint/geometry.h"
 #include "support/fixture.h"
 
 namespace {
@@ -143,6 +144,63 @@ TEST(Pictures, ARasterisedPictureHoldsWhatWasDrawn) {
     changed.setPixel(2, 10, qRgb(0, 0, 255));
     EXPECT_EQ(picture.pixel(2, 10), qRgb(255, 0, 0)) << "a changed copy has pixels of its own";
     EXPECT_TRUE(desktop::rasterise("no picture", {20, 20}).isNull());
+}
+
+// Every number, compared exactly: Qt's own comparison of rectangles allows for rounding.
+std::array<double, 6> numbers(const QTransform& t) {
+    return {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()};
+}
+
+std::array<double, 4> numbers(const QRectF& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+std::array<double, 4> numbers(const stage::Rect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
+
+// The frames are gathered in numbers of their own and painted through Qt's, so the two must agree to
+// the bit, or a repaint would differ from a photograph.
+TEST(Geometry, MapsAsQtDoes) {
+    struct Step {
+        double x, y, degrees, sx, sy;
+    };
+    const std::vector<Step> placements[] = {
+        {{0, 0, 0, 1, 1}},
+        {{12.5, 7.25, 0, 1, 1}, {3, 4, 0, 0.8, 0.8}, {0.1, 0.2, 0, 1.25, 1.25}},
+        {{40, 30, -24, 1, 1}, {5, 5, 0, 0.7, 1.3}, {2, 1, 165, 1, 1}},
+        {{10, 10, 90, 1, 1}, {3, 0, 180, 2, 2}, {1, 1, -90, 1, -1}, {0, 0, 270, 1, 1}},
+        {{33.3, 0, 200, -1, 1}, {0, 12, 10, 0.35, 0.35}},
+    };
+    const stage::Rect box{-3.5, 2.25, 41, 17.75};
+    for (const double scale : {1.0, 2.0, 3.0}) {
+        for (const std::vector<Step>& steps : placements) {
+            paint::Transform ours = paint::Transform::scaling(scale);
+            QTransform theirs = QTransform::fromScale(scale, scale);
+            for (const Step& step : steps) {
+                ours.translate(step.x, step.y);
+                ours.rotate(step.degrees);
+                ours.scale(step.sx, step.sy);
+                theirs.translate(step.x, step.y);
+                theirs.rotate(step.degrees);
+                theirs.scale(step.sx, step.sy);
+            }
+            const std::string where =
+                "at " + std::to_string(scale) + " after " + std::to_string(steps.size());
+            EXPECT_EQ(numbers(desktop::to_qt(ours)), numbers(theirs)) << where;
+            const QRectF mapped = theirs.mapRect(QRectF(box.x, box.y, box.width, box.height));
+            EXPECT_EQ(numbers(ours.map(box)), numbers(mapped)) << where;
+            const paint::Pixels touched = paint::pixels_touched(ours.map(box));
+            EXPECT_EQ(QRect(touched.left, touched.top, touched.width(), touched.height()),
+                      mapped.toAlignedRect());
+        }
+    }
+    const QRectF a(1.5, 2.25, 10.125, 3);
+    const QRectF b(4.75, -1, 20, 4.5);
+    const stage::Rect ours_a{1.5, 2.25, 10.125, 3};
+    EXPECT_EQ(numbers(paint::intersected(ours_a, {4.75, -1, 20, 4.5})), numbers(a & b));
+    EXPECT_EQ(numbers(paint::adjusted(ours_a, -0.3, -0.3, 0.3, 0.3)),
+              numbers(a.adjusted(-0.3, -0.3, 0.3, 0.3)));
 }
 
 }  // namespace

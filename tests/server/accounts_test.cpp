@@ -57,7 +57,16 @@ TEST_F(Accounts, TheDeviceIdIsNotOnDisk) {
     player.play();
     service.reset();
     std::stringstream file;
-    file << std::ifstream(folder.path() + "/server.db").rdbuf();
+    if (database.is_postgres()) {
+        Store store = open_store();
+        for (const std::string_view table : Store::tables()) {
+            for (const base::SqlRow& row : store.rows_of(table)) {
+                for (const auto& [name, value] : row.columns) file << value.text() << "\n";
+            }
+        }
+    } else {
+        file << std::ifstream(folder.path() + "/server.db").rdbuf();
+    }
     EXPECT_NE(file.str().find("なぎさ"), std::string::npos);
     EXPECT_EQ(file.str().find(player.device), std::string::npos);
 }
@@ -113,13 +122,13 @@ TEST_F(Accounts, MailIsLimitedEachDay) {
     now += day;
     EXPECT_EQ(player.mail(base::repeat("あ", 100))["limit_flag"], "0");
     EXPECT_EQ(player.mail(base::repeat("あ", 101))["err"], "112");
-    EXPECT_EQ(Store(folder.path()).mails().size(), 4);
+    EXPECT_EQ(open_store().mails().size(), 4);
 }
 
 TEST_F(Accounts, AnAnswerIsDeliveredAndCreditedOnce) {
     Player player = new_player();
     player.mail("12:30, 楽しい\x1b[2J\n'); DROP TABLE mails;--");
-    Store store(folder.path());
+    Store store = open_store();
     EXPECT_EQ(list_inbox(store, settings.server),
               "mail 1  20260301 12:00  user 1  12:30, 楽しい [2J '); DROP TABLE mails;--\n");
     answer_mail(store, 1, "ありがとう,またね", 300);
@@ -135,9 +144,12 @@ TEST_F(Accounts, AnAnswerIsDeliveredAndCreditedOnce) {
 }
 
 TEST_F(Accounts, AReportIsKeptWhole) {
+    const std::string large = base::repeat("道具:,\n", 23'000);
     EXPECT_EQ(new_player().report("a:b,c\n★:")["OK_flag"], "1");
-    Store store(folder.path());
+    EXPECT_EQ(new_player().report(large)["OK_flag"], "1");
+    Store store = open_store();
     EXPECT_EQ(whole_report(store, 1), "a:b,c\n★:\n");
+    EXPECT_EQ(whole_report(store, 2), large + "\n");
 }
 
 TEST_F(Accounts, MaintenanceAndOldVersionsAreTurnedAway) {

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "base/list.h"
 #include "server/builtin.h"
 #include "server/over_http.h"
+#include "server/scratch_database.h"
 #include "server/scratch_folder.h"
 #include "server/store/store.h"
 
@@ -58,19 +61,35 @@ TEST(BuiltinServer, CopiesItsLogIntoTheDatabaseFile) {
     EXPECT_GT(std::filesystem::file_size(file), created);
 }
 
+// Its arguments, with those of the test's database.
+std::vector<std::string> with_database(const ScratchDatabase& database, std::vector<std::string> arguments) {
+    base::append(arguments, database.arguments());
+    return arguments;
+}
+
 TEST(ServerProgram, ServesItsOperatorAndStopsCleanly) {
     const ScratchFolder folder;
+    const ScratchDatabase database;
     const std::string data = folder.path() + "/new";
-    ServerProcess server({"--listen", "127.0.0.1:0", "--data-dir", data});
+    ServerProcess server(with_database(database, {"--listen", "127.0.0.1:0", "--data-dir", data}));
     const std::string url = server.read_url();
     ASSERT_THAT(url, ::testing::MatchesRegex("http://127.0.0.1:[0-9]+/"));
     Player player = player_at(url);
     player.load();
     player.mail("こんにちは");
 
-    EXPECT_THAT(ServerProcess({"inbox", "--data-dir", data}).read_line(),
-                ::testing::EndsWith("user 1  こんにちは"));
-    EXPECT_EQ(ServerProcess({"--data-dir", data, "answer", "1", "ようこそ", "--points", "30"}).wait(), 0);
+    // The settings may name the database in place of the command line.
+    std::vector<std::string> inbox = {"inbox", "--data-dir", data};
+    if (database.is_postgres()) {
+        std::ofstream(folder.path() + "/settings.toml")
+            << "[server]\ndatabase = \"" << database.file() << "\"\n";
+        base::append(inbox, std::vector<std::string>{"--settings", folder.path() + "/settings.toml"});
+    }
+    EXPECT_THAT(ServerProcess(inbox).read_line(), ::testing::EndsWith("user 1  こんにちは"));
+    EXPECT_EQ(ServerProcess(
+                  with_database(database, {"--data-dir", data, "answer", "1", "ようこそ", "--points", "30"}))
+                  .wait(),
+              0);
     EXPECT_EQ(player.load()["res"], "ようこそ,");
 
     const std::string taken = url.substr(7, url.size() - 8);
@@ -80,7 +99,8 @@ TEST(ServerProgram, ServesItsOperatorAndStopsCleanly) {
 
 TEST(ServerProgram, LosesNoAcknowledgedResultWhenKilled) {
     const ScratchFolder folder;
-    ServerProcess server({"--listen", "127.0.0.1:0", "--data-dir", folder.path()});
+    const ScratchDatabase database;
+    ServerProcess server(with_database(database, {"--listen", "127.0.0.1:0", "--data-dir", folder.path()}));
     const std::string url = server.read_url();
     signal(SIGPIPE, SIG_IGN);
 
@@ -100,7 +120,7 @@ TEST(ServerProgram, LosesNoAcknowledgedResultWhenKilled) {
     for (std::thread& player : players) player.join();
 
     EXPECT_GE(count, 60);
-    Store store(folder.path());
+    Store store(folder.path(), database.parameters());
     for (const std::vector<int>& runs : acknowledged) {
         for (const int run : runs) EXPECT_TRUE(store.find_result(run)) << run;
     }

@@ -85,7 +85,7 @@ TEST_F(Rankings, RanksAgreeWithPlainCounting) {
     add_results(600, [&](int i, Result& result) {
         totals.push_back(result.scores.total = (i * i * 7) % 9000 / 3 * 3 - 200);
     });
-    Store store(folder.path());
+    Store store = open_store();
     for (int i = 0; i < 600; ++i) {
         const auto ahead = std::ranges::count_if(totals, [&](int total) { return total > totals[i]; }) +
                            std::count(totals.begin(), totals.begin() + i, totals[i]);

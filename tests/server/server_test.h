@@ -1,10 +1,11 @@
-// A server on a scratch database, with a clock that the test moves.
+// A server on a scratch database, SQLite's or PostgreSQL's, with a clock that the test moves.
 #pragma once
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "server/player.h"
+#include "server/scratch_database.h"
 #include "server/scratch_folder.h"
 #include "server/service.h"
 
@@ -32,8 +33,10 @@ protected:
 
     // Takes up changed settings; the database stays.
     void reopen() {
-        service.emplace(Options{folder.path(), settings, [this] { return now; }, 1});
+        service.emplace(Options{folder.path(), settings, [this] { return now; }, 1, database.parameters()});
     }
+
+    Store open_store() const { return Store(folder.path(), database.parameters()); }
 
     Player stranger() {
         return {[this](const Post& post) { return service->answer(post).body(); }};
@@ -47,7 +50,7 @@ protected:
 
     // Stores the results of other players, much faster than playing them.
     void add_results(int count, const std::function<void(int, Result&)>& fill) {
-        Store store(folder.path());
+        Store store = open_store();
         store.transaction([&] {
             for (int i = 0; i < count; ++i) {
                 const server::Run run{
@@ -65,6 +68,7 @@ protected:
     }
 
     ScratchFolder folder;
+    ScratchDatabase database;
     settings::Settings settings = settings::defaults();
     std::int64_t now = 1'772'334'000;  // 1 March 2026, noon in Japan
     std::optional<Service> service;

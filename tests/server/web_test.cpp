@@ -197,6 +197,22 @@ TEST_F(WebServer, SendsNothingOutsideTheFolderNorAnythingButARegularFile) {
     }
 }
 
+// The page plays on the server that serves it, unless the folder's own server.json names another.
+TEST_F(WebServer, TellsThePageThatItIsItsServer) {
+    httplib::Result reply = get("/server.json");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(reply->get_header_value("Content-Type"), "application/json");
+    EXPECT_EQ(reply->get_header_value("Cache-Control"), "no-cache");
+    EXPECT_EQ(reply->body, "{\"server\": \"./\"}\n");
+    ASSERT_EQ(get("/sub/server.json")->status, 404);
+
+    put("server.json", R"({"server": "https://example.org/shiokaze/"})");
+    reply = get("/server.json");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->body, R"({"server": "https://example.org/shiokaze/"})");
+}
+
 TEST_F(WebServer, AnswersAnUnchangedFileByItsTagAndARangeOnlyWhenItIsInTheFile) {
     const httplib::Result first = get("/");
     const std::string tag = first->get_header_value("ETag");

@@ -53,7 +53,8 @@ TEST_F(StageTest, SaysWhatIsWrongWithALayout) {
         {"<rect w='{h+1}'/>", "{h+1}"},
         {"<rect>", "stage.xml:1"}};
     for (const auto& [body, complaint] : cases) {
-        EXPECT_THAT([&] { load(body); }, ThrowsMessage<LayoutError>(HasSubstr(complaint)));
+        const std::string layout = body;  // the web build's compiler lets no lambda capture a binding
+        EXPECT_THAT([&] { load(layout); }, ThrowsMessage<LayoutError>(HasSubstr(complaint)));
     }
 }
 

@@ -97,6 +97,23 @@ TEST(Crypto, HashesGiveTheStandardsDigests) {
     }
 }
 
+TEST(Crypto, Sha256GivesTheStandardsDigests) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(1000, 'a'), "41edece42d63e8d9bf515a9ba6932e1c20cbc9f5a5d134645adb5db1b9737ea3"},
+    };
+    for (const auto& [message, expected] : cases) {
+        Data digest(Sha256::digest_size);
+        Sha256 sha;
+        sha.update(text(message));
+        sha.finish(digest);
+        EXPECT_EQ(digest, hex(expected)) << message.size();
+    }
+}
+
 TEST(Crypto, HashesTakeAMessageInPieces) {
     const Data message = repeated('a', 1000);
     for (const int cut : {0, 1, 63, 64, 111, 112, 127, 128, 999}) {

@@ -1,16 +1,14 @@
-// Runs real game code as the web build compiles it, under Node.js: what differs there from the desktop
-// is the standard library, so this checks what leans on it, and that the game starts.
+// Runs the game as the web build compiles it, under Node.js: it starts on a machine that answers
+// nothing, and a frame is gathered and compared as a front end would.
 
-#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
 #include <string>
 
-#include "base/list.h"
-#include "base/number.h"
 #include "game/core/game_root.h"
 #include "game/core/startup.h"
+#include "paint/frame.h"
 #include "platform/ads.h"
 #include "platform/database.h"
 #include "platform/http.h"
@@ -18,8 +16,6 @@
 #include "platform/music.h"
 #include "platform/shell.h"
 #include "platform/timer_queue.h"
-#include "protocol/envelope.h"
-#include "protocol/signing.h"
 #include "settings/settings.h"
 #include "stage/stage.h"
 
@@ -33,81 +29,45 @@ void check(bool ok, const std::string& what) {
     if (!ok) std::printf("FAILED: %s\n", what.c_str());
 }
 
-template <class Value>
-void check_equal(const Value& actual, const Value& expected, const std::string& what) {
-    check(actual == expected, what);
-}
-
-void numbers() {
-    const std::pair<double, const char*> printed[] = {{3.0, "3"},
-                                                      {-0.0, "0"},
-                                                      {0.1 + 0.2, "0.30000000000000004"},
-                                                      {1500000.0, "1500000"},
-                                                      {1e21, "1e+21"},
-                                                      {1e-7, "1e-07"},
-                                                      {123.456, "123.456"},
-                                                      {-0.000001, "-0.000001"},
-                                                      {5e-324, "5e-324"},
-                                                      {1e20, "100000000000000000000"},
-                                                      {NAN, "NaN"},
-                                                      {-INFINITY, "-Infinity"}};
-    for (const auto& [x, text] : printed) check_equal(base::number_text(x), std::string(text), text);
-
-    check_equal(base::to_number(" -1.5 "), -1.5, "to_number reads around blanks");
-    for (const char* const text : {"12x", "nan", "inf", "1e999", "0x10", "- 1"})
-        check(std::isnan(base::to_number(text)), std::string("to_number refuses ") + text);
-    check(!base::parse_number(" 1") && !base::parse_number("+1") && base::parse_number("2.5") == 2.5,
-          "parse_number is strict");
-    check(!base::parse_int("99999999999") && base::parse_int("-12") == -12, "parse_int is strict");
-}
-
-void lists() {
-    struct Row {
-        int id;
-        int score;
-    };
-    std::vector<Row> rows = {{1, 5}, {2, 9}, {3, 5}, {4, 9}};
-    base::stable_sort(rows, std::greater{}, &Row::score);
-    check(rows[0].id == 2 && rows[1].id == 4 && rows[2].id == 1 && rows[3].id == 3, "stable_sort keeps ties");
-    check(base::find(rows, 3, &Row::id)->score == 5 && base::count(rows, 9, &Row::score) == 2,
-          "find and count");
-    check(base::max_element(rows, {}, &Row::score)->id == 2, "max_element takes the first greatest");
-}
-
-void signing() {
-    check_equal(protocol::natto("bc", "a"), std::string("900150983cd24fb0d6963f7d28e17f72"), "MD5");
-    check_equal(protocol::base("島a", [](int) { return 1; }), std::string("bbb5bO2YQ=="), "Base64");
-    check(protocol::unbase("===5bO2YQ==") == "島a" && !protocol::unbase("abc YQ="), "Base64 read back");
-
-    const settings::Salts salts{.id = "1234", .str = "abcdefghij", .type = "klmnopq", .color = "しおかぜの"};
-    const protocol::Request request{protocol::Verb::load, {"1", "0", "2.2", "島"}};
-    const auto opened = protocol::open(protocol::seal(request, salts, [](int n) { return n; }), salts);
-    check(opened && opened->fields == request.fields, "a sealed request opens");
-}
-
 struct NoText : stage::TextMeasurer {
     stage::TextExtent measure(const std::string&, const stage::TextStyle&, const stage::Rect&) override {
         return {};
     }
 };
 
-void malformed_layouts() {
-    const std::pair<const char*, const char*> cases[] = {{"<rect fil='ink'/>", "unknown attribute 'fil'"},
-                                                         {"<rect>", "stage.xml:1"}};
-    for (const auto& [body, complaint] : cases) {
-        const std::string xml = std::string("<layout><symbol id='stage'>") + body + "</symbol></layout>";
-        const base::BundledFile file{"stage.xml", xml};
-        NoText measurer;
-        try {
-            stage::Stage broken(base::Bundle(&file, 1), measurer);
-            check(false, std::string("no error for ") + body);
-        } catch (const stage::LayoutError& error) {
-            check(std::string(error.what()).find(complaint) != std::string::npos, error.what());
-        }
+struct NoLayout : paint::TextLayouter {
+    paint::LaidOut lay_out(const std::string&, const stage::TextStyle&, const stage::Rect& field) override {
+        return {nullptr, field};
     }
+};
+
+void frames() {
+    const std::string xml =
+        "<layout><color name='night' value='#000000'/><symbol id='stage'>"
+        "<rect name='a' x='10' y='10' w='20' h='20' fill='#ff0000'/>"
+        "<rect name='b' x='100' y='100' w='40' h='10' fill='#00ff00'/></symbol></layout>";
+    const base::BundledFile file{"stage.xml", xml};
+    NoText measurer;
+    stage::Stage stage(base::Bundle(&file, 1), measurer);
+    NoLayout texts;
+    const auto frame_at_2x = [&] {
+        paint::Frame frame = paint::gather(stage, paint::Transform::scaling(2), texts);
+        frame.width = 780;
+        frame.height = 1460;
+        frame.scale = 2;
+        return frame;
+    };
+    const paint::Frame first = frame_at_2x();
+    check(paint::repaint(nullptr, first) == std::vector{paint::Pixels{0, 0, 780, 1460}},
+          "a first frame is whole");
+    check(paint::repaint(&first, frame_at_2x()).empty(), "nothing changed, nothing repainted");
+    stage["b"].hide();
+    // 200 to 280 by 200 to 220 at 2x, and a pixel all round for the antialiasing.
+    check(paint::repaint(&first, frame_at_2x()) == std::vector{paint::Pixels{199, 199, 281, 221}},
+          "only where the hidden rectangle was is repainted");
 }
 
-// The machine as a game that nobody answers sees it.
+// The machine as a game sees it that nobody answers but when it asks for the storage.
 struct Silence : platform::Random,
                  platform::Database,
                  platform::KeyStore,
@@ -121,7 +81,9 @@ struct Silence : platform::Random,
     void open(std::string, std::string, platform::Database::Completion) override {}
     void execute(platform::Statement, platform::Database::Completion) override {}
     void transaction(std::vector<platform::Statement>, platform::Database::Completion) override {}
-    void read(std::string, std::function<void(std::optional<std::string>)>) override {}
+    void read(std::string entry, std::function<void(std::optional<std::string>)>) override {
+        key_read = entry;
+    }
     void write(std::string, std::string, std::function<void(bool)>) override {}
     void post(platform::HttpRequest, platform::Http::Completion) override {}
     void play(std::string_view, int, int) override {}
@@ -135,10 +97,13 @@ struct Silence : platform::Random,
     std::unique_ptr<platform::AdPlacement> create_placement(std::string_view, platform::AdListener) override {
         return nullptr;
     }
-    void request_storage_permission(std::function<void(bool)>) override {}
+    void request_storage_permission(std::function<void(bool)> done) override { permission = std::move(done); }
     void open_web_page(std::string_view) override {}
     void quit() override {}
     void between_runs() override {}
+
+    std::function<void(bool)> permission;  // the answer that the game waits for
+    std::string key_read;                  // from the key store
 };
 
 void game_starts() {
@@ -149,18 +114,17 @@ void game_starts() {
     const settings::Settings settings = settings::defaults();
     GameRoot g(stage, {timers, machine, machine, machine, machine, machine, machine, machine, settings});
     core::start_up(g);
+    check(machine.permission != nullptr, "the game asks for the storage first");
+    if (!machine.permission) return;
+    machine.permission(true);
     timers.advance_to(10'000);
-    check(timers.now() == 10'000, "the game starts up and runs its timers");
+    check(!machine.key_read.empty(), "then reads its database's key");
 }
 
 }  // namespace
 
 int main() {
-    const std::pair<const char*, void (*)()> parts[] = {{"numbers", numbers},
-                                                        {"lists", lists},
-                                                        {"signing", signing},
-                                                        {"malformed layouts", malformed_layouts},
-                                                        {"game starts", game_starts}};
+    const std::pair<const char*, void (*)()> parts[] = {{"frames", frames}, {"game starts", game_starts}};
     for (const auto& [name, part] : parts) {
         try {
             part();

@@ -12,10 +12,12 @@ const puppeteer = createRequire(path.join(modules, "package.json"))("puppeteer-c
 
 export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-export async function openPhone(url, { log = () => {} } = {}) {
+// With `userDataDir`, the browser keeps the page's storage there, for another browser after it.
+export async function openPhone(url, { log = () => {}, userDataDir } = {}) {
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
+    userDataDir,
     args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required", "--mute-audio"],
   });
   const page = await browser.newPage();

@@ -5,7 +5,9 @@ that the page's origin is its server's, every POST passed on to a game server on
     tools/page/serve.py [--port 8080] [--site build/web] [--server-program build/shiokaze-server]
 
 It starts that game server on a free loopback port with a data folder of its own, unless --upstream names
-one that is already running. Only for development: the game server is to serve the web build itself.
+one that is already running, and tells the page so by its server.json. With --static it serves only the
+files, as a plain web host does, and the page plays on the server inside itself. Only for development: the
+game server is to serve the web build itself.
 """
 
 import argparse
@@ -65,12 +67,16 @@ def handler_for(site, upstream):
                 path += "index.html"
             # Only files within the site, whatever the path says.
             file = (site / path.lstrip("/")).resolve()
+            if upstream and path == "/server.json" and not file.is_file():
+                return self.reply(200, b'{"server": "./"}\n', "application/json")
             if site not in file.parents or not file.is_file():
                 return self.reply(404, b"not found\n", "text/plain")
             self.reply(200, file.read_bytes(), TYPES.get(file.suffix, "application/octet-stream"))
 
         def do_POST(self):
             body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+            if not upstream:
+                return self.reply(405, b"a plain web host takes no requests\n", "text/plain")
             headers = {name: value for name, value in self.headers.items()
                        if name.lower() not in HOP_BY_HOP | {"host"}}
             connection = http.client.HTTPConnection(*upstream, timeout=60)
@@ -109,10 +115,13 @@ def main():
     parser.add_argument("--server-program", type=pathlib.Path, default=root / "build/shiokaze-server")
     parser.add_argument("--data-dir", type=pathlib.Path, default=root / "build/web-server-data")
     parser.add_argument("--upstream", help="HOST:PORT of a game server already running")
+    parser.add_argument("--static", action="store_true", help="only the files, with no game server")
     arguments = parser.parse_args()
 
     server = None
-    if arguments.upstream:
+    if arguments.static:
+        upstream = None
+    elif arguments.upstream:
         host, port = arguments.upstream.rsplit(":", 1)
         upstream = (host, int(port))
     else:

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "base/list.h"
 #include "base/text.h"
 #include "server/content/checks.h"
 #include "server/content/reading.h"
@@ -21,7 +22,7 @@ bool is_staple(const Item& item) {
 
 template <class Entry, class Test>
 bool any(const std::map<int, Entry>& entries, Test test) {
-    return std::ranges::any_of(entries | std::views::values, test);
+    return base::any_of(entries, test, [](const auto& entry) -> const Entry& { return entry.second; });
 }
 
 // A shout draws from class 2, or from the classes above it, with nothing to fall back on.

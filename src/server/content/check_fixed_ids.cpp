@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/list.h"
 #include "base/text.h"
 #include "server/content/checks.h"
 #include "server/content/fixed_ids.h"
@@ -93,7 +94,7 @@ void check_opponent(const Island& island, int id, bool may_roam, Problems& probl
     const auto is_crown = [](const Amount& drop) {
         return drop.item == fixed::gold_crown && drop.amount == 100;
     };
-    if (id == fixed::mummy && std::ranges::none_of(animal.drops, is_crown)) {
+    if (id == fixed::mummy && base::none_of(animal.drops, is_crown)) {
         problems.push_back({animal.place, "the mummy must always drop the gold crown"});
     }
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "base/list.h"
 #include "base/text.h"
 #include "server/content/checks.h"
 #include "server/content/fixed_ids.h"
@@ -16,7 +17,7 @@ constexpr int longest_name = 12;
 constexpr int longest_text = 24;
 
 bool among(const auto& ids, auto id) {
-    return std::ranges::find(ids, id) != ids.end();
+    return base::find(ids, id) != ids.end();
 }
 
 // Each requirement takes a heading and a line for every row under it.

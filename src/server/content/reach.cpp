@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/list.h"
 #include "base/text.h"
 #include "server/content/checks.h"
 #include "server/content/fixed_ids.h"
@@ -33,7 +34,7 @@ bool within(const Habitat& habitat, int near, const Horizon& horizon) {
 
 bool allows(const Horizon& horizon, const Condition& terrain) {
     if (!horizon.only_terrain) return true;
-    const bool listed = std::ranges::count(terrain.codes, static_cast<int>(*horizon.only_terrain)) > 0;
+    const bool listed = base::count(terrain.codes, static_cast<int>(*horizon.only_terrain)) > 0;
     return terrain.codes.empty() || listed != terrain.excludes;
 }
 
@@ -45,7 +46,7 @@ int first_lacking(const Recipe& recipe, const std::set<int>& owned) {
     }
     for (const auto* uses : {&recipe.tools, &recipe.facilities}) {
         for (const Use& use : *uses) {
-            if (std::ranges::none_of(use.any_of, has)) return use.any_of.front();
+            if (base::none_of(use.any_of, has)) return use.any_of.front();
         }
     }
     for (const Insight& insight : recipe.insights) {
@@ -91,7 +92,7 @@ private:
     }
 
     void use(const Item& item) {
-        if (std::ranges::count(fixed::fires, item.id) > 0) owned_.insert(fixed::charcoal);
+        if (base::count(fixed::fires, item.id) > 0) owned_.insert(fixed::charcoal);
         if (item.id == fixed::mushroom_log) owned_.insert(fixed::mushrooms.begin(), fixed::mushrooms.end());
         if (item.rod > 0 && horizon_.only_terrain.value_or(beach) == beach) {
             for (const auto& [id, fish] : island_.items) {
@@ -147,8 +148,8 @@ void check_stickers(const Island& island, Problems& problems) {
         bool countable = true;
         if (sticker.kind == Sticker::Kind::hunt) countable = can_be_met(island.animals.at(sticker.subject));
         if (sticker.kind == Sticker::Kind::collect) {
-            countable = std::ranges::count(fixed::gifts, sticker.subject) == 0 &&
-                        std::ranges::count(fixed::mushrooms, sticker.subject) == 0 &&
+            countable = base::count(fixed::gifts, sticker.subject) == 0 &&
+                        base::count(fixed::mushrooms, sticker.subject) == 0 &&
                         sticker.subject != fixed::charcoal;
         }
         if (!countable)
@@ -161,8 +162,8 @@ void check_stickers(const Island& island, Problems& problems) {
 bool can_be_met(const Animal& animal, const Horizon& horizon) {
     if (within(animal.day, animal.near, horizon) || within(animal.night, animal.near, horizon)) return true;
     if (horizon.only_terrain) return false;
-    return animal.swarm != TerrainClasses{} || std::ranges::count(fixed::story_opponents, animal.id) > 0 ||
-           std::ranges::count(fixed::roaming_opponents, animal.id) > 0;
+    return animal.swarm != TerrainClasses{} || base::count(fixed::story_opponents, animal.id) > 0 ||
+           base::count(fixed::roaming_opponents, animal.id) > 0;
 }
 
 std::set<int> obtainable_items(const Island& island, const Horizon& horizon) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/list.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "server/content/reading.h"
@@ -34,7 +35,7 @@ void read_collection_entry(const Value& entry, const ItemFile& file, Item& item)
     constexpr int name_only = 0, nothing = 1, text_only = 2;
     constexpr std::array masks{name_only, name_only, text_only, nothing, nothing};
     const auto& types = file.collection_types;
-    const auto lowest = std::ranges::find_if(types, [](int type) { return type != 0; }) - types.begin();
+    const auto lowest = base::find_if(types, [](int type) { return type != 0; }) - types.begin();
     const Value value = entry["rarity"];
     const auto rarity = static_cast<std::size_t>(value.word_or(static_cast<int>(lowest), rarity_words));
     item.collection_type = types[rarity];

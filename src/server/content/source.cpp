@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/list.h"
 #include "base/number.h"
 #include "base/text.h"
 
@@ -17,7 +18,7 @@ Node convert(const toml::node& from, std::string_view key, std::string_view file
 std::vector<Node> convert_table(const toml::table& table, std::string_view file) {
     std::vector<std::pair<const toml::key*, const toml::node*>> entries;
     for (const auto& [key, node] : table) entries.emplace_back(&key, &node);
-    std::ranges::sort(entries, [](const auto& a, const auto& b) {
+    base::sort(entries, [](const auto& a, const auto& b) {
         return a.second->source().begin < b.second->source().begin;
     });
     std::vector<Node> children;
@@ -111,7 +112,7 @@ bool Value::flag() const {
 
 int Value::word(Words words) const {
     if (!expect(Node::Type::text, "a text")) return 0;
-    const auto found = std::ranges::find(words, node_->text);
+    const auto found = base::find(words, node_->text);
     if (found != words.end() && !found->empty()) return static_cast<int>(found - words.begin());
     std::vector<std::string_view> allowed(words.begin(), words.end());
     std::erase(allowed, "");

@@ -150,12 +150,12 @@ Reply handle(Context& server, const LoadRequest& request) {
 
     add_records(server, account, reply.own);
     add_periods(server, reply.own);
-    reply.own.set("top_usr_id", server.bulletins.top_user())
+    reply.own.set("top_usr_id", server.bulletins.top_user(server.store))
         .set("detect_mobile", "mobile")
         .set("latest_ver", server.settings.latest_version)
         .set("serv_mes", notices_for(request.platform, server.settings));
-    reply.shared = {server.bulletins.masters(), server.bulletins.averages(), server.bulletins.girl_names(),
-                    server.bulletins.good_players()};
+    reply.shared = {server.bulletins.masters(), server.bulletins.averages(server.store),
+                    server.bulletins.girl_names(server.store), server.bulletins.good_players(server.store)};
     add_rankings(server, reply);
     return reply;
 }

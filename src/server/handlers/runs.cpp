@@ -25,7 +25,7 @@ void add_live_ranking(Context& server, bool wanted, Reply& reply) {
     const int participants = server.store.ranked_count(server.now.period) + 1;
     reply.own.set("dam_true_all_num", std::min(participants, most_participants_shown));
     if (wanted) {
-        reply.shared.push_back(server.bulletins.live_ranking());
+        reply.shared.push_back(server.bulletins.live_ranking(server.store));
     } else {
         reply.own.set("dam_dat", "");
     }
@@ -77,7 +77,7 @@ bool claim_run_reward(Context& server, const Account& account, int points) {
 
 void add_rankings(Context& server, Reply& reply) {
     for (const Board board : {Board::total, Board::survival, Board::heroine, Board::speed}) {
-        reply.shared.push_back(server.bulletins.ranking(board));
+        reply.shared.push_back(server.bulletins.ranking(server.store, board));
     }
 }
 

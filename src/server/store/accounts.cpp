@@ -1,5 +1,6 @@
-#include <openssl/sha.h>
-
+#include "base/text.h"
+#include "postgres/connection.h"
+#include "server/secure.h"
 #include "server/store/rows.h"
 
 namespace server {
@@ -7,10 +8,7 @@ namespace {
 
 // A device id is long and random, so a plain hash cannot be reversed by guessing.
 base::SqlValue hash_of(std::string_view device_id) {
-    std::string digest(SHA256_DIGEST_LENGTH, '\0');
-    SHA256(reinterpret_cast<const unsigned char*>(device_id.data()), device_id.size(),
-           reinterpret_cast<unsigned char*>(digest.data()));
-    return base::SqlValue::blob(std::move(digest));
+    return base::SqlValue::blob(sha256(device_id));
 }
 
 Lifetime lifetime_from(const base::SqlRow& row) {
@@ -46,22 +44,53 @@ Account account_from(const base::SqlRow& row) {
     };
 }
 
+// The values of a row, so that another reading shows whether it changed.
+std::string fingerprint_of(const base::SqlRow& row) {
+    std::string print;
+    for (const auto& [name, value] : row.columns) {
+        const std::string text = value.text();
+        print += base::cat(value.is_null() ? "n" : "v", text.size(), ":", text);
+    }
+    return print;
+}
+
 }  // namespace
 
+void Store::transaction(const std::function<void()>& work) {
+    bool is_retry = false;
+    db_->transaction([&] {
+        found_unlocked_.clear();
+        locks_accounts_ = std::exchange(is_retry, true);
+        work();
+    });
+}
+
 Account Store::add_account(std::string_view device_id) {
-    db_.run("INSERT INTO accounts(device_hash) VALUES(@hash)", {{"@hash", hash_of(device_id)}});
-    return {.id = static_cast<int>(db_.last_insert_id())};
+    return {.id = static_cast<int>(db_->insert("INSERT INTO accounts(device_hash) VALUES(@hash)",
+                                               {{"@hash", hash_of(device_id)}}))};
 }
 
 std::optional<Account> Store::find_account(std::string_view device_id) {
-    return first_of(
-        db_.run("SELECT * FROM accounts WHERE device_hash = @hash", {{"@hash", hash_of(device_id)}}),
-        account_from);
+    const std::string_view lock = locks_accounts_ ? lock_ : "";
+    const auto rows = db_->run(base::cat("SELECT * FROM accounts WHERE device_hash = @hash", lock),
+                               {{"@hash", hash_of(device_id)}});
+    if (rows.empty()) return std::nullopt;
+    const Account account = account_from(rows.front());
+    if (is_shared_ && lock.empty()) found_unlocked_[account.id] = fingerprint_of(rows.front());
+    return account;
 }
 
 void Store::save(const Account& account) {
+    if (const auto found = found_unlocked_.find(account.id); found != found_unlocked_.end()) {
+        const auto now =
+            db_->run(base::cat("SELECT * FROM accounts WHERE id = @id", lock_), {{"@id", account.id}});
+        if (now.empty() || fingerprint_of(now.front()) != found->second) {
+            throw postgres::Error("the account changed meanwhile", postgres::Error::serialization_failure);
+        }
+        found_unlocked_.erase(found);
+    }
     const Lifetime& lifetime = account.lifetime;
-    db_.run(R"sql(
+    db_->run(R"sql(
         UPDATE accounts SET
             points = @points, scored_started = @scored_started, safety_started = @safety_started,
             best_score = @best_score, best_score_period = @best_score_period, fewest_days = @fewest_days,
@@ -72,30 +101,30 @@ void Store::save(const Account& account) {
             mail_count = @mail_count, reward_day = @reward_day, reward_count = @reward_count,
             last_ended_run = @last_ended_run, newest_known_girl = @newest_known_girl
         WHERE id = @id)sql",
-            {{"@id", account.id},
-             {"@points", account.points},
-             {"@scored_started", account.scored_started},
-             {"@safety_started", account.safety_started},
-             {"@best_score", lifetime.best_score},
-             {"@best_score_period", lifetime.best_score_period},
-             {"@fewest_days", lifetime.fewest_days},
-             {"@longest_stay", lifetime.longest_stay},
-             {"@escapes", lifetime.escapes},
-             {"@total_score", lifetime.total_score},
-             {"@hunts", lifetime.hunts},
-             {"@scored_finished", lifetime.scored_finished},
-             {"@safety_finished", lifetime.safety_finished},
-             {"@stickers", lifetime.stickers},
-             {"@starting_items", lifetime.starting_items},
-             {"@collection", lifetime.collection},
-             {"@login_day", account.login_day},
-             {"@login_streak", account.login_streak},
-             {"@mail_day", account.mails.day},
-             {"@mail_count", account.mails.count},
-             {"@reward_day", account.rewards.day},
-             {"@reward_count", account.rewards.count},
-             {"@last_ended_run", account.last_ended_run},
-             {"@newest_known_girl", account.newest_known_girl}});
+             {{"@id", account.id},
+              {"@points", account.points},
+              {"@scored_started", account.scored_started},
+              {"@safety_started", account.safety_started},
+              {"@best_score", lifetime.best_score},
+              {"@best_score_period", lifetime.best_score_period},
+              {"@fewest_days", lifetime.fewest_days},
+              {"@longest_stay", lifetime.longest_stay},
+              {"@escapes", lifetime.escapes},
+              {"@total_score", lifetime.total_score},
+              {"@hunts", lifetime.hunts},
+              {"@scored_finished", lifetime.scored_finished},
+              {"@safety_finished", lifetime.safety_finished},
+              {"@stickers", lifetime.stickers},
+              {"@starting_items", lifetime.starting_items},
+              {"@collection", lifetime.collection},
+              {"@login_day", account.login_day},
+              {"@login_streak", account.login_streak},
+              {"@mail_day", account.mails.day},
+              {"@mail_count", account.mails.count},
+              {"@reward_day", account.rewards.day},
+              {"@reward_count", account.rewards.count},
+              {"@last_ended_run", account.last_ended_run},
+              {"@newest_known_girl", account.newest_known_girl}});
 }
 
 }  // namespace server

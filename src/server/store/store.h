@@ -1,16 +1,22 @@
-// The server's database. All of its SQL is in this folder, and every value is a bound parameter.
-// For one thread at a time; failures throw sqlite::Error.
+// The server's database: an SQLite file that one process owns, or PostgreSQL, which any number of
+// processes share. All of its SQL is in this folder, and every value is a bound parameter.
+// For one thread at a time; failures throw sqlite::Error or postgres::Error.
 #pragma once
 
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
+
+#ifndef __EMSCRIPTEN__
+#include <thread>
+#endif
 
 #include "server/records.h"
 #include "sqlite/connection.h"
@@ -59,20 +65,51 @@ struct Message {
     int points = 0;
 };
 
+// One connection to the database, SQLite's or PostgreSQL's: the few calls that the queries need.
+class Database {
+public:
+    virtual ~Database() = default;
+    virtual std::vector<base::SqlRow> run(std::string_view sql,
+                                          const base::SqlParameters& parameters = {}) = 0;
+    virtual void run_script(const std::string& sql) = 0;
+    virtual void transaction(const std::function<void()>& work) = 0;
+    // Runs an INSERT and returns the `id` that it gave the new row.
+    virtual std::int64_t insert(std::string_view sql, const base::SqlParameters& parameters) = 0;
+};
+
 class Store {
 public:
-    // Opens the database in a folder that exists, creating it when it is missing.
-    explicit Store(const std::string& data_dir);
+    // With no connection parameters, opens the SQLite database in a folder that exists, creating it when it
+    // is missing. With them, connects to that PostgreSQL database. Either way an empty database is given
+    // the schema and an older one is brought up to date; one from a newer server is refused. With a
+    // `key` of random bytes, the SQLite file is encrypted.
+    explicit Store(const std::string& data_dir, const std::string& postgres = {}, std::string_view key = {});
     static bool exists_in(const std::string& data_dir);
     static std::string file_in(const std::string& data_dir);
 
-    // Everything that `work` changed is on disk when this returns, and undone when it throws.
-    void transaction(const std::function<void()>& work) { db_.transaction(work); }
+    // Whether other processes write to the database too.
+    bool is_shared() const { return is_shared_; }
+
+    // Everything that `work` changed is on disk when this returns, and undone when it throws. On
+    // PostgreSQL, `work` runs again when the transaction collided with another, so it must be repeatable.
+    void transaction(const std::function<void()>& work);
 
     // Commits no longer copy the log into the database file: a Checkpointer does.
     void leave_checkpoints_to_another();
 
-    // Accounts. The device id is the account's password, so only its hash is kept.
+    // For copying a database whole: the tables in an order that keeps every reference, and whether
+    // they are all empty.
+    static const std::vector<std::string_view>& tables();
+    bool is_empty();
+    std::vector<base::SqlRow> rows_of(std::string_view table);
+    void add_rows(std::string_view table, const std::vector<base::SqlRow>& rows);
+    int count_of(std::string_view table);
+
+    // Accounts. The device id is the account's password, so only its hash is kept. On PostgreSQL the
+    // requests of one player, in whichever processes, change the account one after the other: saving an
+    // account locks it until the transaction ends, and when another transaction has changed it since it
+    // was found, this one is tried again, then locking the account as soon as it finds it. Most requests
+    // only read, and so never wait.
     Account add_account(std::string_view device_id);
     std::optional<Account> find_account(std::string_view device_id);
     void save(const Account& account);
@@ -87,14 +124,16 @@ public:
     std::vector<PastRun> latest_remains(int except_user, int limit);
     std::vector<PastRun> latest_ranked(int fewest_days, int limit);
 
-    // Story girls. A run has at most one, who keeps her number when she is saved again.
+    // Story girls. A run has at most one, who keeps her number when she is saved again. Only one
+    // transaction at a time may number a new girl; it waits here for the others.
+    void number_girls_alone();
     void save_girl(int run, const StoryGirl& girl);
     std::vector<StoryGirl> latest_girls(int highest_number, int limit);
 
     // Rankings, best first. Of equal scores, the run that started first is ahead.
     std::vector<BoardRow> board(Board board, int period, int limit);
-    std::vector<LiveEntry> leaders(int period, int limit);
-    std::optional<LiveEntry> entry_behind(int period, const LiveEntry& entry, int places);
+    // The results at these places of the period's ranking, which go from 1 upwards, for as many as there are.
+    std::vector<LiveEntry> entries_at(int period, const std::vector<int>& places);
     int rank_of(const Finish& finish);
     int ranked_count(int period);
     std::vector<Finish> finishes_of(int user);  // oldest first
@@ -112,9 +151,17 @@ public:
     std::optional<Message> find_report(int id);
 
 private:
-    sqlite::Connection db_;
+    void bring_schema_up_to_date();
+
+    std::unique_ptr<Database> db_;
+    bool is_shared_ = false;
+    std::string_view join_;                      // SQLite keeps the order of the tables of a CROSS JOIN
+    std::string_view lock_;                      // SQLite has one writer at a time anyway
+    bool locks_accounts_ = false;                // at once, on finding them
+    std::map<int, std::string> found_unlocked_;  // accounts as this transaction found them
 };
 
+#ifndef __EMSCRIPTEN__
 // Copies what the commits have added to the database's log into the database file, on a thread and a
 // connection of its own. Left to the commits, that copy and its flush would fall on one request in a
 // hundred and make it several times slower. A commit is safe on disk before it, so nothing waits for it.
@@ -136,5 +183,6 @@ private:
     bool is_due_ = false;
     std::jthread thread_;  // last, so that it stops first
 };
+#endif  // A page has no threads, and the database that it keeps has no log (web/server/).
 
 }  // namespace server

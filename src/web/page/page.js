@@ -17,12 +17,29 @@ var Module = {
       if (started.ready) return Module.removeRunDependency("storage");
       Shiokaze.refused(started.reason);
     });
+    // And once it knows its server.
+    Module.addRunDependency("server");
+    Shiokaze.chooseServer().finally(() => Module.removeRunDependency("server"));
   }],
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),
 };
 
 var Shiokaze = (() => {
+  let serverUrl = "";  // none: the server in the page
+
+  // An address of the game server as the desktop takes it: https, or http on this machine. Anything else
+  // would send the account's password in the clear, and falls back on the server in the page.
+  function safeServer(address) {
+    try {
+      const url = new URL(address, location.href);
+      const local = ["localhost", "127.0.0.1", "[::1]"].includes(url.hostname);
+      if (url.protocol === "https:" || (url.protocol === "http:" && local)) return url.href;
+    } catch (error) {}
+    console.error(`shiokaze: not a server address: ${address}`);
+    return "";
+  }
+
   const stageWidth = 410;
   const stageHeight = 730;
   const canvasElement = document.getElementById("stage");
@@ -502,9 +519,34 @@ var Shiokaze = (() => {
       return found ? found.split(",").map(Number) : null;
     },
 
-    // The game's server is the one that serves the page.
+    // The game's server: an address that the player gave once (`?server=URL`, kept for this origin;
+    // `?server=` alone forgets it), or the deployment's (server.json beside this page, as
+    // {"server": "URL"}, relative to the page; a game server that serves the page says "./"), or none,
+    // and the game plays on the server in the page. Only https, or http on this machine, as on the desktop.
+    async chooseServer() {
+      const kept = "shiokaze.server";
+      const deployed = "shiokaze.deployment";
+      const given = new URLSearchParams(location.search).get("server");
+      if (given !== null) {
+        given ? localStorage.setItem(kept, given) : localStorage.removeItem(kept);
+        history.replaceState(history.state, "", location.pathname);
+      }
+      let address = localStorage.getItem(kept);
+      if (!address) {
+        // Offline, or with a file that is not what it should be: as the deployment said when it last could.
+        address = localStorage.getItem(deployed) || "";
+        try {
+          const answer = await fetch("server.json", { cache: "no-cache", redirect: "error" });
+          if (answer.ok || answer.status === 404) {
+            address = answer.ok ? String((await answer.json()).server || "") : "";
+            localStorage.setItem(deployed, address);
+          }
+        } catch (error) {}
+      }
+      serverUrl = address ? safeServer(address) : "";
+    },
     server_url() {
-      return `${location.origin}/`;
+      return serverUrl;
     },
 
     ready(background) {

@@ -323,6 +323,37 @@ void Sha1::compress(const std::uint8_t* block) {
     state_[0] += a, state_[1] += b, state_[2] += c, state_[3] += d, state_[4] += e;
 }
 
+void Sha256::update(Bytes bytes) {
+    Blocks::feed(*this, pending_, length_, bytes);
+}
+
+void Sha256::finish(Output digest) {
+    Blocks::pad<Sha256, 8>(*this, pending_, length_);
+    for (int i = 0; i < 8; ++i) store(state_[i], &digest[4 * i]);
+}
+
+// Its round constants are the first 32 bits of SHA-512's first 64: both are the cube roots of the primes.
+void Sha256::compress(const std::uint8_t* block) {
+    std::array<std::uint32_t, 64> w;
+    for (int i = 0; i < 16; ++i) w[i] = load32(block + 4 * i);
+    for (int i = 16; i < 64; ++i) {
+        const std::uint32_t s0 = rotate_right(w[i - 15], 7) ^ rotate_right(w[i - 15], 18) ^ (w[i - 15] >> 3);
+        const std::uint32_t s1 = rotate_right(w[i - 2], 17) ^ rotate_right(w[i - 2], 19) ^ (w[i - 2] >> 10);
+        w[i] = w[i - 16] + s0 + w[i - 7] + s1;
+    }
+    auto [a, b, c, d, e, f, g, h] = state_;
+    for (int i = 0; i < 64; ++i) {
+        const auto round = static_cast<std::uint32_t>(sha512_rounds[i] >> 32);
+        const std::uint32_t sum1 = rotate_right(e, 6) ^ rotate_right(e, 11) ^ rotate_right(e, 25);
+        const std::uint32_t first = h + sum1 + ((e & f) ^ (~e & g)) + round + w[i];
+        const std::uint32_t sum0 = rotate_right(a, 2) ^ rotate_right(a, 13) ^ rotate_right(a, 22);
+        const std::uint32_t second = sum0 + ((a & b) ^ (a & c) ^ (b & c));
+        h = g, g = f, f = e, e = d + first, d = c, c = b, b = a, a = first + second;
+    }
+    const std::array<std::uint32_t, 8> worked{a, b, c, d, e, f, g, h};
+    for (int i = 0; i < 8; ++i) state_[i] += worked[i];
+}
+
 void Sha512::update(Bytes bytes) {
     Blocks::feed(*this, pending_, length_, bytes);
 }

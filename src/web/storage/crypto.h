@@ -1,6 +1,7 @@
 // The ciphers that the encrypted database needs in the browser, where no crypto library is compiled in:
-// AES-256 in CBC mode, SHA-1 and SHA-512, HMAC and PBKDF2. The browser's own Web Crypto cannot serve
-// here, because it only answers asynchronously and the database calls for a page synchronously.
+// AES-256 in CBC mode, SHA-1 and SHA-512, HMAC and PBKDF2; and SHA-256 for the built-in server. The browser's
+// own Web Crypto cannot serve here, because it only answers asynchronously and the database calls for a page
+// synchronously.
 //
 // The tables are looked up by secret bytes, so the timing of a call can tell something of the key to a
 // program on the same machine. The database key is random and never leaves the device, which is what
@@ -48,6 +49,25 @@ private:
     void compress(const std::uint8_t* block);
 
     std::array<std::uint32_t, 5> state_{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476, 0xc3d2e1f0};
+    std::array<std::uint8_t, block_size> pending_{};
+    std::uint64_t length_ = 0;
+};
+
+// For the built-in server's accounts, which keep only the hash of a device id.
+class Sha256 {
+public:
+    static constexpr int block_size = 64;
+    static constexpr int digest_size = 32;
+
+    void update(Bytes bytes);
+    void finish(Output digest);
+
+private:
+    friend struct Blocks;
+    void compress(const std::uint8_t* block);
+
+    std::array<std::uint32_t, 8> state_{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+                                        0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
     std::array<std::uint8_t, block_size> pending_{};
     std::uint64_t length_ = 0;
 };

@@ -22,7 +22,9 @@ namespace web::storage {
 
 class Database : public platform::Database {
 public:
-    explicit Database(platform::Timers& timers);
+    // The files are named within `folder`, which is empty or ends in "/": one for each server, as on the
+    // desktop, so that trying another server costs neither the account nor the save.
+    explicit Database(platform::Timers& timers, std::string folder = {});
     ~Database() override;
 
     bool exists(std::string_view file) const override;
@@ -46,6 +48,7 @@ private:
     sqlite::Connection& connection();
 
     platform::Timers& timers_;
+    const std::string folder_;
     std::deque<Job> jobs_;
     bool running_ = false;
     platform::TimerId completion_;

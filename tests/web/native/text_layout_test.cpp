@@ -19,7 +19,7 @@ TextLayout layout() {
 std::vector<std::string> lines_of(const std::string& text, double width, TextStyle style = {}) {
     TextLayout measurer = layout();
     std::vector<std::string> lines;
-    for (const LaidLine& line : measurer.lay_out(text, style, {0, 0, width, 500})->lines)
+    for (const LaidLine& line : measurer.laid_out(text, style, {0, 0, width, 500})->lines)
         lines.push_back(line.text);
     return lines;
 }
@@ -75,7 +75,7 @@ TEST(WebTextLayout, MeasuresWhatItLaysOut) {
     TextLayout measurer = layout();
     TextStyle style{.size = 15, .line_height = 1.5, .horizontal = TextStyle::Align::centre};
     const stage::Rect field{0, 0, 100, 200};
-    const auto laid = measurer.lay_out("あい", style, field);
+    const auto laid = measurer.laid_out("あい", style, field);
     ASSERT_EQ(laid->lines.size(), 1U);
     EXPECT_DOUBLE_EQ(laid->lines[0].width, 30);
     EXPECT_DOUBLE_EQ(laid->lines[0].x, 35);  // centred in the field
@@ -88,9 +88,9 @@ TEST(WebTextLayout, MeasuresWhatItLaysOut) {
 TEST(WebTextLayout, ShrinksATextThatDoesNotFitAsFarAsItMay) {
     TextLayout measurer = layout();
     const TextStyle style{.size = 20, .line_height = 1, .wrap = false, .min_size = 12};
-    EXPECT_EQ(measurer.lay_out(repeated("あ", 10), style, {0, 0, 150, 30})->pixel_size, 15);
-    EXPECT_EQ(measurer.lay_out(repeated("あ", 10), style, {0, 0, 50, 30})->pixel_size, 12);
-    EXPECT_EQ(measurer.lay_out(repeated("あ", 10), style, {0, 0, 400, 30})->pixel_size, 20);
+    EXPECT_EQ(measurer.laid_out(repeated("あ", 10), style, {0, 0, 150, 30})->pixel_size, 15);
+    EXPECT_EQ(measurer.laid_out(repeated("あ", 10), style, {0, 0, 50, 30})->pixel_size, 12);
+    EXPECT_EQ(measurer.laid_out(repeated("あ", 10), style, {0, 0, 400, 30})->pixel_size, 20);
 }
 
 TEST(WebTextLayout, KeepsAnUnwrappedTextOnOneLine) {

@@ -1,15 +1,20 @@
 // Measures the game server over loopback HTTP, with a small database and with a large one.
-//   bench_server [RESULTS]      1000000 unless given; there is one account to ten results
+//   bench_server [RESULTS] [CLUSTER]
+// RESULTS is 1000000 unless given; there is one account to ten results. With CLUSTER, a file that holds
+// the connection parameters of a PostgreSQL role that may create databases, it measures 1, 2 and 4 server
+// processes on a database there, beside the SQLite server.
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>
 #include <random>
 
+#include "base/list.h"
 #include "base/number.h"
 #include "server/builtin.h"
 #include "server/grades.h"
 #include "server/over_http.h"
+#include "server/scratch_database.h"
 #include "server/scratch_folder.h"
 #include "server/store/store.h"
 
@@ -22,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int results_per_account = 10;
 constexpr int small_size = 1000;
 constexpr int rounds = 1000;
-constexpr int clients = 4;
+constexpr std::array client_counts = {4, 16, 64};
 constexpr std::chrono::seconds flood_time(4);
 
 double milliseconds_since(Clock::time_point start) {
@@ -68,9 +73,9 @@ void add_account_with_results(Store& store, int user, std::mt19937& random) {
     store.save(standing_of(user, 1, store.finishes_of(user)));
 }
 
-void fill(const std::string& folder, int accounts) {
+void fill(const std::string& folder, const std::string& postgres, int accounts) {
     constexpr int batch = 5000;
-    Store store(folder);
+    Store store(folder, postgres);
     std::mt19937 random(1);
     for (int first = 1; first <= accounts; first += batch) {
         store.transaction([&] {
@@ -81,9 +86,9 @@ void fill(const std::string& folder, int accounts) {
     }
 }
 
-Player random_player(const std::string& url, int accounts, std::mt19937& random) {
+Player random_player(const std::vector<std::string>& urls, int accounts, std::mt19937& random) {
     const int user = 1 + static_cast<int>(random() % accounts);
-    Player player = player_at(url);
+    Player player = player_at(urls[random() % urls.size()]);
     player.user = std::to_string(user);
     player.device = device_of(user);
     return player;
@@ -117,12 +122,13 @@ struct Timings {
     }
 };
 
-// Whole runs, one after another, so that the results keep changing the rankings.
-void measure_latency(const std::string& url, int accounts) {
+// Whole runs, one after another and each request to any of the processes, so that the results keep
+// changing the rankings.
+void measure_latency(const std::vector<std::string>& urls, int accounts) {
     std::mt19937 random(2);
     Timings load, init, write;
     for (int round = 0; round < rounds; ++round) {
-        Player player = random_player(url, accounts, random);
+        Player player = random_player(urls, accounts, random);
         load.time(player, player.load_request());
         player.run =
             Form::decode(init.time(player, player.init_request({.rival_mode = round % 2 == 0})))["magic_no"];
@@ -133,14 +139,14 @@ void measure_latency(const std::string& url, int accounts) {
     write.print("write");
 }
 
-void measure_throughput(const std::string& url, int accounts) {
+void measure_throughput(const std::vector<std::string>& urls, int accounts, int clients) {
     std::atomic<int> answered = 0;
     const Clock::time_point end = Clock::now() + flood_time;
     std::vector<std::jthread> threads;
     for (int client = 0; client < clients; ++client) {
         threads.emplace_back([&, client] {
             for (std::mt19937 random(10 + client); Clock::now() < end; ++answered) {
-                const Player player = random_player(url, accounts, random);
+                const Player player = random_player(urls, accounts, random);
                 post_checked(player, player.load_request());
             }
         });
@@ -149,15 +155,38 @@ void measure_throughput(const std::string& url, int accounts) {
     fmt::print("  {} loads a second from {} clients\n", answered / flood_time.count(), clients);
 }
 
-void measure_with(int results) {
+// The server processes, all on one database.
+void measure_on(const std::vector<std::string>& arguments, int processes, int accounts) {
+    std::vector<std::unique_ptr<ServerProcess>> servers;
+    std::vector<std::string> urls;
+    for (int i = 0; i < processes; ++i) {
+        servers.push_back(std::make_unique<ServerProcess>(arguments));
+        urls.push_back(servers.back()->read_url());
+    }
+    measure_latency(urls, accounts);
+    for (const int clients : client_counts) measure_throughput(urls, accounts, clients);
+}
+
+void measure_with(int results, const char* cluster) {
     const int accounts = results / results_per_account;
     const ScratchFolder folder;
-    fill(folder.path(), accounts);
-    const ServerProcess process({"--listen", "127.0.0.1:0", "--data-dir", folder.path()});
-    const std::string url = process.read_url();
-    fmt::print("{} accounts, {} results\n", accounts, results);
-    measure_latency(url, accounts);
-    measure_throughput(url, accounts);
+    const Clock::time_point start = Clock::now();
+    fill(folder.path(), "", accounts);
+    fmt::print("{} accounts, {} results; SQLite, filled in {:.0f} s\n", accounts, results,
+               milliseconds_since(start) / 1000);
+    measure_on({"--listen", "127.0.0.1:0", "--data-dir", folder.path()}, 1, accounts);
+    if (!cluster) return;
+
+    const ScratchDatabase database(cluster);
+    const Clock::time_point filling = Clock::now();
+    fill(folder.path(), database.parameters(), accounts);
+    fmt::print("PostgreSQL, filled in {:.0f} s\n", milliseconds_since(filling) / 1000);
+    std::vector<std::string> arguments = {"--listen", "127.0.0.1:0", "--data-dir", folder.path()};
+    base::append(arguments, database.arguments());
+    for (const int processes : {1, 2, 4}) {
+        fmt::print("PostgreSQL, {} server process{}\n", processes, processes == 1 ? "" : "es");
+        measure_on(arguments, processes, accounts);
+    }
 }
 
 // Must come first: a process compiles the content only once.
@@ -176,11 +205,12 @@ void measure_start() {
 
 int main(int argc, char** argv) {
     const int results = argc > 1 ? base::parse_int(argv[1]).value_or(0) : 1'000'000;
+    const char* const cluster = argc > 2 ? argv[2] : nullptr;
     try {
         if (results < small_size) throw std::runtime_error("usage: bench_server [RESULTS, 1000 or more]");
         measure_start();
-        measure_with(small_size);
-        if (results > small_size) measure_with(results);
+        measure_with(small_size, cluster);
+        if (results > small_size) measure_with(results, cluster);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

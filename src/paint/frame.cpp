@@ -1,0 +1,228 @@
+#include "paint/frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+
+#include "base/number.h"
+
+namespace paint {
+namespace {
+
+using stage::Element;
+using stage::Shape;
+using stage::Tint;
+
+// The child's tint is applied first, then its parent's.
+Tint nested(const Tint& outer, const Tint& inner) {
+    Tint both;
+    for (int channel = 0; channel < 3; ++channel) {
+        both.multiplier[channel] = outer.multiplier[channel] * inner.multiplier[channel];
+        both.offset[channel] = outer.multiplier[channel] * inner.offset[channel] + outer.offset[channel];
+    }
+    return both;
+}
+
+// The device pixels that drawing `local` through `transform` may touch, antialiasing included.
+Pixels touched(const Transform& transform, const Rect& local) {
+    return pixels_touched(transform.map(local)).grown(1);
+}
+
+// What an element inherits from its ancestors.
+struct Look {
+    Transform transform;
+    double alpha = 1;
+    Tint tint;
+    int clip = -1;
+};
+
+class Gatherer {
+public:
+    Gatherer(TextLayouter& texts, const Element* being_edited) : texts_(texts), being_edited_(being_edited) {}
+
+    void gather(Frame& frame, const Element& element, const Look& outer) {
+        if (!element.showing() || element.alpha() == 0) return;
+        Look look{outer.transform, outer.alpha * element.alpha(), nested(outer.tint, element.tint()),
+                  outer.clip};
+        look.transform.translate(element.x(), element.y());
+        look.transform.rotate(element.rotation());
+        look.transform.scale(element.scale().x, element.scale().y);
+        const Rect& box = element.box();
+
+        if (element.kind() == Element::Kind::group) {
+            if (element.clips()) {
+                Rect area = look.transform.map(box);
+                if (look.clip >= 0)
+                    area = intersected(area, frame.clips[static_cast<std::size_t>(look.clip)].area);
+                frame.clips.push_back({look.transform, box, look.clip, area});
+                look.clip = static_cast<int>(frame.clips.size() - 1);
+            }
+            for (const auto& child : element.children()) gather(frame, *child, look);
+            return;
+        }
+        if (element.kind() == Element::Kind::area) return;
+        if (element.kind() == Element::Kind::text && (element.text().empty() || &element == being_edited_))
+            return;
+
+        Item item{.element = &element,
+                  .kind = element.kind(),
+                  .transform = look.transform,
+                  .alpha = look.alpha,
+                  .tint = look.tint,
+                  .clip = look.clip,
+                  .box = box};
+        if (look.clip >= 0) item.clip_area = frame.clips[static_cast<std::size_t>(look.clip)].area;
+
+        if (item.kind == Element::Kind::shape) {
+            item.shape = element.shape();
+            item.touches = touched(look.transform, shape_reach(item.shape, box));
+        } else if (item.kind == Element::Kind::picture) {
+            item.picture = element.picture();
+            item.touches = touched(look.transform, box);
+        } else {
+            item.text = element.text();
+            item.style = element.text_style();
+            LaidOut laid_out = texts_.lay_out(item.text, item.style, item.box);
+            item.laid_out = std::move(laid_out.text);
+            item.touches = touched(look.transform, laid_out.reach);
+        }
+        if (look.clip >= 0) item.touches = item.touches & pixels_touched(item.clip_area);
+        frame.items.push_back(std::move(item));
+    }
+
+private:
+    TextLayouter& texts_;
+    const Element* being_edited_;
+};
+
+// Changes of more places than this are repainted as one rectangle around them all.
+constexpr std::size_t separate_changes = 12;
+
+// The pixels where two frames differ: where an item went, came or changed. When items that stay the
+// same have changed places in the list, what lies above what may have changed, and that is everywhere.
+std::vector<Pixels> changes(const Frame& shown, const Frame& next, const Pixels& everywhere) {
+    const std::vector<Item>& before = shown.items;
+    const std::vector<Item>& after = next.items;
+    std::unordered_map<const Element*, std::size_t> place;
+    for (std::size_t index = 0; index < before.size(); ++index) place[before[index].element] = index;
+    std::vector<bool> stayed(before.size());
+    std::vector<Pixels> changed;
+    std::optional<std::size_t> last_same;
+    for (const Item& item : after) {
+        const auto found = place.find(item.element);
+        if (found == place.end()) {
+            changed.push_back(item.touches);
+            continue;
+        }
+        const Item& earlier = before[found->second];
+        stayed[found->second] = true;
+        if (!item.looks_like(earlier)) {
+            changed.push_back(earlier.touches);
+            changed.push_back(item.touches);
+        } else {
+            if (last_same && found->second < *last_same) return {everywhere};
+            last_same = found->second;
+        }
+    }
+    for (std::size_t index = 0; index < before.size(); ++index) {
+        if (!stayed[index]) changed.push_back(before[index].touches);
+    }
+
+    if (changed.size() > separate_changes) {
+        Pixels all;
+        for (const Pixels& pixels : changed) all = all | pixels;
+        changed = {all};
+    }
+    std::vector<Pixels> within;
+    for (const Pixels& pixels : changed) {
+        const Pixels inside = pixels & everywhere;
+        if (!inside.empty()) within.push_back(inside);
+    }
+    return within;
+}
+
+}  // namespace
+
+Rect shape_reach(const stage::Shape& shape, const Rect& box) {
+    const Rect reach = shape.form == stage::Shape::Form::polygon ? around(shape.points) : box;
+    const double stroke = shape.stroke ? shape.stroke_width / 2 : 0;
+    return adjusted(reach, -stroke, -stroke, stroke, stroke);
+}
+
+Pixels Item::hides() const {
+    const auto opaque = [](const std::optional<stage::Color>& color) {
+        return !color || base::round_int(color->alpha * 255) == 255;
+    };
+    if (kind != Element::Kind::shape || alpha < 1 || !shape.fill || !opaque(shape.fill) ||
+        !opaque(shape.fill_bottom) || shape.form == Shape::Form::polygon)
+        return {};
+    if (transform.rotates() || transform.m11 <= 0 || transform.m22 <= 0) return {};
+    // The largest rectangle within the curves: through the points of the ellipse or the rounded corners
+    // at 45 degrees.
+    constexpr double curve_inset = 1 - 0.70710678118654752;
+    Rect inside = box;
+    const auto inset = [&inside](double x, double y) {
+        inside.x += x;
+        inside.y += y;
+        inside.width += -x - x;
+        inside.height += -y - y;
+    };
+    if (shape.form == Shape::Form::ellipse) {
+        inset(inside.width / 2 * curve_inset, inside.height / 2 * curve_inset);
+    } else {
+        const double corner = std::min({shape.radius, inside.width / 2, inside.height / 2}) * curve_inset;
+        inset(corner, corner);
+    }
+    // The pixels wholly inside, less one more all round for the antialiasing.
+    const auto whole_pixels = [](const Rect& area) {
+        const Pixels pixels{static_cast<int>(std::ceil(area.x)) + 1, static_cast<int>(std::ceil(area.y)) + 1,
+                            static_cast<int>(std::floor(area.x + area.width)) - 1,
+                            static_cast<int>(std::floor(area.y + area.height)) - 1};
+        return pixels.empty() ? Pixels{} : pixels;
+    };
+    Pixels hidden = whole_pixels(transform.map(inside));
+    if (clip >= 0) hidden = hidden & whole_pixels(clip_area);
+    return hidden;
+}
+
+bool Item::looks_like(const Item& other) const {
+    return kind == other.kind && transform == other.transform && alpha == other.alpha && tint == other.tint &&
+           clip_area == other.clip_area && box == other.box && shape == other.shape &&
+           picture == other.picture && text == other.text && style == other.style;
+}
+
+Frame gather(stage::Stage& stage, const Transform& to_device, TextLayouter& texts,
+             const stage::Element* being_edited) {
+    Frame frame;
+    frame.background = stage.color("night");
+    Gatherer(texts, being_edited).gather(frame, stage.root(), {to_device});
+    return frame;
+}
+
+std::vector<bool> hidden_items(const std::vector<Item>& items) {
+    // The larger opaque areas painted so far, from the front back; a few suffice.
+    constexpr std::size_t covers_kept = 32;
+    constexpr long least_cover = 64 * 64;
+    std::vector<Pixels> covers;
+    std::vector<bool> hidden(items.size());
+    for (std::size_t index = items.size(); index-- > 0;) {
+        const Item& item = items[index];
+        hidden[index] = std::any_of(covers.begin(), covers.end(),
+                                    [&](const Pixels& cover) { return cover.contains(item.touches); });
+        if (hidden[index] || covers.size() >= covers_kept) continue;
+        const Pixels cover = item.hides();
+        if (cover.area() >= least_cover) covers.push_back(cover);
+    }
+    return hidden;
+}
+
+std::vector<Pixels> repaint(const Frame* shown, const Frame& next) {
+    const Pixels everywhere{0, 0, next.width, next.height};
+    const bool same_frame = shown && shown->width == next.width && shown->height == next.height &&
+                            shown->scale == next.scale && shown->background == next.background;
+    if (!same_frame) return everywhere.empty() ? std::vector<Pixels>{} : std::vector{everywhere};
+    return changes(*shown, next, everywhere);
+}
+
+}  // namespace paint

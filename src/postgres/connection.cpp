@@ -1,0 +1,236 @@
+#include "postgres/connection.h"
+
+#include <libpq-fe.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "base/list.h"
+#include "base/text.h"
+
+namespace postgres {
+namespace {
+
+using Type = base::SqlValue::Type;
+
+constexpr int tries = 12;
+
+// The types of the server's catalogue that come back as numbers or bytes.
+constexpr Oid bool_type = 16;
+constexpr Oid bytea_type = 17;
+constexpr Oid int8_type = 20;
+constexpr Oid int2_type = 21;
+constexpr Oid int4_type = 23;
+constexpr Oid oid_type = 26;
+constexpr Oid float4_type = 700;
+constexpr Oid float8_type = 701;
+constexpr Oid numeric_type = 1700;
+
+using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+
+bool is_hex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+int hex_value(char c) {
+    return c <= '9' ? c - '0' : c - 'a' + 10;
+}
+
+// In text form a bytea is "\x" and two hexadecimal digits a byte.
+std::string bytes_of(std::string_view text) {
+    if (!text.starts_with("\\x")) throw Error("a byte string that is not in hexadecimal");
+    std::string bytes;
+    bytes.reserve(text.size() / 2);
+    for (std::size_t i = 2; i + 1 < text.size(); i += 2) {
+        if (!is_hex(text[i]) || !is_hex(text[i + 1])) throw Error("a byte string that is not in hexadecimal");
+        bytes += static_cast<char>(hex_value(text[i]) * 16 + hex_value(text[i + 1]));
+    }
+    return bytes;
+}
+
+base::SqlValue value_of(const PGresult* result, int row, int column) {
+    if (PQgetisnull(result, row, column)) return {};
+    const std::string_view text(PQgetvalue(result, row, column), PQgetlength(result, row, column));
+    switch (PQftype(result, column)) {
+        case int2_type:
+        case int4_type:
+        case int8_type:
+        case oid_type:
+            return std::stoll(std::string(text));
+        case numeric_type:
+            if (text.find_first_of(".eE") == std::string_view::npos) return std::stoll(std::string(text));
+            return std::stod(std::string(text));
+        case float4_type:
+        case float8_type:
+            return std::stod(std::string(text));
+        case bool_type:
+            return text == "t" ? 1 : 0;
+        case bytea_type:
+            return base::SqlValue::blob(bytes_of(text));
+        default:
+            return base::SqlValue(text);
+    }
+}
+
+std::vector<base::SqlRow> rows_of(const PGresult* result) {
+    std::vector<base::SqlRow> rows(PQntuples(result));
+    const int columns = PQnfields(result);
+    for (int row = 0; row < base::count(rows); ++row) {
+        rows[row].columns.reserve(columns);
+        for (int column = 0; column < columns; ++column) {
+            rows[row].columns.emplace_back(PQfname(result, column), value_of(result, row, column));
+        }
+    }
+    return rows;
+}
+
+std::string first_line(const char* message) {
+    const std::string text = message ? message : "";
+    return text.substr(0, text.find('\n'));
+}
+
+Result checked(pg_conn* handle, PGresult* raw) {
+    Result result(raw, PQclear);
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
+    if (!result) throw Error(first_line(PQerrorMessage(handle)));
+    const char* state = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
+    throw Error(first_line(PQresultErrorMessage(result.get())), state ? state : "");
+}
+
+bool is_name_character(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Turns each `@name` into `$n`, the same number for the same name. Quoted texts are left alone.
+std::string numbered(std::string_view sql, std::vector<std::string>& names) {
+    std::string out;
+    out.reserve(sql.size());
+    char quote = 0;
+    for (std::size_t i = 0; i < sql.size(); ++i) {
+        const char c = sql[i];
+        if (quote != 0) {
+            if (c == quote) quote = 0;
+            out += c;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+            out += c;
+        } else if (c == '@' && i + 1 < sql.size() && is_name_character(sql[i + 1])) {
+            std::size_t end = i + 1;
+            while (end < sql.size() && is_name_character(sql[end])) ++end;
+            const std::string name(sql.substr(i, end - i));
+            const auto known = std::find(names.begin(), names.end(), name);
+            const std::size_t number = known - names.begin() + 1;
+            if (known == names.end()) names.push_back(name);
+            out += base::cat("$", number);
+            i = end - 1;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Spreads out the transactions that collided, so that they do not collide again.
+void pause_before_try(int attempt) {
+    thread_local std::minstd_rand random(std::random_device{}());
+    const int most = std::min(50, 1 << attempt);
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, most)(random)));
+}
+
+}  // namespace
+
+bool Error::is_conflict() const {
+    // A serialization failure, or a deadlock that the server broke by ending one of them.
+    return state == serialization_failure || state == "40P01";
+}
+
+Connection::Connection(const std::string& parameters) : handle_(PQconnectdb(parameters.c_str()), PQfinish) {
+    if (!handle_) throw Error("out of memory");
+    if (PQstatus(handle_.get()) != CONNECTION_OK) throw Error(first_line(PQerrorMessage(handle_.get())));
+    // Errors come back in the reply; the notices of a script would only go to standard error.
+    PQsetNoticeProcessor(
+        handle_.get(), [](void*, const char*) {}, nullptr);
+}
+
+Connection::~Connection() = default;
+
+std::vector<base::SqlRow> Connection::run(std::string_view sql, const base::SqlParameters& parameters) {
+    const Prepared& statement = prepared(sql);
+    for (const auto& [name, value] : parameters) {
+        if (std::find(statement.parameters.begin(), statement.parameters.end(), name) ==
+            statement.parameters.end()) {
+            throw Error(base::cat("no parameter ", name, " in: ", sql));
+        }
+    }
+    const int count = base::count(statement.parameters);
+    std::vector<std::string> texts(count);
+    std::vector<const char*> values(count, nullptr);
+    std::vector<int> lengths(count, 0);
+    std::vector<int> formats(count, 0);
+    for (int i = 0; i < count; ++i) {
+        const auto given = std::find_if(parameters.begin(), parameters.end(), [&](const auto& parameter) {
+            return parameter.first == statement.parameters[i];
+        });
+        if (given == parameters.end() || given->second.is_null()) continue;
+        const base::SqlValue& value = given->second;
+        if (value.type() == Type::blob) {
+            formats[i] = 1;
+            values[i] = value.bytes().data();
+            lengths[i] = base::count(value.bytes());
+            continue;
+        }
+        texts[i] = value.text();
+        values[i] = texts[i].c_str();
+    }
+    return rows_of(checked(handle_.get(), PQexecPrepared(handle_.get(), statement.name.c_str(), count,
+                                                         values.data(), lengths.data(), formats.data(), 0))
+                       .get());
+}
+
+void Connection::run_script(const std::string& sql) {
+    checked(handle_.get(), PQexec(handle_.get(), sql.c_str()));
+}
+
+void Connection::transaction(const std::function<void()>& work) {
+    for (int attempt = 1;; ++attempt) {
+        begin();
+        try {
+            work();
+            run_script("COMMIT");
+            return;
+        } catch (const Error& error) {
+            PQclear(PQexec(handle_.get(), "ROLLBACK"));
+            if (!error.is_conflict() || attempt == tries) throw;
+        } catch (...) {
+            PQclear(PQexec(handle_.get(), "ROLLBACK"));
+            throw;
+        }
+        pause_before_try(attempt);
+    }
+}
+
+const Connection::Prepared& Connection::prepared(std::string_view sql) {
+    if (const auto kept = statements_.find(sql); kept != statements_.end()) return kept->second;
+    Prepared statement{base::cat("s", statements_.size() + 1), {}};
+    const std::string text = numbered(sql, statement.parameters);
+    checked(handle_.get(), PQprepare(handle_.get(), statement.name.c_str(), text.c_str(), 0, nullptr));
+    return statements_.emplace(sql, std::move(statement)).first->second;
+}
+
+// A connection that the server closed, when it restarted or the network failed, shows only when used. So
+// the beginning, which has done nothing yet, is tried once more on a new one.
+void Connection::begin() {
+    try {
+        run_script("BEGIN ISOLATION LEVEL READ COMMITTED");
+    } catch (const Error&) {
+        if (PQstatus(handle_.get()) == CONNECTION_OK) throw;
+        statements_.clear();
+        PQreset(handle_.get());
+        if (PQstatus(handle_.get()) != CONNECTION_OK) throw Error(first_line(PQerrorMessage(handle_.get())));
+        run_script("BEGIN ISOLATION LEVEL READ COMMITTED");
+    }
+}
+
+}  // namespace postgres

@@ -1,0 +1,34 @@
+#include "server/migrate.h"
+
+#include <fmt/core.h>
+
+#include "server/store/store.h"
+
+namespace server {
+
+std::string migrate(const std::string& data_dir, const std::string& postgres) {
+    if (!Store::exists_in(data_dir)) throw std::runtime_error("no database in " + data_dir);
+    Store from(data_dir);
+    Store to("", postgres);
+    std::string copied;
+    // Both are read and written in one transaction each, so a server still running on the old one
+    // cannot slip a change in between the tables.
+    from.transaction([&] {
+        to.transaction([&] {
+            copied.clear();
+            if (!to.is_empty()) throw std::runtime_error("the PostgreSQL database is not empty");
+            for (const std::string_view table : Store::tables()) {
+                to.add_rows(table, from.rows_of(table));
+                const int before = from.count_of(table);
+                const int after = to.count_of(table);
+                if (before != after) {
+                    throw std::runtime_error(fmt::format("{}: {} rows became {}", table, before, after));
+                }
+                copied += fmt::format("{:<10} {}\n", table, after);
+            }
+        });
+    });
+    return copied;
+}
+
+}  // namespace server

@@ -1,0 +1,107 @@
+#include "web/storage/stored.h"
+
+#include <emscripten/emscripten.h>
+#include <sqlite3.h>
+
+#include <map>
+#include <vector>
+
+#include "sqlite/connection.h"
+#include "web/storage/files.h"
+
+namespace web::storage {
+namespace {
+
+// The functions of storage.js. Names are the files' names in the page's storage.
+// clang-format off
+EM_JS(int, stored_size, (const char* name), { return webStorage.size(UTF8ToString(name)); });
+EM_JS(void, copy_stored, (const char* name, void* into),
+      { HEAPU8.set(webStorage.take(UTF8ToString(name)), into); });
+EM_JS(void, store_chunks,
+      (int request, const char* name, double size, const int* indices, int count, const void* bytes,
+       int chunk),
+      {
+          const chunks = new Map();
+          for (let i = 0; i < count; ++i) {
+              const index = HEAP32[(indices >> 2) + i];
+              const length = Math.min(chunk, size - index * chunk);
+              chunks.set(index, HEAPU8.slice(bytes + i * chunk, bytes + i * chunk + length));
+          }
+          webStorage.store(UTF8ToString(name), size, chunks,
+                           function(ok, full) { _web_storage_stored(request, ok, full); });
+      });
+// clang-format on
+
+// What stored_size() says of a file that the storage does not hold, and before the storage has started.
+constexpr int not_stored = -1;
+constexpr int not_started = -2;
+
+using Answer = std::function<void(bool ok, bool full)>;
+
+std::map<int, Answer>& waiting() {
+    static std::map<int, Answer> answers;
+    return answers;
+}
+
+int next_request() {
+    static int last = 0;
+    return ++last;
+}
+
+}  // namespace
+}  // namespace web::storage
+
+extern "C" EMSCRIPTEN_KEEPALIVE void web_storage_stored(int request, int ok, int full) {
+    auto& waiting = web::storage::waiting();
+    const auto found = waiting.find(request);
+    if (found == waiting.end()) return;
+    const web::storage::Answer answer = std::move(found->second);
+    waiting.erase(found);
+    answer(ok != 0, full != 0);
+}
+
+namespace web::storage {
+
+void use_the_desktops_format() {
+    static const bool done = [] {
+        sqlite3* scratch = nullptr;
+        sqlite3_open(":memory:", &scratch);
+        sqlite3_exec(scratch, "PRAGMA cipher_default_compatibility = 3", nullptr, nullptr, nullptr);
+        sqlite3_close(scratch);
+        return true;
+    }();
+    (void)done;
+}
+
+bool is_stored(const std::string& file) {
+    return is_kept(file) || stored_size(file.c_str()) != not_stored;
+}
+
+void load(const std::string& file) {
+    if (is_kept(file)) return;
+    const int size = stored_size(file.c_str());
+    if (size == not_started) throw sqlite::Error("the storage has not started");
+    std::string bytes(std::max(size, 0), '\0');
+    if (!bytes.empty()) copy_stored(file.c_str(), bytes.data());
+    keep(file, std::move(bytes));
+}
+
+void store(const std::string& file, std::function<void(bool ok, bool full)> done) {
+    const Changes pending = changes(file);
+    std::vector<int> indices;
+    std::string bytes;
+    for (const Chunk& chunk : pending.chunks) {
+        indices.push_back(chunk.index);
+        bytes += chunk.bytes;
+        bytes.resize(indices.size() * chunk_size);
+    }
+    const int request = next_request();
+    waiting()[request] = [file, done = std::move(done)](bool ok, bool full) {
+        settle(file, ok);
+        done(ok, full);
+    };
+    store_chunks(request, file.c_str(), static_cast<double>(pending.size), indices.data(),
+                 static_cast<int>(indices.size()), bytes.data(), chunk_size);
+}
+
+}  // namespace web::storage

@@ -1,0 +1,26 @@
+// A kept file (files.h) and the page's storage (storage.js), for each database that the page keeps: the
+// game's (database.h) and the built-in server's (web/server/).
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace web::storage {
+
+// The library's defaults for a new connection become those of the desktop's SQLCipher, so that one file
+// format serves both: the web build's library is a newer version, whose own defaults differ.
+void use_the_desktops_format();
+
+// Whether the storage holds the file: when in doubt, before the storage has started, it does, so that
+// nobody makes a new key over it.
+bool is_stored(const std::string& file);
+
+// Makes the file a kept file, as the storage holds it, unless it is one already. Throws sqlite::Error
+// before the storage has started.
+void load(const std::string& file);
+
+// Hands what changed in the file since it was last stored to the storage, in one transaction, and calls
+// `done` once that has completed or failed. Either way the file is settled: what failed is put back.
+void store(const std::string& file, std::function<void(bool ok, bool full)> done);
+
+}  // namespace web::storage

@@ -1,0 +1,85 @@
+// The move of a server's data from its SQLite file into PostgreSQL.
+#include "server/inbox.h"
+#include "server/over_http.h"
+#include "server/server_test.h"
+
+namespace server::testing {
+namespace {
+
+class Migration : public ServerTest {
+protected:
+    void SetUp() override {
+        if (!database.is_postgres()) GTEST_SKIP() << "the move is to PostgreSQL";
+        service.reset();
+        old.emplace(Options{old_folder.path(), settings, [this] { return now; }, 1});
+    }
+
+    Player old_player() {
+        Player player{[this](const Post& post) { return old->answer(post).body(); }};
+        player.load();
+        return player;
+    }
+
+    // The program's own command, as an operator runs it.
+    int migrate() const {
+        std::vector<std::string> arguments = {"migrate", "--from", old_folder.path()};
+        base::append(arguments, database.arguments());
+        return ServerProcess(arguments).wait();
+    }
+
+    ScratchFolder old_folder;
+    std::optional<Service> old;
+};
+
+TEST_F(Migration, CopiesEverythingAndTheNewServerAnswersAlike) {
+    std::vector<Player> players;
+    for (int i = 0; i < 6; ++i) {
+        players.push_back(old_player());
+        for (int run = 0; run < 3; ++run)
+            players.back().play({.total = 1000 * (i + 1) + 37 * run, .days = 10 + run});
+    }
+    players[0].play({.victory = "1,浜野 なぎさ,250,60,50,44 0"});
+    players[1].play({.left_behind = "3 4"});
+    players[2].mail("ありがとう");
+    players[3].mail("まだ");
+    players[4].report("a:b,c\n★:");
+    players[5].init();  // a run under way
+    {
+        Store store(old_folder.path());
+        answer_mail(store, 1, "どういたしまして", 50);
+        store.transaction([&] {
+            for (int i = 0; i < 3000; ++i) {
+                const server::Run run{.user = 900 + i % 50,
+                                      .given_name = base::cat("n", i),
+                                      .abilities = {100, 10, 10, 10, 10}};
+                store.add_result({.run = store.add_run(run),
+                                  .user = run.user,
+                                  .period = 1,
+                                  .end_code = "1800000",
+                                  .scores = {(i * 7919) % 20'000, 0, 0, 0},
+                                  .days = 10 + i % 30});
+            }
+        });
+    }
+
+    ASSERT_EQ(migrate(), 0);
+    EXPECT_EQ(migrate(), 1) << "a second copy into a database that is no longer empty";
+    reopen();
+
+    now += day;  // the bonus, and the answer, are the same on both
+    for (Player& player : players) {
+        Player moved = player;
+        moved.transport = stranger().transport;
+        EXPECT_EQ(moved.post(moved.load_request()), player.post(player.load_request())) << player.user;
+        EXPECT_EQ(moved.init().encode(), player.init().encode()) << player.user;
+    }
+    // New accounts and runs are numbered on from the copied ones.
+    Player newcomer = stranger();
+    newcomer.load();
+    EXPECT_EQ(newcomer.user, old_player().user);
+    Store store = open_store();
+    EXPECT_EQ(whole_report(store, 1), "a:b,c\n★:\n");
+}
+
+}  // namespace
+}  // namespace server::testing

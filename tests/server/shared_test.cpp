@@ -1,0 +1,264 @@
+// Several servers on one database, as processes on several machines would be.
+#include <iostream>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "base/list.h"
+#include "postgres/connection.h"
+#include "protocol/points.h"
+#include "server/over_http.h"
+#include "server/server_test.h"
+#include "sqlite/connection.h"
+
+namespace server::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Schema : public ServerTest {};
+
+TEST_F(Schema, ANewerOneIsRefusedInALine) {
+    service.reset();
+    if (database.is_postgres()) {
+        postgres::Connection(database.parameters()).run_script("UPDATE schema_version SET version = 2");
+    } else {
+        sqlite::Connection(Store::file_in(folder.path())).run_script("PRAGMA user_version = 2");
+    }
+    try {
+        open_store();
+        FAIL() << "opened";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(),
+                     "the database's schema is version 2, newer than this server's 1: run a newer server");
+    }
+}
+
+class SharedDatabase : public ServerTest {
+protected:
+    void SetUp() override {
+        if (!database.is_postgres()) GTEST_SKIP() << "only PostgreSQL is shared";
+        second.emplace(Options{folder.path(), settings, [this] { return now; }, 2, database.parameters()});
+    }
+
+    // The same player, through the second server.
+    Player through_second(Player player) {
+        player.transport = [this](const Post& post) { return second->answer(post).body(); };
+        return player;
+    }
+
+    std::optional<Service> second;
+};
+
+TEST_F(SharedDatabase, SeveralServersStartTogetherOnAnEmptyOne) {
+    const ScratchDatabase empty;
+    std::atomic<int> opened = 0;
+    std::vector<std::thread> servers;
+    for (int i = 0; i < 6; ++i) {
+        servers.emplace_back([&] {
+            try {
+                Store(folder.path(), empty.parameters()).find_account("x");
+                ++opened;
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
+        });
+    }
+    for (std::thread& server : servers) server.join();
+    EXPECT_EQ(opened, 6);
+    EXPECT_EQ(postgres::Connection(empty.parameters())
+                  .run("SELECT count(*) AS n FROM schema_version")
+                  .front()["n"]
+                  .as_int(),
+              1);
+}
+
+TEST_F(SharedDatabase, ADaysRewardsAreCountedOnceWhicheverServerIsAsked) {
+    settings.server.rewards_per_day = 5;
+    reopen();
+    SetUp();
+    Player player = new_player();
+    const int balance = std::stoi(player.load()["my_jkp"]);
+    std::array players = {player, through_second(player)};
+    std::atomic<int> accepted = 0;
+    std::vector<std::thread> askers;
+    for (int i = 0; i < 16; ++i) {
+        askers.emplace_back([&, i] {
+            const std::string err = players[i % 2].reward(protocol::title_reward)["err"];
+            if (err == "0") ++accepted;
+            EXPECT_TRUE(err == "0" || err == "3") << err;
+        });
+    }
+    for (std::thread& asker : askers) asker.join();
+    EXPECT_EQ(accepted, 5);
+    EXPECT_EQ(std::stoi(players[1].load()["my_jkp"]), balance + 5 * protocol::title_reward);
+}
+
+TEST_F(SharedDatabase, AResultReachesTheOtherServersRepliesWithinTwoSeconds) {
+    Player viewer = through_second(new_player());
+    ASSERT_EQ(viewer.load()["rank1"], "");
+    Player player = new_player();
+    player.play();
+    const auto written = std::chrono::steady_clock::now();
+    while (viewer.load()["rank1"].empty() && std::chrono::steady_clock::now() - written < 3s) {
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_THAT(viewer.load()["rank1"], ::testing::StartsWith(player.run + ","));
+    EXPECT_LT(std::chrono::steady_clock::now() - written, 2s);
+}
+
+TEST_F(SharedDatabase, AServerFindsTheDatabaseAgainAfterItDroppedTheConnections) {
+    Player player = new_player();
+    ASSERT_EQ(player.load()["err"], "0");
+    // As when the database restarts.
+    postgres::Connection(database.parameters())
+        .run_script(
+            "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+            "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    EXPECT_EQ(player.load()["err"], "0");
+    EXPECT_EQ(player.play()["err"], "0");
+}
+
+// Three server programs on one database, one of which is killed now and then and started again, as a
+// load balancer would see them. Each player sends each request to any of them, and again to another
+// when it gets no reply.
+class ThreeServers {
+public:
+    explicit ThreeServers(const ScratchDatabase& database) : database_(database) {
+        for (int i = 0; i < 3; ++i) start(i);
+    }
+
+    // Kills one and starts it again, on another port.
+    void kill_and_restart(int i) {
+        servers_[i]->stop(SIGKILL);
+        start(i);
+    }
+
+    std::string any_url() {
+        thread_local std::minstd_rand random(std::random_device{}());
+        const std::lock_guard lock(mutex_);
+        return urls_[std::uniform_int_distribution(0, 2)(random)];
+    }
+
+    std::vector<std::string> urls() {
+        const std::lock_guard lock(mutex_);
+        return {urls_.begin(), urls_.end()};
+    }
+
+private:
+    void start(int i) {
+        std::vector<std::string> arguments = {"--listen", "127.0.0.1:0", "--data-dir", folder_.path()};
+        base::append(arguments, database_.arguments());
+        servers_[i] = std::make_unique<ServerProcess>(arguments);
+        const std::string url = servers_[i]->read_url();
+        const std::lock_guard lock(mutex_);
+        urls_[i] = url;
+    }
+
+    const ScratchDatabase& database_;
+    ScratchFolder folder_;
+    std::array<std::unique_ptr<ServerProcess>, 3> servers_;
+    std::mutex mutex_;  // guards the addresses
+    std::array<std::string, 3> urls_;
+};
+
+// What one player was told, and so what the database must hold for it.
+struct Acknowledged {
+    std::string device;
+    std::vector<int> results;  // the runs whose result was acknowledged
+    int lowest_balance = 0;    // counting only the acknowledged requests
+    int highest_balance = 0;   // counting also those that may have been carried out unacknowledged
+    int unanswered = 0;        // requests sent again
+};
+
+Acknowledged play_runs(ThreeServers& servers, int player_number, std::chrono::steady_clock::time_point end) {
+    Player player{[&](const Post& post) { return player_at(servers.any_url()).transport(post); }};
+    Acknowledged acknowledged;
+    // Each request is sent until it is answered, as the game's dialog offers to send it again.
+    const auto until_answered = [&](const auto& request, bool& was_unanswered) {
+        for (int tries = 0; tries < 20 && std::chrono::steady_clock::now() < end; ++tries) {
+            const Form reply = request();
+            if (reply["err"] == "0") return true;
+            was_unanswered = true;
+            ++acknowledged.unanswered;
+        }
+        return false;
+    };
+    bool ignored = false;
+    if (!until_answered([&] { return player.load(); }, ignored)) return acknowledged;
+    acknowledged.device = player.device;
+    for (int run = 0; run < 4 && std::chrono::steady_clock::now() < end; ++run) {
+        const int balance = 1000 * player_number + 10 * run;
+        if (!until_answered([&] { return player.init({.points = balance}); }, ignored)) break;
+        bool was_unanswered = false;
+        const Ending ending{.total = 700 * player_number + 53 * run, .points = balance};
+        if (!until_answered([&] { return player.write(ending); }, was_unanswered)) break;
+        acknowledged.results.push_back(std::stoi(player.run));
+        acknowledged.lowest_balance = acknowledged.highest_balance = balance;
+        // A reward that was carried out but not answered may have been credited once more.
+        bool reward_unanswered = false;
+        if (!until_answered([&] { return player.reward(protocol::title_reward); }, reward_unanswered)) break;
+        acknowledged.lowest_balance += protocol::title_reward;
+        acknowledged.highest_balance += protocol::title_reward * (reward_unanswered ? 2 : 1);
+    }
+    return acknowledged;
+}
+
+TEST(ServerPrograms, ThreeOnOneDatabaseKilledNowAndThenLoseNothingAndCountNothingTwice) {
+    const ScratchDatabase database;
+    if (!database.is_postgres()) GTEST_SKIP() << "only PostgreSQL is shared";
+    signal(SIGPIPE, SIG_IGN);
+    ThreeServers servers(database);
+
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    std::array<Acknowledged, 64> acknowledged;
+    std::vector<std::thread> players;
+    for (int i = 0; i < base::count(acknowledged); ++i) {
+        players.emplace_back([&, i] { acknowledged[i] = play_runs(servers, i + 1, end); });
+    }
+    for (int kill = 0; kill < 6; ++kill) {
+        std::this_thread::sleep_for(250ms);
+        servers.kill_and_restart(kill % 3);
+    }
+    for (std::thread& player : players) player.join();
+
+    Store store("", database.parameters());
+    int results = 0;
+    int unanswered = 0;
+    for (const Acknowledged& player : acknowledged) {
+        ASSERT_FALSE(player.device.empty());
+        EXPECT_EQ(player.results.size(), 4);
+        for (const int run : player.results) {
+            const std::optional<Result> result = store.find_result(run);
+            EXPECT_TRUE(result && result->period == 1) << run;
+        }
+        results += base::count(player.results);
+        unanswered += player.unanswered;
+        const int balance = store.find_account(player.device).value().points;
+        EXPECT_GE(balance, player.lowest_balance) << player.device;
+        EXPECT_LE(balance, player.highest_balance) << player.device;
+    }
+    // The kills fell among the requests.
+    EXPECT_GT(unanswered, 0);
+    std::cout << results << " results, " << unanswered << " requests sent again\n";
+    // Every run's result once, and the tally that ranks them true to them.
+    EXPECT_EQ(store.count_of("results"), results);
+    EXPECT_EQ(store.ranked_count(1), results);
+    EXPECT_EQ(store.rank_of({0, 1, 1'000'000}), 1);
+    EXPECT_EQ(store.rank_of({0, 1, -1}), results + 1);
+
+    // Once what each process keeps has expired, they all give the same rankings.
+    std::this_thread::sleep_for(1100ms);
+    std::vector<std::string> rankings;
+    for (const std::string& url : servers.urls()) {
+        Player viewer = player_at(url);
+        const Form reply = viewer.load();
+        rankings.push_back(base::cat(reply["rank1"], reply["rank2"], reply["rank3"], reply["pranking_dat"]));
+        EXPECT_FALSE(reply["rank1"].empty());
+    }
+    EXPECT_EQ(rankings[1], rankings[0]);
+    EXPECT_EQ(rankings[2], rankings[0]);
+}
+
+}  // namespace
+}  // namespace server::testing
