@@ -5,9 +5,10 @@
 
 var Module = {
   preRun: [() => {
-    // The text layout measures with the page's fonts, so the game starts once they are there.
+    // The text layout measures with the page's fonts, so the game starts once they are there: the cuts to
+    // the game's characters, whereas the whole fonts come after the first tap (fetchWholeFonts).
     Module.addRunDependency("fonts");
-    Promise.all(["MotoyaLMaru", "SetoFont"].map((family) => document.fonts.load(`16px "${family}"`, "あ")))
+    Promise.all([...document.fonts].filter((face) => !Shiokaze.whole(face)).map((face) => face.load()))
       .catch((error) => console.error("shiokaze: a font did not load", error))
       .finally(() => Module.removeRunDependency("fonts"));
     // And once the saves' storage is open; another tab of the game keeps it, and this one stops.
@@ -407,6 +408,18 @@ var Shiokaze = (() => {
     };
   })();
 
+  // The whole fonts, for the characters that the cuts lack, are fetched in the background once the player
+  // has begun to play: the first tap comes after the opening has shown.
+  const whole = (face) => face.unicodeRange === "U+0-10FFFF";
+  let wholeFontsAsked = false;
+  function fetchWholeFonts() {
+    if (wholeFontsAsked) return;
+    wholeFontsAsked = true;
+    for (const face of document.fonts) {
+      if (whole(face) && face.status === "unloaded") face.load().catch(() => {});
+    }
+  }
+
   // ---- Input. ----
 
   function listen() {
@@ -417,6 +430,7 @@ var Shiokaze = (() => {
       pointer = event.pointerId;
       canvasElement.setPointerCapture(pointer);
       music.tapped();
+      fetchWholeFonts();
       editor.commit();
       Module._web_press(...onStage(event));
       editor.refocus();
@@ -482,6 +496,7 @@ var Shiokaze = (() => {
 
   const api = {
     canvas,
+    whole,
     editor,
     music,
     advance,

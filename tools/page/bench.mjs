@@ -1,0 +1,343 @@
+// Measures the web build as a phone sees it, beside the desktop window in the same run: Debian's Chromium,
+// headless, at a phone's size (390 × 844, a pixel ratio of 3, touch), with its processor slowed four
+// times, on the web build that the game server serves from loopback.
+//
+//   node tools/page/bench.mjs BUILD [RUNS]      (ninja -C build bench_web)
+//
+// BUILD is the release build folder, with shiokaze-server, shiokaze, bench_window and bench in it, and the
+// web build in its web/ folder. Each figure is the median of RUNS (5 unless given), each on a browser of its
+// own, that is a first visit; the return visit reloads in the same browser, from its HTTP cache.
+//
+// - fetched: the bytes that came over the network, compressed, before the opening picture showed.
+// - first visit, return visit: navigation to the opening picture, the first painted frame that stays for
+//   half a second, as bench_window takes the desktop's.
+// - a press to the end of the frame that it changed, at full speed, the title's buttons and a run's screens.
+// - while nothing moves: animation frames asked for and timers set over 30 s, at the title and in play.
+// - the page's memory in play, the script heap and the WebAssembly memory, after each of 20 rounds of
+//   exploring in one page.
+// - a save on day 1, from the tap on "save" to the game's saying so, beside the desktop's (build/bench).
+import { spawn, spawnSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { createServer } from "node:net";
+import { cpus, loadavg, tmpdir } from "node:os";
+import path from "node:path";
+import { openPhone, wait } from "./phone.mjs";
+
+const [build = "build", runsGiven = "5"] = process.argv.slice(2);
+const runs = Number(runsGiven);
+const slowdown = 4;
+const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-bench-web-"));
+const loads = [loadavg()[0]];
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const half = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
+};
+const percentile = (values, share) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
+};
+const ms = (value) => `${value.toFixed(value < 10 ? 1 : 0)} ms`;
+
+function freePort() {
+  return new Promise((resolve) => {
+    const probe = createServer().listen(0, "127.0.0.1", () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+// What the page does that the figures need, set up before its own script runs: the time of each frame and
+// of each press, and every animation frame and timer that it asks for.
+function watch() {
+  // waitFor: a path whose coming is timed from the last press, at the end of the frame that shows it.
+  window.bench = { frames: [], pressToFrame: [], waitFor: null, waited: [], animationFrames: 0, timers: 0 };
+  const counted = (name, key) => {
+    const original = window[name].bind(window);
+    window[name] = (...args) => { ++window.bench[key]; return original(...args); };
+  };
+  counted("requestAnimationFrame", "animationFrames");
+  counted("setTimeout", "timers");
+  counted("setInterval", "timers");
+  let pressed = 0;
+  let lastPress = 0;
+  addEventListener("pointerdown", () => { pressed = lastPress = performance.now(); }, true);
+  // How long each commit to the browser's storage takes, from the call to its completion.
+  window.bench.commits = [];
+  let storage;
+  Object.defineProperty(window, "webStorage", {
+    configurable: true,
+    get: () => storage,
+    set(value) {
+      storage = value;
+      const store = value.store;
+      value.store = (file, size, chunks, done) => {
+        const started = performance.now();
+        store(file, size, chunks, (...answer) => {
+          window.bench.commits.push(performance.now() - started);
+          done(...answer);
+        });
+      };
+    },
+  });
+  let shiokaze;
+  Object.defineProperty(window, "Shiokaze", {
+    configurable: true,
+    get: () => shiokaze,
+    set(value) {
+      shiokaze = value;
+      const end = value.canvas.end;
+      value.canvas.end = () => {
+        end();
+        const now = performance.now();
+        window.bench.frames.push(now);
+        if (pressed) window.bench.pressToFrame.push(now - pressed);
+        pressed = 0;
+        if (window.bench.waitFor && value.where(window.bench.waitFor) !== null) {
+          window.bench.waited.push(now - lastPress);
+          window.bench.waitFor = null;
+        }
+      };
+    },
+  });
+}
+
+// The opening picture: the first frame that the next leaves alone for half a second, once there is one.
+async function openingPicture(phone, within = 60000) {
+  const end = Date.now() + within;
+  for (;;) {
+    const found = await phone.page.evaluate(() => {
+      const frames = window.bench?.frames ?? [];
+      const now = performance.now();
+      for (let index = 0; index < frames.length; ++index) {
+        const next = index + 1 < frames.length ? frames[index + 1] : now;
+        if (next - frames[index] >= 500) return frames[index];
+      }
+      return null;
+    });
+    if (found !== null) return found;
+    if (Date.now() > end) throw new Error("the opening picture never showed");
+    await wait(50);
+  }
+}
+
+// The bytes that came over the network for each request, compressed, with the times they came.
+function countBytes(session) {
+  const received = [];  // [monotonic seconds, bytes]
+  const finished = new Map();
+  session.on("Network.dataReceived", (event) => received.push([event.timestamp, event.encodedDataLength, event.requestId]));
+  session.on("Network.loadingFinished", (event) => finished.set(event.requestId, [event.timestamp, event.encodedDataLength]));
+  let navigationStart = null;
+  session.on("Network.requestWillBeSent", (event) => {
+    if (event.type === "Document" && navigationStart === null) navigationStart = event.timestamp;
+  });
+  return {
+    reset() { received.length = 0; finished.clear(); navigationStart = null; },
+    // Bytes before `after` milliseconds from the navigation: whole requests that had ended, and what had
+    // come of those still coming.
+    before(after) {
+      const cutoff = navigationStart + after / 1000;
+      let bytes = 0;
+      const partial = new Map();
+      for (const [time, length, id] of received) if (time <= cutoff) partial.set(id, (partial.get(id) ?? 0) + length);
+      for (const [id, [time, length]] of finished) if (time <= cutoff) { bytes += length; partial.delete(id); }
+      for (const length of partial.values()) bytes += length;
+      return bytes;
+    },
+  };
+}
+
+async function phoneAt(url, rate) {
+  const phone = await openPhone(url);
+  const session = await phone.page.createCDPSession();
+  await session.send("Network.enable");
+  await session.send("Emulation.setCPUThrottlingRate", { rate });
+  await phone.page.evaluateOnNewDocument(watch);
+  return [phone, session];
+}
+
+// Taps through messages and dialogs until `path` can be tapped.
+async function tapThrough(phone, target, within = 60000) {
+  const end = Date.now() + within;
+  while (!(await phone.canTap(target))) {
+    if (Date.now() > end) throw new Error(`${target} was never reached`);
+    if (await phone.canTap("win_dialog.btn_decide")) await phone.tapOn("win_dialog.btn_decide");
+    else if (await phone.canTap("win_main.btn_msg_next")) await phone.tapOn("win_main.btn_msg_next");
+    // A creature met on the way is run from.
+    else if (await phone.canTap("win_main.mc_bat_cmdbtn.btn_2")) await phone.tapOn("win_main.mc_bat_cmdbtn.btn_2");
+    await wait(100);
+  }
+}
+
+async function newGame(phone) {
+  await tapThrough(phone, "win_title.mc_title.btn_start");
+  await phone.tapOn("win_title.mc_title.btn_start");
+  // A resumed run begins at its command bar; a new one passes the wizard's pages.
+  const end = Date.now() + 30000;
+  while (!(await phone.canTap("win_main.mc_cmdbtn1.btn_1"))) {
+    if (Date.now() > end) throw new Error("no run began");
+    for (const next of ["win_title.btn_next", "win_dialog.btn_decide", "win_main.btn_msg_next"]) {
+      if (await phone.canTap(next)) { await phone.tapOn(next); break; }
+    }
+    await wait(100);
+  }
+}
+
+// Back from a screen of the run to its command bar.
+async function backToBar(phone, within = 20000) {
+  const end = Date.now() + within;
+  while (!(await phone.canTap("win_main.mc_cmdbtn1.btn_1"))) {
+    if (Date.now() > end) throw new Error("the command bar never came back");
+    for (const back of ["win_dialog.btn_decide", "win_main.btn_msg_next", "win_main.mc_common.btn_back",
+                        "win_main.mc_common.btn_back2", "win_main.mc_param.btn_cancel"]) {
+      if (await phone.canTap(back)) { await phone.tapOn(back); break; }
+    }
+    await phone.idle(150);
+  }
+}
+
+const counts = (phone) => phone.page.evaluate(() => [window.bench.animationFrames, window.bench.timers]);
+
+async function idleOver(phone, seconds) {
+  const [frames, timers] = await counts(phone);
+  await wait(seconds * 1000);
+  const [framesAfter, timersAfter] = await counts(phone);
+  return [framesAfter - frames, timersAfter - timers];
+}
+
+async function memory(phone, session) {
+  const { usedSize } = await session.send("Runtime.getHeapUsage");
+  const wasm = await phone.page.evaluate(() => Module.HEAPU8.length);
+  return (usedSize + wasm) / 2 ** 20;
+}
+
+// ---- The desktop, in the same run. ----
+
+function desktop() {
+  const window = spawnSync(path.join(build, "bench_window"), [path.join(build, "shiokaze"), String(Math.max(runs, 5))],
+                           { encoding: "utf8" });
+  const exec = Number(/exec to the opening picture: median (\d+) ms/.exec(window.stdout)?.[1]);
+  const saves = spawnSync(path.join(build, "bench"), ["--benchmark_filter=^save/", "--benchmark_format=json"],
+                          { encoding: "utf8" });
+  const save = JSON.parse(saves.stdout).benchmarks[0].p50_ms;
+  return { exec, save };
+}
+
+// ---- The phone. ----
+
+const port = await freePort();
+const url = `http://127.0.0.1:${port}/`;
+const server = spawn(path.join(build, "shiokaze-server"),
+                     ["--listen", `127.0.0.1:${port}`, "--data-dir", path.join(scratch, "server"), "--web", path.join(build, "web")],
+                     { stdio: "ignore" });
+const figures = { fetched: [], first: [], back: [], pressP99: [], pressMost: [], presses: [], memory: [], save: [], commit: [] };
+let idle = null;
+let desktopFigures = [];
+try {
+  for (let at = Date.now(); ;) {
+    try { await fetch(url); break; } catch { if (Date.now() - at > 10000) throw new Error("the server did not start"); await wait(100); }
+  }
+  desktopFigures.push(desktop());
+  for (let run = 0; run < runs; ++run) {
+    const [phone, session] = await phoneAt(url, slowdown);
+    const bytes = countBytes(session);
+    try {
+      await phone.page.goto(url, { waitUntil: "load" });
+      const first = await openingPicture(phone);
+      figures.first.push(first);
+      figures.fetched.push(bytes.before(first) / 1e6);
+      // The same page again, its files from the browser's cache.
+      await tapThrough(phone, "win_title.mc_title.btn_start");
+      bytes.reset();
+      await phone.page.goto(url, { waitUntil: "load" });
+      figures.back.push(await openingPicture(phone));
+
+      // At full speed: presses through the title's screens and a run's.
+      await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+      await tapThrough(phone, "win_title.mc_title.btn_start");
+      await phone.idle();
+      // While nothing moves: at the title, and in play with its first message settled.
+      if (run === 0) idle = { title: await idleOver(phone, 30) };
+      await newGame(phone);
+      await phone.idle();
+      if (run === 0) idle.play = await idleOver(phone, 30);
+      // A save on day 1, from the tap on "save" to the dialog that says so.
+      for (let save = 0; save < 5; ++save) {
+        await phone.tapOn("win_main.mc_cmdbtn1.btn_save");
+        await phone.idle(200);
+        await phone.page.evaluate(() => { window.bench.waitFor = "win_dialog.btn_decide"; });
+        await phone.tapOn("win_dialog.btn_1");
+        await phone.page.waitForFunction(() => window.bench.waitFor === null, { timeout: 10000 });
+        figures.save.push(await phone.page.evaluate(() => window.bench.waited.at(-1)));
+        figures.commit.push(await phone.page.evaluate(() => window.bench.commits.at(-1)));
+        await phone.tapOn("win_dialog.btn_decide");
+        await phone.idle(200);
+      }
+      await phone.page.evaluate(() => { window.bench.pressToFrame = []; });
+      for (let round = 0; round < 20; ++round) {
+        // The status opened, and closed again.
+        await phone.tapOn("win_main.mc_cmdbtn1.btn_param");
+        await phone.idle(150);
+        await backToBar(phone);
+      }
+      const presses = await phone.page.evaluate(() => window.bench.pressToFrame);
+      figures.presses.push(presses.length);
+      figures.pressP99.push(percentile(presses, 0.99));
+      figures.pressMost.push(Math.max(...presses));
+
+      // Memory in play after each of 20 rounds in this page, each two more explorations of the run.
+      // A fight that running from does not end stops the rounds where they are.
+      if (run === 0) {
+        const over = [];
+        try {
+          for (let round = 0; round < 20; ++round) {
+            for (let command = 0; command < 2; ++command) {
+              await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
+              await tapThrough(phone, "win_main.mc_cmdbtn1.btn_1");
+            }
+            await phone.idle(300);
+            over.push(await memory(phone, session));
+          }
+        } catch (error) {
+          console.log(`the rounds stopped after ${over.length}: ${error.message}`);
+        }
+        figures.memoryOver = over;
+      }
+      figures.memory.push(await memory(phone, session));
+    } finally {
+      await phone.close();
+    }
+    loads.push(loadavg()[0]);
+    console.log(`run ${run + 1}: fetched ${figures.fetched.at(-1).toFixed(2)} MB, first visit ${ms(figures.first.at(-1))}, ` +
+                `return ${ms(figures.back.at(-1))}, presses p99 ${ms(figures.pressP99.at(-1))} ` +
+                `(slowest ${ms(figures.pressMost.at(-1))} of ${figures.presses.at(-1)}), ` +
+                `memory ${figures.memory.at(-1).toFixed(1)} MB, saves ${figures.save.slice(-5).map(ms).join(", ")}`);
+  }
+  desktopFigures.push(desktop());
+} finally {
+  server.kill("SIGTERM");
+  rmSync(scratch, { recursive: true, force: true });
+}
+loads.push(loadavg()[0]);
+
+const exec = median(desktopFigures.map((figure) => figure.exec));
+const desktopSave = median(desktopFigures.map((figure) => figure.save));
+console.log(`\nthe machine: ${cpus().length} cores (${cpus()[0].model}), load average ${Math.min(...loads).toFixed(1)} to ${Math.max(...loads).toFixed(1)}`);
+console.log(`the desktop window: exec to the opening picture ${desktopFigures.map((figure) => ms(figure.exec)).join(" and ")} ` +
+            `(medians), a save on day 1 ${desktopFigures.map((figure) => ms(figure.save)).join(" and ")} (medians)`);
+const rows = [
+  ["fetched before the opening picture, compressed", "4 MB", `${median(figures.fetched).toFixed(2)} MB`],
+  ["navigation to the opening picture, first visit, 4× slower", `${ms(2 * exec)} (twice the desktop's)`, ms(median(figures.first))],
+  ["the same, return visit from the HTTP cache, 4× slower", `${ms(exec)} (the desktop's)`, ms(median(figures.back))],
+  ["a press to its painted frame, full speed", "16 ms at the 99th percentile, never 100 ms",
+   `${ms(median(figures.pressP99))} at the 99th percentile, slowest ${ms(Math.max(...figures.pressMost))}`],
+  ["animation frames and timers over 30 s, nothing moving", "none",
+   `title ${idle.title[0]} frames, ${idle.title[1]} timers; in play ${idle.play[0]} frames, ${idle.play[1]} timers`],
+  ["memory in play, script heap and WebAssembly", "64 MB, no growth over 20 runs",
+   `${median(figures.memory).toFixed(1)} MB; after each of 20 rounds of exploring ${figures.memoryOver.map((mb) => mb.toFixed(1)).join(", ")} MB`],
+  ["a save on day 1", `${ms(3 * desktopSave)} (3 times the desktop's)`,
+   `${ms(median(figures.save))}, of which the storage's commit ${ms(median(figures.commit))}`],
+];
+for (const [what, limit, measured] of rows) console.log(`| ${what} | ${limit} | ${measured} |`);
