@@ -219,10 +219,11 @@ test("the measure of difference fails a wrong picture, a missing text and a shif
     "the play screen for the title": [title.web, play.desktop],
     "the quit dialog's for the play screen": [play.web, quit.desktop],
     "the title without the start button's text": [await doctored(title.web, { x: x - 40, y: y - 10, width: 80, height: 20 }), title.desktop],
-    "the play screen's message without its last line": [await doctored(play.web, { x: 20, y: 640, width: 370, height: 22 }), play.desktop],
+    "the play screen's message without its last line": [await doctored(play.web, { x: 20, y: 461, width: 220, height: 20 }), play.desktop],
     "the title with its start button 4 units lower": [await doctored(title.web, { x: x - 70, y: y - 25, width: 140, height: 50 }, { x: 0, y: 4 }), title.desktop],
   };
   for (const [what, [first, second]] of Object.entries(wrong)) {
+    if (process.env.LOOK_DIR) writeFileSync(path.join(process.env.LOOK_DIR, `${what}.png`), first.split(",")[1], "base64");
     const measured = await difference(phone, first, second);
     console.log(`${what} differs by ${JSON.stringify(measured)}`);
     assert.ok(!within(measured), `${what} passes for the desktop's: ${JSON.stringify(measured)}`);
