@@ -1,11 +1,13 @@
 // The web build in a phone-sized headless Chromium, played by taps through the page, as a player would:
-// the launch, the title, the wizard with a name typed through the input, a run, the back key; and the
-// screens compared with the desktop's photographs of the same state.
+// the launch, the title, the wizard with a name typed through the input, a run that explores, eats and
+// saves, a reload, the back key; and the
+// screens compared with the desktop's photographs of the same state and seed.
 //
 //   node --test tests/web/page.test.mjs
 //
 // WEB_SITE, SHIOKAZE_SERVER and PLAYTEST name the web build, the game server and the desktop's test
-// driver, by default those of build/.
+// driver, by default those of build/. With LOOK_DIR, the photographs of both, and the doctored ones, are
+// kept in that folder.
 import assert from "node:assert/strict";
 import { spawn, execFileSync } from "node:child_process";
 import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
