@@ -1,7 +1,7 @@
 // The web build in a phone-sized headless Chromium, played by taps through the page, as a player would:
 // the launch, the title, the wizard with a name typed through the input, a run that explores, eats and
-// saves, a reload, the back key; and the
-// screens compared with the desktop's photographs of the same state and seed.
+// saves, a reload, the back key; and the screens compared with the desktop's photographs of the same state
+// and seed.
 //
 //   node --test tests/web/page.test.mjs
 //
