@@ -1,14 +1,16 @@
 // The web build in a phone-sized headless Chromium, played by taps through the page, as a player would:
-// the launch, the title, the wizard with a name typed through the input, a run, the back key; and the
-// screens compared with the desktop's photographs of the same state.
+// the launch, the title, the wizard with a name typed through the input, a run that explores, eats and
+// saves, a reload, the back key; and the screens compared with the desktop's photographs of the same state
+// and seed.
 //
 //   node --test tests/web/page.test.mjs
 //
 // WEB_SITE, SHIOKAZE_SERVER and PLAYTEST name the web build, the game server and the desktop's test
-// driver, by default those of build/.
+// driver, by default those of build/. With LOOK_DIR, the photographs of both, and the doctored ones, are
+// kept in that folder.
 import assert from "node:assert/strict";
 import { spawn, execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
@@ -30,21 +32,80 @@ const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-page-"));
 let serving;
 let phone;
 
-// The desktop's photograph of the state that a playtest script reaches, as a data URL.
+// The seed of both games. The page has no seed that a player could set: it draws its game's seed from
+// the browser's secure random bytes, the first eight that it asks for, read as one big-endian number.
+// The test hands it these eight before the page loads, so that the page plays the game that
+// `playtest --seed` plays; every other request gets the browser's own.
+const seed = 1;
+function seedThePage(page) {
+  return page.evaluateOnNewDocument((seed) => {
+    const own = crypto.getRandomValues.bind(crypto);
+    let given = false;
+    crypto.getRandomValues = (array) => {
+      if (given || array.byteLength !== 8) return own(array);
+      given = true;
+      const bytes = new Uint8Array(array.buffer, array.byteOffset, 8);
+      new DataView(bytes.buffer, bytes.byteOffset, 8).setBigUint64(0, BigInt(seed));
+      return array;
+    };
+  }, seed);
+}
+
+// The desktop's photograph of the state that a playtest script reaches, as a data URL, and what its
+// `text` lines printed.
 function desktopPhotograph(name, script) {
   const file = path.join(scratch, `${name}.png`);
-  execFileSync(playtest, ["--seed", "1", "--data-dir", path.join(scratch, `desktop-${name}`), "script", "-"], {
-    input: `${script}\nshot ${file} 2\n`,
-  });
-  return `data:image/png;base64,${readFileSync(file).toString("base64")}`;
+  const printed = execFileSync(playtest, ["--seed", String(seed), "--data-dir", path.join(scratch, `desktop-${name}`),
+                                          "script", "-"], { input: `${script}\nshot ${file} 2\n` });
+  keep(file, `${name}-desktop.png`);
+  return [`data:image/png;base64,${readFileSync(file).toString("base64")}`, printed.toString()];
 }
+
+// With LOOK_DIR set, both photographs of each screen are kept there, to be looked at side by side.
+function keep(file, name) {
+  if (process.env.LOOK_DIR) copyFileSync(file, path.join(process.env.LOOK_DIR, name));
+}
+const photographs = {};
 
 async function expectLike(name, script, ignored = []) {
   await phone.idle();
-  const measured = await difference(phone, await phone.stage(), desktopPhotograph(name, script), ignored);
+  const web = await phone.stage();
+  const [desktop, printed] = desktopPhotograph(name, script);
+  if (process.env.LOOK_DIR) writeFileSync(path.join(process.env.LOOK_DIR, `${name}-web.png`), web.split(",")[1], "base64");
+  photographs[name] = { web, desktop };
+  const measured = await difference(phone, web, desktop, ignored);
   console.log(`${name} differs from the desktop's by ${JSON.stringify(measured)}`);
-  assert.ok(measured.mean <= most.mean && measured.worstBlock <= most.worstBlock,
-            `${name} differs from the desktop's: ${JSON.stringify(measured)}`);
+  assert.ok(within(measured), `${name} differs from the desktop's: ${JSON.stringify(measured)}`);
+  return printed;
+}
+const within = (measured) => measured.mean <= most.mean && measured.worstBlock <= most.worstBlock;
+
+// A photograph of the stage with a rectangle of it (in units) painted over with the colour of the
+// pixel at its top left corner, as a text left out; or moved by `by` units, as a panel out of place.
+function doctored(photograph, { x, y, width, height }, by = null) {
+  return phone.page.evaluate(async (photograph, area, by) => {
+    const image = new Image();
+    image.src = photograph;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const scale = image.width / 410;
+    const [sx, sy, sw, sh] = [area.x, area.y, area.width, area.height].map((value) => value * scale);
+    if (by) {
+      const piece = context.getImageData(sx, sy, sw, sh);
+      context.putImageData(piece, sx + by.x * scale, sy + by.y * scale);
+    } else {
+      const [r, g, b] = context.getImageData(sx, sy, 1, 1).data;
+      context.fillStyle = `rgb(${r}, ${g}, ${b})`;
+      context.fillRect(sx, sy, sw, sh);
+    }
+    const blob = await canvas.convertToBlob({ type: "image/png" });
+    const bytes = new Uint8Array(await blob.arrayBuffer());
+    let text = "";
+    for (const byte of bytes) text += String.fromCharCode(byte);
+    return `data:image/png;base64,${btoa(text)}`;
+  }, photograph, { x, y, width, height }, by);
 }
 
 // Taps through messages and dialogs until `path` can be tapped; gives the messages read on the way.
@@ -66,6 +127,18 @@ async function tapThrough(path, { within = 40000 } = {}) {
   return read;
 }
 
+// What the wizard and the run's first taps are in a playtest script, as the page's test taps them.
+const wizard = "title\ntap win_title.mc_title.btn_start\ntype win_title.mc_d1.tf_sei 森\n" +
+               "type win_title.mc_d1.tf_mei ひなた\nsettle";
+const landed = `${wizard}\ntap win_title.btn_next\ntap win_title.btn_next\ntap win_title.btn_next\nsettle\nread`;
+const explored = `${landed}\ntap win_main.mc_cmdbtn1.btn_1\nread`;
+const eating = ["win_main.mc_cmdbtn1.btn_3", "win_main.mc_eat.btn_2", "win_main.mc_list.li_1.btn_decide",
+                "win_main.mc_eat_subwin.btn_decide"];
+const eaten = `${explored}\n${eating.map((target) => `tap ${target}\nsettle`).join("\n")}\nread`;
+// The messages that a script's `read` lines printed end with the one left in the message field.
+const showsLast = (printed, shown) =>
+  assert.ok(printed.trimEnd().endsWith(shown), `the page shows\n${shown}\nwhere the desktop's read\n${printed}`);
+
 const untilCommandBar = () => tapThrough("win_main.mc_cmdbtn1.btn_1");
 const reachTitle = () => tapThrough("win_title.mc_title.btn_start");
 
@@ -81,6 +154,7 @@ before(async () => {
   let url;
   [serving, url] = await serve("--server-program", server, "--data-dir", path.join(scratch, "server"));
   phone = await openPhone(url);
+  await seedThePage(phone.page);
   await phone.load();
 });
 
@@ -105,7 +179,7 @@ test("the back key asks whether to quit, in the dialog that the desktop shows", 
   await phone.tapOn("win_critical_dialog.mc_cri_dialog.btn_cancel");
 });
 
-test("the wizard takes a name typed through the input, as the desktop shows it, and a run explores and saves", async () => {
+test("the wizard takes a name typed through the input, and a run explores, eats and saves, as the desktop shows it", async () => {
   await phone.tapOn("win_title.mc_title.btn_start");
   await phone.tapOn("win_title.mc_d1.tf_sei");
   await phone.replaceText("森");
@@ -116,27 +190,53 @@ test("the wizard takes a name typed through the input, as the desktop shows it, 
   // A tap beside the fields closes the input, and the field shows what it took.
   await phone.tap(205, 200);
   assert.equal(await phone.text("win_title.mc_d1.tf_mei"), "ひなた");
-  await expectLike("wizard", "title\ntap win_title.mc_title.btn_start\ntype win_title.mc_d1.tf_sei 森\n" +
-                             "type win_title.mc_d1.tf_mei ひなた\nsettle");
+  await expectLike("wizard", wizard);
   await phone.tapOn("win_title.btn_next");
   for (let page = 0; page < 2; ++page) await phone.tapOn("win_title.btn_next");
   await untilCommandBar();
+  // The same seed lands her on the same island, and exploring finds the same things there.
+  showsLast(await expectLike("play", landed), await phone.text("win_main.mc_msg.tf_msg"));
   const before = await phone.text("win_main.mc_msg.tf_msg");
   await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
   const read = await untilCommandBar();
   const found = [...read, await phone.text("win_main.mc_msg.tf_msg")].filter((message) => message !== before);
   assert.ok(found.some((message) => message.length > 0), "exploring told nothing");
+  showsLast(await expectLike("explored", explored), await phone.text("win_main.mc_msg.tf_msg"));
+  for (const target of eating) await phone.tapOn(target);
+  await untilCommandBar();
+  assert.match(await phone.text("win_main.mc_msg.tf_msg"), /食べた|もぐもぐ/);
+  await expectLike("eaten", eaten);
   await phone.tapOn("win_main.mc_cmdbtn1.btn_save");
   await phone.tapOn("win_dialog.btn_1");
   await untilCommandBar();
   assert.equal(await phone.page.evaluate(() => getComputedStyle(document.getElementById("fault")).display), "none");
 });
 
+test("the measure of difference fails a wrong picture, a missing text and a shifted panel", async () => {
+  const { title, play, quit } = photographs;
+  assert.ok(title && play && quit, "the screens were not photographed");
+  const start = await phone.page.evaluate(() => Shiokaze.where("win_title.mc_title.btn_start"));
+  const [x, y] = start ?? [205, 500];
+  const wrong = {
+    "the play screen for the title": [title.web, play.desktop],
+    "the quit dialog's for the play screen": [play.web, quit.desktop],
+    "the title without the start button's text": [await doctored(title.web, { x: x - 40, y: y - 10, width: 80, height: 20 }), title.desktop],
+    "the play screen's message without its last line": [await doctored(play.web, { x: 20, y: 461, width: 220, height: 20 }), play.desktop],
+    "the title with its start button 4 units lower": [await doctored(title.web, { x: x - 70, y: y - 25, width: 140, height: 50 }, { x: 0, y: 4 }), title.desktop],
+  };
+  for (const [what, [first, second]] of Object.entries(wrong)) {
+    if (process.env.LOOK_DIR) writeFileSync(path.join(process.env.LOOK_DIR, `${what}.png`), first.split(",")[1], "base64");
+    const measured = await difference(phone, first, second);
+    console.log(`${what} differs by ${JSON.stringify(measured)}`);
+    assert.ok(!within(measured), `${what} passes for the desktop's: ${JSON.stringify(measured)}`);
+  }
+});
+
 test("after a reload the title offers to go on, as the desktop's does, and つづきから resumes the saved run", async () => {
   await phone.load();
   await reachTitle();
-  await expectLike("resume", "title\nstart 1\ntap win_main.mc_cmdbtn1.btn_save\nsettle\ntap win_dialog.btn_1\n" +
-                             "settle\nrestart\ntitle");
+  await expectLike("resume", `${eaten}\ntap win_main.mc_cmdbtn1.btn_save\nsettle\ntap win_dialog.btn_1\nsettle\n` +
+                             "restart\ntitle");
   await phone.tapOn("win_title.mc_title.btn_start");
   await untilCommandBar();
   assert.equal(await phone.canTap("win_title.btn_next"), false, "a new game began instead");
