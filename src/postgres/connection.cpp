@@ -5,6 +5,7 @@
 #include <chrono>
 #include <random>
 #include <thread>
+#include <unordered_map>
 
 #include "base/list.h"
 #include "base/text.h"
@@ -107,6 +108,7 @@ bool is_name_character(char c) {
 std::string numbered(std::string_view sql, std::vector<std::string>& names) {
     std::string out;
     out.reserve(sql.size());
+    std::unordered_map<std::string, std::size_t> numbers;  // a statement that copies rows has thousands
     char quote = 0;
     for (std::size_t i = 0; i < sql.size(); ++i) {
         const char c = sql[i];
@@ -120,10 +122,9 @@ std::string numbered(std::string_view sql, std::vector<std::string>& names) {
             std::size_t end = i + 1;
             while (end < sql.size() && is_name_character(sql[end])) ++end;
             const std::string name(sql.substr(i, end - i));
-            const auto known = std::find(names.begin(), names.end(), name);
-            const std::size_t number = known - names.begin() + 1;
-            if (known == names.end()) names.push_back(name);
-            out += base::cat("$", number);
+            const auto [known, is_new] = numbers.try_emplace(name, names.size() + 1);
+            if (is_new) names.push_back(name);
+            out += base::cat("$", known->second);
             i = end - 1;
         } else {
             out += c;
@@ -170,9 +171,13 @@ std::vector<base::SqlRow> Connection::run(std::string_view sql, const base::SqlP
     std::vector<int> lengths(count, 0);
     std::vector<int> formats(count, 0);
     for (int i = 0; i < count; ++i) {
-        const auto given = std::find_if(parameters.begin(), parameters.end(), [&](const auto& parameter) {
-            return parameter.first == statement.parameters[i];
-        });
+        // Mostly they are given in the order that they first appear.
+        const bool in_order = i < base::count(parameters) && parameters[i].first == statement.parameters[i];
+        const auto given =
+            in_order ? parameters.begin() + i
+                     : std::find_if(parameters.begin(), parameters.end(), [&](const auto& parameter) {
+                           return parameter.first == statement.parameters[i];
+                       });
         if (given == parameters.end() || given->second.is_null()) continue;
         const base::SqlValue& value = given->second;
         if (value.type() == Type::blob) {

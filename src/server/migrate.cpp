@@ -2,9 +2,17 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
+#include "base/list.h"
 #include "server/store/store.h"
 
 namespace server {
+namespace {
+
+constexpr int rows_a_page = 2000;
+
+}  // namespace
 
 std::string migrate(const std::string& data_dir, const std::string& postgres) {
     if (!Store::exists_in(data_dir)) throw std::runtime_error("no database in " + data_dir);
@@ -18,7 +26,14 @@ std::string migrate(const std::string& data_dir, const std::string& postgres) {
             copied.clear();
             if (!to.is_empty()) throw std::runtime_error("the PostgreSQL database is not empty");
             for (const std::string_view table : Store::tables()) {
-                to.add_rows(table, from.rows_of(table));
+                // A page at a time, so that the memory it takes does not grow with the table.
+                std::optional<base::SqlRow> last;
+                for (;;) {
+                    const std::vector<base::SqlRow> page = from.rows_of(table, last, rows_a_page);
+                    to.add_rows(table, page);
+                    if (base::count(page) < rows_a_page) break;
+                    last = page.back();
+                }
                 const int before = from.count_of(table);
                 const int after = to.count_of(table);
                 if (before != after) {

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/text.h"
@@ -156,6 +157,14 @@ constexpr std::int64_t schema_lock = 0x5368696f6b617a65;
 const std::vector<std::string_view> copied_tables = {"accounts", "runs",  "results", "standings",
                                                      "girls",    "mails", "reports"};
 
+// The key that orders each copied table, so that it can be read a page at a time.
+std::string_view key_of(std::string_view table) {
+    if (table == "results") return "run";
+    if (table == "standings") return "period, user";
+    if (table == "girls") return "number";
+    return "id";
+}
+
 template <class Connection>
 class DatabaseOf : public Database {
 public:
@@ -272,21 +281,48 @@ int Store::count_of(std::string_view table) {
     return db_->run(base::cat("SELECT count(*) AS count FROM ", table)).front()["count"].as_int();
 }
 
+std::vector<base::SqlRow> Store::rows_of(std::string_view table, const std::optional<base::SqlRow>& after,
+                                         int limit) {
+    const std::vector<std::string> key = base::split(key_of(table), ", ");
+    std::vector<std::string> columns;
+    std::vector<std::string> values;
+    base::SqlParameters parameters;
+    if (after) {
+        for (const std::string& column : key) {
+            columns.push_back(identifier(column));
+            values.push_back("@" + column);
+            parameters.emplace_back("@" + column, (*after)[column]);
+        }
+    }
+    const std::string where =
+        after ? base::cat(" WHERE (", base::join(columns, ", "), ") > (", base::join(values, ", "), ")") : "";
+    parameters.emplace_back("@limit", limit);
+    return db_->run(base::cat("SELECT * FROM ", table, where, " ORDER BY ", key_of(table), " LIMIT @limit"),
+                    parameters);
+}
+
 // The tally follows the results by its triggers, and the serial numbers go on after the highest copied.
 void Store::add_rows(std::string_view table, const std::vector<base::SqlRow>& rows) {
     if (rows.empty()) return;
     std::vector<std::string> columns;
-    std::vector<std::string> values;
-    for (const auto& [name, value] : rows.front().columns) {
-        columns.push_back(identifier(name));
-        values.push_back("@" + name);
-    }
-    const std::string sql = base::cat("INSERT INTO ", table, "(", base::join(columns, ", "), ") VALUES(",
-                                      base::join(values, ", "), ")");
-    for (const base::SqlRow& row : rows) {
+    for (const auto& [name, value] : rows.front().columns) columns.push_back(identifier(name));
+    // Many rows a statement, as many as keep well inside the parameters that one may have.
+    const std::size_t per_statement = std::max<std::size_t>(1, 4000 / columns.size());
+    for (std::size_t first = 0; first < rows.size(); first += per_statement) {
+        const std::size_t end = std::min(rows.size(), first + per_statement);
+        std::vector<std::string> tuples;
         base::SqlParameters parameters;
-        for (const auto& [name, value] : row.columns) parameters.emplace_back("@" + name, value);
-        db_->run(sql, parameters);
+        for (std::size_t i = first; i < end; ++i) {
+            std::vector<std::string> values;
+            for (const auto& [name, value] : rows[i].columns) {
+                values.push_back(base::cat("@p", parameters.size()));
+                parameters.emplace_back(values.back(), value);
+            }
+            tuples.push_back(base::cat("(", base::join(values, ", "), ")"));
+        }
+        db_->run(base::cat("INSERT INTO ", table, "(", base::join(columns, ", "), ") VALUES",
+                           base::join(tuples, ", ")),
+                 parameters);
     }
     if (!is_shared_ || (table != "accounts" && table != "runs" && table != "mails" && table != "reports"))
         return;

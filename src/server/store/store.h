@@ -102,6 +102,9 @@ public:
     static const std::vector<std::string_view>& tables();
     bool is_empty();
     std::vector<base::SqlRow> rows_of(std::string_view table);
+    // A page of them in the order of the table's key, those after `after` (from the first without it).
+    std::vector<base::SqlRow> rows_of(std::string_view table, const std::optional<base::SqlRow>& after,
+                                      int limit);
     void add_rows(std::string_view table, const std::vector<base::SqlRow>& rows);
     int count_of(std::string_view table);
 
