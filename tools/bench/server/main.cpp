@@ -13,6 +13,7 @@
 #include "base/number.h"
 #include "server/builtin.h"
 #include "server/grades.h"
+#include "server/migrate.h"
 #include "server/over_http.h"
 #include "server/scratch_database.h"
 #include "server/scratch_folder.h"
@@ -177,10 +178,11 @@ void measure_with(int results, const char* cluster) {
     measure_on({"--listen", "127.0.0.1:0", "--data-dir", folder.path()}, 1, accounts);
     if (!cluster) return;
 
+    // Filled as an operator would: by moving the SQLite server's data.
     const ScratchDatabase database(cluster);
-    const Clock::time_point filling = Clock::now();
-    fill(folder.path(), database.parameters(), accounts);
-    fmt::print("PostgreSQL, filled in {:.0f} s\n", milliseconds_since(filling) / 1000);
+    const Clock::time_point moving = Clock::now();
+    migrate(folder.path(), database.parameters());
+    fmt::print("PostgreSQL, migrated in {:.1f} s\n", milliseconds_since(moving) / 1000);
     std::vector<std::string> arguments = {"--listen", "127.0.0.1:0", "--data-dir", folder.path()};
     base::append(arguments, database.arguments());
     for (const int processes : {1, 2, 4}) {
