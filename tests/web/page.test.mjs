@@ -286,3 +286,31 @@ test("a server that does not answer gives the dialog that says so", async () => 
     unanswered.kill("SIGTERM");
   }
 });
+
+test("a browser that will not promise to keep the storage is told of once, and the note takes no tap", async () => {
+  const [own, url] = await serve("--server-program", server, "--data-dir", path.join(scratch, "refused"));
+  const alone = await openPhone(url, { userDataDir: path.join(scratch, "refused-browser") });
+  const shown = () => alone.page.evaluate(() => getComputedStyle(document.getElementById("may-be-cleared")).display);
+  try {
+    await alone.page.evaluateOnNewDocument(() => {
+      navigator.storage.persisted = async () => false;
+      navigator.storage.persist = async () => false;
+    });
+    const started = Date.now();
+    await alone.load();
+    await alone.page.waitForFunction(() => getComputedStyle(document.getElementById("may-be-cleared")).display !== "none");
+    const toldAfter = Date.now() - started;
+    // A tap where the note lies goes past it, to what is under it.
+    const [x, y] = await alone.page.evaluate(() => {
+      const bounds = document.getElementById("may-be-cleared").getBoundingClientRect();
+      return [bounds.left + bounds.width / 2, bounds.top + bounds.height / 2];
+    });
+    assert.notEqual(await alone.page.evaluate((x, y) => document.elementFromPoint(x, y).id, x, y), "may-be-cleared");
+    await alone.load();
+    await wait(toldAfter + 2000);
+    assert.equal(await shown(), "none", "the note came again");
+  } finally {
+    await alone.close();
+    own.kill("SIGTERM");
+  }
+});

@@ -7,6 +7,9 @@
 // that the input method is composing, not yet chosen), `back`, `wait:MS`, `idle` (until nothing has
 // been painted for a while), `shot:FILE.png`, `reload`, `turn` (the phone on its side, or back), and
 // `paints:MS` (prints how many frames were painted in that time).
+//
+// With PROFILE=FOLDER the browser keeps the page's storage there, so that a later look goes on from
+// the save (and the account) that an earlier one left.
 import { openPhone, wait } from "./phone.mjs";
 
 const [url, ...steps] = process.argv.slice(2);
@@ -15,7 +18,7 @@ if (!url) {
   process.exit(2);
 }
 
-const phone = await openPhone(url, { log: console.log });
+const phone = await openPhone(url, { log: console.log, userDataDir: process.env.PROFILE || undefined });
 try {
   console.log(`first frame after ${await phone.load()} ms`);
   for (const step of steps) {

@@ -590,6 +590,17 @@ var Shiokaze = (() => {
       }
     },
 
+    // The browser would not promise to keep the storage: said once for this origin, over the title,
+    // without taking a tap from the game.
+    mayBeCleared() {
+      const told = "shiokaze.told-may-be-cleared";
+      if (localStorage.getItem(told)) return;
+      localStorage.setItem(told, "1");
+      const note = document.getElementById("may-be-cleared");
+      note.style.display = "block";
+      setTimeout(() => { note.style.display = "none"; }, 8000);
+    },
+
     closed() {
       closed = true;
       showInstead("closed");

@@ -113,7 +113,9 @@ var webStorage = (() => {
     try {
       const storage = globalThis.navigator && navigator.storage;
       if (!storage || !storage.persist) return false;
-      return (await storage.persisted()) || (await storage.persist());
+      const kept = (await storage.persisted()) || (await storage.persist());
+      if (!kept && globalThis.Shiokaze && Shiokaze.mayBeCleared) Shiokaze.mayBeCleared();
+      return kept;
     } catch (error) {
       return false;
     }
