@@ -1,13 +1,15 @@
 // The web build as a phone keeps it, in a phone-sized headless Chromium: installable (the manifest and
-// the service worker, as Chromium reports them), started again with the network gone, and a new build
-// taken when the page starts again, never in the middle of a run.
+// the service worker, as Chromium reports them); a copy on a static host started again with the network
+// gone, playing a new game to a save on the server in the page and finding it after a reload; the
+// deployment's server.json taken afresh at each start and as last seen offline; and a new build taken
+// when the page starts again, never in the middle of a run.
 //
 //   node --test tests/web/offline.test.mjs
 //
 // WEB_SITE and SHIOKAZE_SERVER name the web build and the game server, by default those of build/.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, test } from "node:test";
@@ -37,9 +39,10 @@ function buildOf(folder) {
 
 // The site served on a port of its own (so an origin, and a worker, of its own), in a browser of its own;
 // from `within` that folder of the host.
-async function open(folder, name, within = "") {
+// `plain`, as a plain web host serves it, with no game server.
+async function open(folder, name, within = "", { plain = false } = {}) {
   const serving = spawn("python3", [path.join(root, "tools/page/serve.py"), "--port", "0", "--site", folder,
-                                    "--server-program", server, "--data-dir", path.join(scratch, name)],
+                                    ...(plain ? ["--static"] : ["--server-program", server, "--data-dir", path.join(scratch, name)])],
                         { env: { ...process.env, SERVE_QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
   const url = await new Promise((resolve) => createInterface({ input: serving.stdout }).once("line", resolve));
   const phone = await openPhone(new URL(within, url).href, { log: process.env.PAGE_LOG ? console.log : () => {} });
@@ -83,11 +86,44 @@ function fetched(phone, file) {
   return phone.page.evaluate((file) => fetch(file).then((reply) => reply.text()), file);
 }
 
-async function reachTitle(phone) {
+// Through the launch's messages and dialogs to the title; when not `online`, failing on a dialog that
+// says that a server is not there.
+// The opening goes on by its own timers, as slowly as the machine is busy.
+async function reachTitle(phone, { online = true } = {}) {
+  const end = Date.now() + 120000;
   while (!(await phone.canTap("win_title.mc_title.btn_start"))) {
-    await phone.tapOn("win_dialog.btn_decide", { within: 20000 });
+    assert.ok(Date.now() < end, "the title never came");
+    if (await phone.canTap("win_dialog.btn_decide")) {
+      if (!online) assert.doesNotMatch(await phone.text("win_dialog.tf_mes"), /通信障害|サーバが停止/);
+      await phone.tapOn("win_dialog.btn_decide");
+    }
     await wait(300);
   }
+}
+
+// Through a run's messages and dialogs to its command bar, failing on a dialog of a server not there.
+async function untilCommandBar(phone) {
+  await wait(300);
+  while (!(await phone.canTap("win_main.mc_cmdbtn1.btn_1"))) {
+    if (await phone.canTap("win_dialog.btn_decide")) {
+      assert.doesNotMatch(await phone.text("win_dialog.tf_mes"), /通信障害|サーバが停止/);
+      await phone.tapOn("win_dialog.btn_decide");
+    } else {
+      await phone.tapOn("win_main.btn_msg_next", { within: 20000 });
+    }
+    await wait(200);
+  }
+}
+
+// The page loaded again, to its first frame.
+async function startAgain(phone) {
+  await phone.page.reload({ waitUntil: "load" });
+  await phone.page.waitForFunction(() => window.Shiokaze?.paints > 0, { timeout: 30000 });
+}
+
+// The server that the page chose when it started: its address, or "" for the one in the page.
+function serverOf(phone) {
+  return phone.page.evaluate(() => Shiokaze.server_url());
 }
 
 test("the page is installable: its manifest and its worker, as Chromium finds them", async () => {
@@ -121,9 +157,9 @@ test("the page is installable: its manifest and its worker, as Chromium finds th
   const versions = [];
   session.on("ServiceWorker.workerVersionUpdated", (event) => versions.push(...event.versions));
   await session.send("ServiceWorker.enable");
-  await wait(500);
-  assert.ok(versions.some((version) => version.scriptURL.endsWith("/worker.js") && version.status === "activated"),
-            `no activated worker among ${JSON.stringify(versions)}`);
+  const activated = () => versions.some((version) => version.scriptURL.endsWith("/worker.js") && version.status === "activated");
+  for (const end = Date.now() + 30000; !activated() && Date.now() < end;) await wait(100);
+  assert.ok(activated(), `no activated worker among ${JSON.stringify(versions)}`);
 
   // It keeps the build's files at once, but music only once it is played, and nothing else.
   const build = buildOf(site);
@@ -140,34 +176,73 @@ test("the page is installable: its manifest and its worker, as Chromium finds th
   assert.deepEqual(keptNow[build.version].sort(), [...now, later[0]].sort());
 });
 
-test("started again with the network gone, the page and its files come from the worker", async () => {
+test("started with the network gone after the first visit, it plays a new game to a save on the server in it", async () => {
   // Deep in a static host's folders, as any copy of the build plays: every path of it is relative.
   const host = path.join(scratch, "host");
   cpSync(site, path.join(host, "games/shiokaze"), { recursive: true });
-  const { phone, serving } = await open(host, "offline", "games/shiokaze/");
+  const { phone, serving } = await open(host, "offline", "games/shiokaze/", { plain: true });
   await reachTitle(phone);
   await installed(phone);
   await stop(serving);
 
   const replies = [];
+  const posts = [];
   phone.page.on("response", (reply) => replies.push(reply));
-  await phone.page.reload({ waitUntil: "load" });
-  await phone.page.waitForFunction(() => window.Shiokaze?.paints > 0, { timeout: 30000 });
-  // As far as the start-up goes without a server: to its dialog that says so.
-  const unreachable = /サーバが停止しています/;
-  const end = Date.now() + 60000;
-  while (!unreachable.test(await phone.text("win_dialog.tf_mes"))) {
-    assert.ok(Date.now() < end, "the start-up never said that the server is unreachable");
-    await wait(300);
-  }
+  phone.page.on("request", (request) => request.method() === "POST" && posts.push(request.url()));
+  await startAgain(phone);
+  await reachTitle(phone, { online: false });
+  await phone.tapOn("win_title.mc_title.btn_start");
+  await phone.tapOn("win_title.mc_d1.tf_sei");
+  await phone.replaceText("森");
+  await phone.tapOn("win_title.mc_d1.tf_mei");
+  await phone.replaceText("ひなた");
+  await phone.tap(205, 200);
+  for (let page = 0; page < 3; ++page) await phone.tapOn("win_title.btn_next");
+  await untilCommandBar(phone);
+  await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
+  await untilCommandBar(phone);
+  await phone.tapOn("win_main.mc_cmdbtn1.btn_save");
+  await phone.tapOn("win_dialog.btn_1");
+  await untilCommandBar(phone);
   await phone.idle();
   await phone.shot(path.join(process.env.SHOTS ?? scratch, "offline.png"));
 
+  // Reloaded, still with no network: つづきから asks the server in the page for the run that it kept.
+  await startAgain(phone);
+  await reachTitle(phone, { online: false });
+  await phone.tapOn("win_title.mc_title.btn_start");
+  await untilCommandBar(phone);
+  assert.equal(await phone.canTap("win_title.mc_d1.tf_sei"), false, "a new game started instead");
+
+  assert.deepEqual(posts, [], "the page posted to a server");
   const files = replies.filter((reply) => reply.request().method() === "GET");
-  assert.ok(files.some((reply) => reply.url().endsWith("/shiokaze.wasm")));
+  assert.ok(files.some((reply) => reply.url().endsWith("/games/shiokaze/shiokaze.wasm")));
   for (const reply of files) {
     assert.ok(reply.fromServiceWorker() && reply.ok(), `${reply.url()} did not come from the worker`);
   }
+});
+
+test("the deployment's server.json is no file of the build: a new one is taken at the next start, the last one offline", async () => {
+  const folder = path.join(scratch, "deployment");
+  cpSync(site, folder, { recursive: true });
+  const answer = (server) => writeFileSync(path.join(folder, "server.json"), JSON.stringify({ server }));
+  answer("./");
+  writeWorker(folder, path.join(root, "src/web/page/worker.js"), ["music/"]);
+  assert.equal(Object.hasOwn(buildOf(folder).files, "server.json"), false, "the worker keeps server.json");
+
+  const { phone, serving } = await open(folder, "deployment");
+  const origin = new URL(phone.url).origin;
+  assert.equal(await serverOf(phone), `${origin}/`);
+  await installed(phone);
+  // The deployment names another server: the page takes it when it next starts, though the worker
+  // serves the rest.
+  answer("http://127.0.0.1:9/shiokaze/");
+  await startAgain(phone);
+  assert.equal(await serverOf(phone), "http://127.0.0.1:9/shiokaze/");
+  // Offline, as it said when it last could; not the server in the page, which knows nothing of the player.
+  await stop(serving);
+  await startAgain(phone);
+  assert.equal(await serverOf(phone), "http://127.0.0.1:9/shiokaze/");
 });
 
 test("a new build reaches a page that starts again, and never one in the middle of a run", async () => {
@@ -218,6 +293,6 @@ test("a new build reaches a page that starts again, and never one in the middle 
     (node) => node.nodeType === Node.COMMENT_NODE && node.data.includes("build 2")), { timeout: 30000 });
   assert.match(await fetched(phone, picture), /build 2/);
   await phone.page.waitForFunction(async () => (await caches.keys()).filter((name) => name.startsWith("shiokaze-build-")).length === 1,
-                                   { timeout: 10000 });
+                                   { timeout: 30000 });
   assert.deepEqual(Object.keys(await kept(phone)), [second]);
 });

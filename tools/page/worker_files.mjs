@@ -13,13 +13,18 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 const workerName = "worker.js";
+// Not the build's, but the deployment's, and changed without a new build: which server the page plays on.
+// The page asks the host for it each time that it starts.
+const notOfTheBuild = [workerName, "server.json"];
 
-// Every file of the site but the worker itself, by its path within the site, in a fixed order.
+// Every file of the site but the worker itself and the deployment's setting, by its path within the
+// site, in a fixed order.
 function filesOf(site, folder = "") {
   return readdirSync(path.join(site, folder), { withFileTypes: true })
     .flatMap((entry) => {
       const file = folder ? `${folder}/${entry.name}` : entry.name;
-      return entry.isDirectory() ? filesOf(site, file) : entry.isFile() && file !== workerName ? [file] : [];
+      if (entry.isDirectory()) return filesOf(site, file);
+      return entry.isFile() && !notOfTheBuild.includes(file) ? [file] : [];
     })
     .sort();
 }

@@ -6,7 +6,8 @@
 // page is served the build that it started on, until it closes, so a new build reaches a page only when
 // the page starts again. A build's files stay while a page uses them. Music and the whole fonts are
 // kept once a page has fetched them; the rest, at the install. Requests to the game server are never
-// kept: they are POSTs, or go to another address, or are no file of a build.
+// kept: they are POSTs, or go to another address, or are no file of a build. Nor is server.json, the
+// deployment's choice of server, which the page asks the host for afresh each time that it starts.
 "use strict";
 
 const build = BUILD_FILES;  // { version, files: { path: { sha256, later } } }
@@ -114,9 +115,12 @@ async function listFor(id) {
 
 async function startPage(id) {
   await pin(id);
-  // The page that this one replaces, on a reload, is gone a moment later.
-  await new Promise((resolve) => setTimeout(resolve, 1000));
-  await tidy();
+  // The page that this one replaces, on a reload, is gone a moment later: a moment that a busy phone
+  // draws out, so it is looked for again a while.
+  for (const pause of [1000, 2000, 4000, 8000]) {
+    await new Promise((resolve) => setTimeout(resolve, pause));
+    await tidy();
+  }
 }
 
 // Lets go of the pages that have closed and of the builds that no open page uses. Only the worker in
