@@ -7,16 +7,15 @@
 // WEB_SITE, SHIOKAZE_SERVER and PLAYTEST name the web build, the game server and the desktop's test
 // driver, by default those of build/.
 import assert from "node:assert/strict";
-import { spawn, execFileSync } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
-import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, difference, wait } = await import(path.join(root, "tools/page/phone.mjs"));
+const { openPhone, difference, serve, wait } = await import(path.join(root, "tools/page/phone.mjs"));
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
 const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
 const playtest = process.env.PLAYTEST ?? path.join(root, "build/playtest");
@@ -47,39 +46,12 @@ async function expectLike(name, script, ignored = []) {
             `${name} differs from the desktop's: ${JSON.stringify(measured)}`);
 }
 
-// Taps through messages and dialogs until `path` can be tapped; gives the messages read on the way.
-async function tapThrough(path, { within = 40000 } = {}) {
-  const read = [];
-  const end = Date.now() + within;
-  while (!(await phone.canTap(path))) {
-    if (Date.now() > end) {
-      throw new Error(`${path} was never reached`);
-    }
-    if (await phone.canTap("win_dialog.btn_decide")) {
-      await phone.tapOn("win_dialog.btn_decide");
-    } else if (await phone.canTap("win_main.btn_msg_next")) {
-      read.push(await phone.text("win_main.mc_msg.tf_msg"));
-      await phone.tapOn("win_main.btn_msg_next");
-    }
-    await wait(200);
-  }
-  return read;
-}
-
-const untilCommandBar = () => tapThrough("win_main.mc_cmdbtn1.btn_1");
-const reachTitle = () => tapThrough("win_title.mc_title.btn_start");
-
-// Serves the web build with the arguments of tools/page/serve.py, and gives the process and its address.
-async function serve(...options) {
-  const serving = spawn("python3", [path.join(root, "tools/page/serve.py"), "--port", "0", "--site", site, ...options],
-                        { env: { ...process.env, SERVE_QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
-  const url = await new Promise((resolve) => createInterface({ input: serving.stdout }).once("line", resolve));
-  return [serving, url];
-}
+const untilCommandBar = () => phone.tapThrough("win_main.mc_cmdbtn1.btn_1");
+const reachTitle = () => phone.tapThrough("win_title.mc_title.btn_start");
 
 before(async () => {
   let url;
-  [serving, url] = await serve("--server-program", server, "--data-dir", path.join(scratch, "server"));
+  [serving, url] = await serve(site, "--server-program", server, "--data-dir", path.join(scratch, "server"));
   phone = await openPhone(url);
   await phone.load();
 });
@@ -151,7 +123,7 @@ test("a quit leaves a page to play again from", async () => {
 });
 
 test("while the page is hidden the game's timers stand still, and they go on when it is seen again", async () => {
-  const [own, url] = await serve("--server-program", server, "--data-dir", path.join(scratch, "hidden"));
+  const [own, url] = await serve(site, "--server-program", server, "--data-dir", path.join(scratch, "hidden"));
   const alone = await openPhone(url);
   const paintsIn = async (milliseconds) => {
     const before = await alone.paints();
@@ -175,7 +147,7 @@ test("while the page is hidden the game's timers stand still, and they go on whe
 
 test("a server that does not answer gives the dialog that says so", async () => {
   // Nothing listens on the port of discard.
-  const [unanswered, url] = await serve("--upstream", "127.0.0.1:9");
+  const [unanswered, url] = await serve(site, "--upstream", "127.0.0.1:9");
   const alone = await openPhone(url);
   try {
     await alone.load();
