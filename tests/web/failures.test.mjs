@@ -95,14 +95,18 @@ const answers = {
   garbage: (request) => request.respond({ status: 200, contentType: "text/html", body: garbagePage }),
 };
 
-async function dialogText(phone, within) {
+// The dialog's text once it can be left by one of its buttons, and that button.
+async function dialog(phone, within) {
   const end = Date.now() + within;
-  while (!(await phone.canTap("win_dialog.btn_decide"))) {
+  for (;;) {
+    for (const button of ["win_dialog.btn_decide", "win_dialog.btn_cancel"]) {
+      if (await phone.canTap(button)) return [await phone.text("win_dialog.tf_mes"), button];
+    }
     assert.ok(Date.now() < end, "no dialog came");
     await wait(200);
   }
-  return phone.text("win_dialog.tf_mes");
 }
+const dialogText = async (phone, within) => (await dialog(phone, within))[0];
 
 // A copy of the profile with the saved run, for a test to spoil.
 function profileCopy(name) {
@@ -203,8 +207,9 @@ test("a full storage gives the save-error dialog, play goes on, and the last sav
     const played = await clock(phone);
     await phone.page.evaluate(() => (globalThis.storageIsFull = true));
     await tapSave(phone);
-    assert.match(await dialogText(phone, 15000), /セーブエラー/);
-    await phone.tapOn("win_dialog.btn_decide");
+    const [says, button] = await dialog(phone, 15000);
+    assert.match(says, /セーブエラー/);
+    await phone.tapOn(button);
     await phone.tapThrough(commandBar);
     assert.equal(await clock(phone), played, "the run did not go on where it was");
     await explore(phone);
