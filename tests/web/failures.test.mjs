@@ -247,13 +247,16 @@ for (const failure of ["slow", "garbage"]) {
   test(`a server ${failure === "slow" ? "slow past the time-out" : "answering garbage"} while a run resumes lets play go on, and the save stays`, async () => {
     const profile = profileCopy(`resume-${failure}`);
     const phone = await openPhone(url, { userDataDir: profile });
+    let met = 0;
     try {
       await intercept(phone, (request) => {
-        if (request.url().endsWith("qor_saikai.php")) return answers[failure](request);
-        request.continue();
+        if (!new URL(request.url()).pathname.endsWith("/qor_saikai.php")) return request.continue();
+        ++met;
+        answers[failure](request);
       });
       await phone.load();
       assert.equal(await resume(phone), savedClock);
+      assert.equal(met, 1, "the resume told the server nothing");
       await explore(phone);
     } finally {
       await phone.close();
