@@ -187,6 +187,19 @@ struct Page {
 
 Page* page = nullptr;
 
+// The text that an element shows, as the eye reads it: its own, or that of its first field on screen,
+// as a digit of the clock shows its figure.
+const std::string& shown_text(const stage::Element& element) {
+    if (element.kind() == stage::Element::Kind::text) return element.text();
+    static const std::string none;
+    for (const auto& child : element.children()) {
+        if (!child->on_screen()) continue;
+        const std::string& text = shown_text(*child);
+        if (!text.empty()) return text;
+    }
+    return none;
+}
+
 }  // namespace
 
 // The page's events. Positions are in stage units.
@@ -254,11 +267,11 @@ EMSCRIPTEN_KEEPALIVE int web_busy() {
     return page->time.busy() ? 1 : 0;
 }
 
-// For tests: the text of the element at `path`, or nothing.
+// For tests: the text that the element at `path` shows, or nothing.
 EMSCRIPTEN_KEEPALIVE const char* web_text(const char* path) {
     const stage::Element* const found = page->stage.root().find(path);
     static const std::string none;
-    return found ? found->text().c_str() : none.c_str();
+    return found ? shown_text(*found).c_str() : none.c_str();
 }
 
 }  // extern "C"

@@ -1,7 +1,9 @@
 // A phone-sized headless Chromium (Debian's, never one of its own) on the web build, and what scripts
 // and tests do with it: tap in stage units, type, press the back key, wait for the canvas to rest, and
 // photograph the stage.
+import { spawn } from "node:child_process";
 import { createRequire } from "node:module";
+import { createInterface } from "node:readline";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -132,9 +134,35 @@ export class Phone {
     return this.page.evaluate(() => document.getElementById("stage").toDataURL("image/png"));
   }
 
+  // Taps through messages and dialogs until `path` can be tapped; gives the messages read on the way.
+  async tapThrough(path, { within = 40000 } = {}) {
+    const read = [];
+    const end = Date.now() + within;
+    while (!(await this.canTap(path))) {
+      if (Date.now() > end) throw new Error(`${path} was never reached`);
+      if (await this.canTap("win_dialog.btn_decide")) {
+        await this.tapOn("win_dialog.btn_decide");
+      } else if (await this.canTap("win_main.btn_msg_next")) {
+        read.push(await this.text("win_main.mc_msg.tf_msg"));
+        await this.tapOn("win_main.btn_msg_next");
+      }
+      await wait(200);
+    }
+    return read;
+  }
+
   close() {
     return this.browser.close();
   }
+}
+
+// Serves the web build in `site` with the arguments of serve.py beside this file, and gives the process
+// and its address.
+export async function serve(site, ...options) {
+  const serving = spawn("python3", [path.join(root, "tools/page/serve.py"), "--port", "0", "--site", site, ...options],
+                        { env: { ...process.env, SERVE_QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
+  const url = await new Promise((resolve) => createInterface({ input: serving.stdout }).once("line", resolve));
+  return [serving, url];
 }
 
 export function wait(milliseconds) {

@@ -1,0 +1,266 @@
+// The web build in a phone-sized headless Chromium when things go wrong: the browser killed while the
+// game saves, again and again; a storage that is full; a server that answers only after the time-out,
+// or answers a page that is no reply. Each time the player sees the dialog for that failure, and the
+// last confirmed save is still there.
+//
+//   KILL_ROUNDS=24 node --test tests/web/failures.test.mjs
+//
+// WEB_SITE and SHIOKAZE_SERVER name the web build and the game server, by default those of build/.
+import assert from "node:assert/strict";
+import { cpSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import { fileURLToPath } from "node:url";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const { openPhone, serve, wait } = await import(path.join(root, "tools/page/phone.mjs"));
+const site = process.env.WEB_SITE ?? path.join(root, "build/web");
+const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
+const killRounds = Number(process.env.KILL_ROUNDS ?? 6);
+
+// The game's own time-out, and what the page may take beyond it under load.
+const timeOut = 30000;
+const slack = 30000;
+
+// What a proxy or a crashed script might send: no variables, a broken escape and bytes that are no UTF-8.
+const garbagePage = Buffer.from("<html><body>502 Bad Gateway %zz\xff\xfe</body></html>", "latin1");
+
+const commandBar = "win_main.mc_cmdbtn1.btn_1";
+const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-failures-"));
+let serving;
+let url;
+// A browser profile that holds a saved run, and the clock that run was saved at.
+const savedProfile = path.join(scratch, "saved");
+let savedClock;
+
+// The day and the time of the run on the play screen, as "day hh:mm".
+async function clock(phone) {
+  const bar = "win_main.mc_mainstat";
+  const day = [3, 2, 1].map((place) => phone.text(`${bar}.mc_day.mc_d${place}`));
+  const time = [4, 3, 2, 1].map((place) => phone.text(`${bar}.mc_t${place}`));
+  const [d, t] = [await Promise.all(day), await Promise.all(time)];
+  return `${d.join("")} ${t[0]}${t[1]}:${t[2]}${t[3]}`;
+}
+
+// From the title, つづきから, to the play screen; gives the clock there, or null where a new game began.
+async function resume(phone) {
+  await phone.tapThrough("win_title.mc_title.btn_start");
+  await phone.tapOn("win_title.mc_title.btn_start");
+  const end = Date.now() + 60000;
+  while (!(await phone.canTap(commandBar))) {
+    if (await phone.canTap("win_title.btn_next")) return null;
+    assert.ok(Date.now() < end, "the run was never resumed");
+    if (await phone.canTap("win_main.btn_msg_next")) await phone.tapOn("win_main.btn_msg_next");
+    await wait(200);
+  }
+  return clock(phone);
+}
+
+// One exploring, through what it meets: messages, dialogs, and an animal fled from.
+async function explore(phone) {
+  await phone.tapOn(commandBar);
+  const end = Date.now() + 60000;
+  while (!(await phone.canTap(commandBar))) {
+    assert.ok(Date.now() < end, "exploring never came back to the command bar");
+    for (const path of ["win_dialog.btn_decide", "win_main.btn_msg_next", "win_main.mc_bat_cmdbtn.btn_2"]) {
+      if (await phone.canTap(path)) {
+        await phone.tapOn(path);
+        break;
+      }
+    }
+    await wait(200);
+  }
+}
+
+// The save of a run as a player makes it: セーブ, then the choice to play on.
+async function tapSave(phone) {
+  await phone.tapOn("win_main.mc_cmdbtn1.btn_save");
+  await phone.tapOn("win_dialog.btn_1");
+}
+
+// The page's requests to the game server go through `answer(request)`, which answers, holds or lets
+// them go on.
+async function intercept(phone, answer) {
+  await phone.page.setRequestInterception(true);
+  phone.page.on("request", (request) => {
+    if (request.isInterceptResolutionHandled()) return;
+    if (request.method() !== "POST") return request.continue();
+    answer(request);
+  });
+}
+
+const answers = {
+  slow: () => {},  // held: the page gives up at its time-out
+  garbage: (request) => request.respond({ status: 200, contentType: "text/html", body: garbagePage }),
+};
+
+// The dialog's text once it can be left by one of its buttons, and that button.
+async function dialog(phone, within) {
+  const end = Date.now() + within;
+  for (;;) {
+    for (const button of ["win_dialog.btn_decide", "win_dialog.btn_cancel"]) {
+      if (await phone.canTap(button)) return [await phone.text("win_dialog.tf_mes"), button];
+    }
+    assert.ok(Date.now() < end, "no dialog came");
+    await wait(200);
+  }
+}
+const dialogText = async (phone, within) => (await dialog(phone, within))[0];
+
+// A copy of the profile with the saved run, for a test to spoil.
+function profileCopy(name) {
+  const copy = path.join(scratch, name);
+  cpSync(savedProfile, copy, { recursive: true });
+  return copy;
+}
+
+// That the profile still resumes the run saved at `expected`, with the server answering.
+async function expectResumes(profile, expected) {
+  const phone = await openPhone(url, { userDataDir: profile });
+  try {
+    await phone.load();
+    assert.equal(await resume(phone), expected, "the saved run was lost");
+  } finally {
+    await phone.close();
+  }
+}
+
+before(async () => {
+  [serving, url] = await serve(site, "--server-program", server, "--data-dir", path.join(scratch, "server"));
+  const phone = await openPhone(url, { userDataDir: savedProfile });
+  try {
+    await phone.load();
+    await phone.tapThrough("win_title.mc_title.btn_start");
+    await phone.tapOn("win_title.mc_title.btn_start");
+    await phone.tapOn("win_title.mc_d1.tf_sei");
+    await phone.replaceText("森");
+    await phone.tapOn("win_title.mc_d1.tf_mei");
+    await phone.replaceText("ひなた");
+    await phone.tap(205, 200);
+    for (let page = 0; page < 3; ++page) await phone.tapOn("win_title.btn_next");
+    await phone.tapThrough(commandBar);
+    await explore(phone);
+    savedClock = await clock(phone);
+    await tapSave(phone);
+    await phone.tapThrough(commandBar);
+  } finally {
+    await phone.close();
+  }
+});
+
+after(() => {
+  serving?.kill("SIGTERM");
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+test("the browser killed while the game saves, round after round, leaves the last confirmed save or the new one", async () => {
+  const profile = profileCopy("killed");
+  let confirmed = savedClock;
+  let pending = savedClock;
+  let newer = 0;
+  const started = Date.now();
+  for (let round = 0; round < killRounds; ++round) {
+    const phone = await openPhone(url, { userDataDir: profile });
+    await phone.load();
+    const found = await resume(phone);
+    assert.ok(found === confirmed || found === pending,
+              `round ${round}: resumed at ${found}, saved at ${confirmed} and then at ${pending}`);
+    if (found === pending && pending !== confirmed) ++newer;
+    confirmed = found;
+    await explore(phone);
+    pending = await clock(phone);
+    await tapSave(phone);
+    // From at once to well after the save has been stored, spread over the rounds.
+    await wait((round * 97) % 600);
+    phone.browser.process().kill("SIGKILL");
+    await new Promise((resolve) => phone.browser.process().once("exit", resolve));
+  }
+  // The last round's save, kept or not.
+  const phone = await openPhone(url, { userDataDir: profile });
+  try {
+    await phone.load();
+    const found = await resume(phone);
+    assert.ok(found === confirmed || found === pending, `at last: resumed at ${found}`);
+  } finally {
+    await phone.close();
+  }
+  const seconds = (Date.now() - started) / 1000;
+  console.log(`${killRounds} rounds killed while saving in ${seconds.toFixed(1)} s; ${newer} found the newer save`);
+});
+
+test("a full storage gives the save-error dialog, play goes on, and the last save stays", async () => {
+  const profile = profileCopy("full");
+  const phone = await openPhone(url, { userDataDir: profile });
+  try {
+    // As the browser says when the origin's quota is spent.
+    await phone.page.evaluateOnNewDocument(() => {
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...values) {
+        if (globalThis.storageIsFull) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+        return put.apply(this, values);
+      };
+    });
+    await phone.load();
+    assert.equal(await resume(phone), savedClock);
+    await explore(phone);
+    const played = await clock(phone);
+    await phone.page.evaluate(() => (globalThis.storageIsFull = true));
+    await tapSave(phone);
+    const [says, button] = await dialog(phone, 15000);
+    assert.match(says, /セーブエラー/);
+    await phone.tapOn(button);
+    await phone.tapThrough(commandBar);
+    assert.equal(await clock(phone), played, "the run did not go on where it was");
+    await explore(phone);
+  } finally {
+    await phone.close();
+  }
+  await expectResumes(profile, savedClock);
+});
+
+// What the game says when its settings cannot be loaded at start-up, as the desktop's tests name it.
+const atStartUp = [
+  { failure: "slow", says: /サーバが停止しています/ },
+  { failure: "garbage", says: /error_id=/ },
+];
+
+for (const { failure, says } of atStartUp) {
+  test(`a server ${failure === "slow" ? "slow past the time-out" : "answering garbage"} at start-up gives its dialog, and the save stays`, async () => {
+    const profile = profileCopy(`load-${failure}`);
+    const phone = await openPhone(url, { userDataDir: profile });
+    try {
+      await intercept(phone, answers[failure]);
+      const started = Date.now();
+      await phone.load();
+      assert.match(await dialogText(phone, timeOut + slack), says);
+      if (failure === "slow") assert.ok(Date.now() - started >= timeOut - 1000, "the page gave up before its time-out");
+    } finally {
+      await phone.close();
+    }
+    await expectResumes(profile, savedClock);
+  });
+}
+
+// Resuming a run tells the server, and a failure there only costs that: play goes on, as on the desktop.
+for (const failure of ["slow", "garbage"]) {
+  test(`a server ${failure === "slow" ? "slow past the time-out" : "answering garbage"} while a run resumes lets play go on, and the save stays`, async () => {
+    const profile = profileCopy(`resume-${failure}`);
+    const phone = await openPhone(url, { userDataDir: profile });
+    let met = 0;
+    try {
+      await intercept(phone, (request) => {
+        if (!new URL(request.url()).pathname.endsWith("/qor_saikai.php")) return request.continue();
+        ++met;
+        answers[failure](request);
+      });
+      await phone.load();
+      assert.equal(await resume(phone), savedClock);
+      assert.equal(met, 1, "the resume told the server nothing");
+      await explore(phone);
+    } finally {
+      await phone.close();
+    }
+    await expectResumes(profile, savedClock);
+  });
+}
