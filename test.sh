@@ -8,5 +8,5 @@ install_packages play test
 install_web_tools
 build release build all tests
 build web build/web-obj all
-ctest --test-dir "$root/build/web-obj" --output-on-failure --no-tests=error
+ctest --test-dir "$root/build/web-obj" --parallel 3 --output-on-failure --no-tests=error
 exec ctest --test-dir "$root/build" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
