@@ -1,7 +1,6 @@
 """The font cutter of the web build: which characters it finds, and that a cut is never stale."""
 
 import hashlib
-import importlib.util
 import logging
 import sys
 import tempfile
@@ -16,9 +15,8 @@ except ImportError:
     sys.exit(77)
 
 TOOL = Path(__file__).resolve().parents[2] / "tools" / "web_fonts.py"
-spec = importlib.util.spec_from_file_location("web_fonts", TOOL)
-web_fonts = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(web_fonts)
+sys.path.insert(0, str(TOOL.parent))
+import web_fonts  # noqa: E402  (found only once its folder is on the path)
 logging.getLogger("fontTools").setLevel(logging.ERROR)
 
 

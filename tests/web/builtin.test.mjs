@@ -72,13 +72,7 @@ after(async () => {
 
 test("a new game plays to a save on the server in the page, and a reload continues it", async () => {
   await reachTitle();
-  await phone.tapOn("win_title.mc_title.btn_start");
-  await phone.tapOn("win_title.mc_d1.tf_sei");
-  await phone.replaceText("森");
-  await phone.tapOn("win_title.mc_d1.tf_mei");
-  await phone.replaceText("ひなた");
-  await phone.tap(205, 200);
-  for (let page = 0; page < 3; ++page) await phone.tapOn("win_title.btn_next");
+  await phone.startNewGame();
   await untilCommandBar();
   await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
   await untilCommandBar();

@@ -132,13 +132,7 @@ before(async () => {
   try {
     await phone.load();
     await phone.tapThrough("win_title.mc_title.btn_start");
-    await phone.tapOn("win_title.mc_title.btn_start");
-    await phone.tapOn("win_title.mc_d1.tf_sei");
-    await phone.replaceText("森");
-    await phone.tapOn("win_title.mc_d1.tf_mei");
-    await phone.replaceText("ひなた");
-    await phone.tap(205, 200);
-    for (let page = 0; page < 3; ++page) await phone.tapOn("win_title.btn_next");
+    await phone.startNewGame();
     await phone.tapThrough(commandBar);
     await explore(phone);
     savedClock = await clock(phone);

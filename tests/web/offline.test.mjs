@@ -191,13 +191,7 @@ test("started with the network gone after the first visit, it plays a new game t
   phone.page.on("request", (request) => request.method() === "POST" && posts.push(request.url()));
   await startAgain(phone);
   await reachTitle(phone, { online: false });
-  await phone.tapOn("win_title.mc_title.btn_start");
-  await phone.tapOn("win_title.mc_d1.tf_sei");
-  await phone.replaceText("森");
-  await phone.tapOn("win_title.mc_d1.tf_mei");
-  await phone.replaceText("ひなた");
-  await phone.tap(205, 200);
-  for (let page = 0; page < 3; ++page) await phone.tapOn("win_title.btn_next");
+  await phone.startNewGame();
   await untilCommandBar(phone);
   await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
   await untilCommandBar(phone);

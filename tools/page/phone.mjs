@@ -135,6 +135,17 @@ export class Phone {
   }
 
   // Taps through messages and dialogs until `path` can be tapped; gives the messages read on the way.
+  // From the title through the new-game wizard with her name, up to the run's first message.
+  async startNewGame(family = "森", given = "ひなた") {
+    await this.tapOn("win_title.mc_title.btn_start");
+    await this.tapOn("win_title.mc_d1.tf_sei");
+    await this.replaceText(family);
+    await this.tapOn("win_title.mc_d1.tf_mei");
+    await this.replaceText(given);
+    await this.tap(205, 200);
+    for (let page = 0; page < 3; ++page) await this.tapOn("win_title.btn_next");
+  }
+
   async tapThrough(path, { within = 40000 } = {}) {
     const read = [];
     const end = Date.now() + within;
