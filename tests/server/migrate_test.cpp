@@ -81,5 +81,12 @@ TEST_F(Migration, CopiesEverythingAndTheNewServerAnswersAlike) {
     EXPECT_EQ(whole_report(store, 1), "a:b,c\n★:\n");
 }
 
+TEST_F(Migration, RefusesToCutATextShortAndCopiesNothing) {
+    old_player().mail("まだ");
+    Store(old_folder.path()).add_report(1, now, std::string("a\0b", 3));
+    EXPECT_EQ(migrate(), 1);
+    EXPECT_TRUE(open_store().is_empty());
+}
+
 }  // namespace
 }  // namespace server::testing

@@ -32,7 +32,8 @@ inline Player player_at(const std::string& url) {
 // The program `shiokaze-server`, which is built beside the running one.
 class ServerProcess {
 public:
-    explicit ServerProcess(std::vector<std::string> arguments) {
+    // With `errors`, what it writes to standard error comes to `read_line` too.
+    explicit ServerProcess(std::vector<std::string> arguments, bool errors = false) {
         arguments.insert(arguments.begin(),
                          std::filesystem::read_symlink("/proc/self/exe").replace_filename("shiokaze-server"));
         std::vector<char*> argv;
@@ -44,6 +45,7 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        if (errors) posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
         const int error = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(ends[1]);
