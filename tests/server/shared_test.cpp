@@ -94,6 +94,33 @@ TEST_F(SharedDatabase, ADaysRewardsAreCountedOnceWhicheverServerIsAsked) {
     EXPECT_EQ(std::stoi(players[1].load()["my_jkp"]), balance + 5 * protocol::title_reward);
 }
 
+// A player's different credits arriving at once, through both servers, add up as they would one by one:
+// none is lost to another that read the balance before it was saved.
+TEST_F(SharedDatabase, CreditsArrivingAtOnceAllCount) {
+    Player alone = new_player();
+    Player together = new_player();
+    for (Player* player : {&alone, &together}) player->play({.points = 300});
+    now += day;
+    const std::vector<std::function<Form(const Player&)>> credits = {
+        [](const Player& player) { return player.send(player.load_request()); },  // the day's bonus
+        [](const Player& player) { return player.reward(105); },                  // the last run's points
+        [](const Player& player) { return player.reward(protocol::title_reward); },
+        [](const Player& player) { return player.reward(protocol::title_reward); },
+        [](const Player& player) { return player.reward(protocol::title_reward); },
+    };
+    for (const auto& credit : credits) ASSERT_EQ(credit(alone)["err"], "0");
+    std::vector<std::thread> senders;
+    for (int i = 0; i < base::count(credits); ++i) {
+        senders.emplace_back([&, i] {
+            EXPECT_EQ(credits[i](i % 2 == 0 ? together : through_second(together))["err"], "0") << i;
+        });
+    }
+    for (std::thread& sender : senders) sender.join();
+    Store store = open_store();
+    EXPECT_EQ(store.find_account(together.device).value().points,
+              store.find_account(alone.device).value().points);
+}
+
 TEST_F(SharedDatabase, AResultReachesTheOtherServersRepliesWithinTwoSeconds) {
     Player viewer = through_second(new_player());
     ASSERT_EQ(viewer.load()["rank1"], "");
