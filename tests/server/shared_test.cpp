@@ -123,10 +123,16 @@ TEST_F(SharedDatabase, CreditsArrivingAtOnceAllCount) {
 
 TEST_F(SharedDatabase, AResultReachesTheOtherServersRepliesWithinTwoSeconds) {
     Player viewer = through_second(new_player());
+    const auto built = std::chrono::steady_clock::now();
     ASSERT_EQ(viewer.load()["rank1"], "");
     Player player = new_player();
     player.play();
     const auto written = std::chrono::steady_clock::now();
+    // The other server keeps what it built, rather than building it again for each request.
+    const std::string next = viewer.load()["rank1"];
+    if (std::chrono::steady_clock::now() - built < 900ms) {
+        EXPECT_EQ(next, "");
+    }
     while (viewer.load()["rank1"].empty() && std::chrono::steady_clock::now() - written < 3s) {
         std::this_thread::sleep_for(20ms);
     }
