@@ -201,7 +201,7 @@ std::vector<base::SqlRow> Connection::run(std::string_view sql, const base::SqlP
         texts[i] = value.text();
         // A text goes as far as its first NUL, and PostgreSQL keeps none: refused, never cut short.
         if (texts[i].find('\0') != std::string::npos)
-            throw Error(base::cat("a NUL character in ", statement.parameters[i]));
+            throw Error("a text that holds a NUL character, which PostgreSQL cannot keep");
         values[i] = texts[i].c_str();
     }
     return rows_of(checked(handle_.get(), PQexecPrepared(handle_.get(), statement.name.c_str(), count,

@@ -20,11 +20,13 @@ protected:
         return player;
     }
 
-    // The program's own command, as an operator runs it.
-    int migrate() const {
+    // The program's own command, as an operator runs it: its exit code and the first line that it printed.
+    std::pair<int, std::string> migrate() const {
         std::vector<std::string> arguments = {"migrate", "--from", old_folder.path()};
         base::append(arguments, database.arguments());
-        return ServerProcess(arguments).wait();
+        ServerProcess program(arguments, true);
+        std::string line = program.read_line();
+        return {program.wait(), std::move(line)};
     }
 
     ScratchFolder old_folder;
@@ -62,8 +64,8 @@ TEST_F(Migration, CopiesEverythingAndTheNewServerAnswersAlike) {
         });
     }
 
-    ASSERT_EQ(migrate(), 0);
-    EXPECT_EQ(migrate(), 1) << "a second copy into a database that is no longer empty";
+    ASSERT_EQ(migrate(), std::pair(0, std::string("accounts   6")));
+    EXPECT_EQ(migrate(), std::pair(1, std::string("shiokaze-server: the PostgreSQL database is not empty")));
     reopen();
 
     now += day;  // the bonus, and the answer, are the same on both
@@ -84,7 +86,9 @@ TEST_F(Migration, CopiesEverythingAndTheNewServerAnswersAlike) {
 TEST_F(Migration, RefusesToCutATextShortAndCopiesNothing) {
     old_player().mail("まだ");
     Store(old_folder.path()).add_report(1, now, std::string("a\0b", 3));
-    EXPECT_EQ(migrate(), 1);
+    EXPECT_EQ(migrate(),
+              std::pair(1, std::string("shiokaze-server: reports: a text that holds a NUL character, which "
+                                       "PostgreSQL cannot keep")));
     EXPECT_TRUE(open_store().is_empty());
 }
 
