@@ -1,10 +1,22 @@
 // The move of a server's data from its SQLite file into PostgreSQL.
+#include "base/number.h"
 #include "server/inbox.h"
 #include "server/over_http.h"
 #include "server/server_test.h"
 
 namespace server::testing {
 namespace {
+
+// A table's rows in the order of its key, each value with its type.
+std::string rows_as_text(Store& store, std::string_view table) {
+    std::string text;
+    for (const base::SqlRow& row : store.rows_of(table, std::nullopt, 1'000'000)) {
+        for (const auto& [name, value] : row.columns)
+            text += base::cat(name, "=", base::code(value.type()), ":", value.text(), " ");
+        text += "\n";
+    }
+    return text;
+}
 
 class Migration : public ServerTest {
 protected:
@@ -66,6 +78,12 @@ TEST_F(Migration, CopiesEverythingAndTheNewServerAnswersAlike) {
 
     ASSERT_EQ(migrate(), std::pair(0, std::string("accounts   6")));
     EXPECT_EQ(migrate(), std::pair(1, std::string("shiokaze-server: the PostgreSQL database is not empty")));
+    {
+        Store copied = open_store();
+        Store original(old_folder.path());
+        for (const std::string_view table : Store::tables())
+            EXPECT_EQ(rows_as_text(copied, table), rows_as_text(original, table)) << table;
+    }
     reopen();
 
     now += day;  // the bonus, and the answer, are the same on both
