@@ -54,7 +54,7 @@ TEST_F(Refusals, AValueOutOfRangeChangesNothing) {
         {Verb::write, 14, "d#1,9"},
         {Verb::write, 14, "d#1:9"},
         {Verb::write, 14, std::string(9000, 'x')},
-        {Verb::write, 14, std::string("d#1#a\0b", 8)},
+        {Verb::write, 14, std::string("d#1#a\0b", 7)},
         {Verb::write, 19, "id1,1"},
         {Verb::write, 27, "38"},
         {Verb::write, 36, "-2"},
