@@ -212,6 +212,13 @@ export class Phone {
   }
 }
 
+// The lines of a playtest script that start a new game as startNewGame does, up to the last page of the
+// wizard; and a run saved with no stamina left on landing, so that its first command ends it.
+export const wizardScript = "title\ntap win_title.mc_title.btn_start\ntype win_title.mc_d1.tf_sei 森\n" +
+                            "type win_title.mc_d1.tf_mei ひなた\nsettle";
+export const aboutToEnd = `${wizardScript}\n${"tap win_title.btn_next\n".repeat(3)}settle\nread\nset 体力 0\n` +
+                          "tap win_main.mc_cmdbtn1.btn_save\nsettle\ntap win_dialog.btn_1\nsettle";
+
 // Plays `script` (the lines of `playtest script`) on the desktop build's test driver with `seed`, in the
 // data folder `folder`; gives the folder of the game's files there ("local": its database, the key of it,
 // and the server's database that the game played against) and what the script printed.
