@@ -16,9 +16,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-// The game's own tours of the screens that hold the longest names and the largest numbers.
+// The game's own tours of the screens that hold the longest names and the largest numbers, and of the
+// quit dialog, whose report button lies outside the dialog's panel.
 TEST(Gallery, TheLongestNamesAndLargestNumbersFitTheirFields) {
-    const auto report = run_gallery({}, {.tours = {"records", "handbook", "eat", "equipment"}});
+    const auto report = run_gallery({}, {.tours = {"records", "handbook", "eat", "equipment", "quit"}});
     EXPECT_THAT(report.unreached, IsEmpty());
     EXPECT_THAT(report.overflowing, IsEmpty());
     EXPECT_THAT(report.small, IsEmpty());
@@ -26,6 +27,7 @@ TEST(Gallery, TheLongestNamesAndLargestNumbersFitTheirFields) {
     EXPECT_THAT(report.cramped, IsEmpty());
     EXPECT_THAT(report.written, testing::Contains("records_page2"));
     EXPECT_THAT(report.written, testing::Contains("handbook"));
+    EXPECT_THAT(report.written, testing::Contains("problem_report"));
 }
 
 TEST(Gallery, ReportsTextThatOverflowsItsField) {

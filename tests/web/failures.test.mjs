@@ -1,11 +1,12 @@
 // The web build in a phone-sized headless Chromium when things go wrong: the browser killed while the
 // game saves, again and again; a storage that is full; a server that answers only after the time-out,
-// or answers a page that is no reply. Each time the player sees the dialog for that failure, and the
-// last confirmed save is still there.
+// or answers a page that is no reply, at start-up, at a resume and for the result at the end of a run.
+// Each time the player sees the dialog for that failure, and the last confirmed save is still there.
 //
 //   KILL_ROUNDS=24 node --test tests/web/failures.test.mjs
 //
-// WEB_SITE and SHIOKAZE_SERVER name the web build and the game server, by default those of build/.
+// WEB_SITE, SHIOKAZE_SERVER and PLAYTEST name the web build, the game server and the desktop's test
+// driver, by default those of build/.
 import assert from "node:assert/strict";
 import { cpSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -14,9 +15,11 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, serve, wait } = await import(path.join(root, "tools/page/phone.mjs"));
+const { openPhone, serve, wait, desktopGame, serverDataOf, aboutToEnd } =
+  await import(path.join(root, "tools/page/phone.mjs"));
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
 const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
+const playtest = process.env.PLAYTEST ?? path.join(root, "build/playtest");
 const killRounds = Number(process.env.KILL_ROUNDS ?? 6);
 
 // The game's own time-out, and what the page may take beyond it under load.
@@ -91,6 +94,7 @@ async function intercept(phone, answer) {
 }
 
 const answers = {
+  unreachable: (request) => request.abort("connectionrefused"),
   slow: () => {},  // held: the page gives up at its time-out
   garbage: (request) => request.respond({ status: 200, contentType: "text/html", body: garbagePage }),
 };
@@ -258,3 +262,69 @@ for (const failure of ["slow", "garbage"]) {
     await expectResumes(profile, savedClock);
   });
 }
+
+// The result request at the end of a run. The desktop saves a run that its next command ends, and the page
+// resumes it on a server that knows its player. When the result does not get through, the rules give the
+// run back as its last save, clean, and the dialog quits; the next launch resumes that save, and the run
+// ends again with its result taken.
+const forTheResult = [
+  { failure: "unreachable", says: /通信エラーが発生しました/ },
+  { failure: "slow", says: /通信エラーが発生しました/ },
+  { failure: "garbage", says: /err_id=/ },
+];
+const describe = { unreachable: "unreachable", slow: "slow past the time-out", garbage: "answering garbage" };
+
+// Each on a server and a browser of its own, all three at once: the slow one waits out the time-out.
+test("the result of a run that does not get through", { concurrency: forTheResult.length }, async (t) => {
+  await Promise.all(forTheResult.map(({ failure, says }) => t.test(
+    `a server ${describe[failure]} for the result of a run gives its dialog, and the run is given back`, async () => {
+      const [local] = desktopGame(playtest, path.join(scratch, `ending-${failure}`), aboutToEnd);
+      const [own, at] = await serve(site, "--server-program", server, "--data-dir",
+                                    serverDataOf(local, path.join(scratch, `ending-${failure}-server`)));
+      const profile = path.join(scratch, `ending-${failure}-browser`);
+      try {
+        const phone = await openPhone(at, { userDataDir: profile });
+        let saved;
+        try {
+          await phone.putSave(local);
+          await phone.load();
+          saved = await resume(phone);
+          assert.ok(saved, "the desktop's save did not resume");
+          // The run is on the command bar, so the next post to the game's main script is the result.
+          let met = 0;
+          await intercept(phone, (request) => {
+            if (!new URL(request.url()).pathname.endsWith("/qor_base.php")) return request.continue();
+            ++met;
+            answers[failure](request);
+          });
+          await phone.tapOn(commandBar);
+          const end = Date.now() + timeOut + slack;
+          while (!(await phone.canTap("win_dialog.btn_decide"))) {
+            assert.ok(Date.now() < end, "no dialog came");
+            if (await phone.canTap("win_main.btn_msg_next")) await phone.tapOn("win_main.btn_msg_next");
+            await wait(200);
+          }
+          assert.match(await phone.text("win_dialog.tf_mes"), says);
+          assert.equal(met, 1, "the result was not sent once");
+          await phone.tapOn("win_dialog.btn_decide");
+          await phone.page.waitForFunction(() => getComputedStyle(document.getElementById("closed")).display !== "none");
+        } finally {
+          await phone.close();
+        }
+        const again = await openPhone(at, { userDataDir: profile });
+        try {
+          await again.load();
+          assert.equal(await resume(again), saved, "the run was not given back as it was saved");
+          await again.tapOn(commandBar);
+          await again.tapThrough("win_main.mc_gameover.btn_gotoresult");
+          await again.tapOn("win_main.mc_gameover.btn_gotoresult");
+          await again.tapThrough("win_main.mc_diary.btn_next2");
+        } finally {
+          await again.close();
+        }
+      } finally {
+        own.kill("SIGTERM");
+      }
+    }),
+  ));
+});

@@ -87,6 +87,17 @@ tap win_title.mc_title.btn_delete
 settle
 = title_transfer
 
+# The back key's question, once its report button has come, and the report that the button opens.
+tour quit
+title
+key back
+wait 1200
+settle
+= quit_dialog
+tap win_critical_dialog.mc_cri_dialog.btn_tapable
+settle
+= problem_report
+
 tour records
 title
 do veteran
