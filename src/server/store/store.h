@@ -55,6 +55,19 @@ struct MailAnswers {
     int points = 0;
 };
 
+// A result that came or went, or, without a period, a change of the girls.
+struct Change {
+    std::int64_t id = 0;
+    std::int64_t transaction = 0;
+    std::optional<int> period;
+    Scores scores;
+};
+
+struct Changes {
+    std::int64_t horizon = 0;  // every transaction before it had ended when they were read
+    std::vector<Change> list;
+};
+
 // A feedback mail or a problem report.
 struct Message {
     int id = 0;
@@ -84,6 +97,9 @@ public:
     // the schema and an older one is brought up to date; one from a newer server is refused. With a
     // `key` of random bytes, the SQLite file is encrypted.
     explicit Store(const std::string& data_dir, const std::string& postgres = {}, std::string_view key = {});
+    // The same, bringing an empty or older PostgreSQL schema only up to that version: for the tests of
+    // bringing an older one up to date.
+    Store(const std::string& data_dir, const std::string& postgres, std::string_view key, int up_to_version);
     static bool exists_in(const std::string& data_dir);
     static std::string file_in(const std::string& data_dir);
 
@@ -153,8 +169,16 @@ public:
     std::vector<Message> reports(int characters);  // each cut to so many
     std::optional<Message> find_report(int id);
 
+    // On PostgreSQL, what the transactions that other processes, and this one, have committed since
+    // `horizon` changed in the shared parts of replies, and the horizon for the next reading. From no
+    // horizon, only that. A change may be read more than once, until its transaction is behind the horizon.
+    Changes changes_since(std::optional<std::int64_t> horizon);
+    // Forgets what the transactions behind `horizon` changed. Whoever reads later than a while after
+    // `horizon` was read finds them in the parts that it builds anew.
+    void forget_changes_before(std::int64_t horizon);
+
 private:
-    void bring_schema_up_to_date();
+    void bring_schema_up_to(int version);
 
     std::unique_ptr<Database> db_;
     bool is_shared_ = false;
