@@ -227,8 +227,20 @@ SharedPart Bulletins::live_ranking(Store& store) {
     static const std::vector<int> places = live_places();
     const std::vector<LiveEntry> entries = store.entries_at(now_.period, places);
     if (base::count(entries) == live_entries) list.lowest_score = entries.back().total;
+    // A new result moves the others down a place or a sample, so most names are those of the last list.
+    std::vector<int> unnamed;
+    for (const LiveEntry& entry : entries) {
+        if (!live_names_.contains(entry.run)) unnamed.push_back(entry.run);
+    }
+    std::map<int, std::string> names = store.names_of(unnamed);
     std::string pairs;
-    for (const LiveEntry& entry : entries) pairs += base::cat(entry.name, ",", entry.total, ",");
+    for (const LiveEntry& entry : entries) {
+        if (const auto known = live_names_.find(entry.run); known != live_names_.end()) {
+            names.insert(live_names_.extract(known));
+        }
+        pairs += base::cat(names[entry.run], ",", entry.total, ",");
+    }
+    live_names_ = std::move(names);
     return list.part = share(Form().set("dam_dat", std::move(pairs)));
 }
 

@@ -66,6 +66,7 @@ private:
     Moment now_;
     SharedPart masters_;
     Kept kept_;
+    std::map<int, std::string> live_names_;  // of the runs of the last live ranking; a run keeps its name
 
     // What other processes changed: the horizon of the last reading, when it was, the changes that
     // may be read again with the transactions that made them, and when the oldest were last forgotten.

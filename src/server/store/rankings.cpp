@@ -24,7 +24,7 @@ BoardRow board_row_from(const base::SqlRow& row) {
 }
 
 LiveEntry live_entry_from(const base::SqlRow& row) {
-    return {row["run"].as_int(), row["total"].as_int(), full_name_from(row)};
+    return {row["run"].as_int(), row["total"].as_int()};
 }
 
 Finish finish_from(const base::SqlRow& row) {
@@ -63,34 +63,99 @@ std::vector<BoardRow> Store::board(Board board, int period, int limit) {
 
 std::vector<LiveEntry> Store::entries_at(int period, const std::vector<int>& places) {
     if (places.empty()) return {};
-    // The leading places in one go, then each further one from the one before. One statement that numbered
-    // the places as it read them made the start of a run several times slower on PostgreSQL.
+    // The leading places in one go, from the index alone. One statement that numbered the places as it
+    // read them made the start of a run several times slower on PostgreSQL.
     int leading = 0;
     while (leading < base::count(places) && places[leading] == leading + 1) ++leading;
-    const std::string leaders = base::cat("SELECT run, total, family_name, given_name FROM results ", join_,
-                                          R"sql( runs ON runs.id = results.run
-        WHERE period = @period ORDER BY total DESC, run LIMIT @limit)sql");
-    std::vector<LiveEntry> entries =
-        all_of(db_->run(leaders, {{"@period", period}, {"@limit", leading}}), live_entry_from);
+    std::vector<LiveEntry> entries = all_of(
+        db_->run(
+            "SELECT run, total FROM results WHERE period = @period ORDER BY total DESC, run LIMIT @limit",
+            {{"@period", period}, {"@limit", leading}}),
+        live_entry_from);
     if (base::count(entries) < leading || entries.empty()) return entries;
-    const std::string behind = base::cat(R"sql(
-        SELECT run, total, family_name, given_name
-        FROM (SELECT run, total FROM results
-              WHERE period = @period AND total <= @total AND (total < @total OR run >= @run)
-              ORDER BY total DESC, run LIMIT 1 OFFSET @places) AS behind )sql",
-                                         join_, " runs ON runs.id = behind.run");
-    for (int i = leading; i < base::count(places); ++i) {
-        const LiveEntry& last = entries.back();
-        const std::optional<LiveEntry> next =
-            first_of(db_->run(behind, {{"@period", period},
-                                       {"@total", last.total},
-                                       {"@run", last.run},
-                                       {"@places", places[i] - places[i - 1]}}),
-                     live_entry_from);
+    const std::vector<int> further(places.begin() + leading, places.end());
+    base::append(entries, is_shared_ ? entries_by_tally(period, further)
+                                     : entries_behind(period, entries.back(), places[leading - 1], further));
+    return entries;
+}
+
+// Each further place from the one before, a statement each: in one process, that costs little.
+std::vector<LiveEntry> Store::entries_behind(int period, LiveEntry last, int place,
+                                             const std::vector<int>& places) {
+    std::vector<LiveEntry> entries;
+    for (const int next_place : places) {
+        const std::optional<LiveEntry> next = first_of(db_->run(R"sql(
+            SELECT run, total FROM results
+            WHERE period = @period AND total <= @total AND (total < @total OR run >= @run)
+            ORDER BY total DESC, run LIMIT 1 OFFSET @places)sql",
+                                                                {{"@period", period},
+                                                                 {"@total", last.total},
+                                                                 {"@run", last.run},
+                                                                 {"@places", next_place - place}}),
+                                                       live_entry_from);
         if (!next) break;
-        entries.push_back(*next);
+        entries.push_back(last = *next);
+        place = next_place;
     }
     return entries;
+}
+
+// The tally's bands of 64 points tell how many results are ahead of each band, so that each place is
+// found among the results of one band, in two statements for all of them rather than one a place.
+std::vector<LiveEntry> Store::entries_by_tally(int period, const std::vector<int>& places) {
+    const auto bands = db_->run(
+        "SELECT band, count FROM tally WHERE period = @period AND shift = 6 AND count > 0 ORDER BY band DESC",
+        {{"@period", period}});
+    std::vector<std::string> lowest;  // of the band that holds each place
+    std::vector<std::string> ahead;   // in that band
+    std::size_t band = 0;
+    int before_band = 0;
+    for (const int place : places) {
+        while (band < bands.size() && before_band + bands[band]["count"].as_int() < place) {
+            before_band += bands[band++]["count"].as_int();
+        }
+        if (band == bands.size()) break;
+        lowest.push_back(std::to_string(bands[band]["band"].integer() << 6));
+        ahead.push_back(std::to_string(place - before_band - 1));
+    }
+    if (lowest.empty()) return {};
+    // A result that comes or goes between the two statements may move a place out of its band.
+    std::vector<LiveEntry> entries =
+        all_of(db_->run(R"sql(
+        SELECT picked.run, picked.total
+        FROM unnest(@lowest::int[], @ahead::int[]) WITH ORDINALITY AS wanted(lowest, ahead, i)
+        CROSS JOIN LATERAL (
+            SELECT run, total FROM results
+            WHERE period = @period AND total >= wanted.lowest AND total < wanted.lowest + 64
+            ORDER BY total DESC, run LIMIT 1 OFFSET wanted.ahead) AS picked
+        ORDER BY wanted.i)sql",
+                        {{"@lowest", base::cat("{", base::join(lowest, ","), "}")},
+                         {"@ahead", base::cat("{", base::join(ahead, ","), "}")},
+                         {"@period", period}}),
+               live_entry_from);
+    return entries;
+}
+
+std::map<int, std::string> Store::names_of(const std::vector<int>& runs) {
+    std::map<int, std::string> names;
+    if (runs.empty()) return names;
+    if (is_shared_) {
+        std::vector<std::string> ids;
+        for (const int run : runs) ids.push_back(std::to_string(run));
+        for (const base::SqlRow& row :
+             db_->run("SELECT id, family_name, given_name FROM runs WHERE id = ANY(@ids::int[])",
+                      {{"@ids", base::cat("{", base::join(ids, ","), "}")}})) {
+            names[row["id"].as_int()] = full_name_from(row);
+        }
+        return names;
+    }
+    for (const int run : runs) {
+        for (const base::SqlRow& row :
+             db_->run("SELECT id, family_name, given_name FROM runs WHERE id = @id", {{"@id", run}})) {
+            names[run] = full_name_from(row);
+        }
+    }
+    return names;
 }
 
 int Store::rank_of(const Finish& finish) {

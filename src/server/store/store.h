@@ -41,7 +41,6 @@ struct BoardRow {
 struct LiveEntry {
     int run = 0;
     int total = 0;
-    std::string name;
 };
 
 // A finished run, as other players meet it.
@@ -151,8 +150,10 @@ public:
 
     // Rankings, best first. Of equal scores, the run that started first is ahead.
     std::vector<BoardRow> board(Board board, int period, int limit);
-    // The results at these places of the period's ranking, which go from 1 upwards, for as many as there are.
+    // The results at these places of the period's ranking, which go from 1 upwards, for as many as there
+    // are, without their names.
     std::vector<LiveEntry> entries_at(int period, const std::vector<int>& places);
+    std::map<int, std::string> names_of(const std::vector<int>& runs);
     int rank_of(const Finish& finish);
     int ranked_count(int period);
     std::vector<Finish> finishes_of(int user);  // oldest first
@@ -179,6 +180,9 @@ public:
 
 private:
     void bring_schema_up_to(int version);
+    std::vector<LiveEntry> entries_behind(int period, LiveEntry last, int place,
+                                          const std::vector<int>& places);
+    std::vector<LiveEntry> entries_by_tally(int period, const std::vector<int>& places);
 
     std::unique_ptr<Database> db_;
     bool is_shared_ = false;
