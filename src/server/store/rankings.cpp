@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "base/list.h"
 #include "base/number.h"
 #include "base/text.h"
@@ -100,40 +102,66 @@ std::vector<LiveEntry> Store::entries_behind(int period, LiveEntry last, int pla
     return entries;
 }
 
-// The tally's bands of 64 points tell how many results are ahead of each band, so that each place is
-// found among the results of one band, in two statements for all of them rather than one a place.
+// The tally's bands tell how many results are ahead of each band, so that each place is found among the
+// results of one band of 64 points, in three statements for all of them rather than one a place: the
+// bands of 4096 points, then those of 64 points in the stretch of them that holds the places, then the
+// results.
 std::vector<LiveEntry> Store::entries_by_tally(int period, const std::vector<int>& places) {
-    const auto bands = db_->run(
-        "SELECT band, count FROM tally WHERE period = @period AND shift = 6 AND count > 0 ORDER BY band DESC",
-        {{"@period", period}});
-    std::vector<std::string> lowest;  // of the band that holds each place
-    std::vector<std::string> ahead;   // in that band
-    std::size_t band = 0;
-    int before_band = 0;
-    for (const int place : places) {
-        while (band < bands.size() && before_band + bands[band]["count"].as_int() < place) {
-            before_band += bands[band++]["count"].as_int();
+    struct Band {
+        std::int64_t band = 0;
+        int count = 0;
+    };
+    const auto bands_of = [&](int shift, std::int64_t from, std::int64_t to) {
+        std::vector<Band> bands;
+        for (const base::SqlRow& row :
+             db_->run(R"sql(
+            SELECT band, count FROM tally
+            WHERE period = @period AND shift = @shift AND band >= @from AND band <= @to AND count > 0
+            ORDER BY band DESC)sql",
+                      {{"@period", period}, {"@shift", shift}, {"@from", from}, {"@to", to}})) {
+            bands.push_back({row["band"].integer(), row["count"].as_int()});
         }
-        if (band == bands.size()) break;
-        lowest.push_back(std::to_string(bands[band]["band"].integer() << 6));
-        ahead.push_back(std::to_string(place - before_band - 1));
+        return bands;
+    };
+    // The band that holds each place, and how many results are ahead of that band.
+    const auto locate = [](const std::vector<Band>& bands, int ahead,
+                           int place) -> std::optional<std::pair<Band, int>> {
+        for (const Band& band : bands) {
+            if (ahead + band.count >= place) return std::pair{band, ahead};
+            ahead += band.count;
+        }
+        return std::nullopt;
+    };
+    const std::vector<Band> wide =
+        bands_of(12, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    const auto first = locate(wide, 0, places.front());
+    if (!first) return {};
+    const auto last = locate(wide, 0, places.back());
+    const std::int64_t lowest = last ? last->first.band : wide.back().band;
+    const std::vector<Band> narrow = bands_of(6, lowest << 6, (first->first.band << 6) | 63);
+
+    std::vector<std::string> floors;  // of the band of 64 points that holds each place
+    std::vector<std::string> ahead;   // in that band
+    for (const int place : places) {
+        const auto found = locate(narrow, first->second, place);
+        if (!found) break;
+        floors.push_back(std::to_string(found->first.band << 6));
+        ahead.push_back(std::to_string(place - found->second - 1));
     }
-    if (lowest.empty()) return {};
-    // A result that comes or goes between the two statements may move a place out of its band.
-    std::vector<LiveEntry> entries =
-        all_of(db_->run(R"sql(
+    if (floors.empty()) return {};
+    // A result that comes or goes between the statements may move a place out of its band.
+    return all_of(db_->run(R"sql(
         SELECT picked.run, picked.total
-        FROM unnest(@lowest::int[], @ahead::int[]) WITH ORDINALITY AS wanted(lowest, ahead, i)
+        FROM unnest(@floors::int[], @ahead::int[]) WITH ORDINALITY AS wanted(floor, ahead, i)
         CROSS JOIN LATERAL (
             SELECT run, total FROM results
-            WHERE period = @period AND total >= wanted.lowest AND total < wanted.lowest + 64
+            WHERE period = @period AND total >= wanted.floor AND total < wanted.floor + 64
             ORDER BY total DESC, run LIMIT 1 OFFSET wanted.ahead) AS picked
         ORDER BY wanted.i)sql",
-                        {{"@lowest", base::cat("{", base::join(lowest, ","), "}")},
-                         {"@ahead", base::cat("{", base::join(ahead, ","), "}")},
-                         {"@period", period}}),
-               live_entry_from);
-    return entries;
+                           {{"@floors", base::cat("{", base::join(floors, ","), "}")},
+                            {"@ahead", base::cat("{", base::join(ahead, ","), "}")},
+                            {"@period", period}}),
+                  live_entry_from);
 }
 
 std::map<int, std::string> Store::names_of(const std::vector<int>& runs) {

@@ -11,6 +11,7 @@
 // A later build may bring the schema up to date, which an earlier one then refuses: name the older first.
 #include <fmt/core.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -152,7 +153,18 @@ void measure_latency(const std::vector<std::string>& urls, int accounts) {
     write.print("write");
 }
 
+double processor_seconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Also prints how many cores the clients kept busy, to show when they, rather than the server, are the limit.
 void measure_throughput(const std::vector<std::string>& urls, int accounts, int clients) {
+    const double used_before = processor_seconds();
     std::atomic<int> answered = 0;
     const Clock::time_point end = Clock::now() + flood_time;
     std::vector<std::jthread> threads;
@@ -165,7 +177,9 @@ void measure_throughput(const std::vector<std::string>& urls, int accounts, int 
         });
     }
     threads.clear();
-    fmt::print("  {} loads a second from {} clients\n", answered / flood_time.count(), clients);
+    const double cores = (processor_seconds() - used_before) / static_cast<double>(flood_time.count());
+    fmt::print("  {} loads a second from {} clients, which kept {:.1f} cores busy\n",
+               answered / flood_time.count(), clients, cores);
 }
 
 // The server processes, all on one database.
