@@ -351,6 +351,32 @@ std::vector<base::SqlRow> Store::rows_of(std::string_view table, const std::opti
                     parameters);
 }
 
+void Store::begin_copy() {
+    if (!is_shared_) return;
+    indexes_put_off_.clear();  // when the transaction is tried again
+    for (const base::SqlRow& row : db_->run(R"sql(
+        SELECT indexname, indexdef FROM pg_indexes
+        WHERE schemaname = current_schema() AND tablename = 'results' AND indexname <> 'results_pkey')sql")) {
+        indexes_put_off_.push_back(row["indexdef"].text());
+        db_->run_script(base::cat("DROP INDEX ", identifier(row["indexname"].text())));
+    }
+    db_->run_script("ALTER TABLE results DISABLE TRIGGER count_result");
+}
+
+void Store::end_copy() {
+    if (!is_shared_) return;
+    for (const std::string& index : indexes_put_off_) db_->run_script(index);
+    indexes_put_off_.clear();
+    db_->run_script(R"sql(
+        INSERT INTO tally
+        SELECT period, 0, total, count(*) FROM results GROUP BY period, total
+        UNION ALL SELECT period, 6, total >> 6, count(*) FROM results GROUP BY period, total >> 6
+        UNION ALL SELECT period, 12, total >> 12, count(*) FROM results GROUP BY period, total >> 12
+        ON CONFLICT(period, shift, band) DO UPDATE SET count = tally.count + excluded.count;
+        ALTER TABLE results ENABLE TRIGGER count_result;
+        ANALYZE)sql");
+}
+
 // The tally follows the results by its triggers, and the serial numbers go on after the highest copied.
 void Store::add_rows(std::string_view table, const std::vector<base::SqlRow>& rows) {
     if (rows.empty()) return;

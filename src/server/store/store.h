@@ -121,6 +121,11 @@ public:
     std::vector<base::SqlRow> rows_of(std::string_view table, const std::optional<base::SqlRow>& after,
                                       int limit);
     void add_rows(std::string_view table, const std::vector<base::SqlRow>& rows);
+    // Around adding rows to an empty database in one transaction. On PostgreSQL the indexes of the
+    // results and the tally's trigger wait until the end, which builds them all at once, several times
+    // faster than result by result.
+    void begin_copy();
+    void end_copy();
     int count_of(std::string_view table);
 
     // Accounts. The device id is the account's password, so only its hash is kept. On PostgreSQL the
@@ -188,6 +193,7 @@ private:
     bool is_shared_ = false;
     std::string_view join_;                      // SQLite keeps the order of the tables of a CROSS JOIN
     std::string_view lock_;                      // SQLite has one writer at a time anyway
+    std::vector<std::string> indexes_put_off_;   // while copying
     bool locks_accounts_ = false;                // at once, on finding them
     std::map<int, std::string> found_unlocked_;  // accounts as this transaction found them
 };
