@@ -70,6 +70,7 @@ private:
 
     // What other processes changed: the horizon of the last reading, when it was, the changes that
     // may be read again with the transactions that made them, and when the oldest were last forgotten.
+    // One request at a time reads them (`is_reading_`), and only it uses the last two outside the lock.
     bool is_reading_ = false;
     std::optional<std::int64_t> horizon_;
     Clock::time_point read_at_;
