@@ -14,9 +14,11 @@ import hashlib
 import io
 import json
 import logging
+import os
 import re
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 from fontTools import subset
@@ -97,13 +99,25 @@ def unicode_range(characters):
     return ", ".join(f"U+{a:X}" if a == b else f"U+{a:X}-{b:X}" for a, b in ranges)
 
 
+def last_used(path):
+    try:
+        return path.stat().st_mtime
+    except FileNotFoundError:  # let go by another build meanwhile
+        return 0
+
+
 class Cuts:
     """The cuts made before, listed in an index file by what they were made of: a whole font takes a minute to
-    compress, and most changes of the code change no character."""
+    compress, and most changes of the code change no character. With a cache folder, what one build folder
+    made serves the others too, as ccache does for objects: a fresh clone then needs no minute either."""
 
-    def __init__(self, out, index):
+    # The cuts that the cache keeps, the last used: those of a few sets of characters.
+    CACHE_KEEPS = 16
+
+    def __init__(self, out, index, cache=None):
         self.out = out
         self.index = index
+        self.cache = cache
         self.made = json.loads(self.index.read_text()) if self.index.exists() else {}
         self.tool = hashlib.sha256(Path(__file__).read_bytes()).hexdigest()
 
@@ -111,11 +125,42 @@ class Cuts:
         key = hashlib.sha256(repr((self.tool, stem, font_file.read_bytes(), characters)).encode()).hexdigest()
         name = self.made.get(key)
         if not name or not (self.out / name).exists():
-            content = woff2(font_file, characters)
+            content = self.cached(key)
+            if content is None:
+                content = woff2(font_file, characters)
+                self.keep(key, content)
             name = f"{stem}.{hashlib.sha256(content).hexdigest()[:16]}.woff2"
             (self.out / name).write_bytes(content)
             self.made[key] = name
         return name
+
+    def cached(self, key):
+        if not self.cache:
+            return None
+        try:
+            path = self.cache / f"{key}.woff2"
+            content = path.read_bytes()
+            os.utime(path)
+            return content
+        except FileNotFoundError:  # never made, or let go by another build meanwhile
+            return None
+
+    # Written whole under another name first, so that a build beside this one never reads half of it. A
+    # cache that cannot be written only costs the next build its minute.
+    def keep(self, key, content):
+        if not self.cache:
+            return
+        try:
+            self.cache.mkdir(parents=True, exist_ok=True)
+            handle, part = tempfile.mkstemp(dir=self.cache, suffix=".part")
+            with os.fdopen(handle, "wb") as file:
+                file.write(content)
+            os.replace(part, self.cache / f"{key}.woff2")
+            kept = sorted(self.cache.glob("*.woff2"), key=last_used, reverse=True)
+            for old in kept[self.CACHE_KEEPS:]:
+                old.unlink(missing_ok=True)
+        except OSError as error:
+            print(f"web_fonts: the cache {self.cache} keeps nothing: {error}", file=sys.stderr)
 
     def keep_only(self, names):
         self.made = {key: name for key, name in self.made.items() if name in names}
@@ -130,11 +175,12 @@ def main():
     parser.add_argument("--source", type=Path, required=True, help="the project's folder")
     parser.add_argument("--out", type=Path, required=True, help="where the fonts go")
     parser.add_argument("--index", type=Path, required=True, help="where to note what was cut, outside OUT")
+    parser.add_argument("--cache", type=Path, help="where to keep cuts for other build folders too")
     arguments = parser.parse_args()
     arguments.out.mkdir(parents=True, exist_ok=True)
     # It tells of each table that it drops, such as SetoFont's layout tables of another system.
     logging.getLogger("fontTools").setLevel(logging.ERROR)
-    cuts = Cuts(arguments.out, arguments.index)
+    cuts = Cuts(arguments.out, arguments.index, arguments.cache)
 
     used = used_characters(arguments.source)
     wanted = used | {c for first, last in BLOCKS for c in range(first, last + 1)}

@@ -140,6 +140,17 @@ void pause_before_try(int attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, most)(random)));
 }
 
+// libpq's own account of parameters that it cannot read quotes them, and they hold the password.
+const std::string& readable(const std::string& parameters) {
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(parameters.c_str(), &error);
+    PQfreemem(error);
+    if (!options)
+        throw Error("the connection parameters are neither keyword=value pairs nor a postgresql:// URI");
+    PQconninfoFree(options);
+    return parameters;
+}
+
 }  // namespace
 
 bool Error::is_conflict() const {
@@ -147,7 +158,8 @@ bool Error::is_conflict() const {
     return state == serialization_failure || state == "40P01";
 }
 
-Connection::Connection(const std::string& parameters) : handle_(PQconnectdb(parameters.c_str()), PQfinish) {
+Connection::Connection(const std::string& parameters)
+    : handle_(PQconnectdb(readable(parameters).c_str()), PQfinish) {
     if (!handle_) throw Error("out of memory");
     if (PQstatus(handle_.get()) != CONNECTION_OK) throw Error(first_line(PQerrorMessage(handle_.get())));
     // Errors come back in the reply; the notices of a script would only go to standard error.
@@ -187,6 +199,9 @@ std::vector<base::SqlRow> Connection::run(std::string_view sql, const base::SqlP
             continue;
         }
         texts[i] = value.text();
+        // A text goes as far as its first NUL, and PostgreSQL keeps none: refused, never cut short.
+        if (texts[i].find('\0') != std::string::npos)
+            throw Error("a text that holds a NUL character, which PostgreSQL cannot keep");
         values[i] = texts[i].c_str();
     }
     return rows_of(checked(handle_.get(), PQexecPrepared(handle_.get(), statement.name.c_str(), count,

@@ -45,14 +45,20 @@ Address parse_address(const std::string& text) {
     return {in_brackets ? host.substr(1, host.size() - 2) : host, port};
 }
 
-// The connection parameters hold a password, so they come from a file that only the operator may read,
-// never from the command line.
+// The connection parameters hold a password, so they come from a file that only the server's user may
+// read, never from the command line; one that others may read is refused.
 std::string connection_in(const std::string& file) {
     if (file.empty()) return {};
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
     if (!in) throw std::runtime_error("cannot read " + file);
+    using std::filesystem::perms;
+    if ((std::filesystem::status(file).permissions() & (perms::group_all | perms::others_all)) !=
+        perms::none) {
+        throw std::runtime_error(
+            file + " holds the database's password, so only its owner may read it: chmod 600 " + file);
+    }
     std::string parameters = text.str();
     while (!parameters.empty() && std::isspace(static_cast<unsigned char>(parameters.back())))
         parameters.pop_back();

@@ -29,11 +29,15 @@ std::string migrate(const std::string& data_dir, const std::string& postgres) {
             for (const std::string_view table : Store::tables()) {
                 // A page at a time, so that the memory it takes does not grow with the table.
                 std::optional<base::SqlRow> last;
-                for (;;) {
-                    const std::vector<base::SqlRow> page = from.rows_of(table, last, rows_a_page);
-                    to.add_rows(table, page);
-                    if (base::count(page) < rows_a_page) break;
-                    last = page.back();
+                try {
+                    for (;;) {
+                        const std::vector<base::SqlRow> page = from.rows_of(table, last, rows_a_page);
+                        to.add_rows(table, page);
+                        if (base::count(page) < rows_a_page) break;
+                        last = page.back();
+                    }
+                } catch (const std::exception& error) {
+                    throw std::runtime_error(fmt::format("{}: {}", table, error.what()));
                 }
                 const int before = from.count_of(table);
                 const int after = to.count_of(table);

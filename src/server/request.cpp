@@ -41,8 +41,9 @@ class Reader {
 public:
     explicit Reader(protocol::Fields fields) : fields_(std::move(fields)) {}
 
+    // No field of the game's holds a NUL, and PostgreSQL could not keep one.
     std::string text() {
-        require(base::has_index(fields_, next_));
+        require(base::has_index(fields_, next_) && fields_[next_].find('\0') == std::string::npos);
         return std::move(fields_[next_++]);
     }
 

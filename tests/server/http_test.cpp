@@ -97,6 +97,44 @@ TEST(ServerProgram, ServesItsOperatorAndStopsCleanly) {
     EXPECT_EQ(server.stop(SIGTERM), 0);
 }
 
+// The database's password is in the connection file alone: one that others may read is refused, and
+// whatever fails, the server's one line of error never repeats it.
+TEST(ServerProgram, KeepsTheDatabasePasswordToItself) {
+    using std::filesystem::perms;
+    const ScratchFolder folder;
+    const ScratchDatabase cluster;
+    const std::string file = folder.path() + "/database";
+    const std::string secret = "Secret0fTheDatabase";
+    struct Case {
+        std::string parameters;
+        perms mode;
+        std::string error;
+    };
+    std::vector<Case> cases = {
+        {"host=127.0.0.1 port=1 password=" + secret, perms::owner_read | perms::others_read,
+         "only its owner may read it: chmod 600 " + file},
+        {"host=127.0.0.1 port=1 password " + secret, perms::owner_read, "neither keyword=value pairs"},
+        {"postgresql://shiokaze:" + secret + "@[127.0.0.1/shiokaze", perms::owner_read,
+         "neither keyword=value pairs"},
+        {"host=127.0.0.1 port=1 password=" + secret, perms::owner_read, "Connection refused"},
+    };
+    if (cluster.is_postgres()) {
+        // Of a parameter given twice, the last holds.
+        cases.push_back({cluster.parameters() + " password=" + secret, perms::owner_read,
+                         "password authentication failed"});
+    }
+    for (const Case& failing : cases) {
+        std::ofstream(file) << failing.parameters << "\n";
+        std::filesystem::permissions(file, failing.mode);
+        ServerProcess server({"--listen", "127.0.0.1:0", "--data-dir", folder.path(), "--database", file},
+                             true);
+        const std::string line = server.read_line();
+        EXPECT_EQ(server.wait(), 1) << line;
+        EXPECT_THAT(line, ::testing::HasSubstr(failing.error));
+        EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr(secret)));
+    }
+}
+
 TEST(ServerProgram, LosesNoAcknowledgedResultWhenKilled) {
     const ScratchFolder folder;
     const ScratchDatabase database;

@@ -1,10 +1,22 @@
 // The move of a server's data from its SQLite file into PostgreSQL.
+#include "base/number.h"
 #include "server/inbox.h"
 #include "server/over_http.h"
 #include "server/server_test.h"
 
 namespace server::testing {
 namespace {
+
+// A table's rows in the order of its key, each value with its type.
+std::string rows_as_text(Store& store, std::string_view table) {
+    std::string text;
+    for (const base::SqlRow& row : store.rows_of(table, std::nullopt, 1'000'000)) {
+        for (const auto& [name, value] : row.columns)
+            text += base::cat(name, "=", base::code(value.type()), ":", value.text(), " ");
+        text += "\n";
+    }
+    return text;
+}
 
 class Migration : public ServerTest {
 protected:
@@ -20,11 +32,13 @@ protected:
         return player;
     }
 
-    // The program's own command, as an operator runs it.
-    int migrate() const {
+    // The program's own command, as an operator runs it: its exit code and the first line that it printed.
+    std::pair<int, std::string> migrate() const {
         std::vector<std::string> arguments = {"migrate", "--from", old_folder.path()};
         base::append(arguments, database.arguments());
-        return ServerProcess(arguments).wait();
+        ServerProcess program(arguments, true);
+        std::string line = program.read_line();
+        return {program.wait(), std::move(line)};
     }
 
     ScratchFolder old_folder;
@@ -62,8 +76,14 @@ TEST_F(Migration, CopiesEverythingAndTheNewServerAnswersAlike) {
         });
     }
 
-    ASSERT_EQ(migrate(), 0);
-    EXPECT_EQ(migrate(), 1) << "a second copy into a database that is no longer empty";
+    ASSERT_EQ(migrate(), std::pair(0, std::string("accounts   6")));
+    EXPECT_EQ(migrate(), std::pair(1, std::string("shiokaze-server: the PostgreSQL database is not empty")));
+    {
+        Store copied = open_store();
+        Store original(old_folder.path());
+        for (const std::string_view table : Store::tables())
+            EXPECT_EQ(rows_as_text(copied, table), rows_as_text(original, table)) << table;
+    }
     reopen();
 
     now += day;  // the bonus, and the answer, are the same on both
@@ -79,6 +99,15 @@ TEST_F(Migration, CopiesEverythingAndTheNewServerAnswersAlike) {
     EXPECT_EQ(newcomer.user, old_player().user);
     Store store = open_store();
     EXPECT_EQ(whole_report(store, 1), "a:b,c\n★:\n");
+}
+
+TEST_F(Migration, RefusesToCutATextShortAndCopiesNothing) {
+    old_player().mail("まだ");
+    Store(old_folder.path()).add_report(1, now, std::string("a\0b", 3));
+    EXPECT_EQ(migrate(),
+              std::pair(1, std::string("shiokaze-server: reports: a text that holds a NUL character, which "
+                                       "PostgreSQL cannot keep")));
+    EXPECT_TRUE(open_store().is_empty());
 }
 
 }  // namespace

@@ -32,8 +32,10 @@ inline Player player_at(const std::string& url) {
 // The program `shiokaze-server`, which is built beside the running one.
 class ServerProcess {
 public:
-    // The server program beside this one, unless `program` names another.
-    explicit ServerProcess(std::vector<std::string> arguments, std::string program = {}) {
+    // With `errors`, what it writes to standard error comes to `read_line` too. The server program beside
+    // this one, unless `program` names another.
+    explicit ServerProcess(std::vector<std::string> arguments, bool errors = false,
+                           std::string program = {}) {
         if (program.empty())
             program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("shiokaze-server");
         arguments.insert(arguments.begin(), std::move(program));
@@ -46,6 +48,7 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        if (errors) posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
         const int error = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(ends[1]);

@@ -54,6 +54,7 @@ TEST_F(Refusals, AValueOutOfRangeChangesNothing) {
         {Verb::write, 14, "d#1,9"},
         {Verb::write, 14, "d#1:9"},
         {Verb::write, 14, std::string(9000, 'x')},
+        {Verb::write, 14, std::string("d#1#a\0b", 7)},
         {Verb::write, 19, "id1,1"},
         {Verb::write, 27, "38"},
         {Verb::write, 36, "-2"},
@@ -66,6 +67,11 @@ TEST_F(Refusals, AValueOutOfRangeChangesNothing) {
         request.fields.at(field) = value;
         EXPECT_EQ(player.post(request), "err=112") << field << " " << value.substr(0, 20);
     }
+    const std::string nul("a\0b", 3);
+    EXPECT_EQ(player.mail(nul)["err"], "112");
+    EXPECT_EQ(player.report(nul)["OK_flag"], "0");
+    EXPECT_TRUE(open_store().mails().empty());
+    EXPECT_TRUE(open_store().reports(10).empty());
     EXPECT_TRUE(player.post(player.load_request()) == before);
 }
 

@@ -164,12 +164,45 @@ TEST_F(SharedDatabase, WhatAnotherServerChangesReachesThisOnesRepliesWithinTwoSe
                        [](const std::string& names) { return names.ends_with(",1000,浜野 なぎさ"); });
 }
 
+// A player's different credits arriving at once, through both servers, add up as they would one by one:
+// none is lost to another that read the balance before it was saved.
+TEST_F(SharedDatabase, CreditsArrivingAtOnceAllCount) {
+    Player alone = new_player();
+    Player together = new_player();
+    for (Player* player : {&alone, &together}) player->play({.points = 300});
+    now += day;
+    const std::vector<std::function<Form(const Player&)>> credits = {
+        [](const Player& player) { return player.send(player.load_request()); },  // the day's bonus
+        [](const Player& player) { return player.reward(105); },                  // the last run's points
+        [](const Player& player) { return player.reward(protocol::title_reward); },
+        [](const Player& player) { return player.reward(protocol::title_reward); },
+        [](const Player& player) { return player.reward(protocol::title_reward); },
+    };
+    for (const auto& credit : credits) ASSERT_EQ(credit(alone)["err"], "0");
+    std::vector<std::thread> senders;
+    for (int i = 0; i < base::count(credits); ++i) {
+        senders.emplace_back([&, i] {
+            EXPECT_EQ(credits[i](i % 2 == 0 ? together : through_second(together))["err"], "0") << i;
+        });
+    }
+    for (std::thread& sender : senders) sender.join();
+    Store store = open_store();
+    EXPECT_EQ(store.find_account(together.device).value().points,
+              store.find_account(alone.device).value().points);
+}
+
 TEST_F(SharedDatabase, AResultReachesTheOtherServersRepliesWithinTwoSeconds) {
     Player viewer = through_second(new_player());
+    const auto built = std::chrono::steady_clock::now();
     ASSERT_EQ(viewer.load()["rank1"], "");
     Player player = new_player();
     player.play();
     const auto written = std::chrono::steady_clock::now();
+    // The other server keeps what it built, rather than building it again for each request.
+    const std::string next = viewer.load()["rank1"];
+    if (std::chrono::steady_clock::now() - built < 900ms) {
+        EXPECT_EQ(next, "");
+    }
     while (viewer.load()["rank1"].empty() && std::chrono::steady_clock::now() - written < 3s) {
         std::this_thread::sleep_for(20ms);
     }

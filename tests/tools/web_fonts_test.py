@@ -6,6 +6,7 @@ import sys
 import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 try:
     from fontTools import subset
@@ -70,8 +71,9 @@ class Cuts(unittest.TestCase):
     def tearDown(self):
         self.folder.cleanup()
 
-    def cut(self, text):
-        cuts = web_fonts.Cuts(self.out, self.index)
+    def cut(self, text, out=None, index=None, cache=None):
+        out, index = out or self.out, index or self.index
+        cuts = web_fonts.Cuts(out, index, cache)
         name = cuts.get("Round-game", self.font, sorted(ord(c) for c in text))
         cuts.keep_only({name})
         return name
@@ -94,6 +96,20 @@ class Cuts(unittest.TestCase):
         (self.out / second).unlink()
         self.assertEqual(self.cut("あいうか"), second)
         self.assertTrue((self.out / second).exists())
+
+    def test_another_build_folder_takes_a_cut_from_the_cache_and_a_cut_that_it_lacks_is_made(self):
+        cache = self.root / "cache"
+        first = self.cut("あいう", cache=cache)
+        other = self.root / "other"
+        other.mkdir()
+        with mock.patch.object(web_fonts, "woff2", side_effect=AssertionError("cut again")):
+            self.assertEqual(self.cut("あいう", other, self.root / "other.json", cache), first)
+        self.assertEqual((other / first).read_bytes(), (self.out / first).read_bytes())
+
+        for kept in cache.iterdir():
+            kept.unlink()
+        self.assertEqual(self.cut("あいう", other, self.root / "third.json", cache), first)
+        self.assertEqual([path.suffix for path in cache.iterdir()], [".woff2"])
 
 
 if __name__ == "__main__":

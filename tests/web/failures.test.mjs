@@ -45,7 +45,7 @@ async function clock(phone) {
 
 // From the title, つづきから, to the play screen; gives the clock there, or null where a new game began.
 async function resume(phone) {
-  await phone.tapThrough("win_title.mc_title.btn_start");
+  await phone.skipToTitle();
   await phone.tapOn("win_title.mc_title.btn_start");
   const end = Date.now() + 60000;
   while (!(await phone.canTap(commandBar))) {
@@ -131,7 +131,7 @@ before(async () => {
   const phone = await openPhone(url, { userDataDir: savedProfile });
   try {
     await phone.load();
-    await phone.tapThrough("win_title.mc_title.btn_start");
+    await phone.skipToTitle();
     await phone.startNewGame();
     await phone.tapThrough(commandBar);
     await explore(phone);

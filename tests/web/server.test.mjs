@@ -9,6 +9,7 @@ import {createRequire} from 'node:module';
 import {test} from 'node:test';
 
 import {MemoryStorage} from './support/memory_storage.mjs';
+import {killInRound, openPage, withTimeout} from './support/node_page.mjs';
 
 const createDriver = createRequire(import.meta.url)(process.env.WEB_SERVER_DRIVER);
 const killRounds = Number(process.env.KILL_ROUNDS || 12);
@@ -20,36 +21,16 @@ function decode(body) {
 
 // One page: a fresh module over the origin's storage, playing as the player with that device and account.
 async function launch(storage, device = '0', user = '0') {
-  globalThis.indexedDB = storage.indexedDB;
-  Object.defineProperty(globalThis, 'navigator', {value: {locks: storage.locks}, configurable: true});
-  const answers = new Map();
-  let last = 0;
-  const module = await createDriver({
-    answer: (id, ok, body) => {
-      answers.get(id)(ok ? decode(body) : null);
-      answers.delete(id);
-    },
-  });
+  const {module, call, close} = await openPage(createDriver, storage, (ok, body) => (ok ? decode(body) : null));
   assert.deepEqual(await module.storage.start(), {ready: true});
   module.ccall('driver_be', null, ['string', 'string'], [device, user]);
-  const pump = setInterval(() => module._driver_pump(), 1);
-  return {
-    post: (step) => new Promise((resolve) => {
-      answers.set(++last, resolve);
-      module.ccall('driver_post', null, ['number', 'string'], [last, step]);
-    }),
-    close: () => clearInterval(pump),
-  };
+  return {post: (step) => call('driver_post', step), close};
 }
 
 async function reload(storage, page, account) {
   page.close();
   storage.closeTab();
   return launch(storage, account.device_id, account.usr_id);
-}
-
-function withTimeout(promise, ms) {
-  return Promise.race([promise, new Promise((resolve) => setTimeout(() => resolve(undefined), ms))]);
 }
 
 test('a new player is given an account, a run and its result, and a reload finds them', async () => {
@@ -102,8 +83,7 @@ test('a page killed while the server writes keeps the last confirmed request or 
   let confirmed = 0;
   let attempted = 0;
   for (let round = 0; round < killRounds; ++round) {
-    storage.commitsBeforeKill = round % 3;
-    storage.killAfterCommit = round % 2 === 1;
+    killInRound(storage, round);
     for (;;) {
       ++attempted;
       const run = await withTimeout(page.post('init'), 200);

@@ -13,19 +13,16 @@ import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 
+import {key, saveText, tables, versionOf} from './support/save_file.mjs';
+
 const puppeteer = createRequire(path.join(process.env.WEB_NODE_MODULES, 'package.json'))('puppeteer-core');
 const program = process.env.WEB_STORAGE_PAGE;
 const killRounds = Number(process.env.KILL_ROUNDS || 6);
 
-const key = '00ff0102030405060708090a0b0c0d0e';
-const tables = [
-  'CREATE TABLE IF NOT EXISTS savedata(no INTEGER PRIMARY KEY,data TEXT,status INTEGER)',
-  'CREATE TABLE IF NOT EXISTS t_rankdata(no INTEGER PRIMARY KEY,score INTEGER,name TEXT)',
-];
-
 // The page only starts the storage and gives the test a way to call the driver.
 const name = path.basename(program, '.js');
 const index = `<!doctype html><meta charset="utf-8"><script src="${name}.js"></script><script>
+  const saveText = ${saveText};
   const answers = new Map();
   let last = 0;
   window.ready = createDriver({answer: (id, ok, error, rows) => {
@@ -46,7 +43,7 @@ const index = `<!doctype html><meta charset="utf-8"><script src="${name}.js"></s
       console.log('attempt ' + version);
       const result = await call('driver_transaction',
           ['INSERT OR REPLACE INTO savedata VALUES(1,:v,1)', 'INSERT INTO t_rankdata(score,name) VALUES(' + version + ',:v)'].join('\\n'),
-          version + ':' + String(version).repeat(1500 + 700 * (version % 5)));
+          saveText(version));
       if (!result.ok) return console.log('failed ' + result.error);
       console.log('confirmed ' + version);
     }
@@ -158,11 +155,11 @@ test('a browser killed while it saves comes back with the last confirmed save or
       for (const sql of tables) await run(page, sql);
       assert.deepEqual((await run(page, 'PRAGMA integrity_check')).rows, [['ok']]);
       const rows = (await run(page, 'SELECT data FROM savedata')).rows;
-      found = rows.length ? Number(rows[0][0].split(':')[0]) : 0;
+      found = rows.length ? versionOf(rows[0][0]) : 0;
       console.log(`round ${round}: found save ${found}; ${confirmed} confirmed, ${attempted} attempted`);
       assert.ok(confirmed <= found && found <= attempted,
                 `round ${round}: ${found}, confirmed ${confirmed}, attempted ${attempted}`);
-      if (found) assert.equal(rows[0][0], `${found}:` + String(found).repeat(1500 + 700 * (found % 5)));
+      if (found) assert.equal(rows[0][0], saveText(found));
       const ranks = (await run(page, 'SELECT count(*), max(score) FROM t_rankdata')).rows;
       assert.deepEqual(ranks, [[String(found), found ? String(found) : '']]);
     } catch (error) {

@@ -13,39 +13,20 @@ import {join} from 'node:path';
 import {test} from 'node:test';
 
 import {MemoryStorage} from './support/memory_storage.mjs';
+import {killInRound, openPage, withTimeout} from './support/node_page.mjs';
+import {key, saveText, tables, versionOf} from './support/save_file.mjs';
 
 const createDriver = createRequire(import.meta.url)(process.env.WEB_STORAGE_DRIVER);
 const desktopFile = process.env.DESKTOP_FILE;
 const killRounds = Number(process.env.KILL_ROUNDS || 12);
 
-const key = '00ff0102030405060708090a0b0c0d0e';
-const tables = [
-  'CREATE TABLE IF NOT EXISTS savedata(no INTEGER PRIMARY KEY,data TEXT,status INTEGER)',
-  'CREATE TABLE IF NOT EXISTS t_local(usr_id INTEGER PRIMARY KEY,device_id TEXT,config TEXT)',
-  'CREATE TABLE IF NOT EXISTS t_rankdata(no INTEGER PRIMARY KEY,score INTEGER,name TEXT,result INTEGER,' +
-      'day INTEGER,club INTEGER,title INTEGER,ss INTEGER,js INTEGER,cs INTEGER,date TEXT)',
-];
 const save = 'INSERT OR REPLACE INTO savedata VALUES(1,:v,1)';
 const readSave = 'SELECT data FROM savedata';
 
 // One page of the game: a fresh module over the origin's storage.
 async function launch(storage) {
-  globalThis.indexedDB = storage.indexedDB;
-  Object.defineProperty(globalThis, 'navigator', {value: {locks: storage.locks}, configurable: true});
-  const answers = new Map();
-  let last = 0;
-  const module = await createDriver({
-    answer: (id, ok, error, rows) => {
-      answers.get(id)({ok, error, rows});
-      answers.delete(id);
-    },
-  });
-  const pump = setInterval(() => module._driver_pump(), 1);
-  const call = (name, ...texts) => new Promise((resolve) => {
-    answers.set(++last, resolve);
-    module.ccall(name, null, ['number', ...texts.map(() => 'string')], [last, ...texts]);
-  });
-  const page = {
+  const {module, call, close} = await openPage(createDriver, storage, (ok, error, rows) => ({ok, error, rows}));
+  return {
     started: await module.storage.start(),
     open: (file = 'jk.db', withKey = key) => call('driver_open', file, withKey),
     run: (sql, value = null) => call('driver_execute', sql, value),
@@ -53,19 +34,14 @@ async function launch(storage) {
     readKey: (entry) => call('driver_read_key', entry),
     writeKey: (entry, hex) => call('driver_write_key', entry, hex),
     exists: (file) => module.ccall('driver_exists', 'number', ['string'], [file]) !== 0,
-    close: () => clearInterval(pump),
+    close,
   };
-  return page;
 }
 
 async function reload(storage, page) {
   page.close();
   storage.closeTab();
   return launch(storage);
-}
-
-function withTimeout(promise, ms) {
-  return Promise.race([promise, new Promise((resolve) => setTimeout(() => resolve(null), ms))]);
 }
 
 function contains(haystack, needle) {
@@ -205,13 +181,12 @@ test('a browser killed while it saves leaves the last completed save or the new 
   let confirmed = 0;
   let attempted = 0;
   for (let round = 0; round < killRounds; ++round) {
-    storage.commitsBeforeKill = round % 3;
-    storage.killAfterCommit = round % 2 === 1;
+    killInRound(storage, round);
     for (;;) {
       const version = ++attempted;
       const saving = page.transaction(
           [save, `INSERT INTO t_rankdata(score,name) VALUES(${version},:v)`],
-          `${version}:` + String(version).repeat(1500 + 700 * (version % 5)));
+          saveText(version));
       const result = await withTimeout(saving, 100);
       if (!result) break;
       assert.equal(result.ok, true);
@@ -221,9 +196,9 @@ test('a browser killed while it saves leaves the last completed save or the new 
     assert.equal((await page.open()).ok, true, `round ${round}`);
     assert.deepEqual((await page.run('PRAGMA integrity_check')).rows, [['ok']]);
     const rows = (await page.run(readSave)).rows;
-    const found = rows.length ? Number(rows[0][0].split(':')[0]) : 0;
+    const found = rows.length ? versionOf(rows[0][0]) : 0;
     assert.ok(found === confirmed || found === attempted, `round ${round}: ${found} of ${confirmed}, ${attempted}`);
-    if (found) assert.equal(rows[0][0], `${found}:` + String(found).repeat(1500 + 700 * (found % 5)));
+    if (found) assert.equal(rows[0][0], saveText(found));
     const ranks = (await page.run('SELECT count(*), max(score) FROM t_rankdata')).rows;
     assert.deepEqual(ranks, [[String(found), found ? String(found) : '']]);
     confirmed = attempted = found;

@@ -134,7 +134,19 @@ export class Phone {
     return this.page.evaluate(() => document.getElementById("stage").toDataURL("image/png"));
   }
 
-  // Taps through messages and dialogs until `path` can be tapped; gives the messages read on the way.
+  // From the page's start to the title as a player in a hurry goes: the opening tapped away (a tap takes
+  // once its picture has stood still a moment), then the launch messages. Gives the messages read.
+  async skipToTitle({ within = 40000 } = {}) {
+    const title = "win_title.mc_title.btn_start";
+    const end = Date.now() + within;
+    while (!(await this.canTap(title)) && !(await this.canTap("win_dialog.btn_decide"))) {
+      if (Date.now() > end) throw new Error("the opening never went");
+      if (await this.canTap("mc_oped")) await this.tapOn("mc_oped");
+      await wait(100);
+    }
+    return this.tapThrough(title);
+  }
+
   // From the title through the new-game wizard with her name, up to the run's first message.
   async startNewGame(family = "森", given = "ひなた") {
     await this.tapOn("win_title.mc_title.btn_start");
@@ -146,6 +158,7 @@ export class Phone {
     for (let page = 0; page < 3; ++page) await this.tapOn("win_title.btn_next");
   }
 
+  // Taps through messages and dialogs until `path` can be tapped; gives the messages read on the way.
   async tapThrough(path, { within = 40000 } = {}) {
     const read = [];
     const end = Date.now() + within;

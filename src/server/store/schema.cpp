@@ -333,22 +333,21 @@ int Store::count_of(std::string_view table) {
 
 std::vector<base::SqlRow> Store::rows_of(std::string_view table, const std::optional<base::SqlRow>& after,
                                          int limit) {
-    const std::vector<std::string> key = base::split(key_of(table), ", ");
+    // Quoted, since in PostgreSQL a bare `user` is the name of the session's user, not the column.
     std::vector<std::string> columns;
     std::vector<std::string> values;
     base::SqlParameters parameters;
-    if (after) {
-        for (const std::string& column : key) {
-            columns.push_back(identifier(column));
-            values.push_back("@" + column);
-            parameters.emplace_back("@" + column, (*after)[column]);
-        }
+    for (const std::string& column : base::split(key_of(table), ", ")) {
+        columns.push_back(identifier(column));
+        values.push_back("@" + column);
+        if (after) parameters.emplace_back("@" + column, (*after)[column]);
     }
     const std::string where =
         after ? base::cat(" WHERE (", base::join(columns, ", "), ") > (", base::join(values, ", "), ")") : "";
     parameters.emplace_back("@limit", limit);
-    return db_->run(base::cat("SELECT * FROM ", table, where, " ORDER BY ", key_of(table), " LIMIT @limit"),
-                    parameters);
+    return db_->run(
+        base::cat("SELECT * FROM ", table, where, " ORDER BY ", base::join(columns, ", "), " LIMIT @limit"),
+        parameters);
 }
 
 void Store::begin_copy() {

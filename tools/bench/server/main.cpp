@@ -188,7 +188,7 @@ void measure_on(const std::vector<std::string>& arguments, int processes, int ac
     std::vector<std::unique_ptr<ServerProcess>> servers;
     std::vector<std::string> urls;
     for (int i = 0; i < processes; ++i) {
-        servers.push_back(std::make_unique<ServerProcess>(arguments, program));
+        servers.push_back(std::make_unique<ServerProcess>(arguments, false, program));
         urls.push_back(servers.back()->read_url());
         if (urls.back().empty()) throw std::runtime_error("a server did not start");
     }
