@@ -138,14 +138,14 @@ std::vector<LiveEntry> Store::entries_by_tally(int period, const std::vector<int
     if (!first) return {};
     const auto last = locate(wide, 0, places.back());
     const std::int64_t lowest = last ? last->first.band : wide.back().band;
-    const std::vector<Band> narrow = bands_of(6, lowest << 6, (first->first.band << 6) | 63);
+    const std::vector<Band> narrow = bands_of(6, lowest * 64, first->first.band * 64 + 63);
 
     std::vector<std::string> floors;  // of the band of 64 points that holds each place
     std::vector<std::string> ahead;   // in that band
     for (const int place : places) {
         const auto found = locate(narrow, first->second, place);
         if (!found) break;
-        floors.push_back(std::to_string(found->first.band << 6));
+        floors.push_back(std::to_string(found->first.band * 64));
         ahead.push_back(std::to_string(place - found->second - 1));
     }
     if (floors.empty()) return {};
