@@ -10,6 +10,12 @@ state=${2:?a folder for the connection file}
 bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
 [ -x "$bin/postgres" ] || { echo "PostgreSQL is not installed (see packages.txt)" >&2; exit 1; }
 
+# As an operator would set them for the server on a machine of its own (docs/SERVER.md): the rankings'
+# indexes and the tally kept in memory, checkpoints far enough apart that commits seldom copy whole pages
+# into the log, and each commit still flushed to disk before it is acknowledged.
+settings=(-c shared_buffers=1GB -c effective_cache_size=4GB -c max_wal_size=8GB -c checkpoint_timeout=15min
+  -c wal_compression=on -c random_page_cost=1.1 -c synchronous_commit=on)
+
 as_owner=()
 [ "$(id -u)" != 0 ] || as_owner=(runuser -u nobody --)
 
@@ -37,7 +43,7 @@ start() {
   for try in 1 2 3 4 5; do
     port=$((20000 + RANDOM % 20000))
     if "${as_owner[@]}" "$bin/pg_ctl" start -D "$cluster/data" -w -t 30 -l "$cluster/server.log" \
-      -o "-c listen_addresses=127.0.0.1 -p $port -c unix_socket_directories='$cluster'" \
+      -o "-c listen_addresses=127.0.0.1 -p $port -c unix_socket_directories='$cluster' ${settings[*]}" \
       >/dev/null; then
       (umask 077 && echo "host=127.0.0.1 port=$port user=shiokaze password=$password dbname=postgres" \
         >"$state/connection")

@@ -61,15 +61,73 @@ int top_user_of(Store& store, const std::vector<BoardRow>& rows) {
 }
 
 // What another process writes reaches this one's replies within two seconds.
-constexpr std::chrono::seconds longest_kept(1);
+constexpr std::chrono::seconds reading_interval(1);
+// Changes are forgotten after a while. A process that has not read them for this long builds every part
+// anew, from the database, rather than trust that it has read them all.
+constexpr std::chrono::minutes longest_unread(1);
+constexpr std::chrono::minutes forgotten_after(5);
 
 }  // namespace
 
-void Bulletins::advance_to(const Moment& now) {
+void Bulletins::advance_to(const Moment& now, Store& store) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (now.day != now_.day || now.period != now_.period) kept_ = {};
+        now_ = now;
+        if (!is_shared_ || is_reading_ || Clock::now() - read_at_ < reading_interval) return;
+        is_reading_ = true;
+    }
+    // One request reads them, and the others go on with what is kept meanwhile.
+    try {
+        read_changes(store);
+    } catch (...) {
+        const std::lock_guard lock(mutex_);
+        is_reading_ = false;
+        horizon_.reset();
+        kept_ = {};
+        throw;
+    }
+}
+
+void Bulletins::read_changes(Store& store) {
+    const Clock::time_point start = Clock::now();
+    std::optional<std::int64_t> horizon;
+    {
+        const std::lock_guard lock(mutex_);
+        if (start - read_at_ < longest_unread) horizon = horizon_;
+    }
+    const bool is_time_to_forget = horizon && start - forgotten_at_ >= forgotten_after;
+    Changes changes;
+    // In a transaction of its own, which finds the database again when it dropped the connection.
+    store.transaction([&] {
+        changes = store.changes_since(horizon);
+        if (is_time_to_forget && forgettable_ != 0) store.forget_changes_before(forgettable_);
+    });
+
     const std::lock_guard lock(mutex_);
-    const bool is_old = is_shared_ && std::chrono::steady_clock::now() - kept_.since >= longest_kept;
-    if (now.day != now_.day || now.period != now_.period || is_old) kept_ = {};
-    now_ = now;
+    is_reading_ = false;
+    read_at_ = start;
+    horizon_ = changes.horizon;
+    if (is_time_to_forget || forgettable_ == 0) {
+        forgettable_ = changes.horizon;
+        forgotten_at_ = start;
+    }
+    if (!horizon) {
+        // Anything may have changed since the parts were built.
+        kept_ = {};
+        seen_.clear();
+        return;
+    }
+    for (const Change& change : changes.list) {
+        if (!seen_.emplace(change.id, change.transaction).second) continue;
+        if (!change.period) {
+            kept_.girl_names = nullptr;
+        } else if (*change.period == now_.period) {
+            drop_reached(change.scores);
+        }
+    }
+    // Those behind the horizon are not read again.
+    std::erase_if(seen_, [&](const auto& entry) { return entry.second < changes.horizon; });
 }
 
 void Bulletins::girls_changed() {
@@ -84,6 +142,10 @@ void Bulletins::forget_all() {
 
 void Bulletins::result_changed(const Scores& scores) {
     const std::lock_guard lock(mutex_);
+    drop_reached(scores);
+}
+
+void Bulletins::drop_reached(const Scores& scores) {
     const auto drop_if_reached = [](List& list, int score) {
         if (score >= list.lowest_score) list = {};
     };
@@ -165,8 +227,20 @@ SharedPart Bulletins::live_ranking(Store& store) {
     static const std::vector<int> places = live_places();
     const std::vector<LiveEntry> entries = store.entries_at(now_.period, places);
     if (base::count(entries) == live_entries) list.lowest_score = entries.back().total;
+    // A new result moves the others down a place or a sample, so most names are those of the last list.
+    std::vector<int> unnamed;
+    for (const LiveEntry& entry : entries) {
+        if (!live_names_.contains(entry.run)) unnamed.push_back(entry.run);
+    }
+    std::map<int, std::string> names = store.names_of(unnamed);
     std::string pairs;
-    for (const LiveEntry& entry : entries) pairs += base::cat(entry.name, ",", entry.total, ",");
+    for (const LiveEntry& entry : entries) {
+        if (const auto known = live_names_.find(entry.run); known != live_names_.end()) {
+            names.insert(live_names_.extract(known));
+        }
+        pairs += base::cat(names[entry.run], ",", entry.total, ",");
+    }
+    live_names_ = std::move(names);
     return list.part = share(Form().set("dam_dat", std::move(pairs)));
 }
 

@@ -1,12 +1,16 @@
 // The parts of replies that are the same for every player. Each is built when first wanted and kept
-// until something happens that could change it, or, when other processes share the database, for a
-// second at most. Any thread may call; each part is built by one of them and shared with the others.
+// until something happens that could change it. When other processes share the database, what they
+// changed is read from it once a second, so that a part is built again only when a change reaches it.
+// Any thread may call; each part is built by one of them and shared with the others.
 #pragma once
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <limits>
+#include <map>
 #include <mutex>
+#include <optional>
 
 #include "server/calendar.h"
 #include "server/content/content.h"
@@ -19,8 +23,8 @@ class Bulletins {
 public:
     Bulletins(const content::Content& content, bool is_shared) : content_(content), is_shared_(is_shared) {}
 
-    // Call before every request.
-    void advance_to(const Moment& now);
+    // Call before every request, outside its transaction: this may read what other processes changed.
+    void advance_to(const Moment& now, Store& store);
 
     void result_changed(const Scores& scores);
     void girls_changed();
@@ -49,10 +53,12 @@ private:
         std::array<List, 4> rankings;
         List live_ranking;
         int top_user = 0;
-        std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
     };
+    using Clock = std::chrono::steady_clock;
 
     SharedPart kept_ranking(Store& store, Board board);
+    void drop_reached(const Scores& scores);  // the parts that a result that came or went may change
+    void read_changes(Store& store);
 
     const content::Content& content_;
     const bool is_shared_;
@@ -60,6 +66,17 @@ private:
     Moment now_;
     SharedPart masters_;
     Kept kept_;
+    std::map<int, std::string> live_names_;  // of the runs of the last live ranking; a run keeps its name
+
+    // What other processes changed: the horizon of the last reading, when it was, the changes that
+    // may be read again with the transactions that made them, and when the oldest were last forgotten.
+    // One request at a time reads them (`is_reading_`), and only it uses the last two outside the lock.
+    bool is_reading_ = false;
+    std::optional<std::int64_t> horizon_;
+    Clock::time_point read_at_;
+    std::map<std::int64_t, std::int64_t> seen_;
+    std::int64_t forgettable_ = 0;
+    Clock::time_point forgotten_at_ = Clock::now();
 };
 
 }  // namespace server

@@ -25,6 +25,7 @@ std::string migrate(const std::string& data_dir, const std::string& postgres) {
         to.transaction([&] {
             copied.clear();
             if (!to.is_empty()) throw std::runtime_error("the PostgreSQL database is not empty");
+            to.begin_copy();
             for (const std::string_view table : Store::tables()) {
                 // A page at a time, so that the memory it takes does not grow with the table.
                 std::optional<base::SqlRow> last;
@@ -45,6 +46,7 @@ std::string migrate(const std::string& data_dir, const std::string& postgres) {
                 }
                 copied += fmt::format("{:<10} {}\n", table, after);
             }
+            to.end_copy();
         });
     });
     return copied;

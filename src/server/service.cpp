@@ -87,7 +87,7 @@ Reply Service::carry_out(const Request& request, Store& store) {
     const settings::Server& settings = options_.settings.server;
     const Moment now = moment_at(options_.clock ? options_.clock() : std::time(nullptr), settings);
     Context context{settings, content::builtin(), store, bulletins_, chance_, now};
-    bulletins_.advance_to(now);
+    bulletins_.advance_to(now, store);
 
     Reply reply;
     try {

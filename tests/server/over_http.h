@@ -32,10 +32,13 @@ inline Player player_at(const std::string& url) {
 // The program `shiokaze-server`, which is built beside the running one.
 class ServerProcess {
 public:
-    // With `errors`, what it writes to standard error comes to `read_line` too.
-    explicit ServerProcess(std::vector<std::string> arguments, bool errors = false) {
-        arguments.insert(arguments.begin(),
-                         std::filesystem::read_symlink("/proc/self/exe").replace_filename("shiokaze-server"));
+    // With `errors`, what it writes to standard error comes to `read_line` too. The server program beside
+    // this one, unless `program` names another.
+    explicit ServerProcess(std::vector<std::string> arguments, bool errors = false,
+                           std::string program = {}) {
+        if (program.empty())
+            program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("shiokaze-server");
+        arguments.insert(arguments.begin(), std::move(program));
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);

@@ -21,7 +21,7 @@ class Schema : public ServerTest {};
 TEST_F(Schema, ANewerOneIsRefusedInALine) {
     service.reset();
     if (database.is_postgres()) {
-        postgres::Connection(database.parameters()).run_script("UPDATE schema_version SET version = 2");
+        postgres::Connection(database.parameters()).run_script("UPDATE schema_version SET version = 3");
     } else {
         sqlite::Connection(Store::file_in(folder.path())).run_script("PRAGMA user_version = 2");
     }
@@ -30,7 +30,11 @@ TEST_F(Schema, ANewerOneIsRefusedInALine) {
         FAIL() << "opened";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(),
-                     "the database's schema is version 2, newer than this server's 1: run a newer server");
+                     database.is_postgres()
+                         ? "the database's schema is version 3, newer than this server's 2: run a "
+                           "newer server"
+                         : "the database's schema is version 2, newer than this server's 1: run a "
+                           "newer server");
     }
 }
 
@@ -92,6 +96,72 @@ TEST_F(SharedDatabase, ADaysRewardsAreCountedOnceWhicheverServerIsAsked) {
     for (std::thread& asker : askers) asker.join();
     EXPECT_EQ(accepted, 5);
     EXPECT_EQ(std::stoi(players[1].load()["my_jkp"]), balance + 5 * protocol::title_reward);
+}
+
+TEST_F(SharedDatabase, AnOlderSchemaIsBroughtUpToDateOnceWhenSeveralServersStartOnIt) {
+    const ScratchDatabase older;
+    {
+        Store store(folder.path(), older.parameters(), {}, 1);
+        store.transaction([&] {
+            store.add_result({.run = store.add_run({.user = 7}), .user = 7, .period = 1, .scores = {5000}});
+        });
+    }
+    std::atomic<int> opened = 0;
+    std::vector<std::thread> servers;
+    for (int i = 0; i < 6; ++i) {
+        servers.emplace_back([&] {
+            try {
+                Store(folder.path(), older.parameters()).find_account("x");
+                ++opened;
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
+        });
+    }
+    for (std::thread& server : servers) server.join();
+    EXPECT_EQ(opened, 6);
+    postgres::Connection connection(older.parameters());
+    EXPECT_EQ(connection.run("SELECT version FROM schema_version").front()["version"].as_int(), 2);
+
+    // The result from before counts, and those after it are told to the other servers.
+    Store store(folder.path(), older.parameters());
+    const Changes before = store.changes_since(std::nullopt);
+    store.transaction([&] {
+        store.add_result({.run = store.add_run({.user = 8}), .user = 8, .period = 1, .scores = {9000, 1}});
+    });
+    EXPECT_EQ(store.ranked_count(1), 2);
+    EXPECT_EQ(store.rank_of({1, 1, 5000}), 2);
+    const Changes after = store.changes_since(before.horizon);
+    ASSERT_EQ(after.list.size(), 1);
+    EXPECT_EQ(after.list.front().period, 1);
+    EXPECT_EQ(after.list.front().scores.total, 9000);
+    EXPECT_EQ(after.list.front().scores.survival, 1);
+}
+
+TEST_F(SharedDatabase, WhatAnotherServerChangesReachesThisOnesRepliesWithinTwoSeconds) {
+    Player viewer = through_second(new_player());
+    ASSERT_EQ(viewer.load()["rank1"], "");
+    const auto within_two_seconds = [&](const std::string& key,
+                                        const std::function<bool(const std::string&)>& is_seen) {
+        const auto start = std::chrono::steady_clock::now();
+        std::string value = viewer.load()[key];
+        while (!is_seen(value) && std::chrono::steady_clock::now() - start < 3s) {
+            std::this_thread::sleep_for(20ms);
+            value = viewer.load()[key];
+        }
+        EXPECT_TRUE(is_seen(value)) << key << ": " << value;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << key;
+    };
+    Player player = new_player();
+    player.play({.points = 8300});
+    within_two_seconds("rank1", [&](const std::string& list) { return list.starts_with(player.run + ","); });
+    // A paid restart withdraws the result.
+    ASSERT_EQ(player.restart()["err"], "0");
+    within_two_seconds("rank1", [](const std::string& list) { return list.empty(); });
+    Player victor = new_player();
+    victor.play({.victory = "1,浜野 なぎさ,250,60,50,44 0"});
+    within_two_seconds("ev_jk_name",
+                       [](const std::string& names) { return names.ends_with(",1000,浜野 なぎさ"); });
 }
 
 // A player's different credits arriving at once, through both servers, add up as they would one by one:

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "base/list.h"
 #include "base/number.h"
 #include "base/text.h"
@@ -24,7 +26,7 @@ BoardRow board_row_from(const base::SqlRow& row) {
 }
 
 LiveEntry live_entry_from(const base::SqlRow& row) {
-    return {row["run"].as_int(), row["total"].as_int(), full_name_from(row)};
+    return {row["run"].as_int(), row["total"].as_int()};
 }
 
 Finish finish_from(const base::SqlRow& row) {
@@ -63,34 +65,125 @@ std::vector<BoardRow> Store::board(Board board, int period, int limit) {
 
 std::vector<LiveEntry> Store::entries_at(int period, const std::vector<int>& places) {
     if (places.empty()) return {};
-    // The leading places in one go, then each further one from the one before. One statement that numbered
-    // the places as it read them made the start of a run several times slower on PostgreSQL.
+    // The leading places in one go, from the index alone. One statement that numbered the places as it
+    // read them made the start of a run several times slower on PostgreSQL.
     int leading = 0;
     while (leading < base::count(places) && places[leading] == leading + 1) ++leading;
-    const std::string leaders = base::cat("SELECT run, total, family_name, given_name FROM results ", join_,
-                                          R"sql( runs ON runs.id = results.run
-        WHERE period = @period ORDER BY total DESC, run LIMIT @limit)sql");
-    std::vector<LiveEntry> entries =
-        all_of(db_->run(leaders, {{"@period", period}, {"@limit", leading}}), live_entry_from);
+    std::vector<LiveEntry> entries = all_of(
+        db_->run(
+            "SELECT run, total FROM results WHERE period = @period ORDER BY total DESC, run LIMIT @limit",
+            {{"@period", period}, {"@limit", leading}}),
+        live_entry_from);
     if (base::count(entries) < leading || entries.empty()) return entries;
-    const std::string behind = base::cat(R"sql(
-        SELECT run, total, family_name, given_name
-        FROM (SELECT run, total FROM results
-              WHERE period = @period AND total <= @total AND (total < @total OR run >= @run)
-              ORDER BY total DESC, run LIMIT 1 OFFSET @places) AS behind )sql",
-                                         join_, " runs ON runs.id = behind.run");
-    for (int i = leading; i < base::count(places); ++i) {
-        const LiveEntry& last = entries.back();
-        const std::optional<LiveEntry> next =
-            first_of(db_->run(behind, {{"@period", period},
-                                       {"@total", last.total},
-                                       {"@run", last.run},
-                                       {"@places", places[i] - places[i - 1]}}),
-                     live_entry_from);
+    const std::vector<int> further(places.begin() + leading, places.end());
+    base::append(entries, is_shared_ ? entries_by_tally(period, further)
+                                     : entries_behind(period, entries.back(), places[leading - 1], further));
+    return entries;
+}
+
+// Each further place from the one before, a statement each: in one process, that costs little.
+std::vector<LiveEntry> Store::entries_behind(int period, LiveEntry last, int place,
+                                             const std::vector<int>& places) {
+    std::vector<LiveEntry> entries;
+    for (const int next_place : places) {
+        const std::optional<LiveEntry> next = first_of(db_->run(R"sql(
+            SELECT run, total FROM results
+            WHERE period = @period AND total <= @total AND (total < @total OR run >= @run)
+            ORDER BY total DESC, run LIMIT 1 OFFSET @places)sql",
+                                                                {{"@period", period},
+                                                                 {"@total", last.total},
+                                                                 {"@run", last.run},
+                                                                 {"@places", next_place - place}}),
+                                                       live_entry_from);
         if (!next) break;
-        entries.push_back(*next);
+        entries.push_back(last = *next);
+        place = next_place;
     }
     return entries;
+}
+
+// The tally's bands tell how many results are ahead of each band, so that each place is found among the
+// results of one band of 64 points, in three statements for all of them rather than one a place: the
+// bands of 4096 points, then those of 64 points in the stretch of them that holds the places, then the
+// results.
+std::vector<LiveEntry> Store::entries_by_tally(int period, const std::vector<int>& places) {
+    struct Band {
+        std::int64_t band = 0;
+        int count = 0;
+    };
+    const auto bands_of = [&](int shift, std::int64_t from, std::int64_t to) {
+        std::vector<Band> bands;
+        for (const base::SqlRow& row :
+             db_->run(R"sql(
+            SELECT band, count FROM tally
+            WHERE period = @period AND shift = @shift AND band >= @from AND band <= @to AND count > 0
+            ORDER BY band DESC)sql",
+                      {{"@period", period}, {"@shift", shift}, {"@from", from}, {"@to", to}})) {
+            bands.push_back({row["band"].integer(), row["count"].as_int()});
+        }
+        return bands;
+    };
+    // The band that holds each place, and how many results are ahead of that band.
+    const auto locate = [](const std::vector<Band>& bands, int ahead,
+                           int place) -> std::optional<std::pair<Band, int>> {
+        for (const Band& band : bands) {
+            if (ahead + band.count >= place) return std::pair{band, ahead};
+            ahead += band.count;
+        }
+        return std::nullopt;
+    };
+    const std::vector<Band> wide =
+        bands_of(12, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    const auto first = locate(wide, 0, places.front());
+    if (!first) return {};
+    const auto last = locate(wide, 0, places.back());
+    const std::int64_t lowest = last ? last->first.band : wide.back().band;
+    const std::vector<Band> narrow = bands_of(6, lowest * 64, first->first.band * 64 + 63);
+
+    std::vector<std::string> floors;  // of the band of 64 points that holds each place
+    std::vector<std::string> ahead;   // in that band
+    for (const int place : places) {
+        const auto found = locate(narrow, first->second, place);
+        if (!found) break;
+        floors.push_back(std::to_string(found->first.band * 64));
+        ahead.push_back(std::to_string(place - found->second - 1));
+    }
+    if (floors.empty()) return {};
+    // A result that comes or goes between the statements may move a place out of its band.
+    return all_of(db_->run(R"sql(
+        SELECT picked.run, picked.total
+        FROM unnest(@floors::int[], @ahead::int[]) WITH ORDINALITY AS wanted(floor, ahead, i)
+        CROSS JOIN LATERAL (
+            SELECT run, total FROM results
+            WHERE period = @period AND total >= wanted.floor AND total < wanted.floor + 64
+            ORDER BY total DESC, run LIMIT 1 OFFSET wanted.ahead) AS picked
+        ORDER BY wanted.i)sql",
+                           {{"@floors", base::cat("{", base::join(floors, ","), "}")},
+                            {"@ahead", base::cat("{", base::join(ahead, ","), "}")},
+                            {"@period", period}}),
+                  live_entry_from);
+}
+
+std::map<int, std::string> Store::names_of(const std::vector<int>& runs) {
+    std::map<int, std::string> names;
+    if (runs.empty()) return names;
+    if (is_shared_) {
+        std::vector<std::string> ids;
+        for (const int run : runs) ids.push_back(std::to_string(run));
+        for (const base::SqlRow& row :
+             db_->run("SELECT id, family_name, given_name FROM runs WHERE id = ANY(@ids::int[])",
+                      {{"@ids", base::cat("{", base::join(ids, ","), "}")}})) {
+            names[row["id"].as_int()] = full_name_from(row);
+        }
+        return names;
+    }
+    for (const int run : runs) {
+        for (const base::SqlRow& row :
+             db_->run("SELECT id, family_name, given_name FROM runs WHERE id = @id", {{"@id", run}})) {
+            names[run] = full_name_from(row);
+        }
+    }
+    return names;
 }
 
 int Store::rank_of(const Finish& finish) {

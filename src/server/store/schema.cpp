@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "base/text.h"
@@ -11,7 +12,8 @@ namespace server {
 namespace {
 
 constexpr const char* file_name = "/server.db";
-constexpr int schema_version = 1;  // of both databases
+constexpr int sqlite_version = 1;
+constexpr int postgres_version = 2;
 
 // `tally` counts the ranked results in bands of 1, 64 and 4096 points, so that finding a rank reads a
 // few hundred rows at most, however many results there are. Its triggers keep it true.
@@ -151,6 +153,45 @@ CREATE TABLE schema_version(version INTEGER NOT NULL);
 INSERT INTO schema_version VALUES(1);
 )sql";
 
+// Version 2. `changes` records each result that comes or goes, and each change of the girls (a row without
+// a period), with the transaction that made it, so that every process can learn what the others changed
+// and rebuild only the parts of its replies that a change can reach. A transaction's number is taken
+// before it commits, so the one that commits first may have the higher number: a process reads again
+// what transactions that were still under way at its last reading have written.
+constexpr const char* postgres_changes = R"sql(
+CREATE TABLE changes(
+    id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, xact XID8 NOT NULL DEFAULT pg_current_xact_id(),
+    period INTEGER, total INTEGER, survival INTEGER, heroine INTEGER, speed INTEGER);
+CREATE INDEX changes_by_xact ON changes(xact);
+CREATE OR REPLACE FUNCTION count_result() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'INSERT' THEN
+        INSERT INTO tally VALUES
+            (new.period, 0, new.total, 1), (new.period, 6, new.total >> 6, 1), (new.period, 12, new.total >> 12, 1)
+        ON CONFLICT(period, shift, band) DO UPDATE SET count = tally.count + 1;
+        INSERT INTO changes(period, total, survival, heroine, speed)
+        VALUES(new.period, new.total, new.survival, new.heroine, new.speed);
+    ELSE
+        UPDATE tally SET count = count - 1
+        WHERE period = old.period AND ((shift = 0 AND band = old.total) OR (shift = 6 AND band = old.total >> 6)
+                                       OR (shift = 12 AND band = old.total >> 12));
+        INSERT INTO changes(period, total, survival, heroine, speed)
+        VALUES(old.period, old.total, old.survival, old.heroine, old.speed);
+    END IF;
+    RETURN NULL;
+END $$;
+CREATE FUNCTION note_girls() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    INSERT INTO changes DEFAULT VALUES;
+    RETURN NULL;
+END $$;
+CREATE TRIGGER note_girls AFTER INSERT OR UPDATE OR DELETE ON girls FOR EACH STATEMENT EXECUTE FUNCTION note_girls();
+UPDATE schema_version SET version = 2;
+)sql";
+
+// The steps that take a PostgreSQL schema from each version to the next, the first from an empty database.
+constexpr std::array<const char*, postgres_version> postgres_steps = {postgres_schema, postgres_changes};
+
 // Held while a process looks at the schema, so that of several starting together one brings it up to date.
 constexpr std::int64_t schema_lock = 0x5368696f6b617a65;
 
@@ -194,10 +235,10 @@ std::int64_t DatabaseOf<postgres::Connection>::insert(std::string_view sql,
     return connection_.run(base::cat(sql, " RETURNING id"), parameters).front()["id"].integer();
 }
 
-std::runtime_error newer_schema(int version) {
+std::runtime_error newer_schema(int version, int known) {
     return std::runtime_error(
         fmt::format("the database's schema is version {}, newer than this server's {}: run a newer server",
-                    version, schema_version));
+                    version, known));
 }
 
 std::string identifier(std::string_view name) {
@@ -207,6 +248,10 @@ std::string identifier(std::string_view name) {
 }  // namespace
 
 Store::Store(const std::string& data_dir, const std::string& postgres, std::string_view key)
+    : Store(data_dir, postgres, key, postgres_version) {}
+
+Store::Store(const std::string& data_dir, const std::string& postgres, std::string_view key,
+             int up_to_version)
     : is_shared_(!postgres.empty()) {
     if (is_shared_) {
         db_ = std::make_unique<DatabaseOf<postgres::Connection>>(postgres);
@@ -215,7 +260,7 @@ Store::Store(const std::string& data_dir, const std::string& postgres, std::stri
         // A lock of the session, not of a transaction: the one that waited must see what the other created.
         db_->run("SELECT pg_advisory_lock(@key)", {{"@key", schema_lock}});
         try {
-            bring_schema_up_to_date();
+            bring_schema_up_to(up_to_version);
         } catch (...) {
             db_->run("SELECT pg_advisory_unlock(@key)", {{"@key", schema_lock}});
             throw;
@@ -233,20 +278,25 @@ Store::Store(const std::string& data_dir, const std::string& postgres, std::stri
     // A reply is a promise, so every commit reaches the disk first.
     db_->run_script("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -65536");
 #endif
-    bring_schema_up_to_date();
+    bring_schema_up_to(sqlite_version);
 }
 
-void Store::bring_schema_up_to_date() {
-    db_->transaction([this] {
+void Store::bring_schema_up_to(int wanted) {
+    db_->transaction([&] {
         int version = 0;
         if (!is_shared_) {
             version = db_->run("PRAGMA user_version").front()["user_version"].as_int();
         } else if (!db_->run("SELECT to_regclass('schema_version') AS name").front()["name"].is_null()) {
             version = db_->run("SELECT version FROM schema_version").front()["version"].as_int();
         }
-        if (version > schema_version) throw newer_schema(version);
-        // A later version adds its changes here, each taking the schema one version on.
-        if (version == 0) db_->run_script(is_shared_ ? postgres_schema : sqlite_schema);
+        const int known = is_shared_ ? postgres_version : sqlite_version;
+        if (version > known) throw newer_schema(version, known);
+        if (!is_shared_) {
+            // A later version adds its changes here, each taking the schema one version on.
+            if (version == 0) db_->run_script(sqlite_schema);
+            return;
+        }
+        for (; version < wanted; ++version) db_->run_script(postgres_steps.at(version));
     });
 }
 
@@ -298,6 +348,32 @@ std::vector<base::SqlRow> Store::rows_of(std::string_view table, const std::opti
     return db_->run(
         base::cat("SELECT * FROM ", table, where, " ORDER BY ", base::join(columns, ", "), " LIMIT @limit"),
         parameters);
+}
+
+void Store::begin_copy() {
+    if (!is_shared_) return;
+    indexes_put_off_.clear();  // when the transaction is tried again
+    for (const base::SqlRow& row : db_->run(R"sql(
+        SELECT indexname, indexdef FROM pg_indexes
+        WHERE schemaname = current_schema() AND tablename = 'results' AND indexname <> 'results_pkey')sql")) {
+        indexes_put_off_.push_back(row["indexdef"].text());
+        db_->run_script(base::cat("DROP INDEX ", identifier(row["indexname"].text())));
+    }
+    db_->run_script("ALTER TABLE results DISABLE TRIGGER count_result");
+}
+
+void Store::end_copy() {
+    if (!is_shared_) return;
+    for (const std::string& index : indexes_put_off_) db_->run_script(index);
+    indexes_put_off_.clear();
+    db_->run_script(R"sql(
+        INSERT INTO tally
+        SELECT period, 0, total, count(*) FROM results GROUP BY period, total
+        UNION ALL SELECT period, 6, total >> 6, count(*) FROM results GROUP BY period, total >> 6
+        UNION ALL SELECT period, 12, total >> 12, count(*) FROM results GROUP BY period, total >> 12
+        ON CONFLICT(period, shift, band) DO UPDATE SET count = tally.count + excluded.count;
+        ALTER TABLE results ENABLE TRIGGER count_result;
+        ANALYZE)sql");
 }
 
 // The tally follows the results by its triggers, and the serial numbers go on after the highest copied.

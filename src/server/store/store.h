@@ -41,7 +41,6 @@ struct BoardRow {
 struct LiveEntry {
     int run = 0;
     int total = 0;
-    std::string name;
 };
 
 // A finished run, as other players meet it.
@@ -53,6 +52,19 @@ struct PastRun {
 struct MailAnswers {
     std::vector<std::string> texts;
     int points = 0;
+};
+
+// A result that came or went, or, without a period, a change of the girls.
+struct Change {
+    std::int64_t id = 0;
+    std::int64_t transaction = 0;
+    std::optional<int> period;
+    Scores scores;
+};
+
+struct Changes {
+    std::int64_t horizon = 0;  // every transaction before it had ended when they were read
+    std::vector<Change> list;
 };
 
 // A feedback mail or a problem report.
@@ -84,6 +96,9 @@ public:
     // the schema and an older one is brought up to date; one from a newer server is refused. With a
     // `key` of random bytes, the SQLite file is encrypted.
     explicit Store(const std::string& data_dir, const std::string& postgres = {}, std::string_view key = {});
+    // The same, bringing an empty or older PostgreSQL schema only up to that version: for the tests of
+    // bringing an older one up to date.
+    Store(const std::string& data_dir, const std::string& postgres, std::string_view key, int up_to_version);
     static bool exists_in(const std::string& data_dir);
     static std::string file_in(const std::string& data_dir);
 
@@ -106,6 +121,11 @@ public:
     std::vector<base::SqlRow> rows_of(std::string_view table, const std::optional<base::SqlRow>& after,
                                       int limit);
     void add_rows(std::string_view table, const std::vector<base::SqlRow>& rows);
+    // Around adding rows to an empty database in one transaction. On PostgreSQL the indexes of the
+    // results and the tally's trigger wait until the end, which builds them all at once, several times
+    // faster than result by result.
+    void begin_copy();
+    void end_copy();
     int count_of(std::string_view table);
 
     // Accounts. The device id is the account's password, so only its hash is kept. On PostgreSQL the
@@ -135,8 +155,10 @@ public:
 
     // Rankings, best first. Of equal scores, the run that started first is ahead.
     std::vector<BoardRow> board(Board board, int period, int limit);
-    // The results at these places of the period's ranking, which go from 1 upwards, for as many as there are.
+    // The results at these places of the period's ranking, which go from 1 upwards, for as many as there
+    // are, without their names.
     std::vector<LiveEntry> entries_at(int period, const std::vector<int>& places);
+    std::map<int, std::string> names_of(const std::vector<int>& runs);
     int rank_of(const Finish& finish);
     int ranked_count(int period);
     std::vector<Finish> finishes_of(int user);  // oldest first
@@ -153,13 +175,25 @@ public:
     std::vector<Message> reports(int characters);  // each cut to so many
     std::optional<Message> find_report(int id);
 
+    // On PostgreSQL, what the transactions that other processes, and this one, have committed since
+    // `horizon` changed in the shared parts of replies, and the horizon for the next reading. From no
+    // horizon, only that. A change may be read more than once, until its transaction is behind the horizon.
+    Changes changes_since(std::optional<std::int64_t> horizon);
+    // Forgets what the transactions behind `horizon` changed. Whoever reads later than a while after
+    // `horizon` was read finds them in the parts that it builds anew.
+    void forget_changes_before(std::int64_t horizon);
+
 private:
-    void bring_schema_up_to_date();
+    void bring_schema_up_to(int version);
+    std::vector<LiveEntry> entries_behind(int period, LiveEntry last, int place,
+                                          const std::vector<int>& places);
+    std::vector<LiveEntry> entries_by_tally(int period, const std::vector<int>& places);
 
     std::unique_ptr<Database> db_;
     bool is_shared_ = false;
     std::string_view join_;                      // SQLite keeps the order of the tables of a CROSS JOIN
     std::string_view lock_;                      // SQLite has one writer at a time anyway
+    std::vector<std::string> indexes_put_off_;   // while copying
     bool locks_accounts_ = false;                // at once, on finding them
     std::map<int, std::string> found_unlocked_;  // accounts as this transaction found them
 };

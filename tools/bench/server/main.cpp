@@ -3,11 +3,24 @@
 // RESULTS is 1000000 unless given; there is one account to ten results. With CLUSTER, a file that holds
 // the connection parameters of a PostgreSQL role that may create databases, it measures 1, 2 and 4 server
 // processes on a database there, beside the SQLite server.
+//   bench_server fill RESULTS DIR [CLUSTER]
+//   bench_server measure DIR [SERVER...]
+// The same in two steps, so that several builds of the server can be measured in one run on one large
+// database: `fill` keeps what it filled in DIR (and in a database of the cluster that DIR/database names),
+// and `measure` measures each server program in turn on it, the one beside this program unless named.
+// A later build may bring the schema up to date, which an earlier one then refuses: name the older first.
 #include <fmt/core.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "base/list.h"
 #include "base/number.h"
@@ -140,7 +153,18 @@ void measure_latency(const std::vector<std::string>& urls, int accounts) {
     write.print("write");
 }
 
+double processor_seconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Also prints how many cores the clients kept busy, to show when they, rather than the server, are the limit.
 void measure_throughput(const std::vector<std::string>& urls, int accounts, int clients) {
+    const double used_before = processor_seconds();
     std::atomic<int> answered = 0;
     const Clock::time_point end = Clock::now() + flood_time;
     std::vector<std::jthread> threads;
@@ -153,16 +177,20 @@ void measure_throughput(const std::vector<std::string>& urls, int accounts, int 
         });
     }
     threads.clear();
-    fmt::print("  {} loads a second from {} clients\n", answered / flood_time.count(), clients);
+    const double cores = (processor_seconds() - used_before) / static_cast<double>(flood_time.count());
+    fmt::print("  {} loads a second from {} clients, which kept {:.1f} cores busy\n",
+               answered / flood_time.count(), clients, cores);
 }
 
 // The server processes, all on one database.
-void measure_on(const std::vector<std::string>& arguments, int processes, int accounts) {
+void measure_on(const std::vector<std::string>& arguments, int processes, int accounts,
+                const std::string& program = {}) {
     std::vector<std::unique_ptr<ServerProcess>> servers;
     std::vector<std::string> urls;
     for (int i = 0; i < processes; ++i) {
-        servers.push_back(std::make_unique<ServerProcess>(arguments));
+        servers.push_back(std::make_unique<ServerProcess>(arguments, false, program));
         urls.push_back(servers.back()->read_url());
+        if (urls.back().empty()) throw std::runtime_error("a server did not start");
     }
     measure_latency(urls, accounts);
     for (const int clients : client_counts) measure_throughput(urls, accounts, clients);
@@ -191,6 +219,57 @@ void measure_with(int results, const char* cluster) {
     }
 }
 
+std::string text_of(const std::string& file) {
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    std::string line = text.str();
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+    return line;
+}
+
+void fill_to_keep(int results, const std::string& dir, const char* cluster) {
+    const int accounts = results / results_per_account;
+    const std::string folder = dir + "/sqlite";
+    std::filesystem::create_directories(folder);
+    if (Store::exists_in(folder)) throw std::runtime_error(folder + " is filled already");
+    Clock::time_point start = Clock::now();
+    fill(folder, "", accounts);
+    std::ofstream(dir + "/accounts") << accounts << "\n";
+    fmt::print("{} accounts, {} results; SQLite, filled in {:.0f} s\n", accounts, results,
+               milliseconds_since(start) / 1000);
+    if (!cluster) return;
+    const std::string parameters = text_of(cluster);
+    const std::string name = fmt::format("bench_{}_{}", results, getpid());
+    postgres::Connection(parameters).run_script("CREATE DATABASE " + name);
+    const std::string database = dir + "/database";
+    {
+        std::ofstream file(database);
+        std::filesystem::permissions(
+            database, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        file << parameters << " dbname=" << name << "\n";
+    }
+    start = Clock::now();
+    migrate(folder, text_of(database));
+    fmt::print("PostgreSQL, migrated in {:.1f} s\n", milliseconds_since(start) / 1000);
+}
+
+void measure_kept(const std::string& dir, const std::vector<std::string>& programs) {
+    const int accounts = base::parse_int(text_of(dir + "/accounts")).value_or(0);
+    if (accounts == 0) throw std::runtime_error("nothing filled in " + dir);
+    const std::string folder = dir + "/sqlite";
+    const bool has_postgres = std::filesystem::exists(dir + "/database");
+    for (const std::string& program : programs) {
+        fmt::print("{}: SQLite, {} accounts\n", program.empty() ? "shiokaze-server" : program, accounts);
+        measure_on({"--listen", "127.0.0.1:0", "--data-dir", folder}, 1, accounts, program);
+        if (!has_postgres) continue;
+        for (const int processes : {1, 2, 4}) {
+            fmt::print("PostgreSQL, {} server process{}\n", processes, processes == 1 ? "" : "es");
+            measure_on({"--listen", "127.0.0.1:0", "--data-dir", folder, "--database", dir + "/database"},
+                       processes, accounts, program);
+        }
+    }
+}
+
 // Must come first: a process compiles the content only once.
 void measure_start() {
     const ScratchFolder folder;
@@ -206,6 +285,26 @@ void measure_start() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    try {
+        if (!arguments.empty() && arguments[0] == "fill") {
+            if (arguments.size() < 3)
+                throw std::runtime_error("usage: bench_server fill RESULTS DIR [CLUSTER]");
+            fill_to_keep(base::parse_int(arguments[1]).value_or(0), arguments[2],
+                         arguments.size() > 3 ? arguments[3].c_str() : nullptr);
+            return 0;
+        }
+        if (!arguments.empty() && arguments[0] == "measure") {
+            if (arguments.size() < 2) throw std::runtime_error("usage: bench_server measure DIR [SERVER...]");
+            std::vector<std::string> programs(arguments.begin() + 2, arguments.end());
+            if (programs.empty()) programs.emplace_back();
+            measure_kept(arguments[1], programs);
+            return 0;
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
     const int results = argc > 1 ? base::parse_int(argv[1]).value_or(0) : 1'000'000;
     const char* const cluster = argc > 2 ? argv[2] : nullptr;
     try {
