@@ -6,7 +6,7 @@
 var Module = {
   preRun: [() => {
     // The text layout measures with the page's fonts, so the game starts once they are there: the cuts to
-    // the game's characters, whereas the whole fonts come after the first tap (fetchWholeFonts).
+    // the game's characters, whereas the whole fonts come after the first tap (fetchTheRest).
     Module.addRunDependency("fonts");
     Promise.all([...document.fonts].filter((face) => !Shiokaze.whole(face)).map((face) => face.load()))
       .catch((error) => console.error("shiokaze: a font did not load", error))
@@ -408,16 +408,20 @@ var Shiokaze = (() => {
     };
   })();
 
-  // The whole fonts, for the characters that the cuts lack, are fetched in the background once the player
-  // has begun to play: the first tap comes after the opening has shown.
+  // What the opening does without comes in the background once the player has begun to play (the first
+  // tap comes after the opening has shown): the whole fonts, for the characters that the cuts lack, and
+  // the files that the worker keeps only once fetched, the music among them, so that offline the game
+  // plays every piece, whether it was played online or not.
   const whole = (face) => face.unicodeRange === "U+0-10FFFF";
-  let wholeFontsAsked = false;
-  function fetchWholeFonts() {
-    if (wholeFontsAsked) return;
-    wholeFontsAsked = true;
+  let restAsked = false;
+  function fetchTheRest() {
+    if (restAsked) return;
+    restAsked = true;
     for (const face of document.fonts) {
       if (whole(face) && face.status === "unloaded") face.load().catch(() => {});
     }
+    navigator.serviceWorker?.ready.then((registration) => registration.active?.postMessage("keep the rest"))
+      .catch(() => {});
   }
 
   // ---- Input. ----
@@ -430,7 +434,7 @@ var Shiokaze = (() => {
       pointer = event.pointerId;
       canvasElement.setPointerCapture(pointer);
       music.tapped();
-      fetchWholeFonts();
+      fetchTheRest();
       editor.commit();
       Module._web_press(...onStage(event));
       editor.refocus();
