@@ -300,6 +300,25 @@ try {
         await phone.tapOn("win_dialog.btn_decide");
         await phone.idle(200);
       }
+      // Memory in play after each of 20 rounds in this page, each two more explorations of the run.
+      // A fight that running from does not end stops the rounds where they are.
+      if (run === 0) {
+        const over = [];
+        try {
+          for (let round = 0; round < 20; ++round) {
+            for (let command = 0; command < 2; ++command) {
+              await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
+              await tapThrough(phone, "win_main.mc_cmdbtn1.btn_1");
+            }
+            await phone.idle(300);
+            over.push(await memory(phone, session));
+          }
+        } catch (error) {
+          console.log(`the rounds stopped after ${over.length}: ${error.message}`);
+        }
+        figures.memoryOver = over;
+      }
+
       // A player's taps, each press and release timed: exploring and reading what it brings, and the
       // food list, the handbook and the rest menu opened and closed again, round after round.
       await phone.page.evaluate(() => {
@@ -331,25 +350,6 @@ try {
         // Event timing reports only what took 16 ms or more; the rest count as under it.
         const screen = [...timed.screen[type], ...Array(Math.max(timed.held[type].length - timed.screen[type].length, 0)).fill(0)];
         figures.screen[type].push([median(screen), percentile(screen, 0.99)]);
-      }
-
-      // Memory in play after each of 20 rounds in this page, each two more explorations of the run.
-      // A fight that running from does not end stops the rounds where they are.
-      if (run === 0) {
-        const over = [];
-        try {
-          for (let round = 0; round < 20; ++round) {
-            for (let command = 0; command < 2; ++command) {
-              await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
-              await tapThrough(phone, "win_main.mc_cmdbtn1.btn_1");
-            }
-            await phone.idle(300);
-            over.push(await memory(phone, session));
-          }
-        } catch (error) {
-          console.log(`the rounds stopped after ${over.length}: ${error.message}`);
-        }
-        figures.memoryOver = over;
       }
       figures.memory.push(await memory(phone, session));
     } finally {
