@@ -15,8 +15,8 @@
 //   page is handed it, over a player's taps: exploring and reading, the food list, the handbook and the rest
 //   menu opened and closed; and how long the browser held them before, and their frames' way to the screen.
 // - while nothing moves: animation frames asked for and timers set over 30 s, at the title and in play.
-// - the page's memory in play, the script heap and the WebAssembly memory, after each of 20 rounds of
-//   exploring in one page.
+// - the page's memory in play, the script heap and the WebAssembly memory, after each of 20 explorations
+//   in one page.
 // - a save on day 1, from the tap on "save" to the game's saying so, beside the desktop's (build/bench).
 import { spawn, spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
@@ -189,6 +189,8 @@ async function tapThrough(phone, target, within = 60000) {
     else if (await phone.canTap("win_main.btn_msg_next")) await phone.tapOn("win_main.btn_msg_next");
     // A creature met on the way is run from.
     else if (await phone.canTap("win_main.mc_bat_cmdbtn.btn_2")) await phone.tapOn("win_main.mc_bat_cmdbtn.btn_2");
+    // A message that shows no mark, such as the one that tells of a command that has come, is tapped on.
+    else if (await phone.canTap("win_main.mc_msg")) await phone.tapOn("win_main.mc_msg");
     await wait(100);
   }
 }
@@ -213,7 +215,7 @@ async function backToBar(phone, within = 20000) {
   while (!(await phone.canTap("win_main.mc_cmdbtn1.btn_1"))) {
     if (Date.now() > end) throw new Error("the command bar never came back");
     for (const back of ["win_dialog.btn_decide", "win_main.btn_msg_next", "win_main.mc_common.btn_back",
-                        "win_main.mc_common.btn_back2", "win_main.mc_param.btn_cancel"]) {
+                        "win_main.mc_common.btn_back2", "win_main.mc_param.btn_cancel", "win_main.mc_msg"]) {
       if (await phone.canTap(back)) { await phone.tapOn(back); break; }
     }
     await phone.idle(150);
@@ -300,16 +302,15 @@ try {
         await phone.tapOn("win_dialog.btn_decide");
         await phone.idle(200);
       }
-      // Memory in play after each of 20 rounds in this page, each two more explorations of the run.
-      // A fight that running from does not end stops the rounds where they are.
+      // Memory in play after each of 20 rounds in this page, each one more exploration of the run (with
+      // the explorations of the timed taps after them, as many as she has the stamina for). A fight that
+      // running from does not end stops the rounds where they are.
       if (run === 0) {
         const over = [];
         try {
           for (let round = 0; round < 20; ++round) {
-            for (let command = 0; command < 2; ++command) {
-              await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
-              await tapThrough(phone, "win_main.mc_cmdbtn1.btn_1");
-            }
+            await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
+            await tapThrough(phone, "win_main.mc_cmdbtn1.btn_1");
             await phone.idle(300);
             over.push(await memory(phone, session));
           }
