@@ -302,9 +302,9 @@ try {
         await phone.tapOn("win_dialog.btn_decide");
         await phone.idle(200);
       }
-      // Memory in play after each of 20 rounds in this page, each one more exploration of the run (with
-      // the explorations of the timed taps after them, as many as she has the stamina for). A fight that
-      // running from does not end stops the rounds where they are.
+      // Memory in play after each of 20 rounds in this page, each one more exploration of the run, so that
+      // she has the stamina left for the timed taps after them. A fight that running from does not end
+      // stops the rounds where they are.
       if (run === 0) {
         const over = [];
         try {
