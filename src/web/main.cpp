@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -139,7 +140,7 @@ struct Page {
     int width = 0;
     int height = 0;
     double scale = 0;
-    bool frame_requested = false;
+    long frame_request = 0;  // the animation frame asked for, if any
     const stage::Element* painted_focus = nullptr;
 
     Page() {
@@ -167,9 +168,8 @@ struct Page {
 
     // Paints once the browser is about to show a frame, and asks for none while nothing changes.
     void request_frame() {
-        if (frame_requested) return;
-        frame_requested = true;
-        emscripten_request_animation_frame(
+        if (frame_request != 0) return;
+        frame_request = emscripten_request_animation_frame(
             [](double, void* self) {
                 static_cast<Page*>(self)->paint();
                 return EM_FALSE;
@@ -177,8 +177,19 @@ struct Page {
             this);
     }
 
+    // Runs the player's input as one step of the game and paints what it changed at once, as the desktop's
+    // window does once a handler has returned, rather than at the browser's next frame: the frame is then
+    // ready for the screen's next refresh, whenever in the refresh the tap came. What timers change waits
+    // for the browser's frame, so that an animation paints once a refresh.
+    void input(const std::function<void()>& handler) {
+        time.dispatch(handler);
+        if (frame_request == 0) return;
+        emscripten_cancel_animation_frame(frame_request);
+        paint();
+    }
+
     void paint() {
-        frame_requested = false;
+        frame_request = 0;
         if (width <= 0 || height <= 0) return;
         painted_focus = stage.focus();
         painter.update(width, height, scale, stage, painted_focus);
@@ -206,24 +217,24 @@ const std::string& shown_text(const stage::Element& element) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void web_press(double x, double y) {
-    page->time.dispatch([&] { page->stage.press({x, y}); });
+    page->input([&] { page->stage.press({x, y}); });
 }
 
 EMSCRIPTEN_KEEPALIVE void web_move(double x, double y) {
-    page->time.dispatch([&] { page->stage.move({x, y}); });
+    page->input([&] { page->stage.move({x, y}); });
 }
 
 EMSCRIPTEN_KEEPALIVE void web_release(double x, double y) {
-    page->time.dispatch([&] { page->stage.release({x, y}); });
+    page->input([&] { page->stage.release({x, y}); });
 }
 
 // 0 is the back key, 1 is Enter.
 EMSCRIPTEN_KEEPALIVE void web_key(int key) {
-    page->time.dispatch([&] { page->stage.key_down(key == 0 ? stage::Key::back : stage::Key::enter); });
+    page->input([&] { page->stage.key_down(key == 0 ? stage::Key::back : stage::Key::enter); });
 }
 
 EMSCRIPTEN_KEEPALIVE void web_typed(const char* text) {
-    page->time.dispatch([&] { page->editor.typed(text); });
+    page->input([&] { page->editor.typed(text); });
 }
 
 EMSCRIPTEN_KEEPALIVE void web_visible(int visible) {

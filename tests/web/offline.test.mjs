@@ -1,15 +1,15 @@
 // The web build as a phone keeps it, in a phone-sized headless Chromium: installable (the manifest and
 // the service worker, as Chromium reports them); a copy on a static host started again with the network
-// gone, playing a new game to a save on the server in the page and finding it after a reload; the
-// deployment's server.json taken afresh at each start and as last seen offline; and a new build taken
-// when the page starts again, never in the middle of a run.
+// gone, with all of its music, playing a new game to a save on the server in the page and finding it
+// after a reload; the deployment's server.json taken afresh at each start and as last seen offline; and
+// a new build taken when the page starts again, never in the middle of a run.
 //
 //   node --test tests/web/offline.test.mjs
 //
 // WEB_SITE and SHIOKAZE_SERVER name the web build and the game server, by default those of build/.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, test } from "node:test";
@@ -183,6 +183,12 @@ test("started with the network gone after the first visit, it plays a new game t
   const { phone, serving } = await open(host, "offline", "games/shiokaze/", { plain: true });
   await reachTitle(phone);
   await installed(phone);
+  // Once the game runs, what the install left out comes too, the music among it, played or not.
+  const build = buildOf(site);
+  await phone.page.waitForFunction(async (files) => {
+    for (const file of files) if ((await caches.match(file)) === undefined) return false;
+    return true;
+  }, { timeout: 60000, polling: 500 }, Object.keys(build.files));
   await stop(serving);
 
   const replies = [];
@@ -207,6 +213,12 @@ test("started with the network gone after the first visit, it plays a new game t
   await phone.tapOn("win_title.mc_title.btn_start");
   await untilCommandBar(phone);
   assert.equal(await phone.canTap("win_title.mc_d1.tf_sei"), false, "a new game started instead");
+
+  // Every piece of music is there whole, though the run played only a few.
+  for (const file of Object.keys(build.files).filter((file) => file.startsWith("music/"))) {
+    const size = await phone.page.evaluate(async (file) => (await (await fetch(file)).arrayBuffer()).byteLength, file);
+    assert.equal(size, statSync(path.join(site, file)).size, file);
+  }
 
   assert.deepEqual(posts, [], "the page posted to a server");
   const files = replies.filter((reply) => reply.request().method() === "GET");

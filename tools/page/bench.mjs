@@ -11,10 +11,12 @@
 // - fetched: the bytes that came over the network, compressed, before the opening picture showed.
 // - first visit, return visit: navigation to the opening picture, the first painted frame that stays for
 //   half a second, as bench_window takes the desktop's.
-// - a press to the end of the frame that it changed, at full speed, the title's buttons and a run's screens.
+// - each press and release to the end of the frame that it changed, at full speed, from the moment that the
+//   page is handed it, over a player's taps: exploring and reading, the food list, the handbook and the rest
+//   menu opened and closed; and how long the browser held them before, and their frames' way to the screen.
 // - while nothing moves: animation frames asked for and timers set over 30 s, at the title and in play.
-// - the page's memory in play, the script heap and the WebAssembly memory, after each of 20 rounds of
-//   exploring in one page.
+// - the page's memory in play, the script heap and the WebAssembly memory, after each of 20 explorations
+//   in one page.
 // - a save on day 1, from the tap on "save" to the game's saying so, beside the desktop's (build/bench).
 import { spawn, spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
@@ -53,7 +55,12 @@ function freePort() {
 // of each press, and every animation frame and timer that it asks for.
 function watch() {
   // waitFor: a path whose coming is timed from the last press, at the end of the frame that shows it.
-  window.bench = { frames: [], pressToFrame: [], waitFor: null, waited: [], animationFrames: 0, timers: 0 };
+  // inputs: each press and release, from the moment that the page is handed it to the end of the frame
+  // that it changed, with how long the browser held it before (from the event's time stamp); screen: the
+  // same from the event's time stamp to the frame on the screen, as Chromium's event timing reports it.
+  window.bench = { frames: [], inputs: { pointerdown: [], pointerup: [] }, held: { pointerdown: [], pointerup: [] },
+                   screen: { pointerdown: [], pointerup: [] }, waitFor: null, waited: [], animationFrames: 0, timers: 0 };
+  const nextFrame = window.requestAnimationFrame.bind(window);
   const counted = (name, key) => {
     const original = window[name].bind(window);
     window[name] = (...args) => { ++window.bench[key]; return original(...args); };
@@ -61,9 +68,24 @@ function watch() {
   counted("requestAnimationFrame", "animationFrames");
   counted("setTimeout", "timers");
   counted("setInterval", "timers");
-  let pressed = 0;
+  let input = null;  // { type, at }, until its frame
   let lastPress = 0;
-  addEventListener("pointerdown", () => { pressed = lastPress = performance.now(); }, true);
+  for (const type of ["pointerdown", "pointerup"]) {
+    addEventListener(type, (event) => {
+      const now = performance.now();
+      if (type === "pointerdown") lastPress = now;
+      window.bench.held[type].push(now - event.timeStamp);
+      input = { type, at: now };
+    }, true);
+    // An input that changed nothing has no frame: once the page has painted what it would, it is let go.
+    addEventListener(type, () => {
+      const handled = input;
+      if (handled) nextFrame(() => { if (input === handled) input = null; });
+    });
+  }
+  new PerformanceObserver((entries) => {
+    for (const entry of entries.getEntries()) window.bench.screen[entry.name]?.push(entry.duration);
+  }).observe({ type: "event", durationThreshold: 16 });
   // How long each commit to the browser's storage takes, from the call to its completion.
   window.bench.commits = [];
   let storage;
@@ -93,8 +115,8 @@ function watch() {
         end();
         const now = performance.now();
         window.bench.frames.push(now);
-        if (pressed) window.bench.pressToFrame.push(now - pressed);
-        pressed = 0;
+        if (input) window.bench.inputs[input.type].push(now - input.at);
+        input = null;
         if (window.bench.waitFor && value.where(window.bench.waitFor) !== null) {
           window.bench.waited.push(now - lastPress);
           window.bench.waitFor = null;
@@ -167,6 +189,8 @@ async function tapThrough(phone, target, within = 60000) {
     else if (await phone.canTap("win_main.btn_msg_next")) await phone.tapOn("win_main.btn_msg_next");
     // A creature met on the way is run from.
     else if (await phone.canTap("win_main.mc_bat_cmdbtn.btn_2")) await phone.tapOn("win_main.mc_bat_cmdbtn.btn_2");
+    // A message that shows no mark, such as the one that tells of a command that has come, is tapped on.
+    else if (await phone.canTap("win_main.mc_msg")) await phone.tapOn("win_main.mc_msg");
     await wait(100);
   }
 }
@@ -191,7 +215,7 @@ async function backToBar(phone, within = 20000) {
   while (!(await phone.canTap("win_main.mc_cmdbtn1.btn_1"))) {
     if (Date.now() > end) throw new Error("the command bar never came back");
     for (const back of ["win_dialog.btn_decide", "win_main.btn_msg_next", "win_main.mc_common.btn_back",
-                        "win_main.mc_common.btn_back2", "win_main.mc_param.btn_cancel"]) {
+                        "win_main.mc_common.btn_back2", "win_main.mc_param.btn_cancel", "win_main.mc_msg"]) {
       if (await phone.canTap(back)) { await phone.tapOn(back); break; }
     }
     await phone.idle(150);
@@ -232,7 +256,10 @@ const url = `http://127.0.0.1:${port}/`;
 const server = spawn(path.join(build, "shiokaze-server"),
                      ["--listen", `127.0.0.1:${port}`, "--data-dir", path.join(scratch, "server"), "--web", path.join(build, "web")],
                      { stdio: "ignore" });
-const figures = { fetched: [], first: [], back: [], pressP99: [], pressMost: [], presses: [], memory: [], save: [], commit: [] };
+const tapsTimed = 120;
+const figures = { fetched: [], first: [], back: [], pressMedian: [], pressP99: [], pressMost: [], releaseP99: [], presses: [],
+                  held: { pointerdown: [], pointerup: [] }, screen: { pointerdown: [], pointerup: [] },
+                  memory: [], save: [], commit: [] };
 let idle = null;
 let desktopFigures = [];
 try {
@@ -275,28 +302,15 @@ try {
         await phone.tapOn("win_dialog.btn_decide");
         await phone.idle(200);
       }
-      await phone.page.evaluate(() => { window.bench.pressToFrame = []; });
-      for (let round = 0; round < 20; ++round) {
-        // The status opened, and closed again.
-        await phone.tapOn("win_main.mc_cmdbtn1.btn_param");
-        await phone.idle(150);
-        await backToBar(phone);
-      }
-      const presses = await phone.page.evaluate(() => window.bench.pressToFrame);
-      figures.presses.push(presses.length);
-      figures.pressP99.push(percentile(presses, 0.99));
-      figures.pressMost.push(Math.max(...presses));
-
-      // Memory in play after each of 20 rounds in this page, each two more explorations of the run.
-      // A fight that running from does not end stops the rounds where they are.
+      // Memory in play after each of 20 rounds in this page, each one more exploration of the run, so that
+      // she has the stamina left for the timed taps after them. A fight that running from does not end
+      // stops the rounds where they are.
       if (run === 0) {
         const over = [];
         try {
           for (let round = 0; round < 20; ++round) {
-            for (let command = 0; command < 2; ++command) {
-              await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
-              await tapThrough(phone, "win_main.mc_cmdbtn1.btn_1");
-            }
+            await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
+            await tapThrough(phone, "win_main.mc_cmdbtn1.btn_1");
             await phone.idle(300);
             over.push(await memory(phone, session));
           }
@@ -305,14 +319,50 @@ try {
         }
         figures.memoryOver = over;
       }
+
+      // A player's taps, each press and release timed: exploring and reading what it brings, and the
+      // food list, the handbook and the rest menu opened and closed again, round after round.
+      await phone.page.evaluate(() => {
+        for (const kind of ["inputs", "held", "screen"]) for (const list of Object.values(window.bench[kind])) list.length = 0;
+      });
+      const tapped = () => phone.page.evaluate(() => window.bench.held.pointerup.length);
+      try {
+        while (await tapped() < tapsTimed) {
+          await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
+          await tapThrough(phone, "win_main.mc_cmdbtn1.btn_1");
+          for (const open of ["win_main.mc_cmdbtn1.btn_3", "win_main.mc_cmdbtn1.btn_param", "win_main.mc_cmdbtn1.btn_2"]) {
+            await phone.tapOn(open);
+            await phone.idle(150);
+            await backToBar(phone);
+          }
+        }
+      } catch (error) {
+        console.log(`the taps stopped after ${await tapped()}: ${error.message}`);
+      }
+      const timed = await phone.page.evaluate(() => window.bench);
+      const inputs = [...timed.inputs.pointerdown, ...timed.inputs.pointerup];
+      figures.presses.push(inputs.length);
+      figures.pressMedian.push(median(inputs));
+      figures.pressP99.push(percentile(inputs, 0.99));
+      figures.pressMost.push(Math.max(...inputs));
+      figures.releaseP99.push(percentile(timed.inputs.pointerup, 0.99));
+      for (const type of ["pointerdown", "pointerup"]) {
+        figures.held[type].push(median(timed.held[type]));
+        // Event timing reports only what took 16 ms or more; the rest count as under it.
+        const screen = [...timed.screen[type], ...Array(Math.max(timed.held[type].length - timed.screen[type].length, 0)).fill(0)];
+        figures.screen[type].push([median(screen), percentile(screen, 0.99)]);
+      }
       figures.memory.push(await memory(phone, session));
     } finally {
       await phone.close();
     }
     loads.push(loadavg()[0]);
     console.log(`run ${run + 1}: fetched ${figures.fetched.at(-1).toFixed(2)} MB, first visit ${ms(figures.first.at(-1))}, ` +
-                `return ${ms(figures.back.at(-1))}, presses p99 ${ms(figures.pressP99.at(-1))} ` +
-                `(slowest ${ms(figures.pressMost.at(-1))} of ${figures.presses.at(-1)}), ` +
+                `return ${ms(figures.back.at(-1))}, presses and releases median ${ms(figures.pressMedian.at(-1))}, ` +
+                `p99 ${ms(figures.pressP99.at(-1))} (releases ${ms(figures.releaseP99.at(-1))}), ` +
+                `slowest ${ms(figures.pressMost.at(-1))} of ${figures.presses.at(-1)}; held by the browser ` +
+                `${ms(figures.held.pointerdown.at(-1))} and ${ms(figures.held.pointerup.at(-1))}; to the screen ` +
+                `${figures.screen.pointerdown.at(-1).map(ms).join(" and ")}, ${figures.screen.pointerup.at(-1).map(ms).join(" and ")}; ` +
                 `memory ${figures.memory.at(-1).toFixed(1)} MB, saves ${figures.save.slice(-5).map(ms).join(", ")}`);
   }
   desktopFigures.push(desktop());
@@ -331,8 +381,10 @@ const rows = [
   ["fetched before the opening picture, compressed", "4 MB", `${median(figures.fetched).toFixed(2)} MB`],
   ["navigation to the opening picture, first visit, 4× slower", `${ms(2 * exec)} (twice the desktop's)`, ms(median(figures.first))],
   ["the same, return visit from the HTTP cache, 4× slower", `${ms(exec)} (the desktop's)`, ms(median(figures.back))],
-  ["a press to its painted frame, full speed", "16 ms at the 99th percentile, never 100 ms",
-   `${ms(median(figures.pressP99))} at the 99th percentile, slowest ${ms(Math.max(...figures.pressMost))}`],
+  ["a press or a release to its painted frame, full speed", "16 ms at the 99th percentile, never 100 ms",
+   `${ms(median(figures.pressP99))} at the 99th percentile (${figures.pressP99.map(ms).join(", ")}), ` +
+   `${ms(median(figures.pressMedian))} at the median, slowest ${ms(Math.max(...figures.pressMost))}, ` +
+   `over ${Math.min(...figures.presses)} to ${Math.max(...figures.presses)} presses and releases a run`],
   ["animation frames and timers over 30 s, nothing moving", "none",
    `title ${idle.title[0]} frames, ${idle.title[1]} timers; in play ${idle.play[0]} frames, ${idle.play[1]} timers`],
   ["memory in play, script heap and WebAssembly", "64 MB, no growth over 20 runs",
@@ -341,3 +393,9 @@ const rows = [
    `${ms(median(figures.save))}, of which the storage's commit ${ms(median(figures.commit))}`],
 ];
 for (const [what, limit, measured] of rows) console.log(`| ${what} | ${limit} | ${measured} |`);
+const screen = (type) => `median ${ms(median(figures.screen[type].map(([half]) => half)))}, ` +
+  `99th percentile ${ms(median(figures.screen[type].map(([, most]) => most)))}`;
+console.log(`\nbefore the page had them, the browser held presses ${ms(median(figures.held.pointerdown))} and releases ` +
+            `${ms(median(figures.held.pointerup))} (medians); from the event to its frame on the screen, as Chromium's ` +
+            `event timing reports it in steps of 8 ms (under 16 ms counted as 0): presses ${screen("pointerdown")}, ` +
+            `releases ${screen("pointerup")}`);

@@ -6,7 +6,7 @@
 var Module = {
   preRun: [() => {
     // The text layout measures with the page's fonts, so the game starts once they are there: the cuts to
-    // the game's characters, whereas the whole fonts come after the first tap (fetchWholeFonts).
+    // the game's characters, whereas the whole fonts come after the first tap (fetchTheRest).
     Module.addRunDependency("fonts");
     Promise.all([...document.fonts].filter((face) => !Shiokaze.whole(face)).map((face) => face.load()))
       .catch((error) => console.error("shiokaze: a font did not load", error))
@@ -240,16 +240,36 @@ var Shiokaze = (() => {
       return entry;
     }
 
-    function tinted(raster, tint) {
-      const pixels = raster.getContext("2d").getImageData(0, 0, raster.width, raster.height);
-      const data = pixels.data;
-      for (let at = 0; at < data.length; at += 4) {
-        for (let channel = 0; channel < 3; ++channel) {
-          data[at + channel] = data[at + channel] * tint[channel] + tint[3 + channel];
-        }
+    // A colour tint (each channel times its multiplier, plus its offset, as the desktop tints) as a filter
+    // of the canvas: one SVG filter a tint, made when it is first used.
+    const filters = new Map();  // tint → the filter's CSS
+    function filterOf(tint) {
+      const key = Array.from(tint).join(" ");
+      let filter = filters.get(key);
+      if (filter) return filter;
+      const svg = "http://www.w3.org/2000/svg";
+      const element = document.createElementNS(svg, "filter");
+      element.id = `tint-${filters.size}`;
+      element.setAttribute("color-interpolation-filters", "sRGB");
+      const matrix = document.createElementNS(svg, "feColorMatrix");
+      const row = (channel) => [0, 1, 2].map((other) => (other === channel ? tint[channel] : 0)).join(" ") +
+        ` 0 ${tint[3 + channel] / 255}`;
+      matrix.setAttribute("values", `${row(0)} ${row(1)} ${row(2)} 0 0 0 1 0`);
+      element.append(matrix);
+      document.getElementById("tints").append(element);
+      filter = `url(#${element.id})`;
+      filters.set(key, filter);
+      return filter;
+    }
+
+    function keep(key, raster) {
+      rasters.set(key, raster);
+      bytes += raster.width * raster.height * 4;
+      for (const [oldest, old] of rasters) {
+        if (bytes <= budgetBytes || rasters.size <= 1) break;
+        bytes -= old.width * old.height * 4;
+        rasters.delete(oldest);
       }
-      raster.getContext("2d").putImageData(pixels, 0, 0);
-      return raster;
     }
 
     return {
@@ -262,20 +282,17 @@ var Shiokaze = (() => {
           rasters.set(key, kept);
           return kept;
         }
-        const entry = image(name);
-        if (entry.state !== "ready") return null;
+        // A tinted picture is its plain raster drawn through the tint's filter: no new rendering of the
+        // picture, and no pixels read back, which a pressed button would wait for.
+        const source = plain ? image(name) : { state: "ready", image: this.get(name, width, height, [1, 1, 1, 0, 0, 0]) };
+        if (source.state !== "ready" || !source.image) return null;
         const raster = document.createElement("canvas");
         raster.width = width;
         raster.height = height;
-        raster.getContext("2d").drawImage(entry.image, 0, 0, width, height);
-        if (!plain) tinted(raster, tint);
-        rasters.set(key, raster);
-        bytes += width * height * 4;
-        for (const [oldest, old] of rasters) {
-          if (bytes <= budgetBytes || rasters.size <= 1) break;
-          bytes -= old.width * old.height * 4;
-          rasters.delete(oldest);
-        }
+        const drawing = raster.getContext("2d");
+        if (!plain) drawing.filter = filterOf(tint);
+        drawing.drawImage(source.image, 0, 0, width, height);
+        keep(key, raster);
         return raster;
       },
     };
@@ -408,16 +425,20 @@ var Shiokaze = (() => {
     };
   })();
 
-  // The whole fonts, for the characters that the cuts lack, are fetched in the background once the player
-  // has begun to play: the first tap comes after the opening has shown.
+  // What the opening does without comes in the background once the player has begun to play (the first
+  // tap comes after the opening has shown): the whole fonts, for the characters that the cuts lack, and
+  // the files that the worker keeps only once fetched, the music among them, so that offline the game
+  // plays every piece, whether it was played online or not.
   const whole = (face) => face.unicodeRange === "U+0-10FFFF";
-  let wholeFontsAsked = false;
-  function fetchWholeFonts() {
-    if (wholeFontsAsked) return;
-    wholeFontsAsked = true;
+  let restAsked = false;
+  function fetchTheRest() {
+    if (restAsked) return;
+    restAsked = true;
     for (const face of document.fonts) {
       if (whole(face) && face.status === "unloaded") face.load().catch(() => {});
     }
+    navigator.serviceWorker?.ready.then((registration) => registration.active?.postMessage("keep the rest"))
+      .catch(() => {});
   }
 
   // ---- Input. ----
@@ -430,7 +451,7 @@ var Shiokaze = (() => {
       pointer = event.pointerId;
       canvasElement.setPointerCapture(pointer);
       music.tapped();
-      fetchWholeFonts();
+      fetchTheRest();
       editor.commit();
       Module._web_press(...onStage(event));
       editor.refocus();

@@ -4,8 +4,9 @@
 // The build writes the list of its files, each with its SHA-256 digest, in place of BUILD_FILES, so a
 // new build is a new worker. It fetches its files in the background, then takes over at once; but each
 // page is served the build that it started on, until it closes, so a new build reaches a page only when
-// the page starts again. A build's files stay while a page uses them. Music and the whole fonts are
-// kept once a page has fetched them; the rest, at the install. Requests to the game server are never
+// the page starts again. A build's files stay while a page uses them. They are kept at the install,
+// but for music and the whole fonts, which would hold it up: each is kept once a page has fetched it,
+// and all of them once a page asks for them, when its game runs. Requests to the game server are never
 // kept: they are POSTs, or go to another address, or are no file of a build. Nor is server.json, the
 // deployment's choice of server, which the page asks the host for afresh each time that it starts.
 "use strict";
@@ -163,6 +164,31 @@ async function range(kept, header) {
   });
 }
 
+// Keeps a file of the list in `cache`, from a whole reply or fetched afresh; a file that is being kept is
+// not fetched a second time.
+const keeping = new Map();  // "version file" → its keeping
+function keep(cache, list, file, reply = null) {
+  const key = `${list.version} ${file}`;
+  if (!keeping.has(key)) {
+    keeping.set(key, (async () => {
+      const whole = await keepable(reply ?? (await fetch(urlOf(file), { cache: "no-cache" })), list, file);
+      if (whole) await cache.put(urlOf(file), whole);
+    })().finally(() => keeping.delete(key)));
+  }
+  return keeping.get(key);
+}
+
+// Every file of the page's build that is kept only once fetched, in the background, one at a time: so
+// that offline the game has all of its music, played before or not. What fails now is fetched at the
+// next start.
+async function keepTheRest(id) {
+  const list = await listFor(id);
+  const cache = await caches.open(buildPrefix + list.version);
+  for (const [file, { later }] of Object.entries(list.files)) {
+    if (later && !(await cache.match(urlOf(file)))) await keep(cache, list, file).catch(() => {});
+  }
+}
+
 async function serve(event, file) {
   const navigation = event.request.mode === "navigate";
   if (navigation && event.resultingClientId) event.waitUntil(startPage(event.resultingClientId));
@@ -173,13 +199,13 @@ async function serve(event, file) {
   if (kept) return range(kept, event.request.headers.get("Range"));
   // A file kept for later, or one that the browser has cleared: the network's, kept once it is whole.
   const reply = await fetch(event.request);
-  const whole = reply.status === 200 ? reply.clone() : null;
-  event.waitUntil((async () => {
-    const keep = await keepable(whole ?? (await fetch(urlOf(file), { cache: "no-cache" })), list, file);
-    if (keep) await cache.put(urlOf(file), keep);
-  })().catch(() => {}));
+  event.waitUntil(keep(cache, list, file, reply.status === 200 ? reply.clone() : null).catch(() => {}));
   return reply;
 }
+
+self.addEventListener("message", (event) => {
+  if (event.data === "keep the rest") event.waitUntil(keepTheRest(event.source?.id));
+});
 
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
