@@ -303,10 +303,12 @@ test("a browser that will not promise to keep the storage is told of once, and t
       navigator.storage.persisted = async () => false;
       navigator.storage.persist = async () => false;
     });
-    const started = Date.now();
     await alone.load();
+    // The browser answers at once, in the opening; the note waits for the title.
+    await wait(2000);
+    assert.equal(await shown(), "none", "the note came before the title");
+    await alone.skipToTitle();
     await alone.page.waitForFunction(() => getComputedStyle(document.getElementById("may-be-cleared")).display !== "none");
-    const toldAfter = Date.now() - started;
     // A tap where the note lies goes past it, to what is under it.
     const [x, y] = await alone.page.evaluate(() => {
       const bounds = document.getElementById("may-be-cleared").getBoundingClientRect();
@@ -314,7 +316,8 @@ test("a browser that will not promise to keep the storage is told of once, and t
     });
     assert.notEqual(await alone.page.evaluate((x, y) => document.elementFromPoint(x, y).id, x, y), "may-be-cleared");
     await alone.load();
-    await wait(toldAfter + 2000);
+    await alone.skipToTitle();
+    await wait(1000);
     assert.equal(await shown(), "none", "the note came again");
   } finally {
     await alone.close();

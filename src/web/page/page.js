@@ -52,6 +52,18 @@ var Shiokaze = (() => {
   let running = false;
   let closed = false;
 
+  // The note that the browser may clear the save, once the title can be tapped.
+  const toldMayBeCleared = "shiokaze.told-may-be-cleared";
+  let noteWaits = false;
+  function tellOnTitle() {
+    if (!api.where("win_title.mc_title.btn_start")) return;
+    noteWaits = false;
+    localStorage.setItem(toldMayBeCleared, "1");
+    const note = document.getElementById("may-be-cleared");
+    note.style.display = "block";
+    setTimeout(() => { note.style.display = "none"; }, 8000);
+  }
+
   function css(packed) {
     const value = packed >>> 0;
     return `rgba(${value >>> 24},${(value >>> 16) & 255},${(value >>> 8) & 255},${(value & 255) / 255})`;
@@ -131,6 +143,7 @@ var Shiokaze = (() => {
     end() {
       context.restore();
       ++api.paints;
+      if (noteWaits) tellOnTitle();
     },
 
     shape(look, form, x, y, width, height, radius, fill, fillBottom, stroke, strokeWidth, dash, points) {
@@ -509,6 +522,8 @@ var Shiokaze = (() => {
     editor.close();
     music.stop();
     canvasElement.style.display = "none";
+    noteWaits = false;
+    document.getElementById("may-be-cleared").style.display = "none";
     document.getElementById(id).style.display = "flex";
   }
 
@@ -612,14 +627,12 @@ var Shiokaze = (() => {
     },
 
     // The browser would not promise to keep the storage: said once for this origin, over the title,
-    // without taking a tap from the game.
+    // without taking a tap from the game. The answer comes during the opening, so the note waits for the
+    // title (tellOnTitle, after each frame).
     mayBeCleared() {
-      const told = "shiokaze.told-may-be-cleared";
-      if (localStorage.getItem(told)) return;
-      localStorage.setItem(told, "1");
-      const note = document.getElementById("may-be-cleared");
-      note.style.display = "block";
-      setTimeout(() => { note.style.display = "none"; }, 8000);
+      if (localStorage.getItem(toldMayBeCleared)) return;
+      noteWaits = true;
+      tellOnTitle();
     },
 
     closed() {
