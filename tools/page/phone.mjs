@@ -83,6 +83,14 @@ export class Phone {
     }
   }
 
+  // Taps the element at `path` if it can be tapped at this moment, and gives whether it did: unlike a
+  // canTap before a tapOn, it does not wait for one that went in between.
+  async tapIfThere(path) {
+    const place = await this.page.evaluate((path) => Shiokaze.where(path), path);
+    if (place) await this.tap(...place);
+    return place !== null;
+  }
+
   // Whether the element at `path` can be tapped now.
   canTap(path) {
     return this.page.evaluate((path) => Shiokaze.where(path) !== null, path);
