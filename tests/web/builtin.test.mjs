@@ -14,7 +14,7 @@ import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, wait } = await import(path.join(root, "tools/page/phone.mjs"));
+const { openPhone, seedThePage, wait } = await import(path.join(root, "tools/page/phone.mjs"));
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
 const killRounds = Number(process.env.KILL_ROUNDS || 4);
 
@@ -24,37 +24,28 @@ let url;
 let phone;
 let posts = 0;  // the requests that left the page for a server
 
+// The game that the page draws from its own random seed may meet an animal on the first exploring, whose
+// choice this test does not make: the seed of one that finds things there.
+const seed = 1;
+
 async function open() {
   phone = await openPhone(url, { userDataDir: profile });
+  await seedThePage(phone.page, seed);
   phone.page.on("request", (request) => {
     if (request.method() === "POST") ++posts;
   });
   await phone.load();
 }
 
-// Through the launch's messages and dialogs to the title; fails on a dialog of a server that is not there.
-async function reachTitle() {
-  while (!(await phone.canTap("win_title.mc_title.btn_start"))) {
-    if (await phone.canTap("win_dialog.btn_decide")) {
-      assert.doesNotMatch(await phone.text("win_dialog.tf_mes"), /通信障害/);
-      await phone.tapOn("win_dialog.btn_decide");
-    }
-    await wait(300);
-  }
-}
-
-async function untilCommandBar() {
-  await wait(300);
-  while (!(await phone.canTap("win_main.mc_cmdbtn1.btn_1"))) {
-    if (await phone.canTap("win_dialog.btn_decide")) {
-      assert.doesNotMatch(await phone.text("win_dialog.tf_mes"), /通信障害/);
-      await phone.tapOn("win_dialog.btn_decide");
-    } else {
-      await phone.tapOn("win_main.btn_msg_next", { within: 20000 });
-    }
-    await wait(200);
-  }
-}
+// A dialog of a server that is not there fails the test; so does the new game's wizard where a run was to
+// go on, which is what a lost save gives. The waits are long, as a loaded machine slows the opening and a
+// save a great deal.
+const noServerDialog = (text) => assert.doesNotMatch(text, /通信障害/);
+const reachTitle = () =>
+  phone.tapThrough("win_title.mc_title.btn_start", { within: 120000, dialog: noServerDialog });
+const untilCommandBar = () => phone.tapThrough("win_main.mc_cmdbtn1.btn_1", {
+  within: 60000, dialog: noServerDialog, never: "win_title.mc_d1.tf_sei",
+});
 
 before(async () => {
   // Only the files, as a static host serves them; a POST there is refused.

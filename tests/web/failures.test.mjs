@@ -54,7 +54,7 @@ async function resume(phone) {
   while (!(await phone.canTap(commandBar))) {
     if (await phone.canTap("win_title.btn_next")) return null;
     assert.ok(Date.now() < end, "the run was never resumed");
-    if (await phone.canTap("win_main.btn_msg_next")) await phone.tapOn("win_main.btn_msg_next");
+    await phone.tapIfThere("win_main.btn_msg_next");
     await wait(200);
   }
   return clock(phone);
@@ -67,10 +67,7 @@ async function explore(phone) {
   while (!(await phone.canTap(commandBar))) {
     assert.ok(Date.now() < end, "exploring never came back to the command bar");
     for (const path of ["win_dialog.btn_decide", "win_main.btn_msg_next", "win_main.mc_bat_cmdbtn.btn_2"]) {
-      if (await phone.canTap(path)) {
-        await phone.tapOn(path);
-        break;
-      }
+      if (await phone.tapIfThere(path)) break;
     }
     await wait(200);
   }
@@ -301,7 +298,7 @@ test("the result of a run that does not get through", { concurrency: forTheResul
           const end = Date.now() + timeOut + slack;
           while (!(await phone.canTap("win_dialog.btn_decide"))) {
             assert.ok(Date.now() < end, "no dialog came");
-            if (await phone.canTap("win_main.btn_msg_next")) await phone.tapOn("win_main.btn_msg_next");
+            await phone.tapIfThere("win_main.btn_msg_next");
             await wait(200);
           }
           assert.match(await phone.text("win_dialog.tf_mes"), says);

@@ -102,17 +102,11 @@ async function reachTitle(phone, { online = true } = {}) {
 }
 
 // Through a run's messages and dialogs to its command bar, failing on a dialog of a server not there.
-async function untilCommandBar(phone) {
-  await wait(300);
-  while (!(await phone.canTap("win_main.mc_cmdbtn1.btn_1"))) {
-    if (await phone.canTap("win_dialog.btn_decide")) {
-      assert.doesNotMatch(await phone.text("win_dialog.tf_mes"), /通信障害|サーバが停止/);
-      await phone.tapOn("win_dialog.btn_decide");
-    } else {
-      await phone.tapOn("win_main.btn_msg_next", { within: 20000 });
-    }
-    await wait(200);
-  }
+function untilCommandBar(phone) {
+  return phone.tapThrough("win_main.mc_cmdbtn1.btn_1", {
+    within: 60000,
+    dialog: (text) => assert.doesNotMatch(text, /通信障害|サーバが停止/),
+  });
 }
 
 // The page loaded again, to its first frame.
@@ -264,11 +258,7 @@ test("a new build reaches a page that starts again, and never one in the middle 
   await phone.tapOn("win_title.mc_d1.tf_mei");
   await phone.type("ひなた");
   for (let page = 0; page < 3; ++page) await phone.tapOn("win_title.btn_next");
-  while (!(await phone.canTap("win_main.mc_cmdbtn1.btn_1"))) {
-    (await phone.canTap("win_dialog.btn_decide")) ? await phone.tapOn("win_dialog.btn_decide")
-                                                  : await phone.tapOn("win_main.btn_msg_next", { within: 20000 });
-    await wait(200);
-  }
+  await phone.tapThrough("win_main.mc_cmdbtn1.btn_1", { within: 60000 });
   await phone.page.evaluate(() => { window.sameDocument = true; });
 
   // A new build on the server, with a picture and the page changed; the worker finds it.

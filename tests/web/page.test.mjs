@@ -17,7 +17,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, difference, serve, wait, desktopGame, serverDataOf, wizardScript, aboutToEnd } =
+const { openPhone, difference, serve, wait, desktopGame, serverDataOf, wizardScript, aboutToEnd, seedThePage } =
   await import(path.join(root, "tools/page/phone.mjs"));
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
 const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
@@ -32,24 +32,9 @@ const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-page-"));
 let serving;
 let phone;
 
-// The seed of both games. The page has no seed that a player could set: it draws its game's seed from
-// the browser's secure random bytes, the first eight that it asks for, read as one big-endian number.
-// The test hands it these eight before the page loads, so that the page plays the game that
-// `playtest --seed` plays; every other request gets the browser's own.
+// The seed of both games: the page is handed it before it loads (seedThePage), so that it plays the game
+// that `playtest --seed` plays.
 const seed = 1;
-function seedThePage(page) {
-  return page.evaluateOnNewDocument((seed) => {
-    const own = crypto.getRandomValues.bind(crypto);
-    let given = false;
-    crypto.getRandomValues = (array) => {
-      if (given || array.byteLength !== 8) return own(array);
-      given = true;
-      const bytes = new Uint8Array(array.buffer, array.byteOffset, 8);
-      new DataView(bytes.buffer, bytes.byteOffset, 8).setBigUint64(0, BigInt(seed));
-      return array;
-    };
-  }, seed);
-}
 
 // The desktop's photograph of the state that a playtest script reaches, as a data URL, and what its
 // `text` lines printed. With `from`, the script plays on a copy of that data folder.
@@ -129,7 +114,7 @@ before(async () => {
   let url;
   [serving, url] = await serve(site, "--server-program", server, "--data-dir", path.join(scratch, "server"));
   phone = await openPhone(url);
-  await seedThePage(phone.page);
+  await seedThePage(phone.page, seed);
   await phone.load();
 });
 
@@ -196,7 +181,7 @@ test("a run that ends shows its diary, as the desktop shows it", async () => {
                                  serverDataOf(local, path.join(scratch, "ending-server")));
   const alone = await openPhone(url);
   try {
-    await seedThePage(alone.page);
+    await seedThePage(alone.page, seed);
     await alone.putSave(local);
     await alone.load();
     await alone.tapThrough("win_title.mc_title.btn_start");

@@ -83,6 +83,14 @@ export class Phone {
     }
   }
 
+  // Taps the element at `path` if it can be tapped at this moment, and gives whether it did: unlike a
+  // canTap before a tapOn, it does not wait for one that went in between.
+  async tapIfThere(path) {
+    const place = await this.page.evaluate((path) => Shiokaze.where(path), path);
+    if (place) await this.tap(...place);
+    return place !== null;
+  }
+
   // Whether the element at `path` can be tapped now.
   canTap(path) {
     return this.page.evaluate((path) => Shiokaze.where(path) !== null, path);
@@ -159,17 +167,35 @@ export class Phone {
     for (let page = 0; page < 3; ++page) await this.tapOn("win_title.btn_next");
   }
 
-  // Taps through messages and dialogs until `path` can be tapped; gives the messages read on the way.
-  async tapThrough(path, { within = 40000 } = {}) {
+  // Taps through messages and dialogs until `path` can be tapped; gives the messages read on the way. It
+  // looks afresh each time and taps only what is there at that moment, since a dialog may come only once a
+  // wait (a save, a request) has ended, and may stay a while after its tap, which on a loaded machine
+  // takes seconds; after a tap it waits for the dialog or the message to change, so as not to tap one
+  // twice. It fails once there has been nothing to tap for `within` milliseconds, or as soon as `never`
+  // can be tapped. `dialog` is given the text of each dialog before it is tapped away, to refuse one.
+  async tapThrough(path, { within = 40000, never, dialog = () => {} } = {}) {
     const read = [];
-    const end = Date.now() + within;
+    let end = Date.now() + within;
     while (!(await this.canTap(path))) {
-      if (Date.now() > end) throw new Error(`${path} was never reached`);
-      if (await this.canTap("win_dialog.btn_decide")) {
-        await this.tapOn("win_dialog.btn_decide");
-      } else if (await this.canTap("win_main.btn_msg_next")) {
-        read.push(await this.text("win_main.mc_msg.tf_msg"));
-        await this.tapOn("win_main.btn_msg_next");
+      if (never && (await this.canTap(never))) throw new Error(`${never} came where ${path} was to`);
+      const [button, text] = (await this.canTap("win_dialog.btn_decide"))
+                               ? ["win_dialog.btn_decide", "win_dialog.tf_mes"]
+                               : ["win_main.btn_msg_next", "win_main.mc_msg.tf_msg"];
+      const seen = () => this.page.evaluate((button, text) => [Shiokaze.where(button), Shiokaze.text(text)],
+                                            button, text);
+      const before = await seen();
+      if (before[0] !== null) {
+        if (button === "win_dialog.btn_decide") await dialog(before[1]);
+        else read.push(before[1]);
+        await this.tap(...before[0]);
+        end = Date.now() + within;
+        for (const settled = Date.now() + 10000; Date.now() < settled;) {
+          const now = await seen();
+          if (now[0] === null || now[1] !== before[1] || now[0].join() !== before[0].join()) break;
+          await wait(100);
+        }
+      } else if (Date.now() > end) {
+        throw new Error(`${path} was never reached`);
       }
       await wait(200);
     }
@@ -223,6 +249,24 @@ export class Phone {
   close() {
     return this.browser.close();
   }
+}
+
+// The page has no seed that a player could set: it draws its game's seed from the browser's secure random
+// bytes, the first eight that it asks for, read as one big-endian number. This hands it `seed` as those
+// eight in every document that the page loads from now on, so that it plays the game that `playtest
+// --seed` plays; every other request gets the browser's own.
+export function seedThePage(page, seed) {
+  return page.evaluateOnNewDocument((seed) => {
+    const own = crypto.getRandomValues.bind(crypto);
+    let given = false;
+    crypto.getRandomValues = (array) => {
+      if (given || array.byteLength !== 8) return own(array);
+      given = true;
+      const bytes = new Uint8Array(array.buffer, array.byteOffset, 8);
+      new DataView(bytes.buffer, bytes.byteOffset, 8).setBigUint64(0, BigInt(seed));
+      return array;
+    };
+  }, seed);
 }
 
 // The lines of a playtest script that start a new game as startNewGame does, up to the last page of the
