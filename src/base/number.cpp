@@ -108,11 +108,13 @@ std::optional<double> parse_real(std::string_view text) {
 
 // The fewest significant digits that read back as `x`, in fixed or scientific notation.
 std::string shortest_text(double x, bool plain) {
+    int precision = 0;
     if (plain) {
         if (auto text = short_text(x)) return std::move(*text);
+        // Then no decimal of 15 significant digits or fewer reads back as x, when x is below 2^52.
+        if (std::abs(x) < exact_wholes) precision = 15;
     }
     char text[64];
-    int precision = 0;
     do {
         std::snprintf(text, sizeof text, "%.*e", precision, x);
     } while (std::strtod(text, nullptr) != x && ++precision < 17);
