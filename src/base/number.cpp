@@ -1,5 +1,7 @@
 #include "base/number.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -33,10 +35,67 @@ std::string shortest_text(double x, bool plain) {
 }
 #else
 // The web build's library converts only whole numbers, so there the C library does the rest, in the
-// "C" locale that a program starts in, to the same effect.
+// "C" locale that a program starts in, to the same effect. Its long double is 128 bits wide, in
+// software, which makes each of its conversions slow; most numbers are short decimals, though, which
+// plain double arithmetic reads and prints exactly (below), and only the others are left to it.
+
+// Ten to the powers that a double holds exactly.
+constexpr std::array<double, 23> powers_of_ten = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// Whole numbers below this are exact in a double, and so is the next one up.
+constexpr double exact_wholes = 4503599627370496.0;  // 2^52
+
+// A decimal of digits, a point and digits or none, without an exponent, is m / 10^k. When m and 10^k are
+// both exact in a double, the one division rounds the quotient correctly, as strtod does.
+std::optional<double> short_decimal(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (negative) text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+    const bool all_digits =
+        std::all_of(whole.begin(), whole.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+        std::all_of(fraction.begin(), fraction.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (whole.empty() || !all_digits || (point != std::string_view::npos && fraction.empty()) ||
+        fraction.size() >= powers_of_ten.size())
+        return std::nullopt;
+    double m = 0;
+    for (const std::string_view digits : {whole, fraction}) {
+        for (const char c : digits) {
+            m = m * 10 + (c - '0');
+            if (m >= exact_wholes) return std::nullopt;
+        }
+    }
+    const double value = m / powers_of_ten[fraction.size()];
+    return negative ? -value : value;
+}
+
+// The decimal with the fewest digits after its point that reads back as x (not 0), in plain notation,
+// when x · 10^k stays below 2^52 on the way: then at most one whole number near x · 10^k reads back as x,
+// and the first k that has one gives the fewest significant digits, as the loop below finds them. (A power
+// of two reads back from half as far below as above, where that loop could differ; for each of those in
+// this range the tests show that it does not.)
+std::optional<std::string> short_text(double x) {
+    const double size = std::abs(x);
+    for (std::size_t k = 0; k < powers_of_ten.size(); ++k) {
+        const double scaled = size * powers_of_ten[k];
+        if (scaled >= exact_wholes) break;
+        const double nearest = std::floor(scaled + 0.5);
+        for (const double m : {nearest, nearest - 1, nearest + 1}) {
+            if (m < 0 || m / powers_of_ten[k] != size) continue;
+            std::string digits = std::to_string(static_cast<std::uint64_t>(m));
+            if (digits.size() <= k) digits.insert(0, k + 1 - digits.size(), '0');
+            if (k > 0) digits.insert(digits.size() - k, ".");
+            return x < 0 ? "-" + digits : digits;
+        }
+    }
+    return std::nullopt;
+}
 
 // As std::from_chars reads: no blanks, no plus sign, no hexadecimal.
 std::optional<double> parse_real(std::string_view text) {
+    if (const auto value = short_decimal(text)) return value;
     if (text.empty() || text.find_first_of(" \t\n\v\f\r+xX") != std::string_view::npos) return std::nullopt;
     const std::string terminated(text);
     char* stop = nullptr;
@@ -49,8 +108,13 @@ std::optional<double> parse_real(std::string_view text) {
 
 // The fewest significant digits that read back as `x`, in fixed or scientific notation.
 std::string shortest_text(double x, bool plain) {
-    char text[64];
     int precision = 0;
+    if (plain) {
+        if (auto text = short_text(x)) return std::move(*text);
+        // Then no decimal of 15 significant digits or fewer reads back as x, when x is below 2^52.
+        if (std::abs(x) < exact_wholes) precision = 15;
+    }
+    char text[64];
     do {
         std::snprintf(text, sizeof text, "%.*e", precision, x);
     } while (std::strtod(text, nullptr) != x && ++precision < 17);

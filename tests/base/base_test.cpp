@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "base/fields.h"
 #include "base/list.h"
@@ -38,6 +44,73 @@ TEST(Number, PrintsInItsShortestForm) {
                                                     {123.456, "123.456"},     {5e-324, "5e-324"},
                                                     {-INFINITY, "-Infinity"}, {NAN, "NaN"}};
     for (const auto& [x, text] : cases) EXPECT_EQ(number_text(x), text);
+}
+
+// The C library's printf and strtod, tried digit by digit, are the measure of the shortest text.
+int fewest_digits(double x) {
+    char text[64];
+    for (int precision = 0; precision < 16; ++precision) {
+        std::snprintf(text, sizeof text, "%.*e", precision, x);
+        if (std::strtod(text, nullptr) == x) return precision + 1;
+    }
+    return 17;
+}
+
+int significant_digits(const std::string& text) {
+    std::string digits;
+    for (const char c : text.substr(0, text.find('e')))
+        if (c >= '0' && c <= '9') digits += c;
+    const auto first = digits.find_first_not_of('0');
+    return static_cast<int>(digits.find_last_not_of('0') - first + 1);
+}
+
+// Short decimals, which the web build prints and reads without the C library, and their neighbours, which
+// it leaves to it, powers of two, whose doubles read back from further above than below, and any double.
+TEST(Number, PrintsAndReadsAsTheCLibraryDoes) {
+    std::mt19937_64 dice(7);
+    std::vector<double> numbers = {0.1 + 0.2,          1.0 / 3, 2.0 / 3,          0.3, 9.5, 99.99, 1e15 + 0.5,
+                                   4503599627370495.5, 1e-6,    123456789012345.6};
+    for (int n = -19; n <= 69; ++n) numbers.push_back(std::ldexp(1.0, n));
+    for (int i = 0; i < 1500; ++i) {
+        const int length = static_cast<int>(dice() % 15) + 1;
+        const double whole = static_cast<double>(dice() % static_cast<std::uint64_t>(std::pow(10.0, length)));
+        numbers.push_back(whole / std::pow(10.0, static_cast<double>(dice() % 16)));
+    }
+    for (int i = 0; i < 500; ++i) {
+        double x = 0;
+        do {
+            const std::uint64_t bits = dice();
+            std::memcpy(&x, &bits, sizeof x);
+        } while (!std::isfinite(x) || x == 0);
+        int exponent = 0;
+        const double fraction = std::frexp(x, &exponent);
+        numbers.push_back(std::ldexp(fraction, static_cast<int>(dice() % 90) - 20));
+    }
+    const std::size_t chosen = numbers.size();
+    for (std::size_t i = 0; i < chosen; ++i) {
+        numbers.push_back(std::nextafter(numbers[i], 0.0));
+        numbers.push_back(std::nextafter(numbers[i], INFINITY));
+        numbers.push_back(-numbers[i]);
+    }
+    for (const double x : numbers) {
+        if (x == 0) continue;
+        const std::string text = number_text(x);
+        EXPECT_EQ(parse_number(text), x) << text;
+        // Whole numbers past 2^53 print all their digits in plain notation on the desktop.
+        if (std::abs(x) < 9007199254740992.0) {
+            EXPECT_EQ(significant_digits(text), fewest_digits(x)) << text;
+        }
+    }
+    // Texts, as the layouts and the masters write them, read as strtod reads them.
+    for (int i = 0; i < 2000; ++i) {
+        std::string text = std::to_string(dice() % 100000000000000);
+        const std::size_t point = dice() % (text.size() + 2);
+        if (point > 0 && point < text.size()) text.insert(text.size() - point, ".");
+        if (text.find('.') == std::string::npos && dice() % 4 == 0)
+            text.insert(0, "0." + std::string(dice() % 8, '0'));
+        if (dice() % 4 == 0) text.insert(0, "-");
+        EXPECT_EQ(parse_number(text), std::strtod(text.c_str(), nullptr)) << text;
+    }
 }
 
 TEST(Number, ReadsLenientlyOrStrictly) {

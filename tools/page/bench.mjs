@@ -2,14 +2,19 @@
 // headless, at a phone's size (390 × 844, a pixel ratio of 3, touch), with its processor slowed four
 // times, on the web build that the game server serves from loopback.
 //
-//   node tools/page/bench.mjs BUILD [RUNS]      (ninja -C build bench_web)
+//   node tools/page/bench.mjs BUILD [RUNS] [--opening] [--site DIR]... [--profile DIR]
 //
 // BUILD is the release build folder, with shiokaze-server, shiokaze, bench_window and bench in it, and the
 // web build in its web/ folder. Each figure is the median of RUNS (5 unless given), each on a browser of its
-// own, that is a first visit; the return visit reloads in the same browser, from its HTTP cache.
+// own, that is a first visit; the return visits reload in the same browser, once the service worker has
+// kept the files: from the worker's files, and then from the browser's HTTP cache with the worker passed by.
+// --opening measures only the way to the opening picture. Each --site is a web build of its own (in place of
+// BUILD/web), served by a server of its own and measured in turn within each run, so that builds are
+// compared side by side. --profile writes a CPU profile of each visit there, for the browser's developer
+// tools (a build with names: the web preset with -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs).
 //
 // - fetched: the bytes that came over the network, compressed, before the opening picture showed.
-// - first visit, return visit: navigation to the opening picture, the first painted frame that stays for
+// - first visit, return visits: navigation to the opening picture, the first painted frame that stays for
 //   half a second, as bench_window takes the desktop's.
 // - each press and release to the end of the frame that it changed, at full speed, from the moment that the
 //   page is handed it, over a player's taps: exploring and reading, the food list, the handbook and the rest
@@ -19,14 +24,24 @@
 //   in one page.
 // - a save on day 1, from the tap on "save" to the game's saying so, beside the desktop's (build/bench).
 import { spawn, spawnSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { cpus, loadavg, tmpdir } from "node:os";
 import path from "node:path";
 import { openPhone, wait } from "./phone.mjs";
 
-const [build = "build", runsGiven = "5"] = process.argv.slice(2);
+const given = process.argv.slice(2);
+const option = (name) => {
+  const found = [];
+  for (let at = given.indexOf(name); at >= 0; at = given.indexOf(name)) found.push(...given.splice(at, 2).slice(1));
+  return found;
+};
+const openingOnly = given.includes("--opening") && given.splice(given.indexOf("--opening"), 1).length > 0;
+const profiles = option("--profile")[0];
+const sitesGiven = option("--site");
+const [build = "build", runsGiven = "5"] = given;
 const runs = Number(runsGiven);
+const sites = sitesGiven.length ? sitesGiven : [path.join(build, "web")];
 const slowdown = 4;
 const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-bench-web-"));
 const loads = [loadavg()[0]];
@@ -176,6 +191,7 @@ async function phoneAt(url, rate) {
   const session = await phone.page.createCDPSession();
   await session.send("Network.enable");
   await session.send("Emulation.setCPUThrottlingRate", { rate });
+  if (profiles) await session.send("Profiler.enable");
   await phone.page.evaluateOnNewDocument(watch);
   return [phone, session];
 }
@@ -251,151 +267,206 @@ function desktop() {
 
 // ---- The phone. ----
 
-const port = await freePort();
-const url = `http://127.0.0.1:${port}/`;
-const server = spawn(path.join(build, "shiokaze-server"),
-                     ["--listen", `127.0.0.1:${port}`, "--data-dir", path.join(scratch, "server"), "--web", path.join(build, "web")],
-                     { stdio: "ignore" });
+// The page's files kept by its service worker, which then answers the next navigation.
+async function workerKeeps(phone) {
+  await phone.page.waitForFunction(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    if (registration?.active?.state !== "activated" || registration.installing || registration.waiting) return false;
+    return (await caches.keys()).some((name) => name.startsWith("shiokaze-build-"));
+  }, { timeout: 120000, polling: 200 });
+}
+
+// Navigation to the opening picture, with a CPU profile of it when asked.
+async function visit(phone, session, name) {
+  if (profiles) await session.send("Profiler.start");
+  await phone.page.goto(phone.url, { waitUntil: "load" });
+  const seen = await openingPicture(phone);
+  if (profiles) {
+    const { profile } = await session.send("Profiler.stop");
+    writeFileSync(path.join(profiles, `${name}.cpuprofile`), JSON.stringify(profile));
+  }
+  return seen;
+}
+
+const servers = [];
 const tapsTimed = 120;
-const figures = { fetched: [], first: [], back: [], pressMedian: [], pressP99: [], pressMost: [], releaseP99: [], presses: [],
-                  held: { pointerdown: [], pointerup: [] }, screen: { pointerdown: [], pointerup: [] },
-                  memory: [], save: [], commit: [] };
+const figures = sites.map(() => ({ fetched: [], first: [], worker: [], back: [], pressMedian: [], pressP99: [], pressMost: [],
+                                   releaseP99: [], presses: [], held: { pointerdown: [], pointerup: [] },
+                                   screen: { pointerdown: [], pointerup: [] }, memory: [], save: [], commit: [] }));
 let idle = null;
 let desktopFigures = [];
+if (profiles) mkdirSync(profiles, { recursive: true });
 try {
-  for (let at = Date.now(); ;) {
-    try { await fetch(url); break; } catch { if (Date.now() - at > 10000) throw new Error("the server did not start"); await wait(100); }
+  for (const [index, site] of sites.entries()) {
+    const port = await freePort();
+    const url = `http://127.0.0.1:${port}/`;
+    servers.push(spawn(path.join(build, "shiokaze-server"),
+                       ["--listen", `127.0.0.1:${port}`, "--data-dir", path.join(scratch, `server${index}`), "--web", site],
+                       { stdio: "ignore" }));
+    for (let at = Date.now(); ;) {
+      try { await fetch(url); break; } catch { if (Date.now() - at > 10000) throw new Error("the server did not start"); await wait(100); }
+    }
+    servers.at(-1).url = url;
   }
   desktopFigures.push(desktop());
   for (let run = 0; run < runs; ++run) {
-    const [phone, session] = await phoneAt(url, slowdown);
-    const bytes = countBytes(session);
-    try {
-      await phone.page.goto(url, { waitUntil: "load" });
-      const first = await openingPicture(phone);
-      figures.first.push(first);
-      figures.fetched.push(bytes.before(first) / 1e6);
-      // The same page again, its files from the browser's cache.
-      await tapThrough(phone, "win_title.mc_title.btn_start");
-      bytes.reset();
-      await phone.page.goto(url, { waitUntil: "load" });
-      figures.back.push(await openingPicture(phone));
-
-      // At full speed: presses through the title's screens and a run's.
-      await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
-      await tapThrough(phone, "win_title.mc_title.btn_start");
-      await phone.idle();
-      // While nothing moves: at the title, and in play with its first message settled.
-      if (run === 0) idle = { title: await idleOver(phone, 30) };
-      await newGame(phone);
-      await phone.idle();
-      if (run === 0) idle.play = await idleOver(phone, 30);
-      // A save on day 1, from the tap on "save" to the dialog that says so.
-      for (let save = 0; save < 5; ++save) {
-        await phone.tapOn("win_main.mc_cmdbtn1.btn_save");
-        await phone.idle(200);
-        await phone.page.evaluate(() => { window.bench.waitFor = "win_dialog.btn_decide"; });
-        await phone.tapOn("win_dialog.btn_1");
-        await phone.page.waitForFunction(() => window.bench.waitFor === null, { timeout: 10000 });
-        figures.save.push(await phone.page.evaluate(() => window.bench.waited.at(-1)));
-        figures.commit.push(await phone.page.evaluate(() => window.bench.commits.at(-1)));
-        await phone.tapOn("win_dialog.btn_decide");
-        await phone.idle(200);
-      }
-      // Memory in play after each of 20 rounds in this page, each one more exploration of the run, so that
-      // she has the stamina left for the timed taps after them. A fight that running from does not end
-      // stops the rounds where they are.
-      if (run === 0) {
-        const over = [];
-        try {
-          for (let round = 0; round < 20; ++round) {
-            await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
-            await tapThrough(phone, "win_main.mc_cmdbtn1.btn_1");
-            await phone.idle(300);
-            over.push(await memory(phone, session));
-          }
-        } catch (error) {
-          console.log(`the rounds stopped after ${over.length}: ${error.message}`);
-        }
-        figures.memoryOver = over;
-      }
-
-      // A player's taps, each press and release timed: exploring and reading what it brings, and the
-      // food list, the handbook and the rest menu opened and closed again, round after round.
-      await phone.page.evaluate(() => {
-        for (const kind of ["inputs", "held", "screen"]) for (const list of Object.values(window.bench[kind])) list.length = 0;
-      });
-      const tapped = () => phone.page.evaluate(() => window.bench.held.pointerup.length);
+    for (const [index, site] of sites.entries()) {
+      const figure = figures[index];
+      const [phone, session] = await phoneAt(servers[index].url, slowdown);
+      const bytes = countBytes(session);
+      const name = (what) => `${sites.length > 1 ? `${path.basename(site)}-` : ""}${what}-${run + 1}`;
       try {
-        while (await tapped() < tapsTimed) {
-          await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
-          await tapThrough(phone, "win_main.mc_cmdbtn1.btn_1");
-          for (const open of ["win_main.mc_cmdbtn1.btn_3", "win_main.mc_cmdbtn1.btn_param", "win_main.mc_cmdbtn1.btn_2"]) {
-            await phone.tapOn(open);
-            await phone.idle(150);
-            await backToBar(phone);
-          }
+        const first = await visit(phone, session, name("first"));
+        figure.first.push(first);
+        figure.fetched.push(bytes.before(first) / 1e6);
+        // The same page again once its service worker has kept its files, which it then answers from.
+        await tapThrough(phone, "win_title.mc_title.btn_start");
+        await workerKeeps(phone);
+        figure.worker.push(await visit(phone, session, name("worker")));
+        if (!(await phone.page.evaluate(() => navigator.serviceWorker.controller !== null))) {
+          throw new Error("the service worker did not answer the return visit");
         }
-      } catch (error) {
-        console.log(`the taps stopped after ${await tapped()}: ${error.message}`);
+        // And again with the worker passed by, the files from the browser's HTTP cache.
+        await tapThrough(phone, "win_title.mc_title.btn_start");
+        await session.send("Network.setBypassServiceWorker", { bypass: true });
+        figure.back.push(await visit(phone, session, name("cache")));
+        await session.send("Network.setBypassServiceWorker", { bypass: false });
+        if (!openingOnly) await measurePlay(phone, session, figure, run === 0 && index === 0);
+      } finally {
+        await phone.close();
       }
-      const timed = await phone.page.evaluate(() => window.bench);
-      const inputs = [...timed.inputs.pointerdown, ...timed.inputs.pointerup];
-      figures.presses.push(inputs.length);
-      figures.pressMedian.push(median(inputs));
-      figures.pressP99.push(percentile(inputs, 0.99));
-      figures.pressMost.push(Math.max(...inputs));
-      figures.releaseP99.push(percentile(timed.inputs.pointerup, 0.99));
-      for (const type of ["pointerdown", "pointerup"]) {
-        figures.held[type].push(median(timed.held[type]));
-        // Event timing reports only what took 16 ms or more; the rest count as under it.
-        const screen = [...timed.screen[type], ...Array(Math.max(timed.held[type].length - timed.screen[type].length, 0)).fill(0)];
-        figures.screen[type].push([median(screen), percentile(screen, 0.99)]);
-      }
-      figures.memory.push(await memory(phone, session));
-    } finally {
-      await phone.close();
+      loads.push(loadavg()[0]);
+      console.log(`run ${run + 1}${sites.length > 1 ? ` ${site}` : ""}: fetched ${figure.fetched.at(-1).toFixed(2)} MB, ` +
+                  `first visit ${ms(figure.first.at(-1))}, return from the worker ${ms(figure.worker.at(-1))}, ` +
+                  `from the HTTP cache ${ms(figure.back.at(-1))}` +
+                  (openingOnly ? "" : `, presses and releases median ${ms(figure.pressMedian.at(-1))}, ` +
+                   `p99 ${ms(figure.pressP99.at(-1))} (releases ${ms(figure.releaseP99.at(-1))}), ` +
+                   `slowest ${ms(figure.pressMost.at(-1))} of ${figure.presses.at(-1)}; held by the browser ` +
+                   `${ms(figure.held.pointerdown.at(-1))} and ${ms(figure.held.pointerup.at(-1))}; to the screen ` +
+                   `${figure.screen.pointerdown.at(-1).map(ms).join(" and ")}, ${figure.screen.pointerup.at(-1).map(ms).join(" and ")}; ` +
+                   `memory ${figure.memory.at(-1).toFixed(1)} MB, saves ${figure.save.slice(-5).map(ms).join(", ")}`));
     }
-    loads.push(loadavg()[0]);
-    console.log(`run ${run + 1}: fetched ${figures.fetched.at(-1).toFixed(2)} MB, first visit ${ms(figures.first.at(-1))}, ` +
-                `return ${ms(figures.back.at(-1))}, presses and releases median ${ms(figures.pressMedian.at(-1))}, ` +
-                `p99 ${ms(figures.pressP99.at(-1))} (releases ${ms(figures.releaseP99.at(-1))}), ` +
-                `slowest ${ms(figures.pressMost.at(-1))} of ${figures.presses.at(-1)}; held by the browser ` +
-                `${ms(figures.held.pointerdown.at(-1))} and ${ms(figures.held.pointerup.at(-1))}; to the screen ` +
-                `${figures.screen.pointerdown.at(-1).map(ms).join(" and ")}, ${figures.screen.pointerup.at(-1).map(ms).join(" and ")}; ` +
-                `memory ${figures.memory.at(-1).toFixed(1)} MB, saves ${figures.save.slice(-5).map(ms).join(", ")}`);
   }
   desktopFigures.push(desktop());
 } finally {
-  server.kill("SIGTERM");
+  for (const server of servers) server.kill("SIGTERM");
   rmSync(scratch, { recursive: true, force: true });
 }
 loads.push(loadavg()[0]);
+
+// At full speed, once the return visits are done: the idle page, saves, memory and a player's taps.
+async function measurePlay(phone, session, figure, first) {
+  await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+  await tapThrough(phone, "win_title.mc_title.btn_start");
+  await phone.idle();
+  // While nothing moves: at the title, and in play with its first message settled.
+  if (first) idle = { title: await idleOver(phone, 30) };
+  await newGame(phone);
+  await phone.idle();
+  if (first) idle.play = await idleOver(phone, 30);
+  // A save on day 1, from the tap on "save" to the dialog that says so.
+  for (let save = 0; save < 5; ++save) {
+    await phone.tapOn("win_main.mc_cmdbtn1.btn_save");
+    await phone.idle(200);
+    await phone.page.evaluate(() => { window.bench.waitFor = "win_dialog.btn_decide"; });
+    await phone.tapOn("win_dialog.btn_1");
+    await phone.page.waitForFunction(() => window.bench.waitFor === null, { timeout: 10000 });
+    figure.save.push(await phone.page.evaluate(() => window.bench.waited.at(-1)));
+    figure.commit.push(await phone.page.evaluate(() => window.bench.commits.at(-1)));
+    await phone.tapOn("win_dialog.btn_decide");
+    await phone.idle(200);
+  }
+  // Memory in play after each of 20 rounds in this page, each one more exploration of the run, so that
+  // she has the stamina left for the timed taps after them. A fight that running from does not end
+  // stops the rounds where they are.
+  if (first) {
+    const over = [];
+    try {
+      for (let round = 0; round < 20; ++round) {
+        await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
+        await tapThrough(phone, "win_main.mc_cmdbtn1.btn_1");
+        await phone.idle(300);
+        over.push(await memory(phone, session));
+      }
+    } catch (error) {
+      console.log(`the rounds stopped after ${over.length}: ${error.message}`);
+    }
+    figure.memoryOver = over;
+  }
+
+  // A player's taps, each press and release timed: exploring and reading what it brings, and the
+  // food list, the handbook and the rest menu opened and closed again, round after round.
+  await phone.page.evaluate(() => {
+    for (const kind of ["inputs", "held", "screen"]) for (const list of Object.values(window.bench[kind])) list.length = 0;
+  });
+  const tapped = () => phone.page.evaluate(() => window.bench.held.pointerup.length);
+  try {
+    while (await tapped() < tapsTimed) {
+      await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
+      await tapThrough(phone, "win_main.mc_cmdbtn1.btn_1");
+      for (const open of ["win_main.mc_cmdbtn1.btn_3", "win_main.mc_cmdbtn1.btn_param", "win_main.mc_cmdbtn1.btn_2"]) {
+        await phone.tapOn(open);
+        await phone.idle(150);
+        await backToBar(phone);
+      }
+    }
+  } catch (error) {
+    console.log(`the taps stopped after ${await tapped()}: ${error.message}`);
+  }
+  const timed = await phone.page.evaluate(() => window.bench);
+  const inputs = [...timed.inputs.pointerdown, ...timed.inputs.pointerup];
+  figure.presses.push(inputs.length);
+  figure.pressMedian.push(median(inputs));
+  figure.pressP99.push(percentile(inputs, 0.99));
+  figure.pressMost.push(Math.max(...inputs));
+  figure.releaseP99.push(percentile(timed.inputs.pointerup, 0.99));
+  for (const type of ["pointerdown", "pointerup"]) {
+    figure.held[type].push(median(timed.held[type]));
+    // Event timing reports only what took 16 ms or more; the rest count as under it.
+    const screen = [...timed.screen[type], ...Array(Math.max(timed.held[type].length - timed.screen[type].length, 0)).fill(0)];
+    figure.screen[type].push([median(screen), percentile(screen, 0.99)]);
+  }
+  figure.memory.push(await memory(phone, session));
+}
 
 const exec = median(desktopFigures.map((figure) => figure.exec));
 const desktopSave = median(desktopFigures.map((figure) => figure.save));
 console.log(`\nthe machine: ${cpus().length} cores (${cpus()[0].model}), load average ${Math.min(...loads).toFixed(1)} to ${Math.max(...loads).toFixed(1)}`);
 console.log(`the desktop window: exec to the opening picture ${desktopFigures.map((figure) => ms(figure.exec)).join(" and ")} ` +
             `(medians), a save on day 1 ${desktopFigures.map((figure) => ms(figure.save)).join(" and ")} (medians)`);
-const rows = [
-  ["fetched before the opening picture, compressed", "4 MB", `${median(figures.fetched).toFixed(2)} MB`],
-  ["navigation to the opening picture, first visit, 4× slower", `${ms(2 * exec)} (twice the desktop's)`, ms(median(figures.first))],
-  ["the same, return visit from the HTTP cache, 4× slower", `${ms(exec)} (the desktop's)`, ms(median(figures.back))],
-  ["a press or a release to its painted frame, full speed", "16 ms at the 99th percentile, never 100 ms",
-   `${ms(median(figures.pressP99))} at the 99th percentile (${figures.pressP99.map(ms).join(", ")}), ` +
-   `${ms(median(figures.pressMedian))} at the median, slowest ${ms(Math.max(...figures.pressMost))}, ` +
-   `over ${Math.min(...figures.presses)} to ${Math.max(...figures.presses)} presses and releases a run`],
-  ["animation frames and timers over 30 s, nothing moving", "none",
-   `title ${idle.title[0]} frames, ${idle.title[1]} timers; in play ${idle.play[0]} frames, ${idle.play[1]} timers`],
-  ["memory in play, script heap and WebAssembly", "64 MB, no growth over 20 runs",
-   `${median(figures.memory).toFixed(1)} MB; after each of 20 rounds of exploring ${figures.memoryOver.map((mb) => mb.toFixed(1)).join(", ")} MB`],
-  ["a save on day 1", `${ms(3 * desktopSave)} (3 times the desktop's)`,
-   `${ms(median(figures.save))}, of which the storage's commit ${ms(median(figures.commit))}`],
-];
-for (const [what, limit, measured] of rows) console.log(`| ${what} | ${limit} | ${measured} |`);
-const screen = (type) => `median ${ms(median(figures.screen[type].map(([half]) => half)))}, ` +
-  `99th percentile ${ms(median(figures.screen[type].map(([, most]) => most)))}`;
-console.log(`\nbefore the page had them, the browser held presses ${ms(median(figures.held.pointerdown))} and releases ` +
-            `${ms(median(figures.held.pointerup))} (medians); from the event to its frame on the screen, as Chromium's ` +
-            `event timing reports it in steps of 8 ms (under 16 ms counted as 0): presses ${screen("pointerdown")}, ` +
-            `releases ${screen("pointerup")}`);
+const range = (values) => `${ms(median(values))} (${ms(Math.min(...values))} to ${ms(Math.max(...values))})`;
+for (const [index, site] of sites.entries()) {
+  const figure = figures[index];
+  if (sites.length > 1) console.log(`\n${site}:`);
+  const rows = [
+    ["fetched before the opening picture, compressed", "4 MB", `${median(figure.fetched).toFixed(2)} MB`],
+    ["navigation to the opening picture, first visit, 4× slower", `${ms(2 * exec)} (twice the desktop's)`, range(figure.first)],
+    ["the same, return visit from the service worker's files, 4× slower", `${ms(exec)} (the desktop's)`, range(figure.worker)],
+    ["the same, return visit from the HTTP cache, 4× slower", `${ms(exec)} (the desktop's)`, range(figure.back)],
+  ];
+  if (!openingOnly) {
+    rows.push(
+      ["a press or a release to its painted frame, full speed", "16 ms at the 99th percentile, never 100 ms",
+       `${ms(median(figure.pressP99))} at the 99th percentile (${figure.pressP99.map(ms).join(", ")}), ` +
+       `${ms(median(figure.pressMedian))} at the median, slowest ${ms(Math.max(...figure.pressMost))}, ` +
+       `over ${Math.min(...figure.presses)} to ${Math.max(...figure.presses)} presses and releases a run`],
+      ["a save on day 1", `${ms(3 * desktopSave)} (3 times the desktop's)`,
+       `${ms(median(figure.save))}, of which the storage's commit ${ms(median(figure.commit))}`]);
+    if (index === 0) {
+      rows.push(
+        ["animation frames and timers over 30 s, nothing moving", "none",
+         `title ${idle.title[0]} frames, ${idle.title[1]} timers; in play ${idle.play[0]} frames, ${idle.play[1]} timers`],
+        ["memory in play, script heap and WebAssembly", "64 MB, no growth over 20 runs",
+         `${median(figure.memory).toFixed(1)} MB; after each of 20 rounds of exploring ${figure.memoryOver.map((mb) => mb.toFixed(1)).join(", ")} MB`]);
+    }
+  }
+  for (const [what, limit, measured] of rows) console.log(`| ${what} | ${limit} | ${measured} |`);
+  if (!openingOnly) {
+    const screen = (type) => `median ${ms(median(figure.screen[type].map(([half]) => half)))}, ` +
+      `99th percentile ${ms(median(figure.screen[type].map(([, most]) => most)))}`;
+    console.log(`\nbefore the page had them, the browser held presses ${ms(median(figure.held.pointerdown))} and releases ` +
+                `${ms(median(figure.held.pointerup))} (medians); from the event to its frame on the screen, as Chromium's ` +
+                `event timing reports it in steps of 8 ms (under 16 ms counted as 0): presses ${screen("pointerdown")}, ` +
+                `releases ${screen("pointerup")}`);
+  }
+}
