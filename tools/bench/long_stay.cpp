@@ -6,13 +6,15 @@
 // day-1 figures beside them. The aim is 1 ms a command at the 99th percentile, and 10 ms a save.
 // The seed is the first from `first_seed` on that the survive player keeps alive to that day in the easiest
 // club, able to save: she never sets out to escape, but a change to the content or to the player moves which
-// runs live that long.
+// runs live that long. With STAY_DIR set, the data folder of the saved stay is copied there.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "base/text.h"
@@ -96,6 +98,12 @@ public:
                 !tap_on(player, "win_dialog.btn_2"))  // and quit
                 throw std::runtime_error("cannot save");
             tap_on(player, "win_dialog.btn_decide");
+        }
+        // The saved stay, for the web build's bench to put into a page.
+        if (const char* keep = std::getenv("STAY_DIR")) {
+            std::filesystem::copy(
+                scratch_.path(), keep,
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         }
         driver_ = std::make_unique<playtest::Driver>(options);
         playtest::reach_title(*driver_);
