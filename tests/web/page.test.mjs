@@ -1,7 +1,7 @@
 // The web build in a phone-sized headless Chromium, played by taps through the page, as a player would:
 // the launch, the title, the wizard with a name typed through the input, a run that explores, eats and
-// saves, a reload, the back key; and the screens compared with the desktop's photographs of the same state
-// and seed.
+// saves, a reload, the back key, a run that ends in its diary; and the screens compared with the desktop's
+// photographs of the same state and seed.
 //
 //   node --test tests/web/page.test.mjs
 //
@@ -9,16 +9,16 @@
 // driver, by default those of build/. With LOOK_DIR, the photographs of both, and the doctored ones, are
 // kept in that folder.
 import assert from "node:assert/strict";
-import { spawn, execFileSync } from "node:child_process";
-import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
-import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, difference, wait } = await import(path.join(root, "tools/page/phone.mjs"));
+const { openPhone, difference, serve, wait, desktopGame, serverDataOf, wizardScript, aboutToEnd } =
+  await import(path.join(root, "tools/page/phone.mjs"));
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
 const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
 const playtest = process.env.PLAYTEST ?? path.join(root, "build/playtest");
@@ -52,11 +52,13 @@ function seedThePage(page) {
 }
 
 // The desktop's photograph of the state that a playtest script reaches, as a data URL, and what its
-// `text` lines printed.
-function desktopPhotograph(name, script) {
+// `text` lines printed. With `from`, the script plays on a copy of that data folder.
+function desktopPhotograph(name, script, from) {
   const file = path.join(scratch, `${name}.png`);
-  const printed = execFileSync(playtest, ["--seed", String(seed), "--data-dir", path.join(scratch, `desktop-${name}`),
-                                          "script", "-"], { input: `${script}\nshot ${file} 2\n` });
+  const folder = path.join(scratch, `desktop-${name}`);
+  if (from) cpSync(from, folder, { recursive: true });
+  const printed = execFileSync(playtest, ["--seed", String(seed), "--data-dir", folder, "script", "-"],
+                               { input: `${script}\nshot ${file} 2\n` });
   keep(file, `${name}-desktop.png`);
   return [`data:image/png;base64,${readFileSync(file).toString("base64")}`, printed.toString()];
 }
@@ -67,10 +69,11 @@ function keep(file, name) {
 }
 const photographs = {};
 
-async function expectLike(name, script, ignored = []) {
-  await phone.idle();
-  const web = await phone.stage();
-  const [desktop, printed] = desktopPhotograph(name, script);
+// `on` is the phone photographed, and `from` the desktop's data folder that the script starts from.
+async function expectLike(name, script, ignored = [], { on = phone, from } = {}) {
+  await on.idle();
+  const web = await on.stage();
+  const [desktop, printed] = desktopPhotograph(name, script, from);
   if (process.env.LOOK_DIR) writeFileSync(path.join(process.env.LOOK_DIR, `${name}-web.png`), web.split(",")[1], "base64");
   photographs[name] = { web, desktop };
   const measured = await difference(phone, web, desktop, ignored);
@@ -108,28 +111,8 @@ function doctored(photograph, { x, y, width, height }, by = null) {
   }, photograph, { x, y, width, height }, by);
 }
 
-// Taps through messages and dialogs until `path` can be tapped; gives the messages read on the way.
-async function tapThrough(path, { within = 40000 } = {}) {
-  const read = [];
-  const end = Date.now() + within;
-  while (!(await phone.canTap(path))) {
-    if (Date.now() > end) {
-      throw new Error(`${path} was never reached`);
-    }
-    if (await phone.canTap("win_dialog.btn_decide")) {
-      await phone.tapOn("win_dialog.btn_decide");
-    } else if (await phone.canTap("win_main.btn_msg_next")) {
-      read.push(await phone.text("win_main.mc_msg.tf_msg"));
-      await phone.tapOn("win_main.btn_msg_next");
-    }
-    await wait(200);
-  }
-  return read;
-}
-
 // What the wizard and the run's first taps are in a playtest script, as the page's test taps them.
-const wizard = "title\ntap win_title.mc_title.btn_start\ntype win_title.mc_d1.tf_sei 森\n" +
-               "type win_title.mc_d1.tf_mei ひなた\nsettle";
+const wizard = wizardScript;
 const landed = `${wizard}\ntap win_title.btn_next\ntap win_title.btn_next\ntap win_title.btn_next\nsettle\nread`;
 const explored = `${landed}\ntap win_main.mc_cmdbtn1.btn_1\nread`;
 const eating = ["win_main.mc_cmdbtn1.btn_3", "win_main.mc_eat.btn_2", "win_main.mc_list.li_1.btn_decide",
@@ -139,20 +122,12 @@ const eaten = `${explored}\n${eating.map((target) => `tap ${target}\nsettle`).jo
 const showsLast = (printed, shown) =>
   assert.ok(printed.trimEnd().endsWith(shown), `the page shows\n${shown}\nwhere the desktop's read\n${printed}`);
 
-const untilCommandBar = () => tapThrough("win_main.mc_cmdbtn1.btn_1");
-const reachTitle = () => tapThrough("win_title.mc_title.btn_start");
-
-// Serves the web build with the arguments of tools/page/serve.py, and gives the process and its address.
-async function serve(...options) {
-  const serving = spawn("python3", [path.join(root, "tools/page/serve.py"), "--port", "0", "--site", site, ...options],
-                        { env: { ...process.env, SERVE_QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
-  const url = await new Promise((resolve) => createInterface({ input: serving.stdout }).once("line", resolve));
-  return [serving, url];
-}
+const untilCommandBar = (on = phone) => on.tapThrough("win_main.mc_cmdbtn1.btn_1");
+const reachTitle = () => phone.tapThrough("win_title.mc_title.btn_start");
 
 before(async () => {
   let url;
-  [serving, url] = await serve("--server-program", server, "--data-dir", path.join(scratch, "server"));
+  [serving, url] = await serve(site, "--server-program", server, "--data-dir", path.join(scratch, "server"));
   phone = await openPhone(url);
   await seedThePage(phone.page);
   await phone.load();
@@ -212,9 +187,38 @@ test("the wizard takes a name typed through the input, and a run explores, eats 
   assert.equal(await phone.page.evaluate(() => getComputedStyle(document.getElementById("fault")).display), "none");
 });
 
+test("a run that ends shows its diary, as the desktop shows it", async () => {
+  // The desktop saves a run that its next command ends; the page resumes that save on a server that knows
+  // its player, and both play it to the diary.
+  const desktop = path.join(scratch, "ending");
+  const [local] = desktopGame(playtest, desktop, aboutToEnd, seed);
+  const [own, url] = await serve(site, "--server-program", server, "--data-dir",
+                                 serverDataOf(local, path.join(scratch, "ending-server")));
+  const alone = await openPhone(url);
+  try {
+    await seedThePage(alone.page);
+    await alone.putSave(local);
+    await alone.load();
+    await alone.tapThrough("win_title.mc_title.btn_start");
+    await alone.tapOn("win_title.mc_title.btn_start");
+    await untilCommandBar(alone);
+    await alone.tapOn("win_main.mc_cmdbtn1.btn_1");
+    await alone.tapThrough("win_main.mc_gameover.btn_gotoresult");
+    await alone.tapOn("win_main.mc_gameover.btn_gotoresult");
+    await alone.tapThrough("win_main.mc_diary.btn_next2");
+    await expectLike("diary", "title\ntap win_title.mc_title.btn_start\nsettle\nread\ntap win_main.mc_cmdbtn1.btn_1\n" +
+                              "settle\nread\ntap win_main.mc_gameover.btn_gotoresult\nsettle\n" +
+                              "tap win_dialog.btn_decide\nsettle\ntap win_dialog.btn_decide\nsettle",
+                     [], { on: alone, from: desktop });
+  } finally {
+    await alone.close();
+    own.kill("SIGTERM");
+  }
+});
+
 test("the measure of difference fails a wrong picture, a missing text and a shifted panel", async () => {
-  const { title, play, quit } = photographs;
-  assert.ok(title && play && quit, "the screens were not photographed");
+  const { title, play, quit, diary } = photographs;
+  assert.ok(title && play && quit && diary, "the screens were not photographed");
   const start = await phone.page.evaluate(() => Shiokaze.where("win_title.mc_title.btn_start"));
   const [x, y] = start ?? [205, 500];
   const wrong = {
@@ -223,6 +227,9 @@ test("the measure of difference fails a wrong picture, a missing text and a shif
     "the title without the start button's text": [await doctored(title.web, { x: x - 40, y: y - 10, width: 80, height: 20 }), title.desktop],
     "the play screen's message without its last line": [await doctored(play.web, { x: 20, y: 461, width: 220, height: 20 }), play.desktop],
     "the title with its start button 4 units lower": [await doctored(title.web, { x: x - 70, y: y - 25, width: 140, height: 50 }, { x: 0, y: 4 }), title.desktop],
+    "the title for the diary": [title.web, diary.desktop],
+    "the diary without the line of how the run ended": [await doctored(diary.web, { x: 50, y: 330, width: 320, height: 24 }), diary.desktop],
+    "the diary with its total score 4 units lower": [await doctored(diary.web, { x: 42, y: 372, width: 344, height: 58 }, { x: 0, y: 4 }), diary.desktop],
   };
   for (const [what, [first, second]] of Object.entries(wrong)) {
     if (process.env.LOOK_DIR) writeFileSync(path.join(process.env.LOOK_DIR, `${what}.png`), first.split(",")[1], "base64");
@@ -251,7 +258,7 @@ test("a quit leaves a page to play again from", async () => {
 });
 
 test("while the page is hidden the game's timers stand still, and they go on when it is seen again", async () => {
-  const [own, url] = await serve("--server-program", server, "--data-dir", path.join(scratch, "hidden"));
+  const [own, url] = await serve(site, "--server-program", server, "--data-dir", path.join(scratch, "hidden"));
   const alone = await openPhone(url);
   const paintsIn = async (milliseconds) => {
     const before = await alone.paints();
@@ -275,7 +282,7 @@ test("while the page is hidden the game's timers stand still, and they go on whe
 
 test("a server that does not answer gives the dialog that says so", async () => {
   // Nothing listens on the port of discard.
-  const [unanswered, url] = await serve("--upstream", "127.0.0.1:9");
+  const [unanswered, url] = await serve(site, "--upstream", "127.0.0.1:9");
   const alone = await openPhone(url);
   try {
     await alone.load();
@@ -288,7 +295,7 @@ test("a server that does not answer gives the dialog that says so", async () => 
 });
 
 test("a browser that will not promise to keep the storage is told of once, and the note takes no tap", async () => {
-  const [own, url] = await serve("--server-program", server, "--data-dir", path.join(scratch, "refused"));
+  const [own, url] = await serve(site, "--server-program", server, "--data-dir", path.join(scratch, "refused"));
   const alone = await openPhone(url, { userDataDir: path.join(scratch, "refused-browser") });
   const shown = () => alone.page.evaluate(() => getComputedStyle(document.getElementById("may-be-cleared")).display);
   try {

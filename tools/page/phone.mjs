@@ -1,7 +1,8 @@
 // A phone-sized headless Chromium (Debian's, never one of its own) on the web build, and what scripts
 // and tests do with it: tap in stage units, type, press the back key, wait for the canvas to rest, and
 // photograph the stage.
-import { spawn } from "node:child_process";
+import { execFileSync, spawn } from "node:child_process";
+import { copyFileSync, mkdirSync, readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { createInterface } from "node:readline";
 import path from "node:path";
@@ -162,9 +163,77 @@ export class Phone {
     return read;
   }
 
+  // Puts the game's files of a desktop data folder (`local`, as desktopGame leaves it) into the page's
+  // storage, as the page's own storage script stores them and under the names that the page gives them for
+  // its server, so that the next load() finds them as its own and つづきから resumes the desktop's save.
+  // The page's server must know the desktop's account: serve it the desktop's server database
+  // (serverDataOf). This is done from a page of the site that is not the game, with the game's program
+  // loaded but not run, so that no game holds the storage meanwhile; the phone is left there.
+  async putSave(local) {
+    const files = { "jk.db": readFileSync(path.join(local, "jk.db")).toString("base64") };
+    const key = readFileSync(path.join(local, "molvar2localDB.key")).toString("base64");
+    await this.page.goto(new URL("not-the-game", this.url).href);
+    const failure = await this.page.evaluate(async (pageUrl, files, key) => {
+      const bytes = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      window.Module = { noInitialRun: true };
+      await new Promise((resolve, reject) => {
+        const script = document.createElement("script");
+        script.src = new URL("shiokaze.js", pageUrl).href;
+        script.onload = resolve;
+        script.onerror = () => reject(new Error("shiokaze.js did not load"));
+        document.head.append(script);
+      });
+      const started = await Module.storage.start();
+      if (!started.ready) return `the storage did not open: ${started.reason}`;
+      // As web/main.cpp names the folder of a server's files: by its host and a digest of its address.
+      const answer = await fetch(new URL("server.json", pageUrl), { cache: "no-cache" });
+      let folder = "";
+      if (answer.ok) {
+        const server = new URL((await answer.json()).server, pageUrl).href.replace(/\/?$/, "/");
+        const host = server.split("://")[1].split("/")[0].replace(/[^A-Za-z0-9.-]/g, "");
+        const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", new TextEncoder().encode(server)));
+        folder = `${host}-${[...digest.slice(0, 6)].map((b) => b.toString(16).padStart(2, "0")).join("")}/`;
+      }
+      for (const [name, base64] of Object.entries(files)) {
+        const file = bytes(base64);
+        const chunks = new Map();
+        for (let at = 0; at < file.length; at += 1024) chunks.set(at / 1024, file.slice(at, at + 1024));
+        const [ok] = await new Promise((resolve) => webStorage.store(folder + name, file.length, chunks,
+                                                                     (...result) => resolve(result)));
+        if (!ok) return `${name} was not stored`;
+      }
+      return (await webStorage.writeKey("molvar2localDB", bytes(key))) ? null : "the key was not stored";
+    }, this.url, files, key);
+    if (failure) throw new Error(failure);
+  }
+
   close() {
     return this.browser.close();
   }
+}
+
+// The lines of a playtest script that start a new game as startNewGame does, up to the last page of the
+// wizard; and a run saved with no stamina left on landing, so that its first command ends it.
+export const wizardScript = "title\ntap win_title.mc_title.btn_start\ntype win_title.mc_d1.tf_sei 森\n" +
+                            "type win_title.mc_d1.tf_mei ひなた\nsettle";
+export const aboutToEnd = `${wizardScript}\n${"tap win_title.btn_next\n".repeat(3)}settle\nread\nset 体力 0\n` +
+                          "tap win_main.mc_cmdbtn1.btn_save\nsettle\ntap win_dialog.btn_1\nsettle";
+
+// Plays `script` (the lines of `playtest script`) on the desktop build's test driver with `seed`, in the
+// data folder `folder`; gives the folder of the game's files there ("local": its database, the key of it,
+// and the server's database that the game played against) and what the script printed.
+export function desktopGame(playtest, folder, script, seed = 1) {
+  const printed = execFileSync(playtest, ["--seed", String(seed), "--data-dir", folder, "script", "-"],
+                               { input: `${script}\n` });
+  return [path.join(folder, "local"), printed.toString()];
+}
+
+// A data folder for a game server (serve's --data-dir) holding a copy of the server's database of a
+// desktop game: the accounts and runs of its save.
+export function serverDataOf(local, folder) {
+  mkdirSync(folder, { recursive: true });
+  copyFileSync(path.join(local, "server.db"), path.join(folder, "server.db"));
+  return folder;
 }
 
 // Serves the web build in `site` with the arguments of serve.py beside this file, and gives the process
