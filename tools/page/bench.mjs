@@ -13,15 +13,19 @@
 //   half a second, as bench_window takes the desktop's.
 // - a press to the end of the frame that it changed, at full speed, the title's buttons and a run's screens.
 // - while nothing moves: animation frames asked for and timers set over 30 s, at the title and in play.
-// - the page's memory in play, the script heap and the WebAssembly memory, after each of 20 rounds of
-//   exploring in one page.
-// - a save on day 1, from the tap on "save" to the game's saying so, beside the desktop's (build/bench).
+// - the page's memory in play, the script heap (after a collection) and the WebAssembly memory, and the same
+//   at the title after each of 20 runs played to their end in one page.
+// - a save on day 1, from the tap on "save and go on" until its commit is durable (the storage's transaction
+//   completed), at full speed and slowed, beside the desktop's from the tap until its commit is synced
+//   (build/bench): the game writes the save in the tap's handler on both, so no timed step of its own lies
+//   between. Then the same after a long stay: build/bench's saved run of day 199 put into the page, resumed
+//   and saved, beside the desktop's saves of that stay.
 import { spawn, spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { createServer } from "node:net";
 import { cpus, loadavg, tmpdir } from "node:os";
 import path from "node:path";
-import { openPhone, wait } from "./phone.mjs";
+import { openPhone, serverDataOf, wait } from "./phone.mjs";
 
 const [build = "build", runsGiven = "5"] = process.argv.slice(2);
 const runs = Number(runsGiven);
@@ -64,7 +68,12 @@ function watch() {
   let pressed = 0;
   let lastPress = 0;
   addEventListener("pointerdown", () => { pressed = lastPress = performance.now(); }, true);
-  // How long each commit to the browser's storage takes, from the call to its completion.
+  // The game takes a tap at its release: its handler runs between these two.
+  let released = 0;
+  addEventListener("pointerup", () => { released = performance.now(); window.bench.handler = null; }, true);
+  addEventListener("pointerup", () => { window.bench.handler = performance.now() - released; });
+  // Each commit to the browser's storage: when it was handed over and when it completed, both from the
+  // last release.
   window.bench.commits = [];
   let storage;
   Object.defineProperty(window, "webStorage", {
@@ -76,7 +85,9 @@ function watch() {
       value.store = (file, size, chunks, done) => {
         const started = performance.now();
         store(file, size, chunks, (...answer) => {
-          window.bench.commits.push(performance.now() - started);
+          const now = performance.now();
+          window.bench.commits.push({ file, chunks: chunks.size, handed: started - released, durable: now - released,
+                                      commit: now - started });
           done(...answer);
         });
       };
@@ -198,6 +209,29 @@ async function backToBar(phone, within = 20000) {
   }
 }
 
+// Saves from the command bar, `count` times, each one timed from the tap on "save and go on" until its
+// commit is durable (the storage's transaction has completed), and on to the frame of the dialog that says
+// so. Gives the median of each.
+async function saves(phone, count) {
+  const timed = [];
+  for (let save = 0; save < count; ++save) {
+    await phone.tapOn("win_main.mc_cmdbtn1.btn_save");
+    await phone.idle(200);
+    await phone.page.evaluate(() => { window.bench.commits = []; window.bench.waitFor = "win_dialog.btn_decide"; });
+    await phone.tapOn("win_dialog.btn_1");
+    await phone.page.waitForFunction(() => window.bench.waitFor === null, { timeout: 10000 });
+    timed.push(await phone.page.evaluate(() => {
+      const [commit] = window.bench.commits.filter((commit) => commit.file.endsWith("jk.db"));
+      return { ...commit, handler: window.bench.handler, dialog: window.bench.waited.at(-1) };
+    }));
+    await phone.tapOn("win_dialog.btn_decide");
+    await phone.idle(200);
+  }
+  const of = (key) => median(timed.map((save) => save[key]));
+  return { durable: of("durable"), handed: of("handed"), handler: of("handler"), commit: of("commit"),
+           dialog: of("dialog"), chunks: of("chunks") };
+}
+
 const counts = (phone) => phone.page.evaluate(() => [window.bench.animationFrames, window.bench.timers]);
 
 async function idleOver(phone, seconds) {
@@ -207,10 +241,51 @@ async function idleOver(phone, seconds) {
   return [framesAfter - frames, timersAfter - timers];
 }
 
+// The script heap after a collection and the WebAssembly memory, in MiB, and both together.
 async function memory(phone, session) {
+  await session.send("HeapProfiler.collectGarbage");
   const { usedSize } = await session.send("Runtime.getHeapUsage");
   const wasm = await phone.page.evaluate(() => Module.HEAPU8.length);
-  return (usedSize + wasm) / 2 ** 20;
+  return { script: usedSize / 2 ** 20, wasm: wasm / 2 ** 20, all: (usedSize + wasm) / 2 ** 20 };
+}
+const mb = (memory) => `${memory.all.toFixed(1)} MB`;
+
+// The quickest end of a run that the rules allow, by taps: she explores on, never eating, drinking or
+// sleeping, runs from whatever she meets, and reads every page, until she dies; then on through the end of
+// the run to the title.
+async function playToTheEnd(phone, within = 180000) {
+  const order = ["win_dialog.btn_decide", "win_main.btn_msg_next", "win_main.mc_bat_cmdbtn.btn_2",
+                 "win_main.mc_gameover.btn_gotoresult", "win_main.mc_diary.btn_title", "win_main.mc_cmdbtn1.btn_1",
+                 "win_main.mc_msg"];
+  const end = Date.now() + within;
+  for (;;) {
+    const next = await phone.page.evaluate((order) => {
+      if (Shiokaze.where("win_title.mc_title.btn_start") !== null) return "";
+      return order.find((path) => Shiokaze.where(path) !== null) ?? null;
+    }, order);
+    if (next === "") return;
+    if (Date.now() > end) throw new Error("the run never ended");
+    if (next) await phone.tapOn(next);
+    await wait(10);
+  }
+}
+
+// The page's memory at the title after each of `count` runs played to their end in it, the first being the
+// run in hand.
+async function memoryOverRuns(phone, session, count) {
+  const after = [];
+  try {
+    for (let run = 0; run < count; ++run) {
+      if (run > 0) await newGame(phone);
+      await playToTheEnd(phone);
+      await phone.idle(300);
+      after.push(await memory(phone, session));
+      console.log(`  at the title after run ${run + 1} of ${count}: ${mb(after.at(-1))}`);
+    }
+  } catch (error) {
+    console.log(`the runs stopped after ${after.length}: ${error.message}`);
+  }
+  return after;
 }
 
 // ---- The desktop, in the same run. ----
@@ -219,20 +294,34 @@ function desktop() {
   const window = spawnSync(path.join(build, "bench_window"), [path.join(build, "shiokaze"), String(Math.max(runs, 5))],
                            { encoding: "utf8" });
   const exec = Number(/exec to the opening picture: median (\d+) ms/.exec(window.stdout)?.[1]);
-  const saves = spawnSync(path.join(build, "bench"), ["--benchmark_filter=^save/", "--benchmark_format=json"],
-                          { encoding: "utf8" });
-  const save = JSON.parse(saves.stdout).benchmarks[0].p50_ms;
-  return { exec, save };
+  // Saves by taps on day 1, from the tap to the commit synced, as the page's are timed below.
+  const saves = spawnSync(path.join(build, "bench"), ["--benchmark_filter=^save_of_a_stay/played_days:0",
+                                                      "--benchmark_format=json"], { encoding: "utf8" });
+  const { tapped_p50_ms: save, record_kb: recordKb } = JSON.parse(saves.stdout).benchmarks[0];
+  return { exec, save, recordKb };
+}
+
+// The long stay of build/bench, saved on day 199 of the survive player's run, with its saves by taps timed
+// as on day 1; its data folder, in `folder`, goes into each page below, so that both save the same state.
+function longStay(folder) {
+  const saves = spawnSync(path.join(build, "bench"), ["--benchmark_filter=^save_of_a_stay/played_days:199",
+                                                      "--benchmark_format=json"],
+                          { encoding: "utf8", env: { ...process.env, STAY_DIR: folder } });
+  const { tapped_p50_ms: save, record_kb: recordKb, seed } = JSON.parse(saves.stdout).benchmarks[0];
+  return { save, recordKb, seed, local: path.join(folder, "local") };
 }
 
 // ---- The phone. ----
 
+const stay = longStay(path.join(scratch, "stay"));
 const port = await freePort();
 const url = `http://127.0.0.1:${port}/`;
 const server = spawn(path.join(build, "shiokaze-server"),
-                     ["--listen", `127.0.0.1:${port}`, "--data-dir", path.join(scratch, "server"), "--web", path.join(build, "web")],
+                     ["--listen", `127.0.0.1:${port}`, "--data-dir", serverDataOf(stay.local, path.join(scratch, "server")),
+                      "--web", path.join(build, "web")],
                      { stdio: "ignore" });
-const figures = { fetched: [], first: [], back: [], pressP99: [], pressMost: [], presses: [], memory: [], save: [], commit: [] };
+const figures = { fetched: [], first: [], back: [], pressP99: [], pressMost: [], presses: [], memory: [], save: [], slowSave: [],
+                  longSave: [], slowLongSave: [] };
 let idle = null;
 let desktopFigures = [];
 try {
@@ -263,18 +352,11 @@ try {
       await newGame(phone);
       await phone.idle();
       if (run === 0) idle.play = await idleOver(phone, 30);
-      // A save on day 1, from the tap on "save" to the dialog that says so.
-      for (let save = 0; save < 5; ++save) {
-        await phone.tapOn("win_main.mc_cmdbtn1.btn_save");
-        await phone.idle(200);
-        await phone.page.evaluate(() => { window.bench.waitFor = "win_dialog.btn_decide"; });
-        await phone.tapOn("win_dialog.btn_1");
-        await phone.page.waitForFunction(() => window.bench.waitFor === null, { timeout: 10000 });
-        figures.save.push(await phone.page.evaluate(() => window.bench.waited.at(-1)));
-        figures.commit.push(await phone.page.evaluate(() => window.bench.commits.at(-1)));
-        await phone.tapOn("win_dialog.btn_decide");
-        await phone.idle(200);
-      }
+      figures.save.push(await saves(phone, 10));
+      // The same with the processor slowed as a phone's is.
+      await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+      figures.slowSave.push(await saves(phone, 5));
+      await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
       await phone.page.evaluate(() => { window.bench.pressToFrame = []; });
       for (let round = 0; round < 20; ++round) {
         // The status opened, and closed again.
@@ -287,25 +369,19 @@ try {
       figures.pressP99.push(percentile(presses, 0.99));
       figures.pressMost.push(Math.max(...presses));
 
-      // Memory in play after each of 20 rounds in this page, each two more explorations of the run.
-      // A fight that running from does not end stops the rounds where they are.
-      if (run === 0) {
-        const over = [];
-        try {
-          for (let round = 0; round < 20; ++round) {
-            for (let command = 0; command < 2; ++command) {
-              await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
-              await tapThrough(phone, "win_main.mc_cmdbtn1.btn_1");
-            }
-            await phone.idle(300);
-            over.push(await memory(phone, session));
-          }
-        } catch (error) {
-          console.log(`the rounds stopped after ${over.length}: ${error.message}`);
-        }
-        figures.memoryOver = over;
-      }
       figures.memory.push(await memory(phone, session));
+      // Memory over 20 whole runs in this page: the run in hand and 19 new ones, each played to its end.
+      if (run === 0) figures.memoryOver = await memoryOverRuns(phone, session, 20);
+
+      // The long stay, put into the page and resumed.
+      await phone.putSave(stay.local);
+      await phone.load();
+      await newGame(phone);
+      await phone.idle();
+      figures.longSave.push(await saves(phone, 10));
+      await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+      figures.slowLongSave.push(await saves(phone, 5));
+      await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
     } finally {
       await phone.close();
     }
@@ -313,7 +389,12 @@ try {
     console.log(`run ${run + 1}: fetched ${figures.fetched.at(-1).toFixed(2)} MB, first visit ${ms(figures.first.at(-1))}, ` +
                 `return ${ms(figures.back.at(-1))}, presses p99 ${ms(figures.pressP99.at(-1))} ` +
                 `(slowest ${ms(figures.pressMost.at(-1))} of ${figures.presses.at(-1)}), ` +
-                `memory ${figures.memory.at(-1).toFixed(1)} MB, saves ${figures.save.slice(-5).map(ms).join(", ")}`);
+                `memory ${mb(figures.memory.at(-1))}, a save ${ms(figures.save.at(-1).durable)} ` +
+                `(its handler ${ms(figures.save.at(-1).handler)}, ${figures.save.at(-1).chunks} chunks), ` +
+                `${ms(figures.slowSave.at(-1).durable)} 4× slower, its dialog's frame ${ms(figures.save.at(-1).dialog)}; ` +
+                `after the long stay ${ms(figures.longSave.at(-1).durable)} (its handler ` +
+                `${ms(figures.longSave.at(-1).handler)}, ${figures.longSave.at(-1).chunks} chunks), ` +
+                `${ms(figures.slowLongSave.at(-1).durable)} 4× slower`);
   }
   desktopFigures.push(desktop());
 } finally {
@@ -326,7 +407,12 @@ const exec = median(desktopFigures.map((figure) => figure.exec));
 const desktopSave = median(desktopFigures.map((figure) => figure.save));
 console.log(`\nthe machine: ${cpus().length} cores (${cpus()[0].model}), load average ${Math.min(...loads).toFixed(1)} to ${Math.max(...loads).toFixed(1)}`);
 console.log(`the desktop window: exec to the opening picture ${desktopFigures.map((figure) => ms(figure.exec)).join(" and ")} ` +
-            `(medians), a save on day 1 ${desktopFigures.map((figure) => ms(figure.save)).join(" and ")} (medians)`);
+            `(medians); a save on day 1, from the tap to its commit synced, ` +
+            `${desktopFigures.map((figure) => ms(figure.save)).join(" and ")} (medians; its record ` +
+            `${desktopFigures[0].recordKb.toFixed(0)} KiB)`);
+console.log(`the desktop's long stay: seed ${stay.seed} saved on day 199, its record ${stay.recordKb.toFixed(0)} KiB; ` +
+            `a save from the tap to its commit synced ${ms(stay.save)} (median)`);
+const save = (key, of = figures.save) => ms(median(of.map((run) => run[key])));
 const rows = [
   ["fetched before the opening picture, compressed", "4 MB", `${median(figures.fetched).toFixed(2)} MB`],
   ["navigation to the opening picture, first visit, 4× slower", `${ms(2 * exec)} (twice the desktop's)`, ms(median(figures.first))],
@@ -336,8 +422,16 @@ const rows = [
   ["animation frames and timers over 30 s, nothing moving", "none",
    `title ${idle.title[0]} frames, ${idle.title[1]} timers; in play ${idle.play[0]} frames, ${idle.play[1]} timers`],
   ["memory in play, script heap and WebAssembly", "64 MB, no growth over 20 runs",
-   `${median(figures.memory).toFixed(1)} MB; after each of 20 rounds of exploring ${figures.memoryOver.map((mb) => mb.toFixed(1)).join(", ")} MB`],
-  ["a save on day 1", `${ms(3 * desktopSave)} (3 times the desktop's)`,
-   `${ms(median(figures.save))}, of which the storage's commit ${ms(median(figures.commit))}`],
+   `${median(figures.memory.map((memory) => memory.all)).toFixed(1)} MB; at the title after each of 20 runs played ` +
+   `to their end in one page ${figures.memoryOver.map((memory) => memory.all.toFixed(1)).join(", ")} MB (script heap ` +
+   `${figures.memoryOver.map((memory) => memory.script.toFixed(2)).join(", ")}; WebAssembly ` +
+   `${[...new Set(figures.memoryOver.map((memory) => memory.wasm.toFixed(1)))].join(", ")})`],
+  ["a save on day 1, from the tap to its commit durable, full speed", `${ms(3 * desktopSave)} (3 times the desktop's)`,
+   `${save("durable")}: the tap's handler ${save("handler")}, of which ${save("handed")} before the storage had ` +
+   `the chunks; ${save("durable", figures.slowSave)} 4× slower; the saved dialog's frame ${save("dialog")} after the tap`],
+  ["the same after a long stay (day 199)", `${ms(3 * stay.save)} (3 times the desktop's)`,
+   `${save("durable", figures.longSave)}: the tap's handler ${save("handler", figures.longSave)}, of which ` +
+   `${save("handed", figures.longSave)} before the storage had the chunks (${median(figures.longSave.map((run) => run.chunks))} of them); ` +
+   `${save("durable", figures.slowLongSave)} 4× slower`],
 ];
 for (const [what, limit, measured] of rows) console.log(`| ${what} | ${limit} | ${measured} |`);
