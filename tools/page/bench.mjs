@@ -259,13 +259,18 @@ async function playToTheEnd(phone, within = 180000) {
                  "win_main.mc_msg"];
   const end = Date.now() + within;
   for (;;) {
-    const next = await phone.page.evaluate((order) => {
-      if (Shiokaze.where("win_title.mc_title.btn_start") !== null) return "";
-      return order.find((path) => Shiokaze.where(path) !== null) ?? null;
+    // The first that can be tapped, tapped where it is now: it may be gone a moment later.
+    const place = await phone.page.evaluate((order) => {
+      if (Shiokaze.where("win_title.mc_title.btn_start") !== null) return "title";
+      for (const path of order) {
+        const place = Shiokaze.where(path);
+        if (place !== null) return place;
+      }
+      return null;
     }, order);
-    if (next === "") return;
+    if (place === "title") return;
     if (Date.now() > end) throw new Error("the run never ended");
-    if (next) await phone.tapOn(next);
+    if (place) await phone.tap(...place);
     await wait(10);
   }
 }
