@@ -2,7 +2,7 @@
 // headless, at a phone's size (390 × 844, a pixel ratio of 3, touch), with its processor slowed four
 // times, on the web build that the game server serves from loopback.
 //
-//   node tools/page/bench.mjs BUILD [RUNS]      (ninja -C build bench_web)
+//   node tools/page/bench.mjs BUILD [RUNS]      (ninja -C build bench_web; MEMORY_RUNS=N for other than 20)
 //
 // BUILD is the release build folder, with shiokaze-server, shiokaze, bench_window and bench in it, and the
 // web build in its web/ folder. Each figure is the median of RUNS (5 unless given), each on a browser of its
@@ -29,6 +29,7 @@ import { openPhone, serverDataOf, wait } from "./phone.mjs";
 
 const [build = "build", runsGiven = "5"] = process.argv.slice(2);
 const runs = Number(runsGiven);
+const memoryRuns = Number(process.env.MEMORY_RUNS ?? 20);
 const slowdown = 4;
 const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-bench-web-"));
 const loads = [loadavg()[0]];
@@ -213,10 +214,11 @@ async function backToBar(phone, within = 20000) {
 // commit is durable (the storage's transaction has completed), and on to the frame of the dialog that says
 // so. Gives the median of each.
 async function saves(phone, count) {
+  const moving = 2000;  // how long to wait for a scene that moves, such as rain, to rest
   const timed = [];
   for (let save = 0; save < count; ++save) {
     await phone.tapOn("win_main.mc_cmdbtn1.btn_save");
-    await phone.idle(200);
+    await phone.idle(200, moving);
     await phone.page.evaluate(() => { window.bench.commits = []; window.bench.waitFor = "win_dialog.btn_decide"; });
     await phone.tapOn("win_dialog.btn_1");
     await phone.page.waitForFunction(() => window.bench.waitFor === null, { timeout: 10000 });
@@ -225,7 +227,7 @@ async function saves(phone, count) {
       return { ...commit, handler: window.bench.handler, dialog: window.bench.waited.at(-1) };
     }));
     await phone.tapOn("win_dialog.btn_decide");
-    await phone.idle(200);
+    await phone.idle(200, moving);
   }
   const of = (key) => median(timed.map((save) => save[key]));
   return { durable: of("durable"), handed: of("handed"), handler: of("handler"), commit: of("commit"),
@@ -376,7 +378,7 @@ try {
 
       figures.memory.push(await memory(phone, session));
       // Memory over 20 whole runs in this page: the run in hand and 19 new ones, each played to its end.
-      if (run === 0) figures.memoryOver = await memoryOverRuns(phone, session, 20);
+      if (run === 0) figures.memoryOver = await memoryOverRuns(phone, session, memoryRuns);
 
       // The long stay, put into the page and resumed.
       await phone.putSave(stay.local);
@@ -427,7 +429,7 @@ const rows = [
   ["animation frames and timers over 30 s, nothing moving", "none",
    `title ${idle.title[0]} frames, ${idle.title[1]} timers; in play ${idle.play[0]} frames, ${idle.play[1]} timers`],
   ["memory in play, script heap and WebAssembly", "64 MB, no growth over 20 runs",
-   `${median(figures.memory.map((memory) => memory.all)).toFixed(1)} MB; at the title after each of 20 runs played ` +
+   `${median(figures.memory.map((memory) => memory.all)).toFixed(1)} MB; at the title after each of ${figures.memoryOver.length} runs played ` +
    `to their end in one page ${figures.memoryOver.map((memory) => memory.all.toFixed(1)).join(", ")} MB (script heap ` +
    `${figures.memoryOver.map((memory) => memory.script.toFixed(2)).join(", ")}; WebAssembly ` +
    `${[...new Set(figures.memoryOver.map((memory) => memory.wasm.toFixed(1)))].join(", ")})`],
