@@ -5,14 +5,16 @@
 // list and the list of food, lying down to sleep, and saving. The same commands on a new run give the
 // day-1 figures beside them. The aim is 1 ms a command at the 99th percentile, and 10 ms a save.
 // The seed is the first from `first_seed` on that the survive player keeps alive to that day in the easiest
-// club, still on the island and able to save: a change to the content or to the player moves which runs
-// live that long, and one that escapes ends before it.
+// club, able to save: she never sets out to escape, but a change to the content or to the player moves which
+// runs live that long. With STAY_DIR set, the data folder of the saved stay is copied there.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "base/text.h"
@@ -85,7 +87,7 @@ public:
         {
             playtest::Driver player(options);
             const playtest::SurvivalRun run =
-                playtest::play_to_the_end(player, easiest_club, {.day_limit = days});
+                playtest::play_to_the_end(player, easiest_club, {.day_limit = days, .sets_out = false});
             if (run.ending != "打ち切り")
                 throw std::runtime_error(base::cat("the run ended on day ", run.days, ": ", run.ending));
             if (run.days < days)  // the player ran out of taps first
@@ -96,6 +98,12 @@ public:
                 !tap_on(player, "win_dialog.btn_2"))  // and quit
                 throw std::runtime_error("cannot save");
             tap_on(player, "win_dialog.btn_decide");
+        }
+        // The saved stay, for the web build's bench to put into a page.
+        if (const char* keep = std::getenv("STAY_DIR")) {
+            std::filesystem::copy(
+                scratch_.path(), keep,
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         }
         driver_ = std::make_unique<playtest::Driver>(options);
         playtest::reach_title(*driver_);
@@ -281,10 +289,12 @@ BENCHMARK(commands_of_a_stay)
 
 // A save apart from its dialogs, on the same stays: building the record alone, and the whole write, which
 // adds the statement and its commit to the database, synced. A second passes after each write, in which the
-// game copies its log into the database file.
+// game copies its log into the database file. Then saves by taps, each from the tap on "save and go on"
+// until it is durable: the handler of the tap writes the save and the commit is synced before it returns,
+// as the web build's bench_web times the page's save, up to its storage's commit.
 void save_of_a_stay(benchmark::State& state) {
     const int days = static_cast<int>(state.range(0));
-    Samples record, write;
+    Samples record, write, tapped;
     std::size_t bytes = 0;
     std::uint64_t seed = 0;
     for (auto _ : state) {
@@ -299,11 +309,18 @@ void save_of_a_stay(benchmark::State& state) {
             stay.driver().wait(reading_ms);
             if (!written) throw std::runtime_error("the save was not written");
         }
+        for (int time = 0; time < 50; ++time) {
+            if (!stay.tap(base::cat(bar, "btn_save"))) throw std::runtime_error("cannot save");
+            tapped.time([&] { stay.driver().tap("win_dialog.btn_1"); });  // and go on
+            stay.back_to_the_bar();
+            stay.driver().wait(reading_ms);
+        }
     }
     state.counters["seed"] = static_cast<double>(seed);
     state.counters["record_kb"] = static_cast<double>(bytes) / 1024;
     record.report(state, "record_");
     write.report(state, "write_");
+    tapped.report(state, "tapped_");
 }
 BENCHMARK(save_of_a_stay)
     ->ArgName("played_days")

@@ -3,6 +3,7 @@
 // times, on the web build that the game server serves from loopback.
 //
 //   node tools/page/bench.mjs BUILD [RUNS] [--opening] [--site DIR]... [--profile DIR]
+//                                              (ninja -C build bench_web; MEMORY_RUNS=N for other than 20)
 //
 // BUILD is the release build folder, with shiokaze-server, shiokaze, bench_window and bench in it, and the
 // web build in its web/ folder. Each figure is the median of RUNS (5 unless given), each on a browser of its
@@ -20,15 +21,19 @@
 //   page is handed it, over a player's taps: exploring and reading, the food list, the handbook and the rest
 //   menu opened and closed; and how long the browser held them before, and their frames' way to the screen.
 // - while nothing moves: animation frames asked for and timers set over 30 s, at the title and in play.
-// - the page's memory in play, the script heap and the WebAssembly memory, after each of 20 explorations
-//   in one page.
-// - a save on day 1, from the tap on "save" to the game's saying so, beside the desktop's (build/bench).
+// - the page's memory in play, the script heap (after a collection) and the WebAssembly memory, and the same
+//   at the title after each of 20 runs played to their end in one page.
+// - a save on day 1, from the tap on "save and go on" until its commit is durable (the storage's transaction
+//   completed), at full speed and slowed, beside the desktop's from the tap until its commit is synced
+//   (build/bench): the game writes the save in the tap's handler on both, so no timed step of its own lies
+//   between. Then the same after a long stay: build/bench's saved run of day 199 put into the page, resumed
+//   and saved, beside the desktop's saves of that stay.
 import { spawn, spawnSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { cpus, loadavg, tmpdir } from "node:os";
 import path from "node:path";
-import { openPhone, wait } from "./phone.mjs";
+import { openPhone, serverDataOf, wait } from "./phone.mjs";
 
 const given = process.argv.slice(2);
 const option = (name) => {
@@ -42,6 +47,7 @@ const sitesGiven = option("--site");
 const [build = "build", runsGiven = "5"] = given;
 const runs = Number(runsGiven);
 const sites = sitesGiven.length ? sitesGiven : [path.join(build, "web")];
+const memoryRuns = Number(process.env.MEMORY_RUNS ?? 20);
 const slowdown = 4;
 const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-bench-web-"));
 const loads = [loadavg()[0]];
@@ -101,7 +107,12 @@ function watch() {
   new PerformanceObserver((entries) => {
     for (const entry of entries.getEntries()) window.bench.screen[entry.name]?.push(entry.duration);
   }).observe({ type: "event", durationThreshold: 16 });
-  // How long each commit to the browser's storage takes, from the call to its completion.
+  // The game takes a tap at its release: its handler runs between these two.
+  let released = 0;
+  addEventListener("pointerup", () => { released = performance.now(); window.bench.handler = null; }, true);
+  addEventListener("pointerup", () => { window.bench.handler = performance.now() - released; });
+  // Each commit to the browser's storage: when it was handed over and when it completed, both from the
+  // last release.
   window.bench.commits = [];
   let storage;
   Object.defineProperty(window, "webStorage", {
@@ -113,7 +124,9 @@ function watch() {
       value.store = (file, size, chunks, done) => {
         const started = performance.now();
         store(file, size, chunks, (...answer) => {
-          window.bench.commits.push(performance.now() - started);
+          const now = performance.now();
+          window.bench.commits.push({ file, chunks: chunks.size, handed: started - released, durable: now - released,
+                                      commit: now - started });
           done(...answer);
         });
       };
@@ -238,6 +251,30 @@ async function backToBar(phone, within = 20000) {
   }
 }
 
+// Saves from the command bar, `count` times, each one timed from the tap on "save and go on" until its
+// commit is durable (the storage's transaction has completed), and on to the frame of the dialog that says
+// so. Gives the median of each.
+async function saves(phone, count) {
+  const moving = 2000;  // how long to wait for a scene that moves, such as rain, to rest
+  const timed = [];
+  for (let save = 0; save < count; ++save) {
+    await phone.tapOn("win_main.mc_cmdbtn1.btn_save");
+    await phone.idle(200, moving);
+    await phone.page.evaluate(() => { window.bench.commits = []; window.bench.waitFor = "win_dialog.btn_decide"; });
+    await phone.tapOn("win_dialog.btn_1");
+    await phone.page.waitForFunction(() => window.bench.waitFor === null, { timeout: 10000 });
+    timed.push(await phone.page.evaluate(() => {
+      const [commit] = window.bench.commits.filter((commit) => commit.file.endsWith("jk.db"));
+      return { ...commit, handler: window.bench.handler, dialog: window.bench.waited.at(-1) };
+    }));
+    await phone.tapOn("win_dialog.btn_decide");
+    await phone.idle(200, moving);
+  }
+  const of = (key) => median(timed.map((save) => save[key]));
+  return { durable: of("durable"), handed: of("handed"), handler: of("handler"), commit: of("commit"),
+           dialog: of("dialog"), chunks: of("chunks") };
+}
+
 const counts = (phone) => phone.page.evaluate(() => [window.bench.animationFrames, window.bench.timers]);
 
 async function idleOver(phone, seconds) {
@@ -247,10 +284,56 @@ async function idleOver(phone, seconds) {
   return [framesAfter - frames, timersAfter - timers];
 }
 
+// The script heap after a collection and the WebAssembly memory, in MiB, and both together.
 async function memory(phone, session) {
+  await session.send("HeapProfiler.collectGarbage");
   const { usedSize } = await session.send("Runtime.getHeapUsage");
   const wasm = await phone.page.evaluate(() => Module.HEAPU8.length);
-  return (usedSize + wasm) / 2 ** 20;
+  return { script: usedSize / 2 ** 20, wasm: wasm / 2 ** 20, all: (usedSize + wasm) / 2 ** 20 };
+}
+const mb = (memory) => `${memory.all.toFixed(1)} MB`;
+
+// The quickest end of a run that the rules allow, by taps: she explores on, never eating, drinking or
+// sleeping, runs from whatever she meets, and reads every page, until she dies; then on through the end of
+// the run to the title.
+async function playToTheEnd(phone, within = 180000) {
+  const order = ["win_dialog.btn_decide", "win_main.btn_msg_next", "win_main.mc_bat_cmdbtn.btn_2",
+                 "win_main.mc_gameover.btn_gotoresult", "win_main.mc_diary.btn_title", "win_main.mc_cmdbtn1.btn_1",
+                 "win_main.mc_msg"];
+  const end = Date.now() + within;
+  for (;;) {
+    // The first that can be tapped, tapped where it is now: it may be gone a moment later.
+    const place = await phone.page.evaluate((order) => {
+      if (Shiokaze.where("win_title.mc_title.btn_start") !== null) return "title";
+      for (const path of order) {
+        const place = Shiokaze.where(path);
+        if (place !== null) return place;
+      }
+      return null;
+    }, order);
+    if (place === "title") return;
+    if (Date.now() > end) throw new Error("the run never ended");
+    if (place) await phone.tap(...place);
+    await wait(10);
+  }
+}
+
+// The page's memory at the title after each of `count` runs played to their end in it, the first being the
+// run in hand.
+async function memoryOverRuns(phone, session, count) {
+  const after = [];
+  try {
+    for (let run = 0; run < count; ++run) {
+      if (run > 0) await newGame(phone);
+      await playToTheEnd(phone);
+      await phone.idle(300);
+      after.push(await memory(phone, session));
+      console.log(`  at the title after run ${run + 1} of ${count}: ${mb(after.at(-1))}`);
+    }
+  } catch (error) {
+    console.log(`the runs stopped after ${after.length}: ${error.message}`);
+  }
+  return after;
 }
 
 // ---- The desktop, in the same run. ----
@@ -259,10 +342,21 @@ function desktop() {
   const window = spawnSync(path.join(build, "bench_window"), [path.join(build, "shiokaze"), String(Math.max(runs, 5))],
                            { encoding: "utf8" });
   const exec = Number(/exec to the opening picture: median (\d+) ms/.exec(window.stdout)?.[1]);
-  const saves = spawnSync(path.join(build, "bench"), ["--benchmark_filter=^save/", "--benchmark_format=json"],
-                          { encoding: "utf8" });
-  const save = JSON.parse(saves.stdout).benchmarks[0].p50_ms;
-  return { exec, save };
+  // Saves by taps on day 1, from the tap to the commit synced, as the page's are timed below.
+  const saves = spawnSync(path.join(build, "bench"), ["--benchmark_filter=^save_of_a_stay/played_days:0",
+                                                      "--benchmark_format=json"], { encoding: "utf8" });
+  const { tapped_p50_ms: save, record_kb: recordKb } = JSON.parse(saves.stdout).benchmarks[0];
+  return { exec, save, recordKb };
+}
+
+// The long stay of build/bench, saved on day 199 of the survive player's run, with its saves by taps timed
+// as on day 1; its data folder, in `folder`, goes into each page below, so that both save the same state.
+function longStay(folder) {
+  const saves = spawnSync(path.join(build, "bench"), ["--benchmark_filter=^save_of_a_stay/played_days:199",
+                                                      "--benchmark_format=json"],
+                          { encoding: "utf8", env: { ...process.env, STAY_DIR: folder } });
+  const { tapped_p50_ms: save, record_kb: recordKb, seed } = JSON.parse(saves.stdout).benchmarks[0];
+  return { save, recordKb, seed, local: path.join(folder, "local") };
 }
 
 // ---- The phone. ----
@@ -288,11 +382,14 @@ async function visit(phone, session, name) {
   return seen;
 }
 
+// The long stay of build/bench, whose saved data goes into each site's server and page.
+const stay = openingOnly ? null : longStay(path.join(scratch, "stay"));
 const servers = [];
 const tapsTimed = 120;
 const figures = sites.map(() => ({ fetched: [], first: [], worker: [], back: [], pressMedian: [], pressP99: [], pressMost: [],
                                    releaseP99: [], presses: [], held: { pointerdown: [], pointerup: [] },
-                                   screen: { pointerdown: [], pointerup: [] }, memory: [], save: [], commit: [] }));
+                                   screen: { pointerdown: [], pointerup: [] }, memory: [], save: [], slowSave: [],
+                                   longSave: [], slowLongSave: [] }));
 let idle = null;
 let desktopFigures = [];
 if (profiles) mkdirSync(profiles, { recursive: true });
@@ -301,7 +398,9 @@ try {
     const port = await freePort();
     const url = `http://127.0.0.1:${port}/`;
     servers.push(spawn(path.join(build, "shiokaze-server"),
-                       ["--listen", `127.0.0.1:${port}`, "--data-dir", path.join(scratch, `server${index}`), "--web", site],
+                       ["--listen", `127.0.0.1:${port}`, "--data-dir",
+                        stay ? serverDataOf(stay.local, path.join(scratch, `server${index}`)) : path.join(scratch, `server${index}`),
+                        "--web", site],
                        { stdio: "ignore" }));
     for (let at = Date.now(); ;) {
       try { await fetch(url); break; } catch { if (Date.now() - at > 10000) throw new Error("the server did not start"); await wait(100); }
@@ -344,7 +443,12 @@ try {
                    `slowest ${ms(figure.pressMost.at(-1))} of ${figure.presses.at(-1)}; held by the browser ` +
                    `${ms(figure.held.pointerdown.at(-1))} and ${ms(figure.held.pointerup.at(-1))}; to the screen ` +
                    `${figure.screen.pointerdown.at(-1).map(ms).join(" and ")}, ${figure.screen.pointerup.at(-1).map(ms).join(" and ")}; ` +
-                   `memory ${figure.memory.at(-1).toFixed(1)} MB, saves ${figure.save.slice(-5).map(ms).join(", ")}`));
+                   `memory ${mb(figure.memory.at(-1))}, a save ${ms(figure.save.at(-1).durable)} ` +
+                   `(its handler ${ms(figure.save.at(-1).handler)}, ${figure.save.at(-1).chunks} chunks), ` +
+                   `${ms(figure.slowSave.at(-1).durable)} 4× slower, its dialog's frame ${ms(figure.save.at(-1).dialog)}; ` +
+                   `after the long stay ${ms(figure.longSave.at(-1).durable)} (its handler ` +
+                   `${ms(figure.longSave.at(-1).handler)}, ${figure.longSave.at(-1).chunks} chunks), ` +
+                   `${ms(figure.slowLongSave.at(-1).durable)} 4× slower`));
     }
   }
   desktopFigures.push(desktop());
@@ -354,7 +458,8 @@ try {
 }
 loads.push(loadavg()[0]);
 
-// At full speed, once the return visits are done: the idle page, saves, memory and a player's taps.
+// At full speed, once the return visits are done: the idle page, saves, a player's taps, memory over
+// runs and saves after the long stay.
 async function measurePlay(phone, session, figure, first) {
   await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
   await tapThrough(phone, "win_title.mc_title.btn_start");
@@ -364,35 +469,11 @@ async function measurePlay(phone, session, figure, first) {
   await newGame(phone);
   await phone.idle();
   if (first) idle.play = await idleOver(phone, 30);
-  // A save on day 1, from the tap on "save" to the dialog that says so.
-  for (let save = 0; save < 5; ++save) {
-    await phone.tapOn("win_main.mc_cmdbtn1.btn_save");
-    await phone.idle(200);
-    await phone.page.evaluate(() => { window.bench.waitFor = "win_dialog.btn_decide"; });
-    await phone.tapOn("win_dialog.btn_1");
-    await phone.page.waitForFunction(() => window.bench.waitFor === null, { timeout: 10000 });
-    figure.save.push(await phone.page.evaluate(() => window.bench.waited.at(-1)));
-    figure.commit.push(await phone.page.evaluate(() => window.bench.commits.at(-1)));
-    await phone.tapOn("win_dialog.btn_decide");
-    await phone.idle(200);
-  }
-  // Memory in play after each of 20 rounds in this page, each one more exploration of the run, so that
-  // she has the stamina left for the timed taps after them. A fight that running from does not end
-  // stops the rounds where they are.
-  if (first) {
-    const over = [];
-    try {
-      for (let round = 0; round < 20; ++round) {
-        await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
-        await tapThrough(phone, "win_main.mc_cmdbtn1.btn_1");
-        await phone.idle(300);
-        over.push(await memory(phone, session));
-      }
-    } catch (error) {
-      console.log(`the rounds stopped after ${over.length}: ${error.message}`);
-    }
-    figure.memoryOver = over;
-  }
+  figure.save.push(await saves(phone, 10));
+  // The same with the processor slowed as a phone's is.
+  await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+  figure.slowSave.push(await saves(phone, 5));
+  await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
 
   // A player's taps, each press and release timed: exploring and reading what it brings, and the
   // food list, the handbook and the rest menu opened and closed again, round after round.
@@ -427,13 +508,32 @@ async function measurePlay(phone, session, figure, first) {
     figure.screen[type].push([median(screen), percentile(screen, 0.99)]);
   }
   figure.memory.push(await memory(phone, session));
+  // Memory over 20 whole runs in this page: the run in hand and 19 new ones, each played to its end.
+  if (first) figure.memoryOver = await memoryOverRuns(phone, session, memoryRuns);
+
+  // The long stay, put into the page and resumed.
+  await phone.putSave(stay.local);
+  await phone.load();
+  await newGame(phone);
+  await phone.idle();
+  figure.longSave.push(await saves(phone, 10));
+  await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+  figure.slowLongSave.push(await saves(phone, 5));
+  await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
 }
 
 const exec = median(desktopFigures.map((figure) => figure.exec));
 const desktopSave = median(desktopFigures.map((figure) => figure.save));
 console.log(`\nthe machine: ${cpus().length} cores (${cpus()[0].model}), load average ${Math.min(...loads).toFixed(1)} to ${Math.max(...loads).toFixed(1)}`);
 console.log(`the desktop window: exec to the opening picture ${desktopFigures.map((figure) => ms(figure.exec)).join(" and ")} ` +
-            `(medians), a save on day 1 ${desktopFigures.map((figure) => ms(figure.save)).join(" and ")} (medians)`);
+            `(medians); a save on day 1, from the tap to its commit synced, ` +
+            `${desktopFigures.map((figure) => ms(figure.save)).join(" and ")} (medians; its record ` +
+            `${desktopFigures[0].recordKb.toFixed(0)} KiB)`);
+if (stay) {
+  console.log(`the desktop's long stay: seed ${stay.seed} saved on day 199, its record ${stay.recordKb.toFixed(0)} KiB; ` +
+              `a save from the tap to its commit synced ${ms(stay.save)} (median)`);
+}
+const save = (key, of) => ms(median(of.map((run) => run[key])));
 const range = (values) => `${ms(median(values))} (${ms(Math.min(...values))} to ${ms(Math.max(...values))})`;
 for (const [index, site] of sites.entries()) {
   const figure = figures[index];
@@ -450,14 +550,23 @@ for (const [index, site] of sites.entries()) {
        `${ms(median(figure.pressP99))} at the 99th percentile (${figure.pressP99.map(ms).join(", ")}), ` +
        `${ms(median(figure.pressMedian))} at the median, slowest ${ms(Math.max(...figure.pressMost))}, ` +
        `over ${Math.min(...figure.presses)} to ${Math.max(...figure.presses)} presses and releases a run`],
-      ["a save on day 1", `${ms(3 * desktopSave)} (3 times the desktop's)`,
-       `${ms(median(figure.save))}, of which the storage's commit ${ms(median(figure.commit))}`]);
+      ["a save on day 1, from the tap to its commit durable, full speed", `${ms(3 * desktopSave)} (3 times the desktop's)`,
+       `${save("durable", figure.save)}: the tap's handler ${save("handler", figure.save)}, of which ` +
+       `${save("handed", figure.save)} before the storage had the chunks; ${save("durable", figure.slowSave)} 4× slower; ` +
+       `the saved dialog's frame ${save("dialog", figure.save)} after the tap`],
+      ["the same after a long stay (day 199)", `${ms(3 * stay.save)} (3 times the desktop's)`,
+       `${save("durable", figure.longSave)}: the tap's handler ${save("handler", figure.longSave)}, of which ` +
+       `${save("handed", figure.longSave)} before the storage had the chunks (${median(figure.longSave.map((run) => run.chunks))} of them); ` +
+       `${save("durable", figure.slowLongSave)} 4× slower`]);
     if (index === 0) {
       rows.push(
         ["animation frames and timers over 30 s, nothing moving", "none",
          `title ${idle.title[0]} frames, ${idle.title[1]} timers; in play ${idle.play[0]} frames, ${idle.play[1]} timers`],
         ["memory in play, script heap and WebAssembly", "64 MB, no growth over 20 runs",
-         `${median(figure.memory).toFixed(1)} MB; after each of 20 rounds of exploring ${figure.memoryOver.map((mb) => mb.toFixed(1)).join(", ")} MB`]);
+         `${median(figure.memory.map((memory) => memory.all)).toFixed(1)} MB; at the title after each of ${figure.memoryOver.length} runs played ` +
+         `to their end in one page ${figure.memoryOver.map((memory) => memory.all.toFixed(1)).join(", ")} MB (script heap ` +
+         `${figure.memoryOver.map((memory) => memory.script.toFixed(2)).join(", ")}; WebAssembly ` +
+         `${[...new Set(figure.memoryOver.map((memory) => memory.wasm.toFixed(1)))].join(", ")})`]);
     }
   }
   for (const [what, limit, measured] of rows) console.log(`| ${what} | ${limit} | ${measured} |`);

@@ -211,7 +211,9 @@ export class Phone {
   async putSave(local) {
     const files = { "jk.db": readFileSync(path.join(local, "jk.db")).toString("base64") };
     const key = readFileSync(path.join(local, "molvar2localDB.key")).toString("base64");
-    await this.page.goto(new URL("not-the-game", this.url).href);
+    // A file of the build, not a missing one: the game server answers that with an empty 404, which the
+    // browser replaces with its own error page, of no origin and so with no storage.
+    await this.page.goto(new URL("manifest.webmanifest", this.url).href);
     const failure = await this.page.evaluate(async (pageUrl, files, key) => {
       const bytes = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
       window.Module = { noInitialRun: true };

@@ -805,8 +805,9 @@ void Player::take_a_turn() {
         if (camp_built()) return trace("camp");
         if (rest("mc_sleep")) return trace("sleep");
     }
-    if (escape_.act(day_)) return trace("raft");
-    if (turns_today_ % 8 == 1 && escape_.may_set_out() && escape()) return trace("escape");
+    if (options_.sets_out && escape_.act(day_)) return trace("raft");
+    if (options_.sets_out && turns_today_ % 8 == 1 && escape_.may_set_out() && escape())
+        return trace("escape");
     if (turns_today_ % 8 == 1 && !escape_.saving_materials() && craft(false)) return trace("craft");
     const bool explored = whole_number_in(text("win_main.mc_mainstat.mc_exp.tf_exp3")) >= 60;
     if (!night && (explored || days_here_ >= 4) && gauge("hp") > 100 && gauge("water") > 50 && travel()) {

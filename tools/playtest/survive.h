@@ -27,6 +27,7 @@ struct SurvivalOptions {
     int day_limit = 200;
     int tap_limit = 400'000;
     bool keep_replays = false;      // for every run, not only for those that went wrong
+    bool sets_out = true;           // false: she never builds a raft or sets out, for a long stay
     std::ostream* trace = nullptr;  // a line a turn, when given
 };
 

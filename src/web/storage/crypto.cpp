@@ -55,39 +55,83 @@ constexpr std::array<std::uint8_t, 256> inverse_substitution = make_inverse_subs
 
 using Block = std::array<std::uint8_t, Aes256::block_size>;
 
-// The state is four columns of four bytes: byte `row + 4 * column`.
-void add_round_key(Block& state, const std::uint8_t* key) {
-    for (int i = 0; i < 16; ++i) state[i] ^= key[i];
+// A round works on four 32-bit columns, each a big-endian word of the state. For each byte of a column, a
+// table gives its substitution already multiplied into the column mix, so that a round is sixteen lookups;
+// the three other tables are the same words rotated, one for each row.
+using Table = std::array<std::uint32_t, 256>;
+
+constexpr std::uint32_t column(std::uint8_t top, std::uint8_t second, std::uint8_t third,
+                               std::uint8_t bottom) {
+    return std::uint32_t{top} << 24 | std::uint32_t{second} << 16 | std::uint32_t{third} << 8 | bottom;
 }
 
-void substitute(Block& state, const std::array<std::uint8_t, 256>& box) {
-    for (std::uint8_t& byte : state) byte = box[byte];
-}
-
-void shift_rows(Block& state, bool inverse) {
-    const Block old = state;
-    for (int row = 1; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            const int from = (column + (inverse ? 4 - row : row)) % 4;
-            state[row + 4 * column] = old[row + 4 * from];
-        }
+constexpr Table make_round_table(const std::array<std::uint8_t, 256>& box,
+                                 std::array<std::uint8_t, 4> factors) {
+    Table table{};
+    for (int i = 0; i < 256; ++i) {
+        const std::uint8_t byte = box[i];
+        table[i] = column(multiply(byte, factors[0]), multiply(byte, factors[3]), multiply(byte, factors[2]),
+                          multiply(byte, factors[1]));
     }
+    return table;
 }
 
-void mix_columns(Block& state, const std::array<std::uint8_t, 4>& factors) {
-    for (int column = 0; column < 4; ++column) {
-        std::uint8_t* const cell = &state[4 * column];
-        const std::array<std::uint8_t, 4> old{cell[0], cell[1], cell[2], cell[3]};
+constexpr std::uint32_t rotate_word(std::uint32_t word, int bits) {
+    return bits == 0 ? word : (word >> bits) | (word << (32 - bits));
+}
+
+constexpr std::array<Table, 4> rotations(const Table& first) {
+    std::array<Table, 4> tables{};
+    for (int row = 0; row < 4; ++row) {
+        for (int i = 0; i < 256; ++i) tables[row][i] = rotate_word(first[i], 8 * row);
+    }
+    return tables;
+}
+
+// The column mix multiplies by 2, 3, 1, 1 and its inverse by 14, 11, 13, 9, each row turned by one.
+constexpr std::array<Table, 4> forward = rotations(make_round_table(substitution, {2, 3, 1, 1}));
+constexpr std::array<Table, 4> backward = rotations(make_round_table(inverse_substitution, {14, 11, 13, 9}));
+
+constexpr std::uint8_t byte_of(std::uint32_t word, int row) {
+    return static_cast<std::uint8_t>(word >> (24 - 8 * row));
+}
+
+std::uint32_t load_column(const std::uint8_t* bytes) {
+    return column(bytes[0], bytes[1], bytes[2], bytes[3]);
+}
+
+void store_column(std::uint32_t word, std::uint8_t* bytes) {
+    for (int row = 0; row < 4; ++row) bytes[row] = byte_of(word, row);
+}
+
+// One round on the four columns. Row r of the new column c comes from the old column c + r (encrypting)
+// or c - r (decrypting), which is how the rows shift.
+using Columns = std::array<std::uint32_t, 4>;
+
+Columns round_of(const Columns& state, const std::array<Table, 4>& tables, int step,
+                 const std::uint32_t* key) {
+    Columns out{};
+    for (int c = 0; c < 4; ++c) {
+        out[c] = key[c];
+        for (int row = 0; row < 4; ++row)
+            out[c] ^= tables[row][byte_of(state[(c + step * row + 4) % 4], row)];
+    }
+    return out;
+}
+
+// The last round has no column mix: the substitution alone.
+Columns last_round_of(const Columns& state, const std::array<std::uint8_t, 256>& box, int step,
+                      const std::uint32_t* key) {
+    Columns out{};
+    for (int c = 0; c < 4; ++c) {
+        std::uint32_t word = 0;
         for (int row = 0; row < 4; ++row) {
-            std::uint8_t sum = 0;
-            for (int i = 0; i < 4; ++i) sum ^= multiply(old[(row + i) % 4], factors[i]);
-            cell[row] = sum;
+            word |= std::uint32_t{box[byte_of(state[(c + step * row + 4) % 4], row)]} << (24 - 8 * row);
         }
+        out[c] = word ^ key[c];
     }
+    return out;
 }
-
-constexpr std::array<std::uint8_t, 4> mix = {2, 3, 1, 1};
-constexpr std::array<std::uint8_t, 4> unmix = {14, 11, 13, 9};
 
 // Hashes
 
@@ -221,47 +265,55 @@ struct Blocks {
 
 Aes256::Aes256(Bytes key) {
     if (key.size() != key_size) throw std::invalid_argument("AES-256 takes a 32-byte key");
-    std::copy(key.begin(), key.end(), round_keys_.begin());
+    constexpr int key_words = key_size / 4;
+    for (int word = 0; word < key_words; ++word) encrypt_keys_[word] = load_column(&key[4 * word]);
     std::uint8_t round_constant = 1;
-    for (std::size_t word = 8; word < round_keys_.size() / 4; ++word) {
-        std::array<std::uint8_t, 4> temp;
-        std::copy_n(&round_keys_[4 * (word - 1)], 4, temp.begin());
-        if (word % 8 == 0) {
-            std::rotate(temp.begin(), temp.begin() + 1, temp.end());
-            for (std::uint8_t& byte : temp) byte = substitution[byte];
-            temp[0] ^= round_constant;
+    for (std::size_t word = key_words; word < encrypt_keys_.size(); ++word) {
+        std::uint32_t temp = encrypt_keys_[word - 1];
+        if (word % key_words == 0) {
+            temp = rotate_word(temp, 24);
+            temp = column(substitution[byte_of(temp, 0)], substitution[byte_of(temp, 1)],
+                          substitution[byte_of(temp, 2)], substitution[byte_of(temp, 3)]) ^
+                   std::uint32_t{round_constant} << 24;
             round_constant = times_two(round_constant);
-        } else if (word % 8 == 4) {
-            for (std::uint8_t& byte : temp) byte = substitution[byte];
+        } else if (word % key_words == 4) {
+            temp = column(substitution[byte_of(temp, 0)], substitution[byte_of(temp, 1)],
+                          substitution[byte_of(temp, 2)], substitution[byte_of(temp, 3)]);
         }
-        for (int i = 0; i < 4; ++i) round_keys_[4 * word + i] = round_keys_[4 * (word - 8) + i] ^ temp[i];
+        encrypt_keys_[word] = encrypt_keys_[word - key_words] ^ temp;
+    }
+    // Decrypting takes the round keys in reverse, those between the first and the last unmixed, so that
+    // its rounds have the shape of encrypting's (the equivalent inverse cipher).
+    for (int round = 0; round <= rounds; ++round) {
+        for (int c = 0; c < 4; ++c) {
+            std::uint32_t word = encrypt_keys_[4 * (rounds - round) + c];
+            if (round > 0 && round < rounds) {
+                word = backward[0][substitution[byte_of(word, 0)]] ^
+                       backward[1][substitution[byte_of(word, 1)]] ^
+                       backward[2][substitution[byte_of(word, 2)]] ^
+                       backward[3][substitution[byte_of(word, 3)]];
+            }
+            decrypt_keys_[4 * round + c] = word;
+        }
     }
 }
 
 void Aes256::encrypt_block(const std::uint8_t* in, std::uint8_t* out) const {
-    Block state;
-    std::copy_n(in, block_size, state.begin());
-    add_round_key(state, &round_keys_[0]);
-    for (int round = 1; round <= rounds; ++round) {
-        substitute(state, substitution);
-        shift_rows(state, false);
-        if (round < rounds) mix_columns(state, mix);
-        add_round_key(state, &round_keys_[block_size * round]);
-    }
-    std::copy(state.begin(), state.end(), out);
+    Columns state{};
+    for (int c = 0; c < 4; ++c) state[c] = load_column(in + 4 * c) ^ encrypt_keys_[c];
+    for (int round = 1; round < rounds; ++round)
+        state = round_of(state, forward, 1, &encrypt_keys_[4 * round]);
+    state = last_round_of(state, substitution, 1, &encrypt_keys_[4 * rounds]);
+    for (int c = 0; c < 4; ++c) store_column(state[c], out + 4 * c);
 }
 
 void Aes256::decrypt_block(const std::uint8_t* in, std::uint8_t* out) const {
-    Block state;
-    std::copy_n(in, block_size, state.begin());
-    add_round_key(state, &round_keys_[block_size * rounds]);
-    for (int round = rounds - 1; round >= 0; --round) {
-        shift_rows(state, true);
-        substitute(state, inverse_substitution);
-        add_round_key(state, &round_keys_[block_size * round]);
-        if (round > 0) mix_columns(state, unmix);
-    }
-    std::copy(state.begin(), state.end(), out);
+    Columns state{};
+    for (int c = 0; c < 4; ++c) state[c] = load_column(in + 4 * c) ^ decrypt_keys_[c];
+    for (int round = 1; round < rounds; ++round)
+        state = round_of(state, backward, -1, &decrypt_keys_[4 * round]);
+    state = last_round_of(state, inverse_substitution, -1, &decrypt_keys_[4 * rounds]);
+    for (int c = 0; c < 4; ++c) store_column(state[c], out + 4 * c);
 }
 
 void cbc_encrypt(Bytes key, Bytes iv, Bytes in, Output out) {

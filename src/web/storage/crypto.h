@@ -29,7 +29,9 @@ public:
 
 private:
     static constexpr int rounds = 14;
-    std::array<std::uint8_t, block_size*(rounds + 1)> round_keys_{};
+    // Each round's key as four big-endian columns; decrypting's in its own order and form.
+    std::array<std::uint32_t, 4 * (rounds + 1)> encrypt_keys_{};
+    std::array<std::uint32_t, 4 * (rounds + 1)> decrypt_keys_{};
 };
 
 // Whole blocks only, without padding; `in` and `out` are of one size, a multiple of the block.

@@ -146,6 +146,8 @@ var webStorage = (() => {
       const oldCount = Math.ceil((sizes.get(file) || 0) / chunkSize);
       for (let index = count; index < oldCount; ++index) stored.delete(chunkKey(file, index));
       transaction.objectStore('files').put(size, file);
+      // Committed now, rather than once the page has heard of every put, which waits for it to be idle.
+      if (transaction.commit) transaction.commit();
     } catch (error) {
       setTimeout(() => done(false, isFull(error)));
       return;
