@@ -52,24 +52,29 @@ protected:
     }
 
     std::optional<Service> second;
+
+    // Six servers open their stores on `database` at once, as processes started together do.
+    void six_servers_open(const ScratchDatabase& database) const {
+        std::atomic<int> opened = 0;
+        std::vector<std::thread> servers;
+        for (int i = 0; i < 6; ++i) {
+            servers.emplace_back([&] {
+                try {
+                    Store(folder.path(), database.parameters()).find_account("x");
+                    ++opened;
+                } catch (const std::exception& error) {
+                    ADD_FAILURE() << error.what();
+                }
+            });
+        }
+        for (std::thread& server : servers) server.join();
+        EXPECT_EQ(opened, 6);
+    }
 };
 
 TEST_F(SharedDatabase, SeveralServersStartTogetherOnAnEmptyOne) {
     const ScratchDatabase empty;
-    std::atomic<int> opened = 0;
-    std::vector<std::thread> servers;
-    for (int i = 0; i < 6; ++i) {
-        servers.emplace_back([&] {
-            try {
-                Store(folder.path(), empty.parameters()).find_account("x");
-                ++opened;
-            } catch (const std::exception& error) {
-                ADD_FAILURE() << error.what();
-            }
-        });
-    }
-    for (std::thread& server : servers) server.join();
-    EXPECT_EQ(opened, 6);
+    six_servers_open(empty);
     EXPECT_EQ(postgres::Connection(empty.parameters())
                   .run("SELECT count(*) AS n FROM schema_version")
                   .front()["n"]
@@ -106,20 +111,7 @@ TEST_F(SharedDatabase, AnOlderSchemaIsBroughtUpToDateOnceWhenSeveralServersStart
             store.add_result({.run = store.add_run({.user = 7}), .user = 7, .period = 1, .scores = {5000}});
         });
     }
-    std::atomic<int> opened = 0;
-    std::vector<std::thread> servers;
-    for (int i = 0; i < 6; ++i) {
-        servers.emplace_back([&] {
-            try {
-                Store(folder.path(), older.parameters()).find_account("x");
-                ++opened;
-            } catch (const std::exception& error) {
-                ADD_FAILURE() << error.what();
-            }
-        });
-    }
-    for (std::thread& server : servers) server.join();
-    EXPECT_EQ(opened, 6);
+    six_servers_open(older);
     postgres::Connection connection(older.parameters());
     EXPECT_EQ(connection.run("SELECT version FROM schema_version").front()["version"].as_int(), 2);
 
