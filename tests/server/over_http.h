@@ -68,6 +68,8 @@ public:
         return line;
     }
 
+    pid_t pid() const { return pid_; }
+
     std::string read_url() const { return base::replace_all(read_line(), "listening on ", ""); }
 
     // The exit code, or -1 when a signal ended it.

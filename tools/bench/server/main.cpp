@@ -4,23 +4,34 @@
 // the connection parameters of a PostgreSQL role that may create databases, it measures 1, 2 and 4 server
 // processes on a database there, beside the SQLite server.
 //   bench_server fill RESULTS DIR [CLUSTER]
-//   bench_server measure DIR [SERVER...]
-// The same in two steps, so that several builds of the server can be measured in one run on one large
+//   bench_server copy DIR COPY
+//   bench_server measure [--seconds=N] DIR [SERVER...] [DIR SERVER...]
+// The same in steps, so that several builds of the server can be measured side by side on one large
 // database: `fill` keeps what it filled in DIR (and in a database of the cluster that DIR/database names),
-// and `measure` measures each server program in turn on it, the one beside this program unless named.
-// A later build may bring the schema up to date, which an earlier one then refuses: name the older first.
+// `copy` copies both, and `measure` measures each server program on the folder named before it (the one
+// beside this program unless named), all of them with SQLite, then with one PostgreSQL process, and so on.
+// A later build may bring the schema up to date, which an earlier one then refuses: give each its own copy.
+//
+// The floods of `load` go on for four seconds unless --seconds says, and print how many cores the clients,
+// the servers and the database's processes kept busy, and the machine's idle time, to show what the limit
+// is. The clients cost about what real ones would (client.h).
 #include <fmt/core.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <random>
 #include <sstream>
+#include <thread>
+
+#include "client.h"
 
 #include "base/list.h"
 #include "base/number.h"
@@ -41,8 +52,14 @@ using Clock = std::chrono::steady_clock;
 constexpr int results_per_account = 10;
 constexpr int small_size = 1000;
 constexpr int rounds = 1000;
-constexpr std::array client_counts = {4, 16, 64};
-constexpr std::chrono::seconds flood_time(4);
+struct Flood {
+    int clients;
+    bool takes_gzip;
+};
+
+// From as many clients as the servers have workers, a quarter of them and twice as many; without gzip too.
+constexpr std::array floods = {Flood{16, true}, Flood{64, true}, Flood{128, true}, Flood{64, false}};
+std::chrono::seconds flood_time(4);  // NOLINT: set once, from the command line
 
 double milliseconds_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -100,29 +117,30 @@ void fill(const std::string& folder, const std::string& postgres, int accounts) 
     }
 }
 
-Player random_player(const std::vector<std::string>& urls, int accounts, std::mt19937& random) {
+Player random_player(int accounts, std::mt19937& random) {
     const int user = 1 + static_cast<int>(random() % accounts);
-    Player player = player_at(urls[random() % urls.size()]);
+    Player player;
     player.user = std::to_string(user);
     player.device = device_of(user);
     return player;
 }
 
-std::string post_checked(const Player& player, const protocol::Request& request) {
-    std::string reply = player.post(request);
-    if (reply.find("err=0") == std::string::npos) throw std::runtime_error("refused: " + reply.substr(0, 80));
-    return reply;
+server::Post post_of(const protocol::Request& request, const std::string& body, const std::string& device) {
+    return {protocol::script_name(request.verb), body, protocol::needs_bearer(request.verb) ? device : ""};
 }
 
 struct Timings {
     std::vector<double> milliseconds;
     std::size_t reply_size = 0;
+    std::size_t sent_size = 0;  // compressed, when it was
 
-    std::string time(const Player& player, const protocol::Request& request) {
+    std::string time(bench::Client& client, const Player& player, const protocol::Request& request) {
+        const std::string body = body_of(request);
         const Clock::time_point start = Clock::now();
-        std::string reply = post_checked(player, request);
+        std::string reply = client.post_whole(post_of(request, body, player.device));
         milliseconds.push_back(milliseconds_since(start));
         reply_size = reply.size();
+        sent_size = client.body_size();
         return reply;
     }
 
@@ -131,69 +149,190 @@ struct Timings {
         const auto at = [&](std::size_t percent) {
             return milliseconds[milliseconds.size() * percent / 100];
         };
-        fmt::print("  {:5}  median {:5.2f} ms  p99 {:5.2f} ms  reply {} KB\n", name, at(50), at(99),
-                   reply_size / 1024);
+        fmt::print("  {:5}  median {:5.2f} ms  p99 {:5.2f} ms  reply {} KB, {} KB as sent\n", name, at(50),
+                   at(99), reply_size / 1024, sent_size / 1024);
     }
 };
 
 // Whole runs, one after another and each request to any of the processes, so that the results keep
-// changing the rankings.
+// changing the rankings. Each reply is inflated whole, as the game's clients take gzip.
 void measure_latency(const std::vector<std::string>& urls, int accounts) {
     std::mt19937 random(2);
+    std::vector<bench::Client> clients;
+    for (const std::string& url : urls) clients.emplace_back(url, true);
     Timings load, init, write;
     for (int round = 0; round < rounds; ++round) {
-        Player player = random_player(urls, accounts, random);
-        load.time(player, player.load_request());
-        player.run =
-            Form::decode(init.time(player, player.init_request({.rival_mode = round % 2 == 0})))["magic_no"];
-        write.time(player, player.write_request(random_ending(random)));
+        Player player = random_player(accounts, random);
+        const auto client = [&]() -> bench::Client& { return clients[random() % clients.size()]; };
+        load.time(client(), player, player.load_request());
+        player.run = Form::decode(
+            init.time(client(), player, player.init_request({.rival_mode = round % 2 == 0})))["magic_no"];
+        write.time(client(), player, player.write_request(random_ending(random)));
     }
     load.print("load");
     init.print("init");
     write.print("write");
 }
 
-double processor_seconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+// The processor time of some processes, read from /proc, in seconds: user and system apart.
+struct Usage {
+    double user = 0;
+    double system = 0;
+
+    Usage operator-(const Usage& other) const { return {user - other.user, system - other.system}; }
+};
+
+// Nothing for one that has ended.
+std::optional<Usage> usage_of(pid_t pid) {
+    std::ifstream file(fmt::format("/proc/{}/stat", pid));
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (text.rfind(')') == std::string::npos) return std::nullopt;
+    // The name, in parentheses, may hold spaces; then come the state and eleven fields before these two.
+    std::istringstream rest(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int i = 0; i < 11; ++i) rest >> field;
+    double user = 0;
+    double system = 0;
+    rest >> user >> system;
+    const auto ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return Usage{user / ticks, system / ticks};
 }
 
-// Also prints how many cores the clients kept busy, to show when they, rather than the server, are the limit.
-void measure_throughput(const std::vector<std::string>& urls, int accounts, int clients) {
-    const double used_before = processor_seconds();
+// The machine's cores and the share of their time that was idle, from /proc/stat.
+struct MachineTime {
+    double idle = 0;
+    double all = 0;
+};
+
+MachineTime machine_time() {
+    std::ifstream file("/proc/stat");
+    std::string cpu;
+    file >> cpu;
+    MachineTime time;
+    for (int field = 0; field < 8; ++field) {
+        double value = 0;
+        file >> value;
+        time.all += value;
+        if (field == 3 || field == 4) time.idle += value;  // idle and waiting for the disk
+    }
+    return time;
+}
+
+// What a flood measures its time against: this program, the servers and the database's processes.
+class Accounts {
+public:
+    Accounts(std::vector<pid_t> servers, std::string database)
+        : servers_(std::move(servers)), database_(std::move(database)) {}
+
+    void start() {
+        self_ = *usage_of(getpid());
+        servers_at_ = sum(servers_);
+        database_at_ = database_.empty() ? Usage{} : sum(database_pids());
+        machine_at_ = machine_time();
+        started_ = Clock::now();
+    }
+
+    // The cores that each kept busy, of user and system time.
+    void print() {
+        const double seconds = milliseconds_since(started_) / 1000;
+        const MachineTime machine = machine_time();
+        const auto cores = [&](const Usage& used) {
+            return fmt::format("{:.1f} ({:.1f} system)", (used.user + used.system) / seconds,
+                               used.system / seconds);
+        };
+        std::string line =
+            fmt::format("    cores: clients {}, servers {}", cores(*usage_of(getpid()) - self_),
+                        cores(sum(servers_) - servers_at_));
+        // A connection that opened during the flood has all of its time in it.
+        if (!database_.empty())
+            line += fmt::format(", database {}", cores(sum(database_pids()) - database_at_));
+        fmt::print("{}; the machine {:.0f}% idle\n", line,
+                   100 * (machine.idle - machine_at_.idle) / (machine.all - machine_at_.all));
+    }
+
+private:
+    // A process that has ended counts with what it had used when last seen.
+    Usage sum(const std::vector<pid_t>& pids) {
+        Usage total;
+        for (const pid_t pid : pids) {
+            if (const std::optional<Usage> used = usage_of(pid)) last_seen_[pid] = *used;
+            total.user += last_seen_[pid].user;
+            total.system += last_seen_[pid].system;
+        }
+        return total;
+    }
+
+    std::vector<pid_t> database_pids() {
+        std::vector<pid_t> pids;
+        for (const base::SqlRow& row :
+             postgres::Connection(database_).run("SELECT pid FROM pg_stat_activity")) {
+            if (row["pid"].as_int() != 0) pids.push_back(row["pid"].as_int());
+        }
+        // Those that were there at the start, and any that came since.
+        for (const pid_t pid : database_seen_) {
+            if (std::ranges::find(pids, pid) == pids.end()) pids.push_back(pid);
+        }
+        database_seen_ = pids;
+        return pids;
+    }
+
+    std::vector<pid_t> servers_;
+    std::string database_;
+    std::vector<pid_t> database_seen_;
+    std::map<pid_t, Usage> last_seen_;
+    Usage self_, servers_at_, database_at_;
+    MachineTime machine_at_;
+    Clock::time_point started_;
+};
+
+void measure_throughput(const std::vector<std::string>& urls, int accounts, Flood flood,
+                        Accounts& accounts_of) {
     std::atomic<int> answered = 0;
+    std::atomic<int> compressed = 0;
+    std::atomic<std::int64_t> bytes = 0;
+    accounts_of.start();
     const Clock::time_point end = Clock::now() + flood_time;
     std::vector<std::jthread> threads;
-    for (int client = 0; client < clients; ++client) {
+    for (int client = 0; client < flood.clients; ++client) {
         threads.emplace_back([&, client] {
+            std::vector<bench::Client> clients;
+            for (const std::string& url : urls) clients.emplace_back(url, flood.takes_gzip);
             for (std::mt19937 random(10 + client); Clock::now() < end; ++answered) {
-                const Player player = random_player(urls, accounts, random);
-                post_checked(player, player.load_request());
+                const Player player = random_player(accounts, random);
+                const protocol::Request request = player.load_request();
+                const std::string body = body_of(request);
+                bench::Client& to = clients[random() % clients.size()];
+                bytes += static_cast<std::int64_t>(to.post(post_of(request, body, player.device)).size());
+                if (to.was_compressed()) ++compressed;
             }
         });
     }
     threads.clear();
-    const double cores = (processor_seconds() - used_before) / static_cast<double>(flood_time.count());
-    fmt::print("  {} loads a second from {} clients, which kept {:.1f} cores busy\n",
-               answered / flood_time.count(), clients, cores);
+    const double seconds = static_cast<double>(flood_time.count());
+    fmt::print("  {} loads a second from {} clients{}, {}{:.0f} MB a second\n", answered / flood_time.count(),
+               flood.clients, flood.takes_gzip ? " that take gzip" : "",
+               compressed == 0          ? ""
+               : compressed == answered ? "gzipped, "
+                                        : "some gzipped, ",
+               static_cast<double>(bytes) / seconds / 1e6);
+    accounts_of.print();
 }
 
 // The server processes, all on one database.
 void measure_on(const std::vector<std::string>& arguments, int processes, int accounts,
-                const std::string& program = {}) {
+                const std::string& program = {}, const std::string& database = {}) {
     std::vector<std::unique_ptr<ServerProcess>> servers;
     std::vector<std::string> urls;
+    std::vector<pid_t> pids;
     for (int i = 0; i < processes; ++i) {
         servers.push_back(std::make_unique<ServerProcess>(arguments, false, program));
         urls.push_back(servers.back()->read_url());
+        pids.push_back(servers.back()->pid());
         if (urls.back().empty()) throw std::runtime_error("a server did not start");
     }
     measure_latency(urls, accounts);
-    for (const int clients : client_counts) measure_throughput(urls, accounts, clients);
+    Accounts accounts_of(pids, database);
+    for (const Flood flood : floods) measure_throughput(urls, accounts, flood, accounts_of);
 }
 
 void measure_with(int results, const char* cluster) {
@@ -215,7 +354,7 @@ void measure_with(int results, const char* cluster) {
     base::append(arguments, database.arguments());
     for (const int processes : {1, 2, 4}) {
         fmt::print("PostgreSQL, {} server process{}\n", processes, processes == 1 ? "" : "es");
-        measure_on(arguments, processes, accounts);
+        measure_on(arguments, processes, accounts, {}, database.parameters());
     }
 }
 
@@ -253,19 +392,66 @@ void fill_to_keep(int results, const std::string& dir, const char* cluster) {
     fmt::print("PostgreSQL, migrated in {:.1f} s\n", milliseconds_since(start) / 1000);
 }
 
-void measure_kept(const std::string& dir, const std::vector<std::string>& programs) {
-    const int accounts = base::parse_int(text_of(dir + "/accounts")).value_or(0);
-    if (accounts == 0) throw std::runtime_error("nothing filled in " + dir);
-    const std::string folder = dir + "/sqlite";
-    const bool has_postgres = std::filesystem::exists(dir + "/database");
-    for (const std::string& program : programs) {
-        fmt::print("{}: SQLite, {} accounts\n", program.empty() ? "shiokaze-server" : program, accounts);
-        measure_on({"--listen", "127.0.0.1:0", "--data-dir", folder}, 1, accounts, program);
-        if (!has_postgres) continue;
-        for (const int processes : {1, 2, 4}) {
-            fmt::print("PostgreSQL, {} server process{}\n", processes, processes == 1 ? "" : "es");
-            measure_on({"--listen", "127.0.0.1:0", "--data-dir", folder, "--database", dir + "/database"},
-                       processes, accounts, program);
+void copy_kept(const std::string& dir, const std::string& copy) {
+    if (std::filesystem::exists(copy)) throw std::runtime_error(copy + " exists already");
+    std::filesystem::create_directories(copy);
+    std::filesystem::copy(dir + "/sqlite", copy + "/sqlite");
+    std::filesystem::copy_file(dir + "/accounts", copy + "/accounts");
+    if (!std::filesystem::exists(dir + "/database")) return;
+    // The original's parameters with its name last, which holds over any before it.
+    const std::string parameters = text_of(dir + "/database");
+    const std::size_t name_at = parameters.rfind(" dbname=");
+    const std::string original = parameters.substr(name_at + 8);
+    const std::string name = fmt::format("{}_copy_{}", original, getpid());
+    postgres::Connection(parameters.substr(0, name_at))
+        .run_script(fmt::format("CREATE DATABASE {} TEMPLATE {}", name, original));
+    std::ofstream file(copy + "/database");
+    std::filesystem::permissions(copy + "/database",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    file << parameters.substr(0, name_at) << " dbname=" << name << "\n";
+}
+
+// Each program on the database filled in the folder named before it, side by side: the SQLite server of
+// each, then one PostgreSQL process of each, and so on.
+void measure_kept(const std::vector<std::string>& arguments) {
+    struct Measured {
+        std::string program;
+        std::string dir;
+        int accounts = 0;
+    };
+    std::vector<Measured> measured;
+    std::string dir;
+    for (const std::string& argument : arguments) {
+        if (std::filesystem::is_directory(argument)) {
+            dir = argument;
+            continue;
+        }
+        if (dir.empty()) throw std::runtime_error("no folder before " + argument);
+        measured.push_back({argument, dir});
+    }
+    if (measured.empty() && !dir.empty()) measured.push_back({"", dir});
+    for (Measured& each : measured) {
+        each.accounts = base::parse_int(text_of(each.dir + "/accounts")).value_or(0);
+        if (each.accounts == 0) throw std::runtime_error("nothing filled in " + each.dir);
+    }
+    const auto name_of = [](const Measured& each) {
+        return each.program.empty() ? "shiokaze-server" : each.program;
+    };
+    for (const int processes : {0, 1, 2, 4}) {
+        for (const Measured& each : measured) {
+            std::vector<std::string> arguments = {"--listen", "127.0.0.1:0", "--data-dir",
+                                                  each.dir + "/sqlite"};
+            const bool has_postgres = std::filesystem::exists(each.dir + "/database");
+            if (processes == 0) {
+                fmt::print("{} on {}: SQLite, {} accounts\n", name_of(each), each.dir, each.accounts);
+                measure_on(arguments, 1, each.accounts, each.program);
+                continue;
+            }
+            if (!has_postgres) continue;
+            fmt::print("{} on {}: PostgreSQL, {} server process{}\n", name_of(each), each.dir, processes,
+                       processes == 1 ? "" : "es");
+            arguments.insert(arguments.end(), {"--database", each.dir + "/database"});
+            measure_on(arguments, processes, each.accounts, each.program, text_of(each.dir + "/database"));
         }
     }
 }
@@ -276,8 +462,9 @@ void measure_start() {
     const Clock::time_point start = Clock::now();
     const Builtin builtin({folder.path(), settings::defaults()});
     const double ready = milliseconds_since(start);
-    const Player player = player_at(builtin.url());
-    post_checked(player, player.load_request());
+    bench::Client client(builtin.url(), true);
+    const protocol::Request request = Player().load_request();
+    client.post(post_of(request, body_of(request), ""));
     fmt::print("built-in server, new database: ready in {:.1f} ms, first load answered at {:.1f} ms\n", ready,
                milliseconds_since(start));
 }
@@ -294,11 +481,34 @@ int main(int argc, char** argv) {
                          arguments.size() > 3 ? arguments[3].c_str() : nullptr);
             return 0;
         }
+        if (!arguments.empty() && arguments[0] == "copy") {
+            if (arguments.size() != 3) throw std::runtime_error("usage: bench_server copy DIR COPY");
+            copy_kept(arguments[1], arguments[2]);
+            return 0;
+        }
+        if (!arguments.empty() && arguments[0] == "flood") {
+            // For watching the servers with other tools: a flood of --seconds from so many clients (and
+            // without gzip with a minus) to servers already running on the database filled in DIR.
+            if (arguments.size() < 5)
+                throw std::runtime_error("usage: bench_server flood SECONDS [-]CLIENTS DIR URL...");
+            flood_time = std::chrono::seconds(base::parse_int(arguments[1]).value_or(4));
+            const int clients = base::parse_int(arguments[2]).value_or(64);
+            const int accounts = base::parse_int(text_of(arguments[3] + "/accounts")).value_or(0);
+            const std::vector<std::string> urls(arguments.begin() + 4, arguments.end());
+            Accounts none({}, "");
+            measure_throughput(urls, accounts, {std::abs(clients), clients > 0}, none);
+            return 0;
+        }
         if (!arguments.empty() && arguments[0] == "measure") {
-            if (arguments.size() < 2) throw std::runtime_error("usage: bench_server measure DIR [SERVER...]");
-            std::vector<std::string> programs(arguments.begin() + 2, arguments.end());
-            if (programs.empty()) programs.emplace_back();
-            measure_kept(arguments[1], programs);
+            std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+            if (!rest.empty() && rest[0].starts_with("--seconds=")) {
+                flood_time = std::chrono::seconds(base::parse_int(rest[0].substr(10)).value_or(4));
+                rest.erase(rest.begin());
+            }
+            if (rest.empty())
+                throw std::runtime_error(
+                    "usage: bench_server measure [--seconds=N] DIR [SERVER...] [DIR SERVER...]");
+            measure_kept(rest);
             return 0;
         }
     } catch (const std::exception& error) {
