@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "protocol/envelope.h"
+#include "server/gzip.h"
 #include "server/service.h"
 #include "server/web_files.h"
 
@@ -33,22 +34,22 @@ std::string bearer_of(const httplib::Request& request) {
     return header.starts_with(scheme) ? header.substr(scheme.size()) : "";
 }
 
-// Writes the shared parts from where they are, without joining them first.
-void send(Reply reply, httplib::Response& response) {
-    std::vector<SharedPart> parts = std::move(reply.shared);
-    parts.insert(parts.begin(), std::make_shared<const std::string>(reply.own.encode()));
-    std::size_t size = 0;
-    for (const SharedPart& part : parts) size += part->size();
-
-    const auto write_from = [parts](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-        for (const SharedPart& part : parts) {
-            if (offset < part->size())
-                return sink.write(part->data() + offset, std::min(length, part->size() - offset));
-            offset -= part->size();
+// Writes the shared parts from where they are, without joining them first. A client that takes gzip, as
+// browsers and the game's desktop client do, gets them as they were compressed once.
+void send(const Reply& reply, bool gzips, httplib::Response& response) {
+    const Pieces pieces = gzips ? gzip_pieces(reply) : plain_pieces(reply);
+    const auto write_from = [pieces](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        for (const std::string_view piece : pieces.views) {
+            if (offset < piece.size())
+                return sink.write(piece.data() + offset, std::min(length, piece.size() - offset));
+            offset -= piece.size();
         }
         return false;
     };
-    response.set_content_provider(size, "application/x-www-form-urlencoded", write_from);
+    response.set_header("Vary", "Accept-Encoding");
+    if (gzips) response.set_header("Content-Encoding", "gzip");
+    // Given with its length, the library sends it as it is, never compressing it once more.
+    response.set_content_provider(pieces.size(), "application/x-www-form-urlencoded", write_from);
 }
 
 void serve(Service& service, const httplib::Request& request, httplib::Response& response,
@@ -67,7 +68,8 @@ void serve(Service& service, const httplib::Request& request, httplib::Response&
         if (body.size() > largest_body) response.status = too_large;
         return;
     }
-    send(service.answer({std::string_view(request.path).substr(1), body, bearer_of(request)}), response);
+    send(service.answer({std::string_view(request.path).substr(1), body, bearer_of(request)}),
+         accepts(request.get_header_value("Accept-Encoding"), "gzip"), response);
 }
 
 void add_routes(httplib::Server& http, Service& service, const WebFiles* web) {

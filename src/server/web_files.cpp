@@ -1,18 +1,17 @@
 #include "server/web_files.h"
 
-#define ZLIB_CONST
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <httplib.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <optional>
 
 #include "base/text.h"
+#include "server/gzip.h"
 
 namespace server {
 namespace {
@@ -149,27 +148,6 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// Whether an Accept-Encoding header allows `coding`: "gzip, deflate, br", "br;q=0", "*;q=0.5".
-bool accepts(std::string_view header, std::string_view coding) {
-    std::optional<bool> others;
-    for (const std::string& item : base::split(header, ",")) {
-        const std::vector<std::string> parameters = base::split(item, ";");
-        std::string name(trimmed(parameters.front()));
-        std::ranges::transform(name, name.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
-        bool allowed = true;
-        for (std::size_t i = 1; i < parameters.size(); ++i) {
-            const std::string_view parameter = trimmed(parameters[i]);
-            if (!parameter.starts_with("q=") && !parameter.starts_with("Q=")) continue;
-            const std::string_view weight = parameter.substr(2);
-            allowed = !(weight.starts_with('0') &&
-                        std::ranges::all_of(weight.substr(1), [](char c) { return c == '.' || c == '0'; }));
-        }
-        if (name == coding) return allowed;
-        if (name == "*") others = allowed;
-    }
-    return others.value_or(false);
-}
-
 // Whether an If-None-Match header names `tag`, compared weakly as for a GET.
 bool names(std::string_view header, std::string_view tag) {
     for (const std::string& item : base::split(header, ",")) {
@@ -178,25 +156,6 @@ bool names(std::string_view header, std::string_view tag) {
         if (candidate == "*" || candidate == tag) return true;
     }
     return false;
-}
-
-// At zlib's usual level: its best makes a large file smaller by a tenth of a percent, in twice the time.
-std::string gzip(std::string_view content) {
-    z_stream stream{};
-    constexpr int gzip_header = 16;
-    constexpr int memory_level = 9;
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS + gzip_header, memory_level,
-                 Z_DEFAULT_STRATEGY);
-    std::string compressed(deflateBound(&stream, static_cast<uLong>(content.size())), '\0');
-    stream.next_in = reinterpret_cast<const Bytef*>(content.data());
-    stream.avail_in = static_cast<uInt>(content.size());
-    stream.next_out = reinterpret_cast<Bytef*>(compressed.data());
-    stream.avail_out = static_cast<uInt>(compressed.size());
-    const int result = deflate(&stream, Z_FINISH);
-    compressed.resize(stream.total_out);
-    deflateEnd(&stream);
-    if (result != Z_STREAM_END) throw std::runtime_error("cannot compress a web file");
-    return compressed;
 }
 
 // What goes out: the file as it is, a compressed copy that the build made, or the file gzipped here.

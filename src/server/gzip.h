@@ -1,0 +1,36 @@
+// gzip, for the replies and the web build's files. A reply is one gzip stream made of pieces: a header
+// and its own part deflated for it, then each shared part as it was deflated once for all the replies that
+// carry it, then a trailer whose checksum is reckoned from the parts' checksums. It inflates to exactly
+// the reply's text, so a client that takes gzip costs the server little more than one that does not.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/reply.h"
+
+namespace server {
+
+// Whether an Accept-Encoding header allows `coding`: "gzip, deflate, br", "br;q=0", "*;q=0.5".
+bool accepts(std::string_view header, std::string_view coding);
+
+// Raw deflate blocks that end on a byte and are not the last, with no reference to anything before them.
+Deflated deflate_alone(std::string_view text);
+
+// Bytes to send one after another, and what holds them.
+struct Pieces {
+    std::vector<std::string_view> views;
+    std::vector<std::shared_ptr<const void>> holders;
+
+    std::size_t size() const;
+};
+
+Pieces plain_pieces(const Reply& reply);
+Pieces gzip_pieces(const Reply& reply);
+
+// A whole text as one gzip stream.
+std::string gzip(std::string_view text);
+
+}  // namespace server

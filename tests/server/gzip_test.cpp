@@ -1,0 +1,126 @@
+// Replies in gzip, made of parts that were compressed once: what a client inflates must be the reply.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <random>
+
+#include "server/gzip.h"
+#include "server/listener.h"
+#include "server/over_http.h"
+#include "server/scratch_database.h"
+#include "server/scratch_folder.h"
+#include "server/service.h"
+
+namespace server::testing {
+namespace {
+
+// As a client's own zlib reads it: one stream, whole, its length and checksum right, nothing after it.
+std::optional<std::string> inflated(std::string_view gzip) {
+    z_stream stream{};
+    inflateInit2(&stream, MAX_WBITS + 16);
+    std::string text;
+    std::array<char, 1 << 14> buffer{};
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gzip.data()));
+    stream.avail_in = static_cast<uInt>(gzip.size());
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
+        stream.avail_out = buffer.size();
+        result = inflate(&stream, Z_NO_FLUSH);
+        text.append(buffer.data(), buffer.size() - stream.avail_out);
+    }
+    const bool is_whole = result == Z_STREAM_END && stream.avail_in == 0;
+    inflateEnd(&stream);
+    return is_whole ? std::optional(text) : std::nullopt;
+}
+
+std::string joined(const Pieces& pieces) {
+    std::string bytes;
+    for (const std::string_view piece : pieces.views) bytes += piece;
+    return bytes;
+}
+
+SharedPart part_of(std::string text) {
+    return std::make_shared<const Part>(std::move(text));
+}
+
+TEST(GzipReply, InflatesToTheReplyWithEachSharedPartCompressedOnce) {
+    // Bytes that do not compress, so that deflate writes several blocks of them.
+    std::mt19937 random(3);
+    std::string noise(200'000, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    const std::vector<SharedPart> parts = {part_of("&rank1=" + base::repeat("浜野なぎさ,120,", 5000)),
+                                           part_of(noise), part_of(""), part_of("&av=1,2,3")};
+    const std::vector<std::vector<SharedPart>> cases = {
+        {}, {parts[0]}, {parts[1], parts[0]}, parts, {parts[3], parts[3]}};
+    for (const std::vector<SharedPart>& shared : cases) {
+        Reply reply;
+        reply.own.set("usr_id", 12).set("serv_mes", "おしらせ&").set("err", 0);
+        reply.shared = shared;
+        const Pieces pieces = gzip_pieces(reply);
+        EXPECT_EQ(inflated(joined(pieces)), reply.body()) << shared.size() << " parts";
+        EXPECT_EQ(pieces.size(), joined(pieces).size());
+        EXPECT_EQ(joined(plain_pieces(reply)), reply.body());
+        // Every reply sends the bytes that were compressed once, from where they are.
+        for (std::size_t i = 0; i < shared.size(); ++i) {
+            EXPECT_EQ(pieces.views[i + 1].data(), shared[i]->deflated().bytes.data());
+        }
+    }
+    EXPECT_LT(parts[0]->deflated().bytes.size(), parts[0]->text().size() / 20);
+    EXPECT_EQ(inflated(gzip(noise)), noise);
+    EXPECT_EQ(inflated(gzip("")), "");
+}
+
+class GzipOverHttp : public ::testing::Test {
+protected:
+    // The reply as sent, not inflated.
+    httplib::Result load(const std::string& accepted) const {
+        httplib::Client client = client_for(listener.url());
+        client.set_decompress(false);
+        httplib::Headers headers;
+        if (!accepted.empty()) headers.emplace("Accept-Encoding", accepted);
+        return client.Post("/qor_base.php", headers, body_of(player.load_request()),
+                           "application/x-www-form-urlencoded");
+    }
+
+    const ScratchFolder folder;
+    const ScratchDatabase database;
+    Service service{
+        {.data_dir = folder.path(), .settings = settings::defaults(), .database = database.parameters()}};
+    Listener listener{service, "127.0.0.1", 0};
+    Player player = player_at(listener.url());
+};
+
+TEST_F(GzipOverHttp, GivesTheSameReplyCompressedOnlyToAClientThatTakesGzip) {
+    player.load();
+    player.play();
+    const httplib::Result plain = load("");
+    ASSERT_TRUE(plain);
+    ASSERT_EQ(plain->status, 200);
+    EXPECT_EQ(plain->get_header_value("Content-Encoding"), "");
+    EXPECT_EQ(plain->get_header_value("Vary"), "Accept-Encoding");
+    EXPECT_NE(plain->body.find("&err=0&"), std::string::npos);
+
+    struct Case {
+        std::string accepted;
+        bool gzips;
+    };
+    const std::vector<Case> cases = {
+        {"gzip, deflate, br", true}, {"gzip, deflate", true}, {"*", true}, {"br", false},
+        {"gzip;q=0, br", false},     {"identity", false}};
+    for (const Case& c : cases) {
+        const httplib::Result reply = load(c.accepted);
+        ASSERT_TRUE(reply) << c.accepted;
+        EXPECT_EQ(reply->get_header_value("Content-Encoding"), c.gzips ? "gzip" : "") << c.accepted;
+        EXPECT_EQ(reply->get_header_value("Vary"), "Accept-Encoding") << c.accepted;
+        if (!c.gzips) {
+            EXPECT_EQ(reply->body, plain->body) << c.accepted;
+            continue;
+        }
+        EXPECT_LT(reply->body.size(), plain->body.size() / 4) << c.accepted;
+        EXPECT_EQ(inflated(reply->body), plain->body) << c.accepted;
+    }
+}
+
+}  // namespace
+}  // namespace server::testing
