@@ -183,10 +183,24 @@ SharedPart Bulletins::averages(Store& store) {
 
 SharedPart Bulletins::girl_names(Store& store) {
     const std::lock_guard lock(mutex_);
+    return kept_girl_names(store);
+}
+
+int Bulletins::newest_named_girl(Store& store) {
+    const std::lock_guard lock(mutex_);
+    kept_girl_names(store);
+    return kept_.newest_named_girl;
+}
+
+SharedPart Bulletins::kept_girl_names(Store& store) {
     if (kept_.girl_names) return kept_.girl_names;
     Fields pairs;
-    for (const StoryGirl& girl : all_story_girls(store, content_))
+    kept_.newest_named_girl = 0;
+    for (const StoryGirl& girl : all_story_girls(store, content_)) {
         base::append(pairs, fields(girl.number, girl.name));
+        if (girl.number >= content::first_real_girl)
+            kept_.newest_named_girl = std::max(kept_.newest_named_girl, girl.number);
+    }
     return kept_.girl_names = share(Form().set("ev_jk_name", base::join(pairs, ",")));
 }
 

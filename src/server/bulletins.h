@@ -32,8 +32,10 @@ public:
 
     // Each is built from the store of the request that first wants it.
     SharedPart masters();
-    SharedPart averages(Store& store);              // `av`, `ma`
-    SharedPart girl_names(Store& store);            // `ev_jk_name`
+    SharedPart averages(Store& store);    // `av`, `ma`
+    SharedPart girl_names(Store& store);  // `ev_jk_name`
+    // The newest real girl in that list, or 0: the newest whose name a game that got it has.
+    int newest_named_girl(Store& store);
     SharedPart ranking(Store& store, Board board);  // `rank1` with `rank1_d`, and so on
     SharedPart good_players(Store& store);          // `pranking_dat`
     SharedPart live_ranking(Store& store);          // `dam_dat`
@@ -49,6 +51,7 @@ private:
     struct Kept {
         SharedPart averages;
         SharedPart girl_names;
+        int newest_named_girl = 0;
         SharedPart good_players;
         std::array<List, 4> rankings;
         List live_ranking;
@@ -57,6 +60,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     SharedPart kept_ranking(Store& store, Board board);
+    SharedPart kept_girl_names(Store& store);
     void drop_reached(const Scores& scores);  // the parts that a result that came or went may change
     void read_changes(Store& store);
 

@@ -202,6 +202,28 @@ TEST_F(SharedDatabase, AResultReachesTheOtherServersRepliesWithinTwoSeconds) {
     EXPECT_LT(std::chrono::steady_clock::now() - written, 2s);
 }
 
+// The game learns the girls' names at launch, from the list that the server keeps, so a launch that
+// reaches a server whose list is older than a new girl must not let the next run meet her.
+TEST_F(SharedDatabase, ARunMeetsANewGirlOnlyAfterALaunchThatGaveHerName) {
+    Player viewer = through_second(new_player());
+    viewer.load();
+    const auto built = std::chrono::steady_clock::now();
+    Player victor = new_player();
+    victor.play({.victory = "1,浜野 なぎさ,250,60,50,44 0"});
+    const auto has_her = [](const Form& reply) { return reply["ev_jk_name"].ends_with(",1000,浜野 なぎさ"); };
+    const bool was_named = has_her(viewer.load());
+    if (std::chrono::steady_clock::now() - built < 900ms) {
+        EXPECT_FALSE(was_named);
+    }
+    EXPECT_EQ(viewer.init()["jk"].starts_with("1000,"), was_named);
+
+    const auto written = std::chrono::steady_clock::now();
+    while (!has_her(viewer.load()) && std::chrono::steady_clock::now() - written < 3s) {
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_THAT(viewer.init()["jk"], ::testing::StartsWith("1000,"));
+}
+
 TEST_F(SharedDatabase, AServerFindsTheDatabaseAgainAfterItDroppedTheConnections) {
     Player player = new_player();
     ASSERT_EQ(player.load()["err"], "0");

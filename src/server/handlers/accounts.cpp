@@ -144,7 +144,9 @@ Reply handle(Context& server, const LoadRequest& request) {
     Account account = find_or_open_account(server, request, reply.own);
     const bool got_bonus = credit_login_bonus(account, server.now.day, reply.own);
     const bool got_points = deliver_mail_answers(server.store, account, reply.own);
-    const int known_girl = std::exchange(account.newest_known_girl, newest_story_girl(server.store));
+    // The game learns the names of the girls from this reply, which may be a second behind the database.
+    const int known_girl =
+        std::exchange(account.newest_known_girl, server.bulletins.newest_named_girl(server.store));
     // Most launches change nothing, and then need not wait for the disk.
     if (got_bonus || got_points || known_girl != account.newest_known_girl) server.store.save(account);
 
