@@ -21,7 +21,7 @@ class Schema : public ServerTest {};
 TEST_F(Schema, ANewerOneIsRefusedInALine) {
     service.reset();
     if (database.is_postgres()) {
-        postgres::Connection(database.parameters()).run_script("UPDATE schema_version SET version = 3");
+        postgres::Connection(database.parameters()).run_script("UPDATE schema_version SET version = 4");
     } else {
         sqlite::Connection(Store::file_in(folder.path())).run_script("PRAGMA user_version = 2");
     }
@@ -31,7 +31,7 @@ TEST_F(Schema, ANewerOneIsRefusedInALine) {
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(),
                      database.is_postgres()
-                         ? "the database's schema is version 3, newer than this server's 2: run a "
+                         ? "the database's schema is version 4, newer than this server's 3: run a "
                            "newer server"
                          : "the database's schema is version 2, newer than this server's 1: run a "
                            "newer server");
@@ -104,30 +104,34 @@ TEST_F(SharedDatabase, ADaysRewardsAreCountedOnceWhicheverServerIsAsked) {
 }
 
 TEST_F(SharedDatabase, AnOlderSchemaIsBroughtUpToDateOnceWhenSeveralServersStartOnIt) {
-    const ScratchDatabase older;
-    {
-        Store store(folder.path(), older.parameters(), {}, 1);
-        store.transaction([&] {
-            store.add_result({.run = store.add_run({.user = 7}), .user = 7, .period = 1, .scores = {5000}});
-        });
-    }
-    six_servers_open(older);
-    postgres::Connection connection(older.parameters());
-    EXPECT_EQ(connection.run("SELECT version FROM schema_version").front()["version"].as_int(), 2);
+    for (const int version : {1, 2}) {
+        const ScratchDatabase older;
+        {
+            Store store(folder.path(), older.parameters(), {}, version);
+            store.transaction([&] {
+                store.add_result(
+                    {.run = store.add_run({.user = 7}), .user = 7, .period = 1, .scores = {5000}});
+            });
+        }
+        six_servers_open(older);
+        postgres::Connection connection(older.parameters());
+        EXPECT_EQ(connection.run("SELECT version FROM schema_version").front()["version"].as_int(), 3);
 
-    // The result from before counts, and those after it are told to the other servers.
-    Store store(folder.path(), older.parameters());
-    const Changes before = store.changes_since(std::nullopt);
-    store.transaction([&] {
-        store.add_result({.run = store.add_run({.user = 8}), .user = 8, .period = 1, .scores = {9000, 1}});
-    });
-    EXPECT_EQ(store.ranked_count(1), 2);
-    EXPECT_EQ(store.rank_of({1, 1, 5000}), 2);
-    const Changes after = store.changes_since(before.horizon);
-    ASSERT_EQ(after.list.size(), 1);
-    EXPECT_EQ(after.list.front().period, 1);
-    EXPECT_EQ(after.list.front().scores.total, 9000);
-    EXPECT_EQ(after.list.front().scores.survival, 1);
+        // The result from before counts, and those after it are told to the other servers.
+        Store store(folder.path(), older.parameters());
+        const Changes before = store.changes_since(std::nullopt);
+        store.transaction([&] {
+            store.add_result(
+                {.run = store.add_run({.user = 8}), .user = 8, .period = 1, .scores = {9000, 1}});
+        });
+        EXPECT_EQ(store.ranked_count(1), 2) << version;
+        EXPECT_EQ(store.rank_of({1, 1, 5000}), 2) << version;
+        const Changes after = store.changes_since(before.horizon);
+        ASSERT_EQ(after.list.size(), 1) << version;
+        EXPECT_EQ(after.list.front().period, 1);
+        EXPECT_EQ(after.list.front().scores.total, 9000);
+        EXPECT_EQ(after.list.front().scores.survival, 1);
+    }
 }
 
 TEST_F(SharedDatabase, WhatAnotherServerChangesReachesThisOnesRepliesWithinTwoSeconds) {

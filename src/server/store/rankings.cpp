@@ -187,6 +187,11 @@ std::map<int, std::string> Store::names_of(const std::vector<int>& runs) {
 }
 
 int Store::rank_of(const Finish& finish) {
+    const base::SqlParameters parameters = {
+        {"@period", finish.period}, {"@total", finish.total}, {"@run", finish.run}};
+    // The same statement, in a function of the schema.
+    if (is_shared_)
+        return db_->run("SELECT rank_in(@period, @total, @run) AS rank", parameters).front()["rank"].as_int();
     // Higher scores: the wide bands above, then the narrower ones up to the edge of the band that
     // holds them. Then the equal scores that are ahead.
     const auto rows = db_->run(R"sql(
@@ -198,7 +203,7 @@ int Store::rank_of(const Finish& finish) {
                                               AND band > @total AND band <= (@total | 63))
           + (SELECT count(*) FROM results WHERE period = @period AND total = @total AND run < @run)
           AS rank)sql",
-                               {{"@period", finish.period}, {"@total", finish.total}, {"@run", finish.run}});
+                               parameters);
     return rows.front()["rank"].as_int();
 }
 

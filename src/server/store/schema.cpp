@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* file_name = "/server.db";
 constexpr int sqlite_version = 1;
-constexpr int postgres_version = 2;
+constexpr int postgres_version = 3;
 
 // `tally` counts the ranked results in bands of 1, 64 and 4096 points, so that finding a rank reads a
 // few hundred rows at most, however many results there are. Its triggers keep it true.
@@ -189,8 +189,26 @@ CREATE TRIGGER note_girls AFTER INSERT OR UPDATE OR DELETE ON girls FOR EACH STA
 UPDATE schema_version SET version = 2;
 )sql";
 
+// Version 3. A player's rank (Store::rank_of) in a function, whose statement is planned once a connection.
+// As a statement of its own, it was planned afresh for each player, which took longer than running it.
+constexpr const char* postgres_rank = R"sql(
+CREATE FUNCTION rank_in(of_period INTEGER, of_total INTEGER, of_run INTEGER) RETURNS INTEGER
+LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN 1
+      + (SELECT coalesce(sum(count), 0) FROM tally WHERE period = of_period AND shift = 12 AND band > of_total >> 12)
+      + (SELECT coalesce(sum(count), 0) FROM tally WHERE period = of_period AND shift = 6
+                                          AND band > of_total >> 6 AND band <= ((of_total >> 6) | 63))
+      + (SELECT coalesce(sum(count), 0) FROM tally WHERE period = of_period AND shift = 0
+                                          AND band > of_total AND band <= (of_total | 63))
+      + (SELECT count(*) FROM results WHERE period = of_period AND total = of_total AND run < of_run);
+END $$;
+UPDATE schema_version SET version = 3;
+)sql";
+
 // The steps that take a PostgreSQL schema from each version to the next, the first from an empty database.
-constexpr std::array<const char*, postgres_version> postgres_steps = {postgres_schema, postgres_changes};
+constexpr std::array<const char*, postgres_version> postgres_steps = {postgres_schema, postgres_changes,
+                                                                      postgres_rank};
 
 // Held while a process looks at the schema, so that of several starting together one brings it up to date.
 constexpr std::int64_t schema_lock = 0x5368696f6b617a65;
