@@ -158,14 +158,6 @@ std::string_view Client::post(const server::Post& post) {
     return body;
 }
 
-std::string Client::post_whole(const server::Post& post) {
-    const std::string_view body = this->post(post);
-    if (!was_compressed_) return std::string(body);
-    std::string text = inflated(body);
-    require_no_error(text);
-    return text;
-}
-
 std::string inflated(std::string_view gzip) {
     z_stream stream{};
     inflateInit2(&stream, MAX_WBITS + 16);

@@ -23,9 +23,6 @@ public:
     bool was_compressed() const { return was_compressed_; }
     std::size_t body_size() const { return body_size_; }
 
-    // The same, with the whole body inflated and its length and checksum checked.
-    std::string post_whole(const server::Post& post);
-
 private:
     std::string host_;
     int port_ = 0;
@@ -36,7 +33,8 @@ private:
     std::string request_;
 };
 
-// Inflates a gzip body whole; throws when it is cut short, corrupt or followed by anything.
+// Inflates a gzip body whole, checking its length and checksum; throws when it is cut short, corrupt or
+// followed by anything.
 std::string inflated(std::string_view gzip);
 
 }  // namespace bench

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -137,8 +138,10 @@ struct Timings {
     std::string time(bench::Client& client, const Player& player, const protocol::Request& request) {
         const std::string body = body_of(request);
         const Clock::time_point start = Clock::now();
-        std::string reply = client.post_whole(post_of(request, body, player.device));
+        const std::string_view sent = client.post(post_of(request, body, player.device));
+        // Until the last byte has come: inflating it is the client's time.
         milliseconds.push_back(milliseconds_since(start));
+        std::string reply = client.was_compressed() ? bench::inflated(sent) : std::string(sent);
         reply_size = reply.size();
         sent_size = client.body_size();
         return reply;
@@ -155,7 +158,7 @@ struct Timings {
 };
 
 // Whole runs, one after another and each request to any of the processes, so that the results keep
-// changing the rankings. Each reply is inflated whole, as the game's clients take gzip.
+// changing the rankings. Each reply is inflated whole and checked, as the game's clients take gzip.
 void measure_latency(const std::vector<std::string>& urls, int accounts) {
     std::mt19937 random(2);
     std::vector<bench::Client> clients;
@@ -232,22 +235,22 @@ public:
         started_ = Clock::now();
     }
 
-    // The cores that each kept busy, of user and system time.
-    void print() {
+    // The cores that each kept busy, of user and system time, and the processor time of one load.
+    void print(int answered) {
         const double seconds = milliseconds_since(started_) / 1000;
         const MachineTime machine = machine_time();
-        const auto cores = [&](const Usage& used) {
-            return fmt::format("{:.1f} ({:.1f} system)", (used.user + used.system) / seconds,
-                               used.system / seconds);
+        std::string per_load;
+        const auto cores = [&](std::string_view who, const Usage& used) {
+            const double busy = used.user + used.system;
+            per_load += fmt::format("{}{} {:.2f}", per_load.empty() ? "" : ", ", who, busy * 1000 / answered);
+            return fmt::format("{} {:.1f} ({:.1f} system)", who, busy / seconds, used.system / seconds);
         };
-        std::string line =
-            fmt::format("    cores: clients {}, servers {}", cores(*usage_of(getpid()) - self_),
-                        cores(sum(servers_) - servers_at_));
+        std::string line = fmt::format("    cores: {}, {}", cores("clients", *usage_of(getpid()) - self_),
+                                       cores("servers", sum(servers_) - servers_at_));
         // A connection that opened during the flood has all of its time in it.
-        if (!database_.empty())
-            line += fmt::format(", database {}", cores(sum(database_pids()) - database_at_));
-        fmt::print("{}; the machine {:.0f}% idle\n", line,
-                   100 * (machine.idle - machine_at_.idle) / (machine.all - machine_at_.all));
+        if (!database_.empty()) line += ", " + cores("database", sum(database_pids()) - database_at_);
+        fmt::print("{}; the machine {:.0f}% idle\n    milliseconds of a processor a load: {}\n", line,
+                   100 * (machine.idle - machine_at_.idle) / (machine.all - machine_at_.all), per_load);
     }
 
 private:
@@ -290,24 +293,32 @@ void measure_throughput(const std::vector<std::string>& urls, int accounts, Floo
     std::atomic<int> answered = 0;
     std::atomic<int> compressed = 0;
     std::atomic<std::int64_t> bytes = 0;
+    std::mutex failing;
+    std::string failure;  // of any client
     accounts_of.start();
     const Clock::time_point end = Clock::now() + flood_time;
     std::vector<std::jthread> threads;
     for (int client = 0; client < flood.clients; ++client) {
         threads.emplace_back([&, client] {
-            std::vector<bench::Client> clients;
-            for (const std::string& url : urls) clients.emplace_back(url, flood.takes_gzip);
-            for (std::mt19937 random(10 + client); Clock::now() < end; ++answered) {
-                const Player player = random_player(accounts, random);
-                const protocol::Request request = player.load_request();
-                const std::string body = body_of(request);
-                bench::Client& to = clients[random() % clients.size()];
-                bytes += static_cast<std::int64_t>(to.post(post_of(request, body, player.device)).size());
-                if (to.was_compressed()) ++compressed;
+            try {
+                std::vector<bench::Client> clients;
+                for (const std::string& url : urls) clients.emplace_back(url, flood.takes_gzip);
+                for (std::mt19937 random(10 + client); Clock::now() < end; ++answered) {
+                    const Player player = random_player(accounts, random);
+                    const protocol::Request request = player.load_request();
+                    const std::string body = body_of(request);
+                    bench::Client& to = clients[random() % clients.size()];
+                    bytes += static_cast<std::int64_t>(to.post(post_of(request, body, player.device)).size());
+                    if (to.was_compressed()) ++compressed;
+                }
+            } catch (const std::exception& error) {
+                const std::lock_guard lock(failing);
+                failure = error.what();
             }
         });
     }
     threads.clear();
+    if (!failure.empty()) throw std::runtime_error(failure);
     const double seconds = static_cast<double>(flood_time.count());
     fmt::print("  {} loads a second from {} clients{}, {}{:.0f} MB a second\n", answered / flood_time.count(),
                flood.clients, flood.takes_gzip ? " that take gzip" : "",
@@ -315,7 +326,7 @@ void measure_throughput(const std::vector<std::string>& urls, int accounts, Floo
                : compressed == answered ? "gzipped, "
                                         : "some gzipped, ",
                static_cast<double>(bytes) / seconds / 1e6);
-    accounts_of.print();
+    accounts_of.print(std::max(1, answered.load()));
 }
 
 // The server processes, all on one database.
@@ -487,16 +498,26 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (!arguments.empty() && arguments[0] == "flood") {
-            // For watching the servers with other tools: a flood of --seconds from so many clients (and
-            // without gzip with a minus) to servers already running on the database filled in DIR.
+            // For watching the servers with other tools: a flood of so many seconds from so many clients
+            // (that do not take gzip, with a minus) to servers already running on the database filled in
+            // DIR, whose processes may be named to be accounted for.
             if (arguments.size() < 5)
-                throw std::runtime_error("usage: bench_server flood SECONDS [-]CLIENTS DIR URL...");
+                throw std::runtime_error("usage: bench_server flood SECONDS [-]CLIENTS DIR URL... [PID...]");
             flood_time = std::chrono::seconds(base::parse_int(arguments[1]).value_or(4));
             const int clients = base::parse_int(arguments[2]).value_or(64);
             const int accounts = base::parse_int(text_of(arguments[3] + "/accounts")).value_or(0);
-            const std::vector<std::string> urls(arguments.begin() + 4, arguments.end());
-            Accounts none({}, "");
-            measure_throughput(urls, accounts, {std::abs(clients), clients > 0}, none);
+            std::vector<std::string> urls;
+            std::vector<pid_t> pids;
+            for (auto given = arguments.begin() + 4; given != arguments.end(); ++given) {
+                if (const std::optional<int> pid = base::parse_int(*given)) {
+                    pids.push_back(*pid);
+                } else {
+                    urls.push_back(*given);
+                }
+            }
+            const std::string database = arguments[3] + "/database";
+            Accounts accounts_of(pids, std::filesystem::exists(database) ? text_of(database) : "");
+            measure_throughput(urls, accounts, {std::abs(clients), clients > 0}, accounts_of);
             return 0;
         }
         if (!arguments.empty() && arguments[0] == "measure") {
