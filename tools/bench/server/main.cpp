@@ -127,7 +127,8 @@ Player random_player(int accounts, std::mt19937& random) {
 }
 
 server::Post post_of(const protocol::Request& request, const std::string& body, const std::string& device) {
-    return {protocol::script_name(request.verb), body, protocol::needs_bearer(request.verb) ? device : ""};
+    return {protocol::script_name(request.verb), body,
+            protocol::needs_bearer(request.verb) ? std::string_view(device) : std::string_view()};
 }
 
 struct Timings {
