@@ -60,21 +60,25 @@ void require_no_error(std::string_view body) {
     if (err != "0") throw std::runtime_error(base::cat("refused: ", body.substr(0, 80)));
 }
 
-// Inflates only as far as `err`, which the server puts in the first few kilobytes.
+// Inflates only as far as `err`, which the server puts in the first few kilobytes, a few at a time.
 void require_no_error_compressed(std::string_view gzip) {
+    constexpr std::size_t step = 4096;
     constexpr std::size_t most = 1 << 16;
     z_stream stream{};
     inflateInit2(&stream, MAX_WBITS + 16);
-    std::string head(most, '\0');
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gzip.data()));
     stream.avail_in = static_cast<uInt>(gzip.size());
-    stream.next_out = reinterpret_cast<Bytef*>(head.data());
-    stream.avail_out = static_cast<uInt>(head.size());
-    const int result = inflate(&stream, Z_SYNC_FLUSH);
-    head.resize(stream.total_out);
+    std::string head;
+    int result = Z_OK;
+    while (result == Z_OK && head.size() < most && !err_of(head)) {
+        head.resize(head.size() + step);
+        stream.next_out = reinterpret_cast<Bytef*>(head.data() + head.size() - step);
+        stream.avail_out = step;
+        result = inflate(&stream, Z_SYNC_FLUSH);
+        head.resize(head.size() - stream.avail_out);
+    }
     inflateEnd(&stream);
-    if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
-        throw std::runtime_error("a reply that is not gzip");
+    if (result != Z_OK && result != Z_STREAM_END) throw std::runtime_error("a reply that is not gzip");
     require_no_error(head);
 }
 
