@@ -66,13 +66,13 @@ bool accepts(std::string_view header, std::string_view coding) {
     return others.value_or(false);
 }
 
-// At zlib's usual level: its best makes a large text smaller by a tenth of a percent, in twice the time.
-Deflated deflate_alone(std::string_view text) {
+// The usual level: zlib's best makes a large text smaller by a tenth of a percent, in twice the time.
+Deflated deflate_alone(std::string_view text, Effort effort) {
     z_stream stream{};
     constexpr int raw = -MAX_WBITS;
     constexpr int memory_level = 9;
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, raw, memory_level, Z_DEFAULT_STRATEGY) !=
-        Z_OK)
+    const int level = effort == Effort::quick ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION;
+    if (deflateInit2(&stream, level, Z_DEFLATED, raw, memory_level, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::runtime_error("cannot compress");
     // A flush to the byte adds at most five bytes to what deflateBound allows for.
     Deflated deflated{std::string(deflateBound(&stream, static_cast<uLong>(text.size())) + 16, '\0')};
@@ -136,8 +136,8 @@ Pieces gzip_pieces(const Reply& reply) {
     return pieces;
 }
 
-std::string gzip(std::string_view text) {
-    const Deflated deflated = deflate_alone(text);
+std::string gzip(std::string_view text, Effort effort) {
+    const Deflated deflated = deflate_alone(text, effort);
     return base::cat(std::string_view(header.data(), header.size()), deflated.bytes,
                      trailer(deflated.crc, text.size()));
 }
