@@ -52,7 +52,7 @@ void send(const Reply& reply, bool gzips, httplib::Response& response) {
     response.set_content_provider(pieces.size(), "application/x-www-form-urlencoded", write_from);
 }
 
-void serve(Service& service, const httplib::Request& request, httplib::Response& response,
+void serve(Service& service, bool gzips, const httplib::Request& request, httplib::Response& response,
            const httplib::ContentReader& read) {
     if (request.is_multipart_form_data() || !request.ranges.empty()) {
         response.status = bad_request;
@@ -69,10 +69,10 @@ void serve(Service& service, const httplib::Request& request, httplib::Response&
         return;
     }
     send(service.answer({std::string_view(request.path).substr(1), body, bearer_of(request)}),
-         accepts(request.get_header_value("Accept-Encoding"), "gzip"), response);
+         gzips && accepts(request.get_header_value("Accept-Encoding"), "gzip"), response);
 }
 
-void add_routes(httplib::Server& http, Service& service, const WebFiles* web) {
+void add_routes(httplib::Server& http, Service& service, const WebFiles* web, bool gzips) {
     // Anything else is turned away before its body is read.
     http.set_pre_routing_handler(
         [paths = script_paths(), web](const httplib::Request& request, httplib::Response& response) {
@@ -85,9 +85,10 @@ void add_routes(httplib::Server& http, Service& service, const WebFiles* web) {
             }
             return Handled;
         });
-    http.Post("/.*",
-              [&service](const httplib::Request& request, httplib::Response& response,
-                         const httplib::ContentReader& read) { serve(service, request, response, read); });
+    http.Post("/.*", [&service, gzips](const httplib::Request& request, httplib::Response& response,
+                                       const httplib::ContentReader& read) {
+        serve(service, gzips, request, response, read);
+    });
 }
 
 // Returns the port.
@@ -108,13 +109,14 @@ int bind(httplib::Server& http, const std::string& host, int port) {
 
 }  // namespace
 
-Listener::Listener(Service& service, const std::string& host, int port, const WebFiles* web, int workers)
+Listener::Listener(Service& service, const std::string& host, int port, const WebFiles* web, int workers,
+                   bool gzips)
     : http_(std::make_unique<httplib::Server>()) {
     http_->set_tcp_nodelay(true);
     http_->set_payload_max_length(largest_body);
     // The game's requests are minutes apart, and an idle connection would hold a worker.
     http_->set_keep_alive_max_count(1);
-    add_routes(*http_, service, web);
+    add_routes(*http_, service, web, gzips);
     const bool is_ipv6 = host.find(':') != std::string::npos;
     url_ = base::cat("http://", is_ipv6 ? "[" + host + "]" : host, ":", bind(*http_, host, port), "/");
 

@@ -17,9 +17,10 @@ class WebFiles;
 class Listener {
 public:
     // Port 0 picks a free one, and `workers` threads answer. With `web`, a GET or HEAD of any path has
-    // its file. Throws std::runtime_error when the address cannot be had.
+    // its file. Unless `gzips` is false, a client that takes gzip gets its replies compressed. Throws
+    // std::runtime_error when the address cannot be had.
     Listener(Service& service, const std::string& host, int port, const WebFiles* web = nullptr,
-             int workers = 16);
+             int workers = 16, bool gzips = true);
 
     // Finishes the requests under way.
     ~Listener();

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "server/builtin.h"
 #include "server/gzip.h"
 #include "server/listener.h"
 #include "server/over_http.h"
@@ -120,6 +121,20 @@ TEST_F(GzipOverHttp, GivesTheSameReplyCompressedOnlyToAClientThatTakesGzip) {
         EXPECT_LT(reply->body.size(), plain->body.size() / 4) << c.accepted;
         EXPECT_EQ(inflated(reply->body), plain->body) << c.accepted;
     }
+}
+
+TEST(BuiltinServer, LeavesItsRepliesPlainForTheGameInTheSameProcess) {
+    const ScratchFolder folder;
+    const Builtin server({folder.path(), settings::defaults()});
+    Player player = player_at(server.url());
+    httplib::Client client = client_for(server.url());
+    client.set_decompress(false);
+    const httplib::Result reply =
+        client.Post("/qor_base.php", {{"Accept-Encoding", "gzip, deflate, br"}},
+                    body_of(player.load_request()), "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->get_header_value("Content-Encoding"), "");
+    EXPECT_NE(reply->body.find("&err=0&"), std::string::npos);
 }
 
 }  // namespace
