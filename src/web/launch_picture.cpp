@@ -176,7 +176,6 @@ std::string launch_picture() {
 
     NoLayout texts;
     const paint::Frame frame = paint::gather(stage, paint::Transform{}, texts);
-    std::string pictures;
     std::string elements;
     for (auto item = frame.items.begin(); item != frame.items.end(); ++item) {
         const stage::Rect area = on_stage(*item);
@@ -185,11 +184,9 @@ std::string launch_picture() {
             continue;
         }
         elements += element_of(*item, frame);
-        if (item->kind == stage::Element::Kind::picture)
-            pictures += (pictures.empty() ? "" : " ") + item->picture;
     }
-    return base::cat("<div id=\"launch\" data-pictures=\"", pictures,
-                     "\" style=\"background:", css(frame.background), "\">", elements, "</div>");
+    return base::cat("<div id=\"launch\" style=\"background:", css(frame.background), "\">", elements,
+                     "</div>");
 }
 
 }  // namespace

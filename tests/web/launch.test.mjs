@@ -32,17 +32,21 @@ before(async () => {
 
 after(() => serving?.kill("SIGTERM"));
 
-// A phone on the page whose program is held back until `release()`; `log` has what the page gives the
+// A phone on the page whose program is held back until `release()`, and with `script` its script too, until
+// `releaseScript()` (the launch picture has a script of its own, in the page); `log` has what the page gives the
 // game (presses, releases and keys, with whether the launch picture still showed), and at the hand-over the
 // game's clock is stopped, as when the page is hidden, so that its first frame stays to be photographed.
-async function heldBack() {
+async function heldBack({ script = false } = {}) {
   const phone = await openPhone(url);
   const page = phone.page;
   let release;
+  let releaseScript = () => {};
   const program = new Promise((resolve) => { release = resolve; });
+  const pageScript = script ? new Promise((resolve) => { releaseScript = resolve; }) : null;
   await page.setRequestInterception(true);
   page.on("request", async (request) => {
     if (request.url().endsWith("/shiokaze.js")) await program;
+    if (pageScript && request.url().endsWith("/page.js")) await pageScript;
     request.continue().catch(() => {});
   });
   await page.evaluateOnNewDocument(() => {
@@ -93,7 +97,7 @@ async function heldBack() {
     return launch && getComputedStyle(launch).visibility === "visible" &&
            [...launch.querySelectorAll("img")].every((image) => image.complete);
   }, { timeout: 30000 });
-  return { phone, release };
+  return { phone, release, releaseScript };
 }
 
 // The stage as it shows on the screen, as a data URL.
@@ -148,10 +152,17 @@ test("the launch picture is the game's first frame of the opening, and the game 
   }
 });
 
-test("a tap and a key given before the game is there reach it, in order, once it shows", async () => {
-  const { phone, release } = await heldBack();
+test("a tap before the page's script and a key before the game reach the game, in order, once it shows", async () => {
+  const { phone, release, releaseScript } = await heldBack({ script: true });
   try {
-    await phone.page.touchscreen.tap(...await phone.page.evaluate(() => Shiokaze.onPage(205, 400)));
+    // Where the stage lies, as the page's script will find it: the launch picture lies there.
+    const [x, y] = await phone.page.evaluate(() => {
+      const bounds = document.getElementById("launch").getBoundingClientRect();
+      return [bounds.left + 205 * bounds.width / 410, bounds.top + 400 * bounds.height / 730];
+    });
+    await phone.page.touchscreen.tap(x, y);
+    releaseScript();
+    await phone.page.waitForFunction(() => window.Shiokaze !== undefined, { timeout: 30000 });
     await phone.page.keyboard.press("Escape");
     assert.deepEqual(await phone.page.evaluate(() => window.log), [], "the game had input before it was there");
     release();

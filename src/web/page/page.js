@@ -52,20 +52,15 @@ var Shiokaze = (() => {
   // in the frame in which the game has drawn the same (or anything but its loading layer), so the eye sees
   // no change; what the player tapped or pressed meanwhile is kept, and given to the game then, in order.
   const launch = {
-    element: document.getElementById("launch"),
-    pictures: new Set((document.getElementById("launch")?.dataset.pictures ?? "").split(" ").filter(Boolean)),
+    element: Launch.element,
+    // Its images by the name of their picture, which the game draws from them too: loaded and decoded.
+    pictures: new Map([...document.querySelectorAll("#launch img")].map((image) => [
+      image.getAttribute("src").replace(/^pictures\/(.*)\.svg$/, "$1"), image])),
     drawn: new Set(),  // the launch picture's pictures that the game has drawn on the canvas
     held: [],          // input that came before the hand-over
     // When the game drew its own opening and took over, on the page's clock.
     handedOver: null,
   };
-  if (launch.element) {
-    document.body.style.background = launch.element.style.background;
-    Promise.all([...launch.element.querySelectorAll("img")].map((image) => image.decode()))
-      .catch(() => {})
-      .then(() => { if (launch.element) launch.element.style.visibility = "visible"; });
-  }
-
   // Called while the game paints, so the input kept is given once the frame is done and before the
   // browser shows it.
   function handOver() {
@@ -110,45 +105,9 @@ var Shiokaze = (() => {
     return `rgba(${value >>> 24},${(value >>> 16) & 255},${(value >>> 8) & 255},${(value & 255) / 255})`;
   }
 
-  // The stage fills the width or the height of what the notch and the home bar leave, keeping its
-  // proportions, centred; the canvas has a pixel for each of the device's. The launch picture lies where
-  // the canvas does.
-  function placeStage() {
-    const safe = getComputedStyle(document.getElementById("safe"));
-    const inset = (side) => parseFloat(safe.getPropertyValue(`padding-${side}`)) || 0;
-    const [top, right, bottom, left] = ["top", "right", "bottom", "left"].map(inset);
-    const width = Math.max(window.innerWidth - left - right, 1);
-    const height = Math.max(window.innerHeight - top - bottom, 1);
-    const ratio = window.devicePixelRatio || 1;
-    const fit = Math.min(width / stageWidth, height / stageHeight);
-    const pixelWidth = Math.max(Math.round(stageWidth * fit * ratio), 1);
-    const pixelHeight = Math.max(Math.round(stageHeight * fit * ratio), 1);
-    const cssWidth = pixelWidth / ratio;
-    const cssHeight = pixelHeight / ratio;
-    place = {
-      left: left + Math.round((width - cssWidth) / 2),
-      top: top + Math.round((height - cssHeight) / 2),
-      scale: cssWidth / stageWidth,
-    };
-    const placed = { left: `${place.left}px`, top: `${place.top}px`, width: `${cssWidth}px`, height: `${cssHeight}px` };
-    Object.assign(canvasElement.style, placed);
-    if (canvasElement.width !== pixelWidth || canvasElement.height !== pixelHeight) {
-      canvasElement.width = pixelWidth;
-      canvasElement.height = pixelHeight;
-    }
-    if (!launch.element) return;
-    // As the game's painter lays them on the canvas: a picture on whole device pixels, a shape where it falls.
-    Object.assign(launch.element.style, placed);
-    const pixels = pixelWidth / stageWidth;
-    for (const item of launch.element.children) {
-      const [x, y, width, height] = item.dataset.box.split(" ").map(Number);
-      const on = item.tagName === "IMG" ? (units) => Math.floor(units * pixels + 0.5) / ratio : (units) => units * pixels / ratio;
-      Object.assign(item.style, { left: `${on(x)}px`, top: `${on(y)}px`, width: `${on(width)}px`, height: `${on(height)}px` });
-    }
-  }
-
+  // The stage laid out again on a resize or a rotation (launch.js, which the build puts in the page).
   function layOut() {
-    placeStage();
+    place = Launch.placeStage();
     if (!running) return;
     editor.follow();
     Module._web_resize(canvasElement.width, canvasElement.height, canvasElement.width / stageWidth);
@@ -295,6 +254,12 @@ var Shiokaze = (() => {
     function image(name) {
       let entry = images.get(name);
       if (entry) return entry;
+      const launched = launch.pictures.get(name);
+      if (launched?.complete && launched.naturalWidth > 0) {
+        entry = { image: launched, state: "ready" };
+        images.set(name, entry);
+        return entry;
+      }
       entry = { image: new Image(), state: "loading" };
       images.set(name, entry);
       entry.image.onload = () => {
@@ -512,55 +477,65 @@ var Shiokaze = (() => {
 
   // ---- Input. ----
 
-  // From the page's start: what comes before the game shows itself is kept for it (give).
+  // From the page's start: what comes before the game shows itself is kept for it (give), and so is what
+  // came before this script, which launch.js kept.
   function listen() {
     let pointer = null;  // the one pointer that is down
-    canvasElement.addEventListener("pointerdown", (event) => {
-      event.preventDefault();
-      if (closed || pointer !== null || !event.isPrimary || event.button !== 0) return;
-      pointer = event.pointerId;
-      canvasElement.setPointerCapture(pointer);
-      const at = onStage(event);
-      give(() => {
-        music.tapped();
-        fetchTheRest();
-        editor.commit();
-        Module._web_press(...at);
-        editor.refocus();
-      });
-    });
-    canvasElement.addEventListener("pointermove", (event) => {
-      if (event.pointerId !== pointer) return;
-      const at = onStage(event);
-      give(() => Module._web_move(...at));
-    });
-    canvasElement.addEventListener("pointerup", (event) => {
-      if (event.pointerId !== pointer) return;
-      pointer = null;
-      const at = onStage(event);
-      give(() => {
-        Module._web_release(...at);
-        editor.refocus();
-      });
-    });
-    canvasElement.addEventListener("pointercancel", (event) => {
-      if (event.pointerId !== pointer) return;
-      pointer = null;
-      // Released far off the stage, so that nothing counts as tapped.
-      give(() => Module._web_release(-stageWidth, -stageHeight));
-    });
+    const onPointer = {
+      pointerdown(event) {
+        event.preventDefault();
+        if (closed || pointer !== null || !event.isPrimary || event.button !== 0) return;
+        pointer = event.pointerId;
+        // A press kept from before may have ended since.
+        try { canvasElement.setPointerCapture(pointer); } catch (error) {}
+        const at = onStage(event);
+        give(() => {
+          music.tapped();
+          fetchTheRest();
+          editor.commit();
+          Module._web_press(...at);
+          editor.refocus();
+        });
+      },
+      pointermove(event) {
+        if (event.pointerId !== pointer) return;
+        const at = onStage(event);
+        give(() => Module._web_move(...at));
+      },
+      pointerup(event) {
+        if (event.pointerId !== pointer) return;
+        pointer = null;
+        const at = onStage(event);
+        give(() => {
+          Module._web_release(...at);
+          editor.refocus();
+        });
+      },
+      pointercancel(event) {
+        if (event.pointerId !== pointer) return;
+        pointer = null;
+        // Released far off the stage, so that nothing counts as tapped.
+        give(() => Module._web_release(-stageWidth, -stageHeight));
+      },
+    };
+    for (const [type, handler] of Object.entries(onPointer)) canvasElement.addEventListener(type, handler);
     for (const type of ["contextmenu", "selectstart", "dblclick", "gesturestart"]) {
       document.addEventListener(type, (event) => { if (!event.target.classList?.contains("field")) event.preventDefault(); });
     }
     document.addEventListener("touchmove", (event) => event.preventDefault(), { passive: false });
 
-    document.addEventListener("keydown", (event) => {
+    const onKey = (event) => {
       if (closed || event.isComposing || event.repeat) return;
       const key = { Escape: 0, Enter: 1 }[event.key];
       if (key === undefined) return;
       event.preventDefault();
       give(() => Module._web_key(key));
-    });
+    };
+    document.addEventListener("keydown", onKey);
+    for (const event of Launch.takeEarly()) {
+      if (event.type === "keydown") onKey(event);
+      else if (event.type !== "pointerdown" || event.target === canvasElement) onPointer[event.type](event);
+    }
 
     // The back button or gesture is the game's back key: one step of history is kept in hand for it.
     history.replaceState({ shiokaze: "page" }, "");
@@ -596,7 +571,7 @@ var Shiokaze = (() => {
     document.getElementById(id).style.display = "flex";
   }
 
-  placeStage();
+  layOut();
   listen();
   document.getElementById("again").addEventListener("click", () => location.reload());
   document.getElementById("restart").addEventListener("click", () => location.reload());
@@ -614,7 +589,7 @@ var Shiokaze = (() => {
     // After each frame while the launch picture shows, what the frame showed: 0 the game's loading layer,
     // 1 its opening, 2 anything else, such as a dialog. Gives whether the launch picture still shows.
     painted(shows) {
-      if (shows === 2 || (shows === 1 && [...launch.pictures].every((name) => launch.drawn.has(name)))) handOver();
+      if (shows === 2 || (shows === 1 && [...launch.pictures.keys()].every((name) => launch.drawn.has(name)))) handOver();
       return launch.element !== null;
     },
     onPage(x, y) {
