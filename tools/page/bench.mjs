@@ -19,8 +19,8 @@
 // - first visit, return visits: navigation to the opening picture, which the page shows from its own files
 //   before its program is there (its launch picture, as the browser's element timing says it was painted),
 //   and navigation to the game's own frame of the same, the frame in which the game takes over from the
-//   launch picture and from then on answers taps itself (as bench_window takes the desktop's: the first
-//   painted frame that stays).
+//   launch picture and from then on answers taps itself (for a build before the launch picture, the first
+//   painted frame that stays for half a second, as bench_window takes the desktop's).
 // - each press and release to the end of the frame that it changed, at full speed, from the moment that the
 //   page is handed it, over a player's taps: exploring and reading, the food list, the handbook and the rest
 //   menu opened and closed; and how long the browser held them before, and their frames' way to the screen.
@@ -164,7 +164,8 @@ function watch() {
 }
 
 // The opening picture: when the page's launch picture was painted, and when the game drew its own frame of
-// it and took over, the first frame of the canvas that the next leaves alone for half a second.
+// it and took over. A build without a launch picture shows the game's first frame that the next leaves
+// alone for half a second.
 async function openingPicture(phone, within = 60000) {
   const end = Date.now() + within;
   for (;;) {
@@ -174,15 +175,15 @@ async function openingPicture(phone, within = 60000) {
       const handedOver = window.Shiokaze?.handedOver ? Shiokaze.handedOver() : 0;
       const now = performance.now();
       if (handedOver === null) return null;
-      // Frames under the launch picture are not seen: the first that can be is the one at whose end the
-      // game took over.
-      const seen = Math.max(0, frames.findLastIndex((frame) => frame <= handedOver));
-      for (let index = seen; index < frames.length; ++index) {
+      // The game took over at the end of a frame that it drew of its opening, as the launch picture shows
+      // it (and it stays, the opening standing still for a second): the frames under the launch picture
+      // are not seen.
+      if (handedOver > 0) {
+        return { game: frames.findLast((frame) => frame <= handedOver), launch: Math.max(...window.bench.launch) };
+      }
+      for (let index = 0; index < frames.length; ++index) {
         const next = index + 1 < frames.length ? frames[index + 1] : now;
-        if (next - frames[index] >= 500) {
-          const launch = window.bench.launch;
-          return { game: frames[index], launch: launch.length ? Math.max(...launch) : frames[index] };
-        }
+        if (next - frames[index] >= 500) return { game: frames[index], launch: frames[index] };
       }
       return null;
     });
