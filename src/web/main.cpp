@@ -47,6 +47,7 @@ EM_JS(double, canvas_advance, (int font, const char* character),
       { return Shiokaze.advance(font, UTF8ToString(character)); });
 EM_JS(void, page_ready, (double background), { Shiokaze.ready(background); });
 EM_JS(void, page_fault, (const char* error), { Shiokaze.fault(UTF8ToString(error)); });
+EM_JS(bool, page_painted, (int shows), { return Shiokaze.painted(shows); });
 
 // Makes each key that the page's storage reads or writes a step of the game, like a tap or a timer.
 class DispatchedKeyStore : public platform::KeyStore {
@@ -142,6 +143,8 @@ struct Page {
     double scale = 0;
     long frame_request = 0;  // the animation frame asked for, if any
     const stage::Element* painted_focus = nullptr;
+    bool started = false;   // the start-up script has run
+    bool launching = true;  // the page's launch picture still shows over the canvas
 
     Page() {
         shell.keeping([this] { text_layout.let_go(); });
@@ -193,6 +196,21 @@ struct Page {
         if (width <= 0 || height <= 0) return;
         painted_focus = stage.focus();
         painter.update(width, height, scale, stage, painted_focus);
+        if (launching) launching = page_painted(launch_shows());
+    }
+
+    // What the frame shows, for the page's launch picture: 0 the loading layer of the start-up chain, over
+    // which it stays; 1 the opening, whose first frame it is; 2 anything else, which it must not hide.
+    int launch_shows() {
+        const auto on_screen = [this](const char* path) {
+            const stage::Element* const element = stage.root().find(path);
+            return element && element->on_screen();
+        };
+        if (!started) return 0;
+        if (on_screen("win_dialog") || on_screen("win_critical_dialog.mc_cri_dialog")) return 2;
+        if (on_screen("mc_oped")) return 1;
+        if (on_screen("mc_loading") || on_screen("mc_cover")) return 0;
+        return 2;
     }
 };
 
@@ -290,6 +308,9 @@ EMSCRIPTEN_KEEPALIVE const char* web_text(const char* path) {
 int main() {
     page = new Page;
     page_ready(page->stage.color("night").rgb);
-    page->time.after(0, [] { core::start_up(page->game); });
+    page->time.after(0, [] {
+        core::start_up(page->game);
+        page->started = true;
+    });
     return 0;
 }

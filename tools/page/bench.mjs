@@ -14,9 +14,13 @@
 // compared side by side. --profile writes a CPU profile of each visit there, for the browser's developer
 // tools (a build with names: the web preset with -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs).
 //
-// - fetched: the bytes that came over the network, compressed, before the opening picture showed.
-// - first visit, return visits: navigation to the opening picture, the first painted frame that stays for
-//   half a second, as bench_window takes the desktop's.
+// - fetched: the bytes that came over the network, compressed, before the opening picture showed, and
+//   before the game itself had drawn it.
+// - first visit, return visits: navigation to the opening picture, which the page shows from its own files
+//   before its program is there (its launch picture, as the browser's element timing says it was painted),
+//   and navigation to the game's own frame of the same, the frame in which the game takes over from the
+//   launch picture and from then on answers taps itself (for a build before the launch picture, the first
+//   painted frame that stays for half a second, as bench_window takes the desktop's).
 // - each press and release to the end of the frame that it changed, at full speed, from the moment that the
 //   page is handed it, over a player's taps: exploring and reading, the food list, the handbook and the rest
 //   menu opened and closed; and how long the browser held them before, and their frames' way to the screen.
@@ -107,6 +111,11 @@ function watch() {
   new PerformanceObserver((entries) => {
     for (const entry of entries.getEntries()) window.bench.screen[entry.name]?.push(entry.duration);
   }).observe({ type: "event", durationThreshold: 16 });
+  // When each picture of the launch picture was painted.
+  window.bench.launch = [];
+  new PerformanceObserver((entries) => {
+    for (const entry of entries.getEntries()) if (entry.identifier === "launch") window.bench.launch.push(entry.renderTime);
+  }).observe({ type: "element", buffered: true });
   // The game takes a tap at its release: its handler runs between these two.
   let released = 0;
   addEventListener("pointerup", () => { released = performance.now(); window.bench.handler = null; }, true);
@@ -154,20 +163,34 @@ function watch() {
   });
 }
 
-// The opening picture: the first frame that the next leaves alone for half a second, once there is one.
+// The opening picture: when the page's launch picture was painted, and when the game drew its own frame of
+// it and took over. A build without a launch picture shows the game's first frame that the next leaves
+// alone for half a second.
 async function openingPicture(phone, within = 60000) {
   const end = Date.now() + within;
   for (;;) {
     const found = await phone.page.evaluate(() => {
       const frames = window.bench?.frames ?? [];
+      // A build without a launch picture shows the game's frames from the first.
+      const handedOver = window.Shiokaze?.handedOver ? Shiokaze.handedOver() : 0;
       const now = performance.now();
+      if (handedOver === null) return null;
+      // The game took over at the end of a frame that it drew of its opening, as the launch picture shows
+      // it (and it stays, the opening standing still for a second): the frames under the launch picture
+      // are not seen.
+      if (handedOver > 0) {
+        return { game: frames.findLast((frame) => frame <= handedOver), launch: Math.max(...window.bench.launch) };
+      }
       for (let index = 0; index < frames.length; ++index) {
         const next = index + 1 < frames.length ? frames[index + 1] : now;
-        if (next - frames[index] >= 500) return frames[index];
+        if (next - frames[index] >= 500) return { game: frames[index], launch: frames[index] };
       }
       return null;
     });
-    if (found !== null) return found;
+    if (found !== null) {
+      if (!(found.launch <= found.game)) throw new Error(`the launch picture did not show before the game's (${JSON.stringify(found)})`);
+      return found;
+    }
     if (Date.now() > end) throw new Error("the opening picture never showed");
     await wait(50);
   }
@@ -386,7 +409,8 @@ async function visit(phone, session, name) {
 const stay = openingOnly ? null : longStay(path.join(scratch, "stay"));
 const servers = [];
 const tapsTimed = 120;
-const figures = sites.map(() => ({ fetched: [], first: [], worker: [], back: [], pressMedian: [], pressP99: [], pressMost: [],
+const figures = sites.map(() => ({ fetched: [], fetchedForGame: [], first: [], worker: [], back: [], game: { first: [], worker: [], back: [] },
+                                   pressMedian: [], pressP99: [], pressMost: [],
                                    releaseP99: [], presses: [], held: { pointerdown: [], pointerup: [] },
                                    screen: { pointerdown: [], pointerup: [] }, memory: [], save: [], slowSave: [],
                                    longSave: [], slowLongSave: [] }));
@@ -415,29 +439,36 @@ try {
       const bytes = countBytes(session);
       const name = (what) => `${sites.length > 1 ? `${path.basename(site)}-` : ""}${what}-${run + 1}`;
       try {
+        const take = (visit, seen) => {
+          figure[visit].push(seen.launch);
+          figure.game[visit].push(seen.game);
+        };
         const first = await visit(phone, session, name("first"));
-        figure.first.push(first);
-        figure.fetched.push(bytes.before(first) / 1e6);
+        take("first", first);
+        figure.fetched.push(bytes.before(first.launch) / 1e6);
+        figure.fetchedForGame.push(bytes.before(first.game) / 1e6);
         // The same page again once its service worker has kept its files, which it then answers from.
         await tapThrough(phone, "win_title.mc_title.btn_start");
         await workerKeeps(phone);
-        figure.worker.push(await visit(phone, session, name("worker")));
+        take("worker", await visit(phone, session, name("worker")));
         if (!(await phone.page.evaluate(() => navigator.serviceWorker.controller !== null))) {
           throw new Error("the service worker did not answer the return visit");
         }
         // And again with the worker passed by, the files from the browser's HTTP cache.
         await tapThrough(phone, "win_title.mc_title.btn_start");
         await session.send("Network.setBypassServiceWorker", { bypass: true });
-        figure.back.push(await visit(phone, session, name("cache")));
+        take("back", await visit(phone, session, name("cache")));
         await session.send("Network.setBypassServiceWorker", { bypass: false });
         if (!openingOnly) await measurePlay(phone, session, figure, run === 0 && index === 0);
       } finally {
         await phone.close();
       }
       loads.push(loadavg()[0]);
-      console.log(`run ${run + 1}${sites.length > 1 ? ` ${site}` : ""}: fetched ${figure.fetched.at(-1).toFixed(2)} MB, ` +
-                  `first visit ${ms(figure.first.at(-1))}, return from the worker ${ms(figure.worker.at(-1))}, ` +
-                  `from the HTTP cache ${ms(figure.back.at(-1))}` +
+      console.log(`run ${run + 1}${sites.length > 1 ? ` ${site}` : ""}: fetched ${figure.fetched.at(-1).toFixed(2)} MB ` +
+                  `(${figure.fetchedForGame.at(-1).toFixed(2)} MB for the game's own), ` +
+                  `first visit ${ms(figure.first.at(-1))} (the game's own ${ms(figure.game.first.at(-1))}), ` +
+                  `return from the worker ${ms(figure.worker.at(-1))} (${ms(figure.game.worker.at(-1))}), ` +
+                  `from the HTTP cache ${ms(figure.back.at(-1))} (${ms(figure.game.back.at(-1))})` +
                   (openingOnly ? "" : `, presses and releases median ${ms(figure.pressMedian.at(-1))}, ` +
                    `p99 ${ms(figure.pressP99.at(-1))} (releases ${ms(figure.releaseP99.at(-1))}), ` +
                    `slowest ${ms(figure.pressMost.at(-1))} of ${figure.presses.at(-1)}; held by the browser ` +
@@ -539,10 +570,15 @@ for (const [index, site] of sites.entries()) {
   const figure = figures[index];
   if (sites.length > 1) console.log(`\n${site}:`);
   const rows = [
-    ["fetched before the opening picture, compressed", "4 MB", `${median(figure.fetched).toFixed(2)} MB`],
+    ["fetched before the opening picture, compressed", "4 MB",
+     `${median(figure.fetched).toFixed(2)} MB; before the game's own frame of it ${median(figure.fetchedForGame).toFixed(2)} MB`],
     ["navigation to the opening picture, first visit, 4× slower", `${ms(2 * exec)} (twice the desktop's)`, range(figure.first)],
     ["the same, return visit from the service worker's files, 4× slower", `${ms(exec)} (the desktop's)`, range(figure.worker)],
     ["the same, return visit from the HTTP cache, 4× slower", `${ms(exec)} (the desktop's)`, range(figure.back)],
+    ["navigation to the game's own frame of the opening picture, from which it answers taps, first visit, 4× slower",
+     "", range(figure.game.first)],
+    ["the same, return visit from the service worker's files, 4× slower", "", range(figure.game.worker)],
+    ["the same, return visit from the HTTP cache, 4× slower", "", range(figure.game.back)],
   ];
   if (!openingOnly) {
     rows.push(

@@ -47,6 +47,42 @@ var Shiokaze = (() => {
   const fonts = ['"MotoyaLMaru", "SetoFont"', '"SetoFont", "MotoyaLMaru"'];
   const heap = () => Module.HEAPU8;
 
+  // ---- The launch picture: the opening's first frame, which the build drew from the game's layouts into
+  // this page, shown while the program loads and starts, as a phone app shows its launch screen. It goes
+  // in the frame in which the game has drawn the same (or anything but its loading layer), so the eye sees
+  // no change; what the player tapped or pressed meanwhile is kept, and given to the game then, in order.
+  const launch = {
+    element: Launch.element,
+    // Its images by the name of their picture, which the game draws from them too: loaded and decoded.
+    pictures: new Map([...document.querySelectorAll("#launch img")].map((image) => [
+      image.getAttribute("src").replace(/^pictures\/(.*)\.svg$/, "$1"), image])),
+    drawn: new Set(),  // the launch picture's pictures that the game has drawn on the canvas
+    held: [],          // input that came before the hand-over
+    // When the game drew its own opening and took over, on the page's clock.
+    handedOver: null,
+  };
+  // Called while the game paints, so the input kept is given once the frame is done and before the
+  // browser shows it.
+  function handOver() {
+    if (!launch.element) return;
+    canvasElement.style.opacity = "1";
+    launch.element.remove();
+    launch.element = null;
+    launch.handedOver = performance.now();
+    queueMicrotask(() => {
+      while (running && launch.held.length) launch.held.shift()();
+    });
+  }
+
+  // Input for the game: at once once it shows itself, else kept until then, in order; none once the page
+  // shows something else instead (showInstead).
+  let stopped = false;
+  function give(input) {
+    if (stopped) return;
+    if (running && !launch.element && !launch.held.length) input();
+    else launch.held.push(input);
+  }
+
   // Where the canvas lies in the page, in CSS pixels, and how many of them make a unit of the stage.
   let place = { left: 0, top: 0, scale: 1 };
   let running = false;
@@ -69,34 +105,12 @@ var Shiokaze = (() => {
     return `rgba(${value >>> 24},${(value >>> 16) & 255},${(value >>> 8) & 255},${(value & 255) / 255})`;
   }
 
-  // The stage fills the width or the height of what the notch and the home bar leave, keeping its
-  // proportions, centred; the canvas has a pixel for each of the device's.
+  // The stage laid out again on a resize or a rotation (launch.js, which the build puts in the page).
   function layOut() {
-    const safe = getComputedStyle(document.getElementById("safe"));
-    const inset = (side) => parseFloat(safe.getPropertyValue(`padding-${side}`)) || 0;
-    const [top, right, bottom, left] = ["top", "right", "bottom", "left"].map(inset);
-    const width = Math.max(window.innerWidth - left - right, 1);
-    const height = Math.max(window.innerHeight - top - bottom, 1);
-    const ratio = window.devicePixelRatio || 1;
-    const fit = Math.min(width / stageWidth, height / stageHeight);
-    const pixelWidth = Math.max(Math.round(stageWidth * fit * ratio), 1);
-    const pixelHeight = Math.max(Math.round(stageHeight * fit * ratio), 1);
-    const cssWidth = pixelWidth / ratio;
-    const cssHeight = pixelHeight / ratio;
-    place = {
-      left: left + Math.round((width - cssWidth) / 2),
-      top: top + Math.round((height - cssHeight) / 2),
-      scale: cssWidth / stageWidth,
-    };
-    Object.assign(canvasElement.style, {
-      left: `${place.left}px`, top: `${place.top}px`, width: `${cssWidth}px`, height: `${cssHeight}px`,
-    });
-    if (canvasElement.width !== pixelWidth || canvasElement.height !== pixelHeight) {
-      canvasElement.width = pixelWidth;
-      canvasElement.height = pixelHeight;
-    }
+    place = Launch.placeStage();
+    if (!running) return;
     editor.follow();
-    Module._web_resize(pixelWidth, pixelHeight, pixelWidth / stageWidth);
+    Module._web_resize(canvasElement.width, canvasElement.height, canvasElement.width / stageWidth);
   }
 
   function onStage(event) {
@@ -188,6 +202,7 @@ var Shiokaze = (() => {
     picture(look, name, x, y, width, height, pixelX, pixelY, pixelWidth, pixelHeight, straight, tint) {
       const raster = pictures.get(name, pixelWidth, pixelHeight, tint);
       if (!raster) return;
+      if (launch.element) launch.drawn.add(name);
       enterLook(look);
       if (straight) {
         context.setTransform(1, 0, 0, 1, 0, 0);
@@ -239,6 +254,12 @@ var Shiokaze = (() => {
     function image(name) {
       let entry = images.get(name);
       if (entry) return entry;
+      const launched = launch.pictures.get(name);
+      if (launched?.complete && launched.naturalWidth > 0) {
+        entry = { image: launched, state: "ready" };
+        images.set(name, entry);
+        return entry;
+      }
       entry = { image: new Image(), state: "loading" };
       images.set(name, entry);
       entry.image.onload = () => {
@@ -456,46 +477,65 @@ var Shiokaze = (() => {
 
   // ---- Input. ----
 
+  // From the page's start: what comes before the game shows itself is kept for it (give), and so is what
+  // came before this script, which launch.js kept.
   function listen() {
     let pointer = null;  // the one pointer that is down
-    canvasElement.addEventListener("pointerdown", (event) => {
-      event.preventDefault();
-      if (!running || pointer !== null || !event.isPrimary || event.button !== 0) return;
-      pointer = event.pointerId;
-      canvasElement.setPointerCapture(pointer);
-      music.tapped();
-      fetchTheRest();
-      editor.commit();
-      Module._web_press(...onStage(event));
-      editor.refocus();
-    });
-    canvasElement.addEventListener("pointermove", (event) => {
-      if (event.pointerId === pointer && running) Module._web_move(...onStage(event));
-    });
-    canvasElement.addEventListener("pointerup", (event) => {
-      if (event.pointerId !== pointer) return;
-      pointer = null;
-      if (running) Module._web_release(...onStage(event));
-      editor.refocus();
-    });
-    canvasElement.addEventListener("pointercancel", (event) => {
-      if (event.pointerId !== pointer) return;
-      pointer = null;
-      // Released far off the stage, so that nothing counts as tapped.
-      if (running) Module._web_release(-stageWidth, -stageHeight);
-    });
+    const onPointer = {
+      pointerdown(event) {
+        event.preventDefault();
+        if (closed || pointer !== null || !event.isPrimary || event.button !== 0) return;
+        pointer = event.pointerId;
+        // A press kept from before may have ended since.
+        try { canvasElement.setPointerCapture(pointer); } catch (error) {}
+        const at = onStage(event);
+        give(() => {
+          music.tapped();
+          fetchTheRest();
+          editor.commit();
+          Module._web_press(...at);
+          editor.refocus();
+        });
+      },
+      pointermove(event) {
+        if (event.pointerId !== pointer) return;
+        const at = onStage(event);
+        give(() => Module._web_move(...at));
+      },
+      pointerup(event) {
+        if (event.pointerId !== pointer) return;
+        pointer = null;
+        const at = onStage(event);
+        give(() => {
+          Module._web_release(...at);
+          editor.refocus();
+        });
+      },
+      pointercancel(event) {
+        if (event.pointerId !== pointer) return;
+        pointer = null;
+        // Released far off the stage, so that nothing counts as tapped.
+        give(() => Module._web_release(-stageWidth, -stageHeight));
+      },
+    };
+    for (const [type, handler] of Object.entries(onPointer)) canvasElement.addEventListener(type, handler);
     for (const type of ["contextmenu", "selectstart", "dblclick", "gesturestart"]) {
       document.addEventListener(type, (event) => { if (!event.target.classList?.contains("field")) event.preventDefault(); });
     }
     document.addEventListener("touchmove", (event) => event.preventDefault(), { passive: false });
 
-    document.addEventListener("keydown", (event) => {
-      if (!running || event.isComposing || event.repeat) return;
+    const onKey = (event) => {
+      if (closed || event.isComposing || event.repeat) return;
       const key = { Escape: 0, Enter: 1 }[event.key];
       if (key === undefined) return;
       event.preventDefault();
-      Module._web_key(key);
-    });
+      give(() => Module._web_key(key));
+    };
+    document.addEventListener("keydown", onKey);
+    for (const event of Launch.takeEarly()) {
+      if (event.type === "keydown") onKey(event);
+      else if (event.type !== "pointerdown" || event.target === canvasElement) onPointer[event.type](event);
+    }
 
     // The back button or gesture is the game's back key: one step of history is kept in hand for it.
     history.replaceState({ shiokaze: "page" }, "");
@@ -503,7 +543,7 @@ var Shiokaze = (() => {
     window.addEventListener("popstate", () => {
       if (closed) return;
       history.pushState({ shiokaze: "game" }, "");
-      if (running) Module._web_key(0);
+      give(() => Module._web_key(0));
     });
 
     document.addEventListener("visibilitychange", () => {
@@ -519,6 +559,10 @@ var Shiokaze = (() => {
 
   function showInstead(id) {
     running = false;
+    stopped = true;
+    launch.element?.remove();
+    launch.element = null;
+    launch.held.length = 0;
     editor.close();
     music.stop();
     canvasElement.style.display = "none";
@@ -527,6 +571,8 @@ var Shiokaze = (() => {
     document.getElementById(id).style.display = "flex";
   }
 
+  layOut();
+  listen();
   document.getElementById("again").addEventListener("click", () => location.reload());
   document.getElementById("restart").addEventListener("click", () => location.reload());
 
@@ -538,6 +584,14 @@ var Shiokaze = (() => {
     advance,
     // How many frames have been painted, and where a point of the stage is on the page: for tests.
     paints: 0,
+    // When the game took over from the launch picture, on the page's clock, or null: for tests.
+    handedOver: () => launch.handedOver,
+    // After each frame while the launch picture shows, what the frame showed: 0 the game's loading layer,
+    // 1 its opening, 2 anything else, such as a dialog. Gives whether the launch picture still shows.
+    painted(shows) {
+      if (shows === 2 || (shows === 1 && [...launch.pictures.keys()].every((name) => launch.drawn.has(name)))) handOver();
+      return launch.element !== null;
+    },
     onPage(x, y) {
       return [place.left + x * place.scale, place.top + y * place.scale];
     },
@@ -588,7 +642,7 @@ var Shiokaze = (() => {
     ready(background) {
       document.body.style.background = `#${(background >>> 0).toString(16).padStart(6, "0")}`;
       running = true;
-      listen();
+      if (!launch.element) canvasElement.style.opacity = "1";
       layOut();
       if (document.visibilityState !== "visible") Module._web_visible(0);
       // Once the game is up, the worker keeps its files, or fetches a newer build for the next start.

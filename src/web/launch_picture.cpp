@@ -1,0 +1,202 @@
+// Writes the opening's first frame as HTML, for the page to show while its program is still loading, as
+// a phone app shows its launch screen. The frame is the game's own: its layouts and pictures, brought to
+// the opening by the same steps as a launch with no save (the pictures hung, the run reset, the opening
+// started), and gathered as the painter gathers it. Each item that shows becomes an element with its place
+// on the stage, which the page lays out on the device's pixels as the painter lays out the canvas, at any
+// size and pixel ratio, and the browser draws the same pictures from the same files as the game will.
+//
+//   launch_picture > launch.html      (run under Node.js by the web build)
+//
+// The frame may hold only what HTML draws as the painter does: upright rectangles with square corners,
+// plain or a gradient from top to bottom, and pictures, untinted. Anything else fails the build, saying what.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "game/core/game_root.h"
+#include "game/core/run_reset.h"
+#include "game/core/startup.h"
+#include "game/title/menu.h"
+#include "game/ui/pictures.h"
+#include "paint/frame.h"
+#include "platform/ads.h"
+#include "platform/database.h"
+#include "platform/http.h"
+#include "platform/key_store.h"
+#include "platform/music.h"
+#include "platform/shell.h"
+#include "platform/timer_queue.h"
+#include "settings/settings.h"
+#include "stage/stage.h"
+
+namespace {
+
+struct NoText : stage::TextMeasurer {
+    stage::TextExtent measure(const std::string&, const stage::TextStyle&, const stage::Rect&) override {
+        return {};
+    }
+};
+
+struct NoLayout : paint::TextLayouter {
+    paint::LaidOut lay_out(const std::string&, const stage::TextStyle&, const stage::Rect& field) override {
+        return {nullptr, field};
+    }
+};
+
+// A machine that answers nothing: the opening needs none of it.
+struct Silence : platform::Random,
+                 platform::Database,
+                 platform::KeyStore,
+                 platform::Http,
+                 platform::Music,
+                 platform::Ads,
+                 platform::Shell {
+    double uniform() override { return 0.5; }
+    std::string secure_bytes(int count) override { return std::string(count, 'x'); }
+    bool exists(std::string_view) const override { return false; }
+    void open(std::string, std::string, platform::Database::Completion) override {}
+    void execute(platform::Statement, platform::Database::Completion) override {}
+    void transaction(std::vector<platform::Statement>, platform::Database::Completion) override {}
+    void read(std::string, std::function<void(std::optional<std::string>)>) override {}
+    void write(std::string, std::string, std::function<void(bool)>) override {}
+    void post(platform::HttpRequest, platform::Http::Completion) override {}
+    void play(std::string_view, int, int) override {}
+    void stop() override {}
+    int position_ms() const override { return 0; }
+    double gain() const override { return 1; }
+    void set_gain(double) override {}
+    bool supported() const override { return false; }
+    void set_up() override {}
+    bool offers_rewarded_videos() const override { return false; }
+    std::unique_ptr<platform::AdPlacement> create_placement(std::string_view, platform::AdListener) override {
+        return nullptr;
+    }
+    void request_storage_permission(std::function<void(bool)>) override {}
+    void open_web_page(std::string_view) override {}
+    void quit() override {}
+    void between_runs() override {}
+};
+
+constexpr double stage_width = 410;
+constexpr double stage_height = 730;
+
+std::string css(const stage::Color& color) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%06x", color.rgb & 0xffffffU);
+    if (color.alpha >= 1) return hex;
+    return base::cat("rgba(", color.rgb >> 16 & 255U, ",", color.rgb >> 8 & 255U, ",", color.rgb & 255U, ",",
+                     color.alpha, ")");
+}
+
+// Where an item lies, in units of the stage, for the page to lay out on the device's pixels as the painter
+// does: a picture on whole pixels, a shape where it falls.
+std::string placed(const stage::Rect& area) {
+    return base::cat("data-box=\"", area.x, " ", area.y, " ", area.width, " ", area.height, "\"");
+}
+
+[[noreturn]] void cannot(const paint::Item& item, const std::string& what) {
+    throw std::runtime_error(base::cat("the opening's first frame has ", what, " (",
+                                       item.element ? item.element->path() : std::string("?"),
+                                       "), which the launch picture does not draw"));
+}
+
+// One item of the frame as an element of the launch picture.
+std::string element_of(const paint::Item& item, const paint::Frame& frame) {
+    if (item.transform.rotates()) cannot(item, "a turned item");
+    if (!(item.tint == stage::Tint{})) cannot(item, "a tinted item");
+    if (item.clip >= 0) {
+        const stage::Rect& clip = frame.clips[static_cast<std::size_t>(item.clip)].box;
+        const stage::Rect whole{0, 0, stage_width, stage_height};
+        if (!(frame.clips[static_cast<std::size_t>(item.clip)].transform == paint::Transform{}) ||
+            !(clip == whole)) {
+            cannot(item, "a clipped item");
+        }
+    }
+    const stage::Rect area = item.transform.map(item.box);
+    const std::string opacity = item.alpha < 1 ? base::cat("opacity:", item.alpha) : "";
+    if (item.kind == stage::Element::Kind::picture) {
+        return base::cat("<img src=\"pictures/", item.picture, ".svg\" alt=\"\" elementtiming=\"launch\" ",
+                         placed(area), " style=\"", opacity, "\">");
+    }
+    if (item.kind != stage::Element::Kind::shape) cannot(item, "a text");
+    const stage::Shape& shape = item.shape;
+    if (shape.form != stage::Shape::Form::rectangle) cannot(item, "an ellipse or a polygon");
+    if (shape.stroke) cannot(item, "a stroked shape");
+    if (!shape.fill) return {};
+    const std::string fill =
+        shape.fill_bottom ? base::cat("linear-gradient(", css(*shape.fill), ",", css(*shape.fill_bottom), ")")
+                          : css(*shape.fill);
+    if (shape.radius > 0) cannot(item, "a rounded rectangle");
+    return base::cat("<div ", placed(area), " style=\"background:", fill, opacity.empty() ? "" : ";", opacity,
+                     "\"></div>");
+}
+
+// The part of the stage that an item may draw on: the canvas shows nothing beyond the stage.
+stage::Rect on_stage(const paint::Item& item) {
+    const stage::Rect area = item.transform.map(item.box);
+    const double left = std::max(area.x, 0.0);
+    const double top = std::max(area.y, 0.0);
+    const double right = std::min(area.x + area.width, stage_width);
+    const double bottom = std::min(area.y + area.height, stage_height);
+    return {left, top, std::max(right - left, 0.0), std::max(bottom - top, 0.0)};
+}
+
+// Whether the item paints all of `area` with an opaque colour, so that nothing beneath it shows there.
+bool covers(const paint::Item& item, const stage::Rect& area) {
+    const stage::Shape& shape = item.shape;
+    const bool opaque = item.kind == stage::Element::Kind::shape &&
+                        shape.form == stage::Shape::Form::rectangle && shape.radius <= 0 && shape.fill &&
+                        shape.fill->alpha >= 1 && (!shape.fill_bottom || shape.fill_bottom->alpha >= 1) &&
+                        item.alpha >= 1 && item.tint == stage::Tint{} && !item.transform.rotates();
+    const stage::Rect mine = item.transform.map(item.box);
+    return opaque && mine.x <= area.x && mine.y <= area.y && mine.x + mine.width >= area.x + area.width &&
+           mine.y + mine.height >= area.y + area.height;
+}
+
+std::string launch_picture() {
+    NoText measurer;
+    stage::Stage stage(bundled::layouts(), measurer);
+    platform::TimerQueue timers;
+    Silence machine;
+    const settings::Settings settings = settings::defaults();
+    GameRoot g(stage, {timers, machine, machine, machine, machine, machine, machine, machine, settings});
+    // As a launch goes once the start-up reply has come: the pictures hung, then the run reset, which
+    // with no save starts the opening.
+    core::start_up(g);
+    ui::default_画像生成(g);
+    title::create_main_back(g);
+    ui::cg_画像生成(g);
+    core::init(g, core::InitStatus::launch);
+
+    NoLayout texts;
+    const paint::Frame frame = paint::gather(stage, paint::Transform{}, texts);
+    std::string elements;
+    for (auto item = frame.items.begin(); item != frame.items.end(); ++item) {
+        const stage::Rect area = on_stage(*item);
+        if (area.empty() || std::any_of(item + 1, frame.items.end(),
+                                        [&](const paint::Item& above) { return covers(above, area); })) {
+            continue;
+        }
+        elements += element_of(*item, frame);
+    }
+    return base::cat("<div id=\"launch\" style=\"background:", css(frame.background), "\">", elements,
+                     "</div>");
+}
+
+}  // namespace
+
+int main() {
+    try {
+        std::printf("%s\n", launch_picture().c_str());
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "launch_picture: %s\n", error.what());
+        return 1;
+    }
+}
