@@ -7,8 +7,9 @@
 //
 // BUILD is the release build folder, with shiokaze-server, shiokaze, bench_window and bench in it, and the
 // web build in its web/ folder. Each figure is the median of RUNS (5 unless given), each on a browser of its
-// own, that is a first visit; the return visits reload in the same browser, once the service worker has
-// kept the files: from the worker's files, and then from the browser's HTTP cache with the worker passed by.
+// own, that is a first visit; the return visits open the page anew in a new tab of the same browser, the
+// one before closed, as the icon on the home screen does, once the service worker has kept the files: from
+// the worker's files, and then from the browser's HTTP cache with the worker passed by.
 // --opening measures only the way to the opening picture. Each --site is a web build of its own (in place of
 // BUILD/web), served by a server of its own and measured in turn within each run, so that builds are
 // compared side by side. --profile writes a CPU profile of each visit there, for the browser's developer
@@ -37,7 +38,7 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { cpus, loadavg, tmpdir } from "node:os";
 import path from "node:path";
-import { openPhone, serverDataOf, wait } from "./phone.mjs";
+import { openPhone, phone as phoneScreen, serverDataOf, wait } from "./phone.mjs";
 
 const given = process.argv.slice(2);
 const option = (name) => {
@@ -224,12 +225,25 @@ function countBytes(session) {
 
 async function phoneAt(url, rate) {
   const phone = await openPhone(url);
-  const session = await phone.page.createCDPSession();
+  return [phone, await watched(phone.page, rate)];
+}
+
+async function watched(page, rate) {
+  const session = await page.createCDPSession();
   await session.send("Network.enable");
   await session.send("Emulation.setCPUThrottlingRate", { rate });
   if (profiles) await session.send("Profiler.enable");
-  await phone.page.evaluateOnNewDocument(watch);
-  return [phone, session];
+  await page.evaluateOnNewDocument(watch);
+  return session;
+}
+
+// A return visit as the icon on the home screen makes one: the game's page closed, and a new one opened in
+// the same browser, whose service worker and caches stay.
+async function reopened(phone, rate) {
+  await phone.page.close();
+  phone.page = await phone.browser.newPage();
+  await phone.page.setViewport(phoneScreen);
+  return watched(phone.page, rate);
 }
 
 // Taps through messages and dialogs until `path` can be tapped.
@@ -435,7 +449,8 @@ try {
   for (let run = 0; run < runs; ++run) {
     for (const [index, site] of sites.entries()) {
       const figure = figures[index];
-      const [phone, session] = await phoneAt(servers[index].url, slowdown);
+      const [phone, firstSession] = await phoneAt(servers[index].url, slowdown);
+      let session = firstSession;
       const bytes = countBytes(session);
       const name = (what) => `${sites.length > 1 ? `${path.basename(site)}-` : ""}${what}-${run + 1}`;
       try {
@@ -450,12 +465,14 @@ try {
         // The same page again once its service worker has kept its files, which it then answers from.
         await tapThrough(phone, "win_title.mc_title.btn_start");
         await workerKeeps(phone);
+        session = await reopened(phone, slowdown);
         take("worker", await visit(phone, session, name("worker")));
         if (!(await phone.page.evaluate(() => navigator.serviceWorker.controller !== null))) {
           throw new Error("the service worker did not answer the return visit");
         }
         // And again with the worker passed by, the files from the browser's HTTP cache.
         await tapThrough(phone, "win_title.mc_title.btn_start");
+        session = await reopened(phone, slowdown);
         await session.send("Network.setBypassServiceWorker", { bypass: true });
         take("back", await visit(phone, session, name("cache")));
         await session.send("Network.setBypassServiceWorker", { bypass: false });
