@@ -241,8 +241,13 @@ test('the ciphers agree with OpenSSL', async () => {
     return at;
   };
   const take = (at, size) => Buffer.from(module.HEAPU8.slice(at, at + size));
+  // Every other round's keys are those of the round before with their last byte changed: what the ciphers
+  // keep of the last key must never serve another.
+  const nextTo = (key) => Buffer.concat([key.subarray(0, -1), Buffer.from([key.at(-1) ^ 1])]);
+  let key = null;
+  let aesKey = null;
   for (let round = 0; round < 20; ++round) {
-    const key = randomBytes(1 + (round * 37) % 200);
+    key = round % 2 ? nextTo(key) : randomBytes(1 + (round * 37) % 200);
     const first = randomBytes((round * 53) % 300);
     const second = randomBytes(round % 3 ? 4 : 0);
     for (const [sha512, name, size] of [[1, 'sha512', 64], [0, 'sha1', 20]]) {
@@ -255,7 +260,7 @@ test('the ciphers agree with OpenSSL', async () => {
                                              48), 1);
       assert.deepEqual(take(derived, 48), pbkdf2Sync(key, first, 1 + round, 48, name), `pbkdf2 ${name}`);
     }
-    const aesKey = randomBytes(32);
+    aesKey = round % 2 ? nextTo(aesKey) : randomBytes(32);
     const iv = randomBytes(16);
     const plain = randomBytes(16 * (1 + round));
     const out = module._malloc(plain.length);
