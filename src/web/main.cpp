@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -28,6 +29,7 @@
 #include "web/storage/crypto.h"
 #include "web/storage/database.h"
 #include "web/storage/key_store.h"
+#include "web/storage/stored.h"
 #include "web/system.h"
 #include "web/text_layout.h"
 #include "web/web_time.h"
@@ -140,7 +142,8 @@ struct Page {
     int width = 0;
     int height = 0;
     double scale = 0;
-    long frame_request = 0;  // the animation frame asked for, if any
+    long frame_request = 0;            // the animation frame asked for, if any
+    std::optional<double> held_since;  // when painting began to wait for the storage
     const stage::Element* painted_focus = nullptr;
 
     Page() {
@@ -171,7 +174,9 @@ struct Page {
         if (frame_request != 0) return;
         frame_request = emscripten_request_animation_frame(
             [](double, void* self) {
-                static_cast<Page*>(self)->paint();
+                Page& page = *static_cast<Page*>(self);
+                page.frame_request = 0;
+                page.holding_for_storage() ? page.request_frame() : page.paint();
                 return EM_FALSE;
             },
             this);
@@ -183,9 +188,24 @@ struct Page {
     // for the browser's frame, so that an animation paints once a refresh.
     void input(const std::function<void()>& handler) {
         time.dispatch(handler);
-        if (frame_request == 0) return;
+        if (frame_request == 0 || holding_for_storage()) return;
         emscripten_cancel_animation_frame(frame_request);
         paint();
+    }
+
+    // While the storage commits a change, the page paints nothing for up to two refreshes: a commit is
+    // mostly answered within them, and painting first would keep its answer waiting for the frame, whose
+    // pixels the browser hands over on the page's thread. A quick save thus goes from its tap to the dialog
+    // that says it is done, and only a slow one shows the dialog that asks to wait.
+    bool holding_for_storage() {
+        constexpr double longest_hold = 33;  // milliseconds
+        if (!storage::storing()) {
+            held_since.reset();
+            return false;
+        }
+        const double now = emscripten_get_now();
+        if (!held_since) held_since = now;
+        return now - *held_since < longest_hold;
     }
 
     void paint() {

@@ -104,4 +104,8 @@ void store(const std::string& file, std::function<void(bool ok, bool full)> done
                  static_cast<int>(indices.size()), bytes.data(), chunk_size);
 }
 
+bool storing() {
+    return !waiting().empty();
+}
+
 }  // namespace web::storage

@@ -23,4 +23,7 @@ void load(const std::string& file);
 // `done` once that has completed or failed. Either way the file is settled: what failed is put back.
 void store(const std::string& file, std::function<void(bool ok, bool full)> done);
 
+// Whether a store() of any file waits for the storage's answer.
+bool storing();
+
 }  // namespace web::storage
