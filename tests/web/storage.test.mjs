@@ -206,6 +206,50 @@ test('a browser killed while it saves leaves the last completed save or the new 
   page.close();
 });
 
+// An earlier build stored a file as a record for each 1 KiB; this one stores it in parts of 16 KiB.
+test('a file stored by an earlier build opens, and its next commit stores it anew whole or not at all', async () => {
+  const text = `1:${'1'.repeat(40000)}`;
+  const made = new MemoryStorage();
+  const maker = await launch(made);
+  await maker.open();
+  for (const sql of tables) await maker.run(sql);
+  await maker.run(save, text);
+  maker.close();
+  const earlier = made.file('jk.db');
+  assert.ok(earlier.length > 2 * 16384);
+
+  // A commit of a page or two on that file; the browser lives on, dies before the commit is applied, or
+  // after it is and before anybody hears. Gives what the next start finds.
+  async function commitOnEarlierFile(kill) {
+    const storage = new MemoryStorage();
+    (await launch(storage)).close();  // the storage now has its stores
+    storage.closeTab();
+    storage.putFile('jk.db', earlier);
+    const pages = [await launch(storage)];
+    try {
+      assert.equal((await pages[0].open()).ok, true);
+      assert.deepEqual((await pages[0].run(readSave)).rows, [[text]]);
+      if (kill) Object.assign(storage, {commitsBeforeKill: 0, killAfterCommit: kill === 'after'});
+      const ranked = await withTimeout(pages[0].run('INSERT INTO t_rankdata(score) VALUES(7)'), 200);
+      assert.deepEqual(ranked, kill ? null : {ok: true, error: '', rows: []});
+      pages.push(await reload(storage, pages[0]));
+      assert.equal((await pages[1].open()).ok, true);
+      assert.deepEqual((await pages[1].run('PRAGMA integrity_check')).rows, [['ok']]);
+      assert.deepEqual((await pages[1].run(readSave)).rows, [[text]]);
+      const [[ranks]] = (await pages[1].run('SELECT count(*) FROM t_rankdata')).rows;
+      return {ranks, records: storage.records('jk.db'), size: storage.file('jk.db').length};
+    } finally {
+      for (const page of pages) page.close();
+    }
+  }
+
+  for (const [kill, committed] of [[null, true], ['before', false], ['after', true]]) {
+    const {ranks, records, size} = await commitOnEarlierFile(kill);
+    assert.equal(ranks, committed ? '1' : '0', `killed ${kill}`);
+    assert.equal(records, Math.ceil(size / (committed ? 16384 : 1024)), `killed ${kill}`);
+  }
+});
+
 test('one file serves the desktop and the web build', {skip: !desktopFile}, async () => {
   const folder = mkdtempSync(join(tmpdir(), 'web-storage-'));
   try {

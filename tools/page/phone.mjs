@@ -236,11 +236,8 @@ export class Phone {
         folder = `${host}-${[...digest.slice(0, 6)].map((b) => b.toString(16).padStart(2, "0")).join("")}/`;
       }
       for (const [name, base64] of Object.entries(files)) {
-        const file = bytes(base64);
-        const chunks = new Map();
-        for (let at = 0; at < file.length; at += 1024) chunks.set(at / 1024, file.slice(at, at + 1024));
-        const [ok] = await new Promise((resolve) => webStorage.store(folder + name, file.length, chunks,
-                                                                     (...result) => resolve(result)));
+        const [ok] = await new Promise((resolve) => webStorage.put(folder + name, bytes(base64),
+                                                                   (...result) => resolve(result)));
         if (!ok) return `${name} was not stored`;
       }
       return (await webStorage.writeKey("molvar2localDB", bytes(key))) ? null : "the key was not stored";
