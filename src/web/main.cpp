@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -143,7 +144,8 @@ struct Page {
     int height = 0;
     double scale = 0;
     long frame_request = 0;            // the animation frame asked for, if any
-    std::optional<double> held_since;  // when painting began to wait for the storage
+    long hold_timer = 0;               // while a frame waits for the storage
+    std::optional<double> held_since;  // when the frame began to wait for it
     const stage::Element* painted_focus = nullptr;
 
     Page() {
@@ -158,6 +160,13 @@ struct Page {
             // The field that the input covers is left out of the frame, and shown again when it closes.
             if (stage.focus() != painted_focus) request_frame();
         };
+        storage::after_each_answer([this] {
+            if (!storage::storing()) held_since.reset();
+            if (hold_timer == 0) return;
+            emscripten_clear_timeout(hold_timer);
+            hold_timer = 0;
+            request_frame();
+        });
         time.on_fault = [this](const char* error) {
             music.stop();
             page_fault(error);
@@ -171,12 +180,21 @@ struct Page {
 
     // Paints once the browser is about to show a frame, and asks for none while nothing changes.
     void request_frame() {
-        if (frame_request != 0) return;
+        if (frame_request != 0 || hold_timer != 0) return;
+        if (const double held = holding_for_storage(); held > 0) {
+            hold_timer = emscripten_set_timeout(
+                [](void* self) {
+                    static_cast<Page*>(self)->hold_timer = 0;
+                    static_cast<Page*>(self)->request_frame();
+                },
+                held, this);
+            return;
+        }
         frame_request = emscripten_request_animation_frame(
             [](double, void* self) {
                 Page& page = *static_cast<Page*>(self);
                 page.frame_request = 0;
-                page.holding_for_storage() ? page.request_frame() : page.paint();
+                page.holding_for_storage() > 0 ? page.request_frame() : page.paint();
                 return EM_FALSE;
             },
             this);
@@ -188,24 +206,25 @@ struct Page {
     // for the browser's frame, so that an animation paints once a refresh.
     void input(const std::function<void()>& handler) {
         time.dispatch(handler);
-        if (frame_request == 0 || holding_for_storage()) return;
+        if (frame_request == 0 || holding_for_storage() > 0) return;
         emscripten_cancel_animation_frame(frame_request);
         paint();
     }
 
-    // While the storage commits a change, the page paints nothing for up to two refreshes: a commit is
-    // mostly answered within them, and painting first would keep its answer waiting for the frame, whose
-    // pixels the browser hands over on the page's thread. A quick save thus goes from its tap to the dialog
-    // that says it is done, and only a slow one shows the dialog that asks to wait.
-    bool holding_for_storage() {
-        constexpr double longest_hold = 33;  // milliseconds
+    // While the storage commits a change, the page asks for no frame for up to two refreshes: a commit is
+    // mostly answered within them, and a frame first would keep its answer waiting on the page's thread,
+    // which paints the frame and hands its pixels over. A quick save thus goes from its tap to the dialog
+    // that says it is done, and only a slow one shows the dialog that asks to wait. Gives how much longer
+    // to hold, in milliseconds, or 0.
+    double holding_for_storage() {
+        constexpr double longest_hold = 33;
         if (!storage::storing()) {
             held_since.reset();
-            return false;
+            return 0;
         }
         const double now = emscripten_get_now();
         if (!held_since) held_since = now;
-        return now - *held_since < longest_hold;
+        return std::max(longest_hold - (now - *held_since), 0.0);
     }
 
     void paint() {

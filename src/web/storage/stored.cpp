@@ -44,6 +44,11 @@ std::map<int, Answer>& waiting() {
     return answers;
 }
 
+std::function<void()>& answered() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 int next_request() {
     static int last = 0;
     return ++last;
@@ -59,6 +64,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_storage_stored(int request, int ok, int
     const web::storage::Answer answer = std::move(found->second);
     waiting.erase(found);
     answer(ok != 0, full != 0);
+    if (web::storage::answered()) web::storage::answered()();
 }
 
 namespace web::storage {
@@ -120,6 +126,10 @@ void store(const std::string& file, std::function<void(bool ok, bool full)> done
 
 bool storing() {
     return !waiting().empty();
+}
+
+void after_each_answer(std::function<void()> hook) {
+    answered() = std::move(hook);
 }
 
 }  // namespace web::storage

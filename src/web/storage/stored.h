@@ -30,4 +30,7 @@ void store(const std::string& file, std::function<void(bool ok, bool full)> done
 // Whether a store() of any file waits for the storage's answer.
 bool storing();
 
+// Calls `hook` after each answer of the storage, once the store()'s `done` has run.
+void after_each_answer(std::function<void()> hook);
+
 }  // namespace web::storage
