@@ -266,7 +266,8 @@ async function saves(phone, count) {
     await phone.idle(200, moving);
     await phone.page.evaluate(() => { window.bench.commits = []; window.bench.waitFor = "win_dialog.btn_decide"; });
     await phone.tapOn("win_dialog.btn_1");
-    await phone.page.waitForFunction(() => window.bench.waitFor === null, { timeout: 10000 });
+    // Looked at by a timer, not at each animation frame, which would give the page frames of its own.
+    await phone.page.waitForFunction(() => window.bench.waitFor === null, { timeout: 10000, polling: 50 });
     timed.push(await phone.page.evaluate(() => {
       const [commit] = window.bench.commits.filter((commit) => commit.file.endsWith("jk.db"));
       return { ...commit, handler: window.bench.handler, dialog: window.bench.waited.at(-1) };

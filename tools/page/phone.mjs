@@ -236,8 +236,13 @@ export class Phone {
         folder = `${host}-${[...digest.slice(0, 6)].map((b) => b.toString(16).padStart(2, "0")).join("")}/`;
       }
       for (const [name, base64] of Object.entries(files)) {
-        const [ok] = await new Promise((resolve) => webStorage.put(folder + name, bytes(base64),
-                                                                   (...result) => resolve(result)));
+        const file = bytes(base64);
+        const done = (resolve) => (...result) => resolve(result);
+        // An earlier build, measured beside this one, stores a file only chunk by chunk.
+        const chunks = new Map();
+        if (!webStorage.put) for (let at = 0; at < file.length; at += 1024) chunks.set(at / 1024, file.slice(at, at + 1024));
+        const [ok] = await new Promise((resolve) => webStorage.put ? webStorage.put(folder + name, file, done(resolve))
+                                                                   : webStorage.store(folder + name, file.length, chunks, done(resolve)));
         if (!ok) return `${name} was not stored`;
       }
       return (await webStorage.writeKey("molvar2localDB", bytes(key))) ? null : "the key was not stored";
