@@ -206,7 +206,7 @@ test('a browser killed while it saves leaves the last completed save or the new 
   page.close();
 });
 
-// An earlier build stored a file as a record for each 1 KiB; this one stores it in parts of 16 KiB.
+// An earlier build stored a file as a record for each 1 KiB; this one stores it in parts of 32 KiB.
 test('a file stored by an earlier build opens, and its next commit stores it anew whole or not at all', async () => {
   const text = `1:${'1'.repeat(40000)}`;
   const made = new MemoryStorage();
@@ -216,7 +216,7 @@ test('a file stored by an earlier build opens, and its next commit stores it ane
   await maker.run(save, text);
   maker.close();
   const earlier = made.file('jk.db');
-  assert.ok(earlier.length > 2 * 16384);
+  assert.ok(earlier.length > 32768);
 
   // A commit of a page or two on that file; the browser lives on, dies before the commit is applied, or
   // after it is and before anybody hears. Gives what the next start finds.
@@ -246,7 +246,7 @@ test('a file stored by an earlier build opens, and its next commit stores it ane
   for (const [kill, committed] of [[null, true], ['before', false], ['after', true]]) {
     const {ranks, records, size} = await commitOnEarlierFile(kill);
     assert.equal(ranks, committed ? '1' : '0', `killed ${kill}`);
-    assert.equal(records, Math.ceil(size / (committed ? 16384 : 1024)), `killed ${kill}`);
+    assert.equal(records, Math.ceil(size / (committed ? 32768 : 1024)), `killed ${kill}`);
   }
 });
 

@@ -21,7 +21,7 @@ var webStorage = (() => {
   // (part_size in stored.h), the last one shorter, under the file's name and the part's number. An earlier
   // build stored a record for each 1 KiB, and only the size; such a file is read as it is, and its next
   // commit writes every part.
-  const partSize = 16384;
+  const partSize = 32768;
   const earlierPart = 1024;
   const stored = new Map();  // file name → {size, part} as stored
   const loaded = new Map();  // file name → its bytes, until the database takes them
