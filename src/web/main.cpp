@@ -206,16 +206,17 @@ struct Page {
     // for the browser's frame, so that an animation paints once a refresh.
     void input(const std::function<void()>& handler) {
         time.dispatch(handler);
-        if (frame_request == 0 || holding_for_storage() > 0) return;
+        if (frame_request == 0) return;
         emscripten_cancel_animation_frame(frame_request);
-        paint();
+        frame_request = 0;
+        holding_for_storage() > 0 ? request_frame() : paint();
     }
 
     // While the storage commits a change, the page asks for no frame for up to two refreshes: a commit is
-    // mostly answered within them, and a frame first would keep its answer waiting on the page's thread,
-    // which paints the frame and hands its pixels over. A quick save thus goes from its tap to the dialog
-    // that says it is done, and only a slow one shows the dialog that asks to wait. Gives how much longer
-    // to hold, in milliseconds, or 0.
+    // mostly answered within them, and after an input the browser hands the page nothing else until a frame
+    // that it has asked for is done, at the screen's next refresh. A quick save thus goes from its tap to
+    // the dialog that says it is done, and only a slow one shows the dialog that asks to wait. Gives how
+    // much longer to hold, in milliseconds, or 0.
     double holding_for_storage() {
         constexpr double longest_hold = 33;
         if (!storage::storing()) {
