@@ -92,6 +92,7 @@ function watch() {
   counted("setTimeout", "timers");
   counted("setInterval", "timers");
   let input = null;  // { type, at }, until its frame
+  let storing = 0;  // commits to the storage under way
   let lastPress = 0;
   for (const type of ["pointerdown", "pointerup"]) {
     addEventListener(type, (event) => {
@@ -101,9 +102,12 @@ function watch() {
       input = { type, at: now };
     }, true);
     // An input that changed nothing has no frame: once the page has painted what it would, it is let go.
+    // While the storage commits, the page asks for no frame, and neither does this: after an input, the
+    // browser would hold the storage's answer until the frame was done.
     addEventListener(type, () => {
       const handled = input;
-      if (handled) nextFrame(() => { if (input === handled) input = null; });
+      const letGo = () => { if (input === handled) input = null; };
+      if (handled) storing > 0 ? setTimeout(letGo, 50) : nextFrame(letGo);
     });
   }
   new PerformanceObserver((entries) => {
@@ -126,7 +130,9 @@ function watch() {
       value.store = (file, size, chunks, done) => {
         const started = performance.now();
         let put = null;
+        ++storing;
         store(file, size, chunks, (...answer) => {
+          --storing;
           const now = performance.now();
           window.bench.commits.push({ file, chunks: chunks.size, handed: started - released, put,
                                       durable: now - released, commit: now - started });
