@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "base/bundle.h"
 #include "base/number.h"
@@ -145,6 +146,8 @@ struct Page {
     double scale = 0;
     long frame_request = 0;            // the animation frame asked for, if any
     long hold_timer = 0;               // while a frame waits for the storage
+    bool in_input = false;             // while an input's handler runs
+    bool frame_wanted = false;         // by what that handler changed
     std::optional<double> held_since;  // when the frame began to wait for it
     const stage::Element* painted_focus = nullptr;
 
@@ -180,6 +183,10 @@ struct Page {
 
     // Paints once the browser is about to show a frame, and asks for none while nothing changes.
     void request_frame() {
+        if (in_input) {
+            frame_wanted = true;
+            return;
+        }
         if (frame_request != 0 || hold_timer != 0) return;
         if (const double held = holding_for_storage(); held > 0) {
             hold_timer = emscripten_set_timeout(
@@ -204,10 +211,14 @@ struct Page {
     // window does once a handler has returned, rather than at the browser's next frame: the frame is then
     // ready for the screen's next refresh, whenever in the refresh the tap came. What timers change waits
     // for the browser's frame, so that an animation paints once a refresh.
+    // The handler asks the browser for no frame meanwhile: one asked for is made at the next refresh even
+    // if it is called off.
     void input(const std::function<void()>& handler) {
+        in_input = true;
         time.dispatch(handler);
-        if (frame_request == 0) return;
-        emscripten_cancel_animation_frame(frame_request);
+        in_input = false;
+        if (!std::exchange(frame_wanted, false) && frame_request == 0) return;
+        if (frame_request != 0) emscripten_cancel_animation_frame(frame_request);
         frame_request = 0;
         holding_for_storage() > 0 ? request_frame() : paint();
     }
