@@ -393,6 +393,14 @@ async function visit(phone, session, name) {
   return seen;
 }
 
+// The saves of the last run, for its line.
+const saved = (figure) => `a save ${ms(figure.save.at(-1).durable)} ` +
+  `(its handler ${ms(figure.save.at(-1).handler)}, ${figure.save.at(-1).chunks} records), ` +
+  `${ms(figure.slowSave.at(-1).durable)} 4× slower, its dialog's frame ${ms(figure.save.at(-1).dialog)}; ` +
+  `after the long stay ${ms(figure.longSave.at(-1).durable)} (its handler ` +
+  `${ms(figure.longSave.at(-1).handler)}, ${figure.longSave.at(-1).chunks} records), ` +
+  `${ms(figure.slowLongSave.at(-1).durable)} 4× slower`;
+
 // The long stay of build/bench, whose saved data goes into each site's server and page.
 const stay = openingOnly ? null : longStay(path.join(scratch, "stay"));
 const servers = [];
@@ -430,6 +438,8 @@ try {
           await phone.load();
           await daySaves(phone, session, figure);
           await longStaySaves(phone, session, figure);
+          loads.push(loadavg()[0]);
+          console.log(`run ${run + 1}${sites.length > 1 ? ` ${site}` : ""}: ${saved(figure)}`);
           continue;
         }
         const first = await visit(phone, session, name("first"));
@@ -452,16 +462,6 @@ try {
         await phone.close();
       }
       loads.push(loadavg()[0]);
-      const saved = `a save ${ms(figure.save.at(-1).durable)} ` +
-                    `(its handler ${ms(figure.save.at(-1).handler)}, ${figure.save.at(-1).chunks} chunks), ` +
-                    `${ms(figure.slowSave.at(-1).durable)} 4× slower, its dialog's frame ${ms(figure.save.at(-1).dialog)}; ` +
-                    `after the long stay ${ms(figure.longSave.at(-1).durable)} (its handler ` +
-                    `${ms(figure.longSave.at(-1).handler)}, ${figure.longSave.at(-1).chunks} chunks), ` +
-                    `${ms(figure.slowLongSave.at(-1).durable)} 4× slower`;
-      if (savesOnly) {
-        console.log(`run ${run + 1}${sites.length > 1 ? ` ${site}` : ""}: ${saved}`);
-        continue;
-      }
       console.log(`run ${run + 1}${sites.length > 1 ? ` ${site}` : ""}: fetched ${figure.fetched.at(-1).toFixed(2)} MB, ` +
                   `first visit ${ms(figure.first.at(-1))}, return from the worker ${ms(figure.worker.at(-1))}, ` +
                   `from the HTTP cache ${ms(figure.back.at(-1))}` +
@@ -470,7 +470,7 @@ try {
                    `slowest ${ms(figure.pressMost.at(-1))} of ${figure.presses.at(-1)}; held by the browser ` +
                    `${ms(figure.held.pointerdown.at(-1))} and ${ms(figure.held.pointerup.at(-1))}; to the screen ` +
                    `${figure.screen.pointerdown.at(-1).map(ms).join(" and ")}, ${figure.screen.pointerup.at(-1).map(ms).join(" and ")}; ` +
-                   `memory ${mb(figure.memory.at(-1))}, ${saved}`));
+                   `memory ${mb(figure.memory.at(-1))}, ${saved(figure)}`));
     }
   }
   desktopFigures.push(desktop());
@@ -587,12 +587,12 @@ for (const [index, site] of sites.entries()) {
     rows.push(
       ["a save on day 1, from the tap to its commit durable, full speed", `${ms(3 * desktopSave)} (3 times the desktop's)`,
        `${save("durable", figure.save)}: the tap's handler ${save("handler", figure.save)}, of which ` +
-       `${save("handed", figure.save)} before the storage had the chunks and ${save("put", figure.save)} handing them over; ` +
+       `${save("handed", figure.save)} before the storage had the records and ${save("put", figure.save)} handing them over; ` +
        `${save("durable", figure.slowSave)} 4× slower; ` +
        `the saved dialog's frame ${save("dialog", figure.save)} after the tap`],
       ["the same after a long stay (day 199)", `${ms(3 * stay.save)} (3 times the desktop's)`,
        `${save("durable", figure.longSave)}: the tap's handler ${save("handler", figure.longSave)}, of which ` +
-       `${save("handed", figure.longSave)} before the storage had the chunks (${median(figure.longSave.map((run) => run.chunks))} of them) ` +
+       `${save("handed", figure.longSave)} before the storage had the records (${median(figure.longSave.map((run) => run.chunks))} of them) ` +
        `and ${save("put", figure.longSave)} handing them over; ` +
        `${save("durable", figure.slowLongSave)} 4× slower`]);
   }
