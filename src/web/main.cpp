@@ -4,13 +4,16 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "base/bundle.h"
 #include "base/number.h"
@@ -28,6 +31,7 @@
 #include "web/storage/crypto.h"
 #include "web/storage/database.h"
 #include "web/storage/key_store.h"
+#include "web/storage/stored.h"
 #include "web/system.h"
 #include "web/text_layout.h"
 #include "web/web_time.h"
@@ -141,7 +145,11 @@ struct Page {
     int width = 0;
     int height = 0;
     double scale = 0;
-    long frame_request = 0;  // the animation frame asked for, if any
+    long frame_request = 0;            // the animation frame asked for, if any
+    long hold_timer = 0;               // while a frame waits for the storage
+    bool in_input = false;             // while an input's handler runs
+    bool frame_wanted = false;         // by what that handler changed
+    std::optional<double> held_since;  // when the frame began to wait for it
     const stage::Element* painted_focus = nullptr;
     bool started = false;   // the start-up script has run
     bool launching = true;  // the page's launch picture still shows over the canvas
@@ -158,6 +166,13 @@ struct Page {
             // The field that the input covers is left out of the frame, and shown again when it closes.
             if (stage.focus() != painted_focus) request_frame();
         };
+        storage::after_each_answer([this] {
+            if (!storage::storing()) held_since.reset();
+            if (hold_timer == 0) return;
+            emscripten_clear_timeout(hold_timer);
+            hold_timer = 0;
+            request_frame();
+        });
         time.on_fault = [this](const char* error) {
             music.stop();
             page_fault(error);
@@ -171,10 +186,25 @@ struct Page {
 
     // Paints once the browser is about to show a frame, and asks for none while nothing changes.
     void request_frame() {
-        if (frame_request != 0) return;
+        if (in_input) {
+            frame_wanted = true;
+            return;
+        }
+        if (frame_request != 0 || hold_timer != 0) return;
+        if (const double held = holding_for_storage(); held > 0) {
+            hold_timer = emscripten_set_timeout(
+                [](void* self) {
+                    static_cast<Page*>(self)->hold_timer = 0;
+                    static_cast<Page*>(self)->request_frame();
+                },
+                held, this);
+            return;
+        }
         frame_request = emscripten_request_animation_frame(
             [](double, void* self) {
-                static_cast<Page*>(self)->paint();
+                Page& page = *static_cast<Page*>(self);
+                page.frame_request = 0;
+                page.holding_for_storage() > 0 ? page.request_frame() : page.paint();
                 return EM_FALSE;
             },
             this);
@@ -184,11 +214,32 @@ struct Page {
     // window does once a handler has returned, rather than at the browser's next frame: the frame is then
     // ready for the screen's next refresh, whenever in the refresh the tap came. What timers change waits
     // for the browser's frame, so that an animation paints once a refresh.
+    // The handler asks the browser for no frame meanwhile: one asked for is made at the next refresh even
+    // if it is called off.
     void input(const std::function<void()>& handler) {
+        in_input = true;
         time.dispatch(handler);
-        if (frame_request == 0) return;
-        emscripten_cancel_animation_frame(frame_request);
-        paint();
+        in_input = false;
+        if (!std::exchange(frame_wanted, false) && frame_request == 0) return;
+        if (frame_request != 0) emscripten_cancel_animation_frame(frame_request);
+        frame_request = 0;
+        holding_for_storage() > 0 ? request_frame() : paint();
+    }
+
+    // While the storage commits a change, the page asks for no frame for up to two refreshes: a commit is
+    // mostly answered within them, and after an input the browser hands the page nothing else until a frame
+    // that it has asked for is done, at the screen's next refresh. A quick save thus goes from its tap to
+    // the dialog that says it is done, and only a slow one shows the dialog that asks to wait. Gives how
+    // much longer to hold, in milliseconds, or 0.
+    double holding_for_storage() {
+        constexpr double longest_hold = 33;
+        if (!storage::storing()) {
+            held_since.reset();
+            return 0;
+        }
+        const double now = emscripten_get_now();
+        if (!held_since) held_since = now;
+        return std::max(longest_hold - (now - *held_since), 0.0);
     }
 
     void paint() {

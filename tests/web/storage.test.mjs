@@ -206,6 +206,50 @@ test('a browser killed while it saves leaves the last completed save or the new 
   page.close();
 });
 
+// An earlier build stored a file as a record for each 1 KiB; this one stores it in parts of 32 KiB.
+test('a file stored by an earlier build opens, and its next commit stores it anew whole or not at all', async () => {
+  const text = `1:${'1'.repeat(40000)}`;
+  const made = new MemoryStorage();
+  const maker = await launch(made);
+  await maker.open();
+  for (const sql of tables) await maker.run(sql);
+  await maker.run(save, text);
+  maker.close();
+  const earlier = made.file('jk.db');
+  assert.ok(earlier.length > 32768);
+
+  // A commit of a page or two on that file; the browser lives on, dies before the commit is applied, or
+  // after it is and before anybody hears. Gives what the next start finds.
+  async function commitOnEarlierFile(kill) {
+    const storage = new MemoryStorage();
+    (await launch(storage)).close();  // the storage now has its stores
+    storage.closeTab();
+    storage.putFile('jk.db', earlier);
+    const pages = [await launch(storage)];
+    try {
+      assert.equal((await pages[0].open()).ok, true);
+      assert.deepEqual((await pages[0].run(readSave)).rows, [[text]]);
+      if (kill) Object.assign(storage, {commitsBeforeKill: 0, killAfterCommit: kill === 'after'});
+      const ranked = await withTimeout(pages[0].run('INSERT INTO t_rankdata(score) VALUES(7)'), 200);
+      assert.deepEqual(ranked, kill ? null : {ok: true, error: '', rows: []});
+      pages.push(await reload(storage, pages[0]));
+      assert.equal((await pages[1].open()).ok, true);
+      assert.deepEqual((await pages[1].run('PRAGMA integrity_check')).rows, [['ok']]);
+      assert.deepEqual((await pages[1].run(readSave)).rows, [[text]]);
+      const [[ranks]] = (await pages[1].run('SELECT count(*) FROM t_rankdata')).rows;
+      return {ranks, records: storage.records('jk.db'), size: storage.file('jk.db').length};
+    } finally {
+      for (const page of pages) page.close();
+    }
+  }
+
+  for (const [kill, committed] of [[null, true], ['before', false], ['after', true]]) {
+    const {ranks, records, size} = await commitOnEarlierFile(kill);
+    assert.equal(ranks, committed ? '1' : '0', `killed ${kill}`);
+    assert.equal(records, Math.ceil(size / (committed ? 32768 : 1024)), `killed ${kill}`);
+  }
+});
+
 test('one file serves the desktop and the web build', {skip: !desktopFile}, async () => {
   const folder = mkdtempSync(join(tmpdir(), 'web-storage-'));
   try {
@@ -241,8 +285,13 @@ test('the ciphers agree with OpenSSL', async () => {
     return at;
   };
   const take = (at, size) => Buffer.from(module.HEAPU8.slice(at, at + size));
+  // Every other round's keys are those of the round before with their last byte changed: what the ciphers
+  // keep of the last key must never serve another.
+  const nextTo = (key) => Buffer.concat([key.subarray(0, -1), Buffer.from([key.at(-1) ^ 1])]);
+  let key = null;
+  let aesKey = null;
   for (let round = 0; round < 20; ++round) {
-    const key = randomBytes(1 + (round * 37) % 200);
+    key = round % 2 ? nextTo(key) : randomBytes(1 + (round * 37) % 200);
     const first = randomBytes((round * 53) % 300);
     const second = randomBytes(round % 3 ? 4 : 0);
     for (const [sha512, name, size] of [[1, 'sha512', 64], [0, 'sha1', 20]]) {
@@ -255,7 +304,7 @@ test('the ciphers agree with OpenSSL', async () => {
                                              48), 1);
       assert.deepEqual(take(derived, 48), pbkdf2Sync(key, first, 1 + round, 48, name), `pbkdf2 ${name}`);
     }
-    const aesKey = randomBytes(32);
+    aesKey = round % 2 ? nextTo(aesKey) : randomBytes(32);
     const iv = randomBytes(16);
     const plain = randomBytes(16 * (1 + round));
     const out = module._malloc(plain.length);

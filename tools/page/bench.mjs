@@ -2,7 +2,7 @@
 // headless, at a phone's size (390 × 844, a pixel ratio of 3, touch), with its processor slowed four
 // times, on the web build that the game server serves from loopback.
 //
-//   node tools/page/bench.mjs BUILD [RUNS] [--opening] [--site DIR]... [--profile DIR]
+//   node tools/page/bench.mjs BUILD [RUNS] [--opening | --saves] [--site DIR]... [--profile DIR]
 //                                              (ninja -C build bench_web; MEMORY_RUNS=N for other than 20)
 //
 // BUILD is the release build folder, with shiokaze-server, shiokaze, bench_window and bench in it, and the
@@ -10,7 +10,7 @@
 // own, that is a first visit; the return visits open the page anew in a new tab of the same browser, the
 // one before closed, as the icon on the home screen does, once the service worker has kept the files: from
 // the worker's files, and then from the browser's HTTP cache with the worker passed by.
-// --opening measures only the way to the opening picture. Each --site is a web build of its own (in place of
+// --opening measures only the way to the opening picture, --saves only the saves. Each --site is a web build of its own (in place of
 // BUILD/web), served by a server of its own and measured in turn within each run, so that builds are
 // compared side by side. --profile writes a CPU profile of each visit there, for the browser's developer
 // tools (a build with names: the web preset with -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs).
@@ -46,7 +46,9 @@ const option = (name) => {
   for (let at = given.indexOf(name); at >= 0; at = given.indexOf(name)) found.push(...given.splice(at, 2).slice(1));
   return found;
 };
-const openingOnly = given.includes("--opening") && given.splice(given.indexOf("--opening"), 1).length > 0;
+const flag = (name) => given.includes(name) && given.splice(given.indexOf(name), 1).length > 0;
+const openingOnly = flag("--opening");
+const savesOnly = flag("--saves");
 const profiles = option("--profile")[0];
 const sitesGiven = option("--site");
 const [build = "build", runsGiven = "5"] = given;
@@ -95,6 +97,7 @@ function watch() {
   counted("setTimeout", "timers");
   counted("setInterval", "timers");
   let input = null;  // { type, at }, until its frame
+  let storing = 0;  // commits to the storage under way
   let lastPress = 0;
   for (const type of ["pointerdown", "pointerup"]) {
     addEventListener(type, (event) => {
@@ -104,9 +107,12 @@ function watch() {
       input = { type, at: now };
     }, true);
     // An input that changed nothing has no frame: once the page has painted what it would, it is let go.
+    // While the storage commits, the page asks for no frame, and neither does this: after an input, the
+    // browser would hold the storage's answer until the frame was done.
     addEventListener(type, () => {
       const handled = input;
-      if (handled) nextFrame(() => { if (input === handled) input = null; });
+      const letGo = () => { if (input === handled) input = null; };
+      if (handled) storing > 0 ? setTimeout(letGo, 50) : nextFrame(letGo);
     });
   }
   new PerformanceObserver((entries) => {
@@ -133,12 +139,16 @@ function watch() {
       const store = value.store;
       value.store = (file, size, chunks, done) => {
         const started = performance.now();
+        let put = null;
+        ++storing;
         store(file, size, chunks, (...answer) => {
+          --storing;
           const now = performance.now();
-          window.bench.commits.push({ file, chunks: chunks.size, handed: started - released, durable: now - released,
-                                      commit: now - started });
+          window.bench.commits.push({ file, chunks: chunks.size, handed: started - released, put,
+                                      durable: now - released, commit: now - started });
           done(...answer);
         });
+        put = performance.now() - started;
       };
     },
   });
@@ -299,7 +309,8 @@ async function saves(phone, count) {
     await phone.idle(200, moving);
     await phone.page.evaluate(() => { window.bench.commits = []; window.bench.waitFor = "win_dialog.btn_decide"; });
     await phone.tapOn("win_dialog.btn_1");
-    await phone.page.waitForFunction(() => window.bench.waitFor === null, { timeout: 10000 });
+    // Looked at by a timer, not at each animation frame, which would give the page frames of its own.
+    await phone.page.waitForFunction(() => window.bench.waitFor === null, { timeout: 10000, polling: 50 });
     timed.push(await phone.page.evaluate(() => {
       const [commit] = window.bench.commits.filter((commit) => commit.file.endsWith("jk.db"));
       return { ...commit, handler: window.bench.handler, dialog: window.bench.waited.at(-1) };
@@ -308,7 +319,7 @@ async function saves(phone, count) {
     await phone.idle(200, moving);
   }
   const of = (key) => median(timed.map((save) => save[key]));
-  return { durable: of("durable"), handed: of("handed"), handler: of("handler"), commit: of("commit"),
+  return { durable: of("durable"), handed: of("handed"), put: of("put"), handler: of("handler"), commit: of("commit"),
            dialog: of("dialog"), chunks: of("chunks") };
 }
 
@@ -376,8 +387,8 @@ async function memoryOverRuns(phone, session, count) {
 // ---- The desktop, in the same run. ----
 
 function desktop() {
-  const window = spawnSync(path.join(build, "bench_window"), [path.join(build, "shiokaze"), String(Math.max(runs, 5))],
-                           { encoding: "utf8" });
+  const window = savesOnly ? { stdout: "" } :
+    spawnSync(path.join(build, "bench_window"), [path.join(build, "shiokaze"), String(Math.max(runs, 5))], { encoding: "utf8" });
   const exec = Number(/exec to the opening picture: median (\d+) ms/.exec(window.stdout)?.[1]);
   // Saves by taps on day 1, from the tap to the commit synced, as the page's are timed below.
   const saves = spawnSync(path.join(build, "bench"), ["--benchmark_filter=^save_of_a_stay/played_days:0",
@@ -419,6 +430,14 @@ async function visit(phone, session, name) {
   return seen;
 }
 
+// The saves of the last run, for its line.
+const saved = (figure) => `a save ${ms(figure.save.at(-1).durable)} ` +
+  `(its handler ${ms(figure.save.at(-1).handler)}, ${figure.save.at(-1).chunks} records), ` +
+  `${ms(figure.slowSave.at(-1).durable)} 4× slower, its dialog's frame ${ms(figure.save.at(-1).dialog)}; ` +
+  `after the long stay ${ms(figure.longSave.at(-1).durable)} (its handler ` +
+  `${ms(figure.longSave.at(-1).handler)}, ${figure.longSave.at(-1).chunks} records), ` +
+  `${ms(figure.slowLongSave.at(-1).durable)} 4× slower`;
+
 // The long stay of build/bench, whose saved data goes into each site's server and page.
 const stay = openingOnly ? null : longStay(path.join(scratch, "stay"));
 const servers = [];
@@ -454,6 +473,14 @@ try {
       const bytes = countBytes(session);
       const name = (what) => `${sites.length > 1 ? `${path.basename(site)}-` : ""}${what}-${run + 1}`;
       try {
+        if (savesOnly) {
+          await phone.load();
+          await daySaves(phone, session, figure);
+          await longStaySaves(phone, session, figure);
+          loads.push(loadavg()[0]);
+          console.log(`run ${run + 1}${sites.length > 1 ? ` ${site}` : ""}: ${saved(figure)}`);
+          continue;
+        }
         const take = (visit, seen) => {
           figure[visit].push(seen.launch);
           figure.game[visit].push(seen.game);
@@ -491,12 +518,7 @@ try {
                    `slowest ${ms(figure.pressMost.at(-1))} of ${figure.presses.at(-1)}; held by the browser ` +
                    `${ms(figure.held.pointerdown.at(-1))} and ${ms(figure.held.pointerup.at(-1))}; to the screen ` +
                    `${figure.screen.pointerdown.at(-1).map(ms).join(" and ")}, ${figure.screen.pointerup.at(-1).map(ms).join(" and ")}; ` +
-                   `memory ${mb(figure.memory.at(-1))}, a save ${ms(figure.save.at(-1).durable)} ` +
-                   `(its handler ${ms(figure.save.at(-1).handler)}, ${figure.save.at(-1).chunks} chunks), ` +
-                   `${ms(figure.slowSave.at(-1).durable)} 4× slower, its dialog's frame ${ms(figure.save.at(-1).dialog)}; ` +
-                   `after the long stay ${ms(figure.longSave.at(-1).durable)} (its handler ` +
-                   `${ms(figure.longSave.at(-1).handler)}, ${figure.longSave.at(-1).chunks} chunks), ` +
-                   `${ms(figure.slowLongSave.at(-1).durable)} 4× slower`));
+                   `memory ${mb(figure.memory.at(-1))}, ${saved(figure)}`));
     }
   }
   desktopFigures.push(desktop());
@@ -509,19 +531,7 @@ loads.push(loadavg()[0]);
 // At full speed, once the return visits are done: the idle page, saves, a player's taps, memory over
 // runs and saves after the long stay.
 async function measurePlay(phone, session, figure, first) {
-  await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
-  await tapThrough(phone, "win_title.mc_title.btn_start");
-  await phone.idle();
-  // While nothing moves: at the title, and in play with its first message settled.
-  if (first) idle = { title: await idleOver(phone, 30) };
-  await newGame(phone);
-  await phone.idle();
-  if (first) idle.play = await idleOver(phone, 30);
-  figure.save.push(await saves(phone, 10));
-  // The same with the processor slowed as a phone's is.
-  await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
-  figure.slowSave.push(await saves(phone, 5));
-  await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+  await daySaves(phone, session, figure, first);
 
   // A player's taps, each press and release timed: exploring and reading what it brings, and the
   // food list, the handbook and the rest menu opened and closed again, round after round.
@@ -559,7 +569,29 @@ async function measurePlay(phone, session, figure, first) {
   // Memory over 20 whole runs in this page: the run in hand and 19 new ones, each played to its end.
   if (first) figure.memoryOver = await memoryOverRuns(phone, session, memoryRuns);
 
-  // The long stay, put into the page and resumed.
+  await longStaySaves(phone, session, figure);
+}
+
+// From the title: a new game, saved on day 1 at full speed and slowed (and, in the first run, the page
+// left alone at the title and in play).
+async function daySaves(phone, session, figure, first = false) {
+  await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+  await tapThrough(phone, "win_title.mc_title.btn_start");
+  await phone.idle();
+  // While nothing moves: at the title, and in play with its first message settled.
+  if (first) idle = { title: await idleOver(phone, 30) };
+  await newGame(phone);
+  await phone.idle();
+  if (first) idle.play = await idleOver(phone, 30);
+  figure.save.push(await saves(phone, 10));
+  // The same with the processor slowed as a phone's is.
+  await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+  figure.slowSave.push(await saves(phone, 5));
+  await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+}
+
+// The long stay, put into the page, resumed and saved.
+async function longStaySaves(phone, session, figure) {
   await phone.putSave(stay.local);
   await phone.load();
   await newGame(phone);
@@ -586,7 +618,7 @@ const range = (values) => `${ms(median(values))} (${ms(Math.min(...values))} to 
 for (const [index, site] of sites.entries()) {
   const figure = figures[index];
   if (sites.length > 1) console.log(`\n${site}:`);
-  const rows = [
+  const rows = savesOnly ? [] : [
     ["fetched before the opening picture, compressed", "4 MB",
      `${median(figure.fetched).toFixed(2)} MB; before the game's own frame of it ${median(figure.fetchedForGame).toFixed(2)} MB`],
     ["navigation to the opening picture, first visit, 4× slower", `${ms(2 * exec)} (twice the desktop's)`, range(figure.first)],
@@ -597,20 +629,27 @@ for (const [index, site] of sites.entries()) {
     ["the same, return visit from the service worker's files, 4× slower", "", range(figure.game.worker)],
     ["the same, return visit from the HTTP cache, 4× slower", "", range(figure.game.back)],
   ];
-  if (!openingOnly) {
+  if (!openingOnly && !savesOnly) {
     rows.push(
       ["a press or a release to its painted frame, full speed", "16 ms at the 99th percentile, never 100 ms",
        `${ms(median(figure.pressP99))} at the 99th percentile (${figure.pressP99.map(ms).join(", ")}), ` +
        `${ms(median(figure.pressMedian))} at the median, slowest ${ms(Math.max(...figure.pressMost))}, ` +
-       `over ${Math.min(...figure.presses)} to ${Math.max(...figure.presses)} presses and releases a run`],
+       `over ${Math.min(...figure.presses)} to ${Math.max(...figure.presses)} presses and releases a run`]);
+  }
+  if (!openingOnly) {
+    rows.push(
       ["a save on day 1, from the tap to its commit durable, full speed", `${ms(3 * desktopSave)} (3 times the desktop's)`,
        `${save("durable", figure.save)}: the tap's handler ${save("handler", figure.save)}, of which ` +
-       `${save("handed", figure.save)} before the storage had the chunks; ${save("durable", figure.slowSave)} 4× slower; ` +
+       `${save("handed", figure.save)} before the storage had the records and ${save("put", figure.save)} handing them over; ` +
+       `${save("durable", figure.slowSave)} 4× slower; ` +
        `the saved dialog's frame ${save("dialog", figure.save)} after the tap`],
       ["the same after a long stay (day 199)", `${ms(3 * stay.save)} (3 times the desktop's)`,
        `${save("durable", figure.longSave)}: the tap's handler ${save("handler", figure.longSave)}, of which ` +
-       `${save("handed", figure.longSave)} before the storage had the chunks (${median(figure.longSave.map((run) => run.chunks))} of them); ` +
+       `${save("handed", figure.longSave)} before the storage had the records (${median(figure.longSave.map((run) => run.chunks))} of them) ` +
+       `and ${save("put", figure.longSave)} handing them over; ` +
        `${save("durable", figure.slowLongSave)} 4× slower`]);
+  }
+  if (!openingOnly && !savesOnly) {
     if (index === 0) {
       rows.push(
         ["animation frames and timers over 30 s, nothing moving", "none",
@@ -623,7 +662,7 @@ for (const [index, site] of sites.entries()) {
     }
   }
   for (const [what, limit, measured] of rows) console.log(`| ${what} | ${limit} | ${measured} |`);
-  if (!openingOnly) {
+  if (!openingOnly && !savesOnly) {
     const screen = (type) => `median ${ms(median(figure.screen[type].map(([half]) => half)))}, ` +
       `99th percentile ${ms(median(figure.screen[type].map(([, most]) => most)))}`;
     console.log(`\nbefore the page had them, the browser held presses ${ms(median(figure.held.pointerdown))} and releases ` +

@@ -237,10 +237,12 @@ export class Phone {
       }
       for (const [name, base64] of Object.entries(files)) {
         const file = bytes(base64);
+        const done = (resolve) => (...result) => resolve(result);
+        // An earlier build, measured beside this one, stores a file only chunk by chunk.
         const chunks = new Map();
-        for (let at = 0; at < file.length; at += 1024) chunks.set(at / 1024, file.slice(at, at + 1024));
-        const [ok] = await new Promise((resolve) => webStorage.store(folder + name, file.length, chunks,
-                                                                     (...result) => resolve(result)));
+        if (!webStorage.put) for (let at = 0; at < file.length; at += 1024) chunks.set(at / 1024, file.slice(at, at + 1024));
+        const [ok] = await new Promise((resolve) => webStorage.put ? webStorage.put(folder + name, file, done(resolve))
+                                                                   : webStorage.store(folder + name, file.length, chunks, done(resolve)));
         if (!ok) return `${name} was not stored`;
       }
       return (await webStorage.writeKey("molvar2localDB", bytes(key))) ? null : "the key was not stored";

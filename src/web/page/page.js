@@ -475,6 +475,11 @@ var Shiokaze = (() => {
       .catch(() => {});
   }
 
+  // The browser follows the release of a touch with a tap of its own (a click, with mouse events), which
+  // it hands over only with the next frame, holding back what the page would hear meanwhile, such as the
+  // storage's answer to a save. The stage takes its taps from the pointer events alone.
+  canvasElement.addEventListener("touchend", (event) => event.preventDefault(), { passive: false });
+
   // ---- Input. ----
 
   // From the page's start: what comes before the game shows itself is kept for it (give), and so is what

@@ -1,7 +1,9 @@
 #include "web/storage/crypto.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace web::crypto {
 namespace {
@@ -228,6 +230,19 @@ void pbkdf2_with(Bytes password, Bytes salt, int iterations, Output key) {
     }
 }
 
+// The database encrypts and signs every page under the same keys, so the work that a key alone decides
+// (AES's round keys, HMAC's hash of the padded key) is done once for the last key seen, not once a page.
+template <typename Keyed>
+const Keyed& keyed_by(Bytes key) {
+    thread_local std::vector<std::uint8_t> last;
+    thread_local std::optional<Keyed> keyed;
+    if (!keyed || !std::equal(key.begin(), key.end(), last.begin(), last.end())) {
+        keyed.emplace(key);
+        last.assign(key.begin(), key.end());
+    }
+    return *keyed;
+}
+
 void check_blocks(Bytes iv, Bytes in, Output out) {
     if (iv.size() != Aes256::block_size || in.size() != out.size() || in.size() % Aes256::block_size) {
         throw std::invalid_argument("CBC takes whole blocks");
@@ -241,10 +256,19 @@ struct Blocks {
     template <typename Hash>
     static void feed(Hash& hash, std::array<std::uint8_t, Hash::block_size>& pending, std::uint64_t& length,
                      Bytes bytes) {
-        for (const std::uint8_t byte : bytes) {
-            pending[length++ % Hash::block_size] = byte;
-            if (length % Hash::block_size == 0) hash.compress(pending.data());
+        constexpr std::size_t block = Hash::block_size;
+        std::size_t used = length % block;
+        length += bytes.size();
+        if (used > 0) {
+            const std::size_t taken = std::min(block - used, bytes.size());
+            std::copy_n(bytes.begin(), taken, pending.begin() + static_cast<std::ptrdiff_t>(used));
+            bytes = bytes.subspan(taken);
+            if (used + taken < block) return;
+            hash.compress(pending.data());
         }
+        // Whole blocks are hashed where they lie.
+        for (; bytes.size() >= block; bytes = bytes.subspan(block)) hash.compress(bytes.data());
+        std::copy(bytes.begin(), bytes.end(), pending.begin());
     }
 
     template <typename Hash, int length_size>
@@ -318,7 +342,7 @@ void Aes256::decrypt_block(const std::uint8_t* in, std::uint8_t* out) const {
 
 void cbc_encrypt(Bytes key, Bytes iv, Bytes in, Output out) {
     check_blocks(iv, in, out);
-    const Aes256 aes(key);
+    const Aes256& aes = keyed_by<Aes256>(key);
     Block chain;
     std::copy(iv.begin(), iv.end(), chain.begin());
     for (std::size_t at = 0; at < in.size(); at += Aes256::block_size) {
@@ -330,7 +354,7 @@ void cbc_encrypt(Bytes key, Bytes iv, Bytes in, Output out) {
 
 void cbc_decrypt(Bytes key, Bytes iv, Bytes in, Output out) {
     check_blocks(iv, in, out);
-    const Aes256 aes(key);
+    const Aes256& aes = keyed_by<Aes256>(key);
     Block chain;
     std::copy(iv.begin(), iv.end(), chain.begin());
     for (std::size_t at = 0; at < in.size(); at += Aes256::block_size) {
@@ -352,26 +376,27 @@ void Sha1::finish(Output digest) {
     for (int i = 0; i < 5; ++i) store(state_[i], &digest[4 * i]);
 }
 
+// The message schedule is kept as a ring of its last sixteen words, and each quarter of the rounds is a
+// loop of its own, so that no round chooses its function.
 void Sha1::compress(const std::uint8_t* block) {
-    std::array<std::uint32_t, 80> w;
+    std::array<std::uint32_t, 16> w;
     for (int i = 0; i < 16; ++i) w[i] = load32(block + 4 * i);
-    for (int i = 16; i < 80; ++i) w[i] = rotate_right(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 31);
-    auto [a, b, c, d, e] = state_;
-    for (int i = 0; i < 80; ++i) {
-        std::uint32_t f = 0;
-        std::uint32_t k = 0;
-        if (i < 20) {
-            f = (b & c) | (~b & d), k = 0x5a827999;
-        } else if (i < 40) {
-            f = b ^ c ^ d, k = 0x6ed9eba1;
-        } else if (i < 60) {
-            f = (b & c) | (b & d) | (c & d), k = 0x8f1bbcdc;
-        } else {
-            f = b ^ c ^ d, k = 0xca62c1d6;
-        }
-        const std::uint32_t next = rotate_right(a, 27) + f + e + k + w[i];
+    const auto word = [&w](int i) {
+        if (i < 16) return w[i];
+        const std::uint32_t next =
+            rotate_right(w[(i + 13) & 15] ^ w[(i + 8) & 15] ^ w[(i + 2) & 15] ^ w[i & 15], 31);
+        w[i & 15] = next;
+        return next;
+    };
+    std::uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3], e = state_[4];
+    const auto round = [&](std::uint32_t f, std::uint32_t k, std::uint32_t x) {
+        const std::uint32_t next = rotate_right(a, 27) + f + e + k + x;
         e = d, d = c, c = rotate_right(b, 2), b = a, a = next;
-    }
+    };
+    for (int i = 0; i < 20; ++i) round(d ^ (b & (c ^ d)), 0x5a827999, word(i));
+    for (int i = 20; i < 40; ++i) round(b ^ c ^ d, 0x6ed9eba1, word(i));
+    for (int i = 40; i < 60; ++i) round((b & c) | (d & (b | c)), 0x8f1bbcdc, word(i));
+    for (int i = 60; i < 80; ++i) round(b ^ c ^ d, 0xca62c1d6, word(i));
     state_[0] += a, state_[1] += b, state_[2] += c, state_[3] += d, state_[4] += e;
 }
 
@@ -441,8 +466,8 @@ int digest_size(Hash hash) {
 }
 
 void hmac(Hash hash, Bytes key, Bytes first, Bytes second, Output mac) {
-    if (hash == Hash::sha1) return Keyed<Sha1>(key).mac(first, second, mac);
-    Keyed<Sha512>(key).mac(first, second, mac);
+    if (hash == Hash::sha1) return keyed_by<Keyed<Sha1>>(key).mac(first, second, mac);
+    keyed_by<Keyed<Sha512>>(key).mac(first, second, mac);
 }
 
 void pbkdf2(Hash hash, Bytes password, Bytes salt, int iterations, Output key) {

@@ -72,10 +72,11 @@ void Database::run_next() {
     store(std::move(result), std::move(job.done));
 }
 
-// A statement that failed has rolled back, so whatever it wrote goes too.
+// A statement that failed goes back whole: the file to what is stored, and the connection, which keeps
+// no journal to roll back by, opened afresh over it.
 void Database::store(platform::SqlResult result, Completion done) {
     if (file_.empty() || !changed(file_) || !result.ok) {
-        if (!file_.empty() && changed(file_)) {
+        if (!file_.empty() && !result.ok) {
             settle(file_, false);
             reconnect();
         }
@@ -108,8 +109,10 @@ void Database::connect() {
     connection_.reset();
     use_the_desktops_format();
     auto opened = std::make_unique<sqlite::Connection>(file_, key_);
-    // The storage transaction is the commit, so the journal is needed only to roll back.
-    opened->run_script("PRAGMA journal_mode = MEMORY");
+    // The storage transaction is the commit, and a statement that fails is undone by putting the file back
+    // (store() above). A journal would only roll back too, at the cost of encrypting each page that a
+    // commit changes once more.
+    opened->run_script("PRAGMA journal_mode = OFF");
     connection_ = std::move(opened);
 }
 

@@ -239,9 +239,7 @@ Changes changes(const std::string& name) {
     starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
     Changes out{.size = static_cast<std::int64_t>(size)};
     for (const std::size_t start : starts) {
-        if (start < size)
-            out.chunks.push_back(
-                {static_cast<int>(start / chunk_size), file->bytes.substr(start, chunk_size)});
+        if (start < size) out.chunks.push_back(static_cast<int>(start / chunk_size));
     }
     return out;
 }
@@ -261,9 +259,10 @@ void settle(const std::string& name, bool stored) {
     file->size_before.reset();
 }
 
-std::string contents(const std::string& name) {
+const std::string& contents(const std::string& name) {
+    static const std::string none;
     const Shared file = find(name);
-    return file ? file->bytes : std::string();
+    return file ? file->bytes : none;
 }
 
 }  // namespace web::storage

@@ -12,14 +12,9 @@ namespace web::storage {
 
 constexpr int chunk_size = 1024;  // the database's page
 
-struct Chunk {
-    int index = 0;
-    std::string bytes;  // chunk_size bytes, fewer only at the end of the file
-};
-
 struct Changes {
     std::int64_t size = 0;
-    std::vector<Chunk> chunks;
+    std::vector<int> chunks;  // the index of each chunk that changed or is new, in order
 };
 
 // Makes or replaces a kept file, as it is stored.
@@ -31,7 +26,7 @@ Changes changes(const std::string& name);
 // The changes were stored, or they were not and the file goes back to what is stored.
 void settle(const std::string& name, bool stored);
 
-// What the file holds now, for tests.
-std::string contents(const std::string& name);
+// What the file holds now (nothing for a file that does not exist), until it next changes.
+const std::string& contents(const std::string& name);
 
 }  // namespace web::storage

@@ -2,6 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <array>
 #include <exception>
 
 #include "web/storage/crypto.h"
@@ -45,8 +47,26 @@ EM_JS(int, web_fill_random, (void* buffer, int size), {
 
 extern "C" {
 
+// The database asks for 16 bytes for each page that it encrypts. A call into the browser costs more than
+// the bytes, so they are drawn 4 KiB at a time; what has been handed out is wiped from the pool.
 int web_crypto_random(void* buffer, int size) {
-    return web_fill_random(buffer, size);
+    constexpr int pool_size = 4096;
+    static std::array<unsigned char, pool_size> pool;
+    static int left = 0;
+    if (size > pool_size) return web_fill_random(buffer, size);
+    auto* out = static_cast<unsigned char*>(buffer);
+    while (size > 0) {
+        if (left == 0) {
+            if (!web_fill_random(pool.data(), pool_size)) return 0;
+            left = pool_size;
+        }
+        const int taken = std::min(size, left);
+        unsigned char* from = pool.data() + (pool_size - left);
+        std::copy_n(from, taken, out);
+        std::fill_n(from, taken, 0);
+        out += taken, size -= taken, left -= taken;
+    }
+    return 1;
 }
 
 int web_crypto_hmac(int sha512, const unsigned char* key, int key_size, const unsigned char* in, int in_size,

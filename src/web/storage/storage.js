@@ -17,8 +17,13 @@
 
 var webStorage = (() => {
   const databaseName = 'shiokaze';
-  const chunkSize = 1024;  // as in files.h
-  const sizes = new Map();  // file name → its size as stored
+  // A file is stored as its size in 'files' and its bytes in 'chunks', a record a part: `partSize` bytes
+  // (part_size in stored.h), the last one shorter, under the file's name and the part's number. An earlier
+  // build stored a record for each 1 KiB, and only the size; such a file is read as it is, and its next
+  // commit writes every part.
+  const partSize = 32768;
+  const earlierPart = 1024;
+  const stored = new Map();  // file name → {size, part} as stored
   const loaded = new Map();  // file name → its bytes, until the database takes them
   const encoder = new TextEncoder();
   let database = null;
@@ -72,24 +77,26 @@ var webStorage = (() => {
     });
   }
 
+  const layout = (record) => typeof record === 'number' ? {size: record, part: earlierPart} : record;
+
   async function loadFiles() {
     const reading = database.transaction(['files', 'chunks'], 'readonly');
     const files = reading.objectStore('files');
-    const [names, fileSizes] = await Promise.all([answer(files.getAllKeys()), answer(files.getAll())]);
+    const [names, records] = await Promise.all([answer(files.getAllKeys()), answer(files.getAll())]);
     const chunks = reading.objectStore('chunks');
     await Promise.all(names.map(async (name, at) => {
-      const size = fileSizes[at];
+      const {size, part} = layout(records[at]);
       const bytes = new Uint8Array(size);
-      const count = Math.ceil(size / chunkSize);
+      const count = Math.ceil(size / part);
       const parts = await Promise.all(
           Array.from({length: count}, (_, index) => answer(chunks.get(chunkKey(name, index)))));
-      parts.forEach((part, index) => {
-        if (!part || part.length !== Math.min(chunkSize, size - index * chunkSize)) {
+      parts.forEach((bytesOfPart, index) => {
+        if (!bytesOfPart || bytesOfPart.length !== Math.min(part, size - index * part)) {
           throw new Error('a stored file is incomplete: ' + name);
         }
-        bytes.set(part, index * chunkSize);
+        bytes.set(bytesOfPart, index * part);
       });
-      sizes.set(name, size);
+      stored.set(name, {size, part});
       loaded.set(name, bytes);
     }));
   }
@@ -125,7 +132,12 @@ var webStorage = (() => {
   function size(file) {
     if (!database) return -2;
     if (loaded.has(file)) return loaded.get(file).length;
-    return sizes.has(file) ? sizes.get(file) : -1;
+    return stored.has(file) ? stored.get(file).size : -1;
+  }
+
+  // The size of the file's records as stored, 0 for a file that is not.
+  function part(file) {
+    return stored.has(file) ? stored.get(file).part : 0;
   }
 
   function take(file) {
@@ -134,18 +146,21 @@ var webStorage = (() => {
     return bytes;
   }
 
-  // Stores a file's changed chunks, its size and the end of its old chunks in one transaction, then
-  // calls done(ok, full) once it has completed, or failed.
-  function store(file, size, chunks, done) {
+  // Stores a file's changed parts (a Map from the part's number to its bytes), its size and the end of
+  // its old records in one transaction, then calls done(ok, full) once it has completed, or failed. A
+  // file that is not stored in parts yet is given every part.
+  function store(file, size, parts, done) {
     let transaction;
     try {
+      const before = stored.get(file) || {size: 0, part: partSize};
+      const count = Math.ceil(size / partSize);
+      if (before.part !== partSize && parts.size !== count) throw new Error('a part is missing');
       transaction = writing(['files', 'chunks']);
-      const stored = transaction.objectStore('chunks');
-      chunks.forEach((bytes, index) => stored.put(bytes, chunkKey(file, index)));
-      const count = Math.ceil(size / chunkSize);
-      const oldCount = Math.ceil((sizes.get(file) || 0) / chunkSize);
-      for (let index = count; index < oldCount; ++index) stored.delete(chunkKey(file, index));
-      transaction.objectStore('files').put(size, file);
+      const chunks = transaction.objectStore('chunks');
+      parts.forEach((bytes, index) => chunks.put(bytes, chunkKey(file, index)));
+      const oldCount = Math.ceil(before.size / before.part);
+      for (let index = count; index < oldCount; ++index) chunks.delete(chunkKey(file, index));
+      transaction.objectStore('files').put({size, part: partSize}, file);
       // Committed now, rather than once the page has heard of every put, which waits for it to be idle.
       if (transaction.commit) transaction.commit();
     } catch (error) {
@@ -153,9 +168,16 @@ var webStorage = (() => {
       return;
     }
     completion(transaction).then(() => {
-      sizes.set(file, size);
+      stored.set(file, {size, part: partSize});
       done(true, false);
     }, (error) => done(false, isFull(error)));
+  }
+
+  // Stores a whole file, as the game would: for the tests and tools that hand the page a file.
+  function put(file, bytes, done) {
+    const parts = new Map();
+    for (let at = 0; at < bytes.length; at += partSize) parts.set(at / partSize, bytes.slice(at, at + partSize));
+    store(file, bytes.length, parts, done);
   }
 
   async function wrappingKey() {
@@ -199,7 +221,7 @@ var webStorage = (() => {
     }
   }
 
-  return {start, persist, size, take, store, readKey, writeKey};
+  return {start, persist, size, part, take, store, put, readKey, writeKey};
 })();
 
 Module['storage'] = {start: webStorage.start, persist: webStorage.persist};

@@ -17,17 +17,18 @@ namespace {
 EM_JS(int, stored_size, (const char* name), { return webStorage.size(UTF8ToString(name)); });
 EM_JS(void, copy_stored, (const char* name, void* into),
       { HEAPU8.set(webStorage.take(UTF8ToString(name)), into); });
-EM_JS(void, store_chunks,
+EM_JS(int, stored_part, (const char* name), { return webStorage.part(UTF8ToString(name)); });
+EM_JS(void, store_parts,
       (int request, const char* name, double size, const int* indices, int count, const void* bytes,
-       int chunk),
+       int part),
       {
-          const chunks = new Map();
+          const parts = new Map();
           for (let i = 0; i < count; ++i) {
               const index = HEAP32[(indices >> 2) + i];
-              const length = Math.min(chunk, size - index * chunk);
-              chunks.set(index, HEAPU8.slice(bytes + i * chunk, bytes + i * chunk + length));
+              const length = Math.min(part, size - index * part);
+              parts.set(index, HEAPU8.slice(bytes + i * part, bytes + i * part + length));
           }
-          webStorage.store(UTF8ToString(name), size, chunks,
+          webStorage.store(UTF8ToString(name), size, parts,
                            function(ok, full) { _web_storage_stored(request, ok, full); });
       });
 // clang-format on
@@ -41,6 +42,11 @@ using Answer = std::function<void(bool ok, bool full)>;
 std::map<int, Answer>& waiting() {
     static std::map<int, Answer> answers;
     return answers;
+}
+
+std::function<void()>& answered() {
+    static std::function<void()> hook;
+    return hook;
 }
 
 int next_request() {
@@ -58,6 +64,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_storage_stored(int request, int ok, int
     const web::storage::Answer answer = std::move(found->second);
     waiting.erase(found);
     answer(ok != 0, full != 0);
+    if (web::storage::answered()) web::storage::answered()();
 }
 
 namespace web::storage {
@@ -86,22 +93,43 @@ void load(const std::string& file) {
     keep(file, std::move(bytes));
 }
 
+// The storage keeps a file in records of a part each, which a commit writes whole: the parts that hold a
+// changed chunk, or every part of a file that is stored otherwise (by an earlier build, in a record a chunk).
 void store(const std::string& file, std::function<void(bool ok, bool full)> done) {
     const Changes pending = changes(file);
-    std::vector<int> indices;
-    std::string bytes;
-    for (const Chunk& chunk : pending.chunks) {
-        indices.push_back(chunk.index);
-        bytes += chunk.bytes;
-        bytes.resize(indices.size() * chunk_size);
+    const std::string& bytes = contents(file);
+    constexpr int chunks_a_part = part_size / chunk_size;
+    std::vector<int> parts;
+    if (stored_part(file.c_str()) == part_size) {
+        for (const int chunk : pending.chunks) {
+            if (parts.empty() || parts.back() != chunk / chunks_a_part)
+                parts.push_back(chunk / chunks_a_part);
+        }
+    } else {
+        for (std::int64_t at = 0; at < pending.size; at += part_size) {
+            parts.push_back(static_cast<int>(at / part_size));
+        }
+    }
+    std::string written;
+    for (const int part : parts) {
+        written.append(bytes, static_cast<std::size_t>(part) * part_size, part_size);
+        written.resize(written.size() / part_size * part_size + (written.size() % part_size ? part_size : 0));
     }
     const int request = next_request();
     waiting()[request] = [file, done = std::move(done)](bool ok, bool full) {
         settle(file, ok);
         done(ok, full);
     };
-    store_chunks(request, file.c_str(), static_cast<double>(pending.size), indices.data(),
-                 static_cast<int>(indices.size()), bytes.data(), chunk_size);
+    store_parts(request, file.c_str(), static_cast<double>(pending.size), parts.data(),
+                static_cast<int>(parts.size()), written.data(), part_size);
+}
+
+bool storing() {
+    return !waiting().empty();
+}
+
+void after_each_answer(std::function<void()> hook) {
+    answered() = std::move(hook);
 }
 
 }  // namespace web::storage

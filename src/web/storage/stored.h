@@ -19,8 +19,18 @@ bool is_stored(const std::string& file);
 // before the storage has started.
 void load(const std::string& file);
 
+// The storage's record of a file: 32 of its chunks, the last one shorter. A commit costs the browser more
+// for each record than for each byte, up to the size at which it stores a record apart (64 KiB).
+constexpr int part_size = 32 * 1024;
+
 // Hands what changed in the file since it was last stored to the storage, in one transaction, and calls
 // `done` once that has completed or failed. Either way the file is settled: what failed is put back.
 void store(const std::string& file, std::function<void(bool ok, bool full)> done);
+
+// Whether a store() of any file waits for the storage's answer.
+bool storing();
+
+// Calls `hook` after each answer of the storage, once the store()'s `done` has run.
+void after_each_answer(std::function<void()> hook);
 
 }  // namespace web::storage

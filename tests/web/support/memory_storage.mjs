@@ -159,12 +159,19 @@ export class MemoryStorage {
     return this.databases.get('shiokaze').stores.get(name);
   }
 
-  // A stored file put together from its chunks, or put there from its bytes.
+  // A stored file put together from its records, or put there from its bytes as an earlier build stored
+  // it: a record for each 1 KiB, and the size alone.
   file(name) {
-    const size = this.store('files').get(name);
+    const record = this.store('files').get(name);
+    const {size, part} = typeof record === 'number' ? {size: record, part: 1024} : record;
     const bytes = new Uint8Array(size);
-    for (let at = 0; at < size; at += 1024) bytes.set(this.store('chunks').get(name + '/' + at / 1024), at);
+    for (let at = 0; at < size; at += part) bytes.set(this.store('chunks').get(name + '/' + at / part), at);
     return bytes;
+  }
+
+  // How many records the file takes.
+  records(name) {
+    return [...this.store('chunks').keys()].filter((key) => key.startsWith(name + '/')).length;
   }
 
   putFile(name, bytes) {
