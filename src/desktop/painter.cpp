@@ -261,7 +261,7 @@ QImage Painter::coverage(const PaintedText& text, const QRect& area) {
 void Painter::paint_items(QPainter& painter, const paint::Frame& drawn, const QRegion* only) {
     // A photograph paints every item, and records every text, covered or not.
     const std::vector<bool> hidden =
-        only ? paint::hidden_items(drawn.items) : std::vector<bool>(drawn.items.size());
+        only ? paint::hidden_items(drawn) : std::vector<bool>(drawn.items.size());
     for (std::size_t index = 0; index < drawn.items.size(); ++index) {
         const paint::Item& item = drawn.items[index];
         if (hidden[index] || (only && !only->intersects(to_qt(item.touches)))) continue;

@@ -290,6 +290,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_text(const char* path) {
 int main() {
     page = new Page;
     page_ready(page->stage.color("night").rgb);
-    page->time.after(0, [] { core::start_up(page->game); });
+    // At once rather than on a timer: the browser's first frame then shows the cover that the start-up
+    // puts up, not the stage as the layout leaves it, dialog and all, painted for nothing.
+    page->time.dispatch([] { core::start_up(page->game); });
     return 0;
 }

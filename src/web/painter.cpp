@@ -125,7 +125,7 @@ void Painter::paint(const paint::Frame& frame, const std::vector<Pixels>& region
         rects.insert(rects.end(), {rect.left, rect.top, rect.width(), rect.height()});
     canvas_begin(rects.data(), static_cast<int>(region.size()), packed(frame.background, {}));
     // What a later opaque fill covers whole is not drawn.
-    const std::vector<bool> hidden = paint::hidden_items(frame.items);
+    const std::vector<bool> hidden = paint::hidden_items(frame);
     for (std::size_t index = 0; index < frame.items.size(); ++index) {
         const Item& item = frame.items[index];
         const auto touched = [&](const Pixels& rect) { return !(rect & item.touches).empty(); };
