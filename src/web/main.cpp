@@ -2,6 +2,7 @@
 // the page's taps, keys, replies and changes of size and visibility as steps of the game.
 
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <array>
@@ -142,6 +143,9 @@ struct Page {
     double scale = 0;
     long frame_request = 0;  // the animation frame asked for, if any
     const stage::Element* painted_focus = nullptr;
+    static constexpr double still_ms = 400;
+    double painted_at = 0;     // on the browser's clock
+    long prepare_request = 0;  // the timer that prepares the covered pictures, if any
 
     Page() {
         shell.keeping([this] { text_layout.let_go(); });
@@ -193,6 +197,25 @@ struct Page {
         if (width <= 0 || height <= 0) return;
         painted_focus = stage.focus();
         painter.update(width, height, scale, stage, painted_focus);
+        painted_at = emscripten_get_now();
+        if (painter.has_covered_pictures()) prepare_when_still();
+    }
+
+    // The pictures that a frame left out beneath what covers them are rasterised once the canvas has been
+    // left alone for a while, as in the still second that the opening begins with, rather than in a frame;
+    // a frame still to come asks again once it is painted.
+    void prepare_when_still(double after = still_ms) {
+        if (prepare_request != 0) return;
+        prepare_request = emscripten_set_timeout(
+            [](void* self) {
+                auto& page = *static_cast<Page*>(self);
+                page.prepare_request = 0;
+                if (page.frame_request != 0) return;
+                const double still_for = emscripten_get_now() - page.painted_at;
+                if (still_for < still_ms) return page.prepare_when_still(still_ms - still_for);
+                page.painter.prepare_covered_pictures();
+            },
+            after, this);
     }
 };
 
