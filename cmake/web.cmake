@@ -16,9 +16,11 @@ set(CMAKE_CXX_COMPILER_LAUNCHER env EM_CACHE=${em_cache} EM_FROZEN_CACHE=0 ccach
 # Its linker's JavaScript optimiser needs Debian's acorn, which a Node.js not from Debian does not look for.
 set(CMAKE_CXX_LINKER_LAUNCHER env EM_CACHE=${em_cache} EM_FROZEN_CACHE=0 NODE_PATH=/usr/share/nodejs)
 
-# The game reports malformed data by exceptions, so they are caught in the browser too.
-add_compile_options(-fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
-add_link_options(-fexceptions -sDISABLE_EXCEPTION_CATCHING=0 -sALLOW_MEMORY_GROWTH=1)
+# The game reports malformed data by exceptions, so they are caught in the browser too, as WebAssembly's
+# own: caught by JavaScript instead, every call that may throw past a destructor or a catch leaves the
+# program and comes back through a JavaScript function, which made building the screens twice as slow.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 
 # The packing tool runs on this machine, so it is compiled for it, with its own compiler.
 find_program(host_cxx NAMES g++ c++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <unordered_map>
 
 namespace base {
 namespace {
@@ -93,9 +94,27 @@ std::optional<std::string> short_text(double x) {
     return std::nullopt;
 }
 
+// What the C library answered last, since the same few numbers come back again and again: the layouts'
+// arithmetic gives 2.184 a thousand times over, for one. Each thread keeps its own, of a bounded size.
+template <class Key, class Value>
+class Answers {
+public:
+    const Value* find(const Key& key) const {
+        const auto found = kept_.find(key);
+        return found == kept_.end() ? nullptr : &found->second;
+    }
+    const Value& keep(Key key, Value value) {
+        if (kept_.size() >= most) kept_.clear();
+        return kept_.insert_or_assign(std::move(key), std::move(value)).first->second;
+    }
+
+private:
+    static constexpr std::size_t most = 512;
+    std::unordered_map<Key, Value> kept_;
+};
+
 // As std::from_chars reads: no blanks, no plus sign, no hexadecimal.
-std::optional<double> parse_real(std::string_view text) {
-    if (const auto value = short_decimal(text)) return value;
+std::optional<double> read_real(std::string_view text) {
     if (text.empty() || text.find_first_of(" \t\n\v\f\r+xX") != std::string_view::npos) return std::nullopt;
     const std::string terminated(text);
     char* stop = nullptr;
@@ -106,14 +125,20 @@ std::optional<double> parse_real(std::string_view text) {
     return value;
 }
 
+std::optional<double> parse_real(std::string_view text) {
+    if (const auto value = short_decimal(text)) return value;
+    thread_local Answers<std::string, std::optional<double>> read;
+    std::string key(text);
+    if (const auto* const known = read.find(key)) return *known;
+    return read.keep(std::move(key), read_real(text));
+}
+
 // The fewest significant digits that read back as `x`, in fixed or scientific notation.
-std::string shortest_text(double x, bool plain) {
+std::string print_real(double x, bool plain) {
     int precision = 0;
-    if (plain) {
-        if (auto text = short_text(x)) return std::move(*text);
-        // Then no decimal of 15 significant digits or fewer reads back as x, when x is below 2^52.
-        if (std::abs(x) < exact_wholes) precision = 15;
-    }
+    // No decimal of 15 significant digits or fewer reads back as x when short_text has none, and x is
+    // below 2^52.
+    if (plain && std::abs(x) < exact_wholes) precision = 15;
     char text[64];
     do {
         std::snprintf(text, sizeof text, "%.*e", precision, x);
@@ -133,6 +158,17 @@ std::string shortest_text(double x, bool plain) {
     if (point >= static_cast<int>(digits.size()))
         return sign + digits + std::string(point - digits.size(), '0');
     return sign + digits.substr(0, point) + "." + digits.substr(point);
+}
+
+std::string shortest_text(double x, bool plain) {
+    if (plain) {
+        if (auto text = short_text(x)) return std::move(*text);
+    }
+    thread_local Answers<double, std::string> plain_texts;
+    thread_local Answers<double, std::string> scientific_texts;
+    Answers<double, std::string>& printed = plain ? plain_texts : scientific_texts;
+    if (const std::string* const known = printed.find(x)) return *known;
+    return printed.keep(x, print_real(x, plain));
 }
 #endif
 

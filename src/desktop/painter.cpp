@@ -261,10 +261,15 @@ QImage Painter::coverage(const PaintedText& text, const QRect& area) {
 void Painter::paint_items(QPainter& painter, const paint::Frame& drawn, const QRegion* only) {
     // A photograph paints every item, and records every text, covered or not.
     const std::vector<bool> hidden =
-        only ? paint::hidden_items(drawn.items) : std::vector<bool>(drawn.items.size());
+        only ? paint::hidden_items(drawn) : std::vector<bool>(drawn.items.size());
     for (std::size_t index = 0; index < drawn.items.size(); ++index) {
         const paint::Item& item = drawn.items[index];
-        if (hidden[index] || (only && !only->intersects(to_qt(item.touches)))) continue;
+        if (only && !only->intersects(to_qt(item.touches))) continue;
+        if (hidden[index]) {
+            // Rasterised all the same, so that it is ready when what covers it goes.
+            if (item.kind == Element::Kind::picture) prepare_picture(item);
+            continue;
+        }
         const bool clipped = item.clip >= 0;
         if (clipped) {
             painter.save();
@@ -286,6 +291,13 @@ void Painter::paint_items(QPainter& painter, const paint::Frame& drawn, const QR
         if (item.kind == Element::Kind::text) paint_text(painter, item);
         if (clipped) painter.restore();
     }
+}
+
+QImage Painter::prepare_picture(const paint::Item& item) {
+    const paint::Transform& to = item.transform;
+    const QSize pixels(base::round_int(item.box.width * std::hypot(to.m11, to.m12)),
+                       base::round_int(item.box.height * std::hypot(to.m21, to.m22)));
+    return pictures_.get(item.picture, pixels, item.tint);
 }
 
 void Painter::paint_picture(QPainter& painter, const paint::Item& item) {

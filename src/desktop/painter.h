@@ -72,6 +72,7 @@ private:
                         const stage::Element* being_edited);
     void paint_items(QPainter& painter, const paint::Frame& frame, const QRegion* only);
     void paint_picture(QPainter& painter, const paint::Item& item);
+    QImage prepare_picture(const paint::Item& item);  // rasterised at the size that the item is drawn
     void paint_text(QPainter& painter, const paint::Item& item);
 
     TextLayout& text_layout_;

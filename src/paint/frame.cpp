@@ -150,7 +150,7 @@ Rect shape_reach(const stage::Shape& shape, const Rect& box) {
     return adjusted(reach, -stroke, -stroke, stroke, stroke);
 }
 
-Pixels Item::hides() const {
+Pixels Item::hides(const Pixels& frame) const {
     const auto opaque = [](const std::optional<stage::Color>& color) {
         return !color || base::round_int(color->alpha * 255) == 255;
     };
@@ -174,11 +174,15 @@ Pixels Item::hides() const {
         const double corner = std::min({shape.radius, inside.width / 2, inside.height / 2}) * curve_inset;
         inset(corner, corner);
     }
-    // The pixels wholly inside, less one more all round for the antialiasing.
-    const auto whole_pixels = [](const Rect& area) {
-        const Pixels pixels{static_cast<int>(std::ceil(area.x)) + 1, static_cast<int>(std::ceil(area.y)) + 1,
-                            static_cast<int>(std::floor(area.x + area.width)) - 1,
-                            static_cast<int>(std::floor(area.y + area.height)) - 1};
+    // The pixels wholly inside, less one more all round for the antialiasing. An edge on or beyond the
+    // frame's own has no antialiased pixels, so a panel as large as the frame covers all of it.
+    const auto whole_pixels = [&frame](const Rect& area) {
+        const double right = area.x + area.width;
+        const double bottom = area.y + area.height;
+        const Pixels pixels{area.x <= frame.left ? frame.left : static_cast<int>(std::ceil(area.x)) + 1,
+                            area.y <= frame.top ? frame.top : static_cast<int>(std::ceil(area.y)) + 1,
+                            right >= frame.right ? frame.right : static_cast<int>(std::floor(right)) - 1,
+                            bottom >= frame.bottom ? frame.bottom : static_cast<int>(std::floor(bottom)) - 1};
         return pixels.empty() ? Pixels{} : pixels;
     };
     Pixels hidden = whole_pixels(transform.map(inside));
@@ -200,18 +204,22 @@ Frame gather(stage::Stage& stage, const Transform& to_device, TextLayouter& text
     return frame;
 }
 
-std::vector<bool> hidden_items(const std::vector<Item>& items) {
+std::vector<bool> hidden_items(const Frame& frame) {
     // The larger opaque areas painted so far, from the front back; a few suffice.
     constexpr std::size_t covers_kept = 32;
     constexpr long least_cover = 64 * 64;
+    const std::vector<Item>& items = frame.items;
+    const Pixels everywhere{0, 0, frame.width, frame.height};
     std::vector<Pixels> covers;
     std::vector<bool> hidden(items.size());
     for (std::size_t index = items.size(); index-- > 0;) {
         const Item& item = items[index];
+        // What it may touch beyond the frame is never seen.
+        const Pixels seen = item.touches & everywhere;
         hidden[index] = std::any_of(covers.begin(), covers.end(),
-                                    [&](const Pixels& cover) { return cover.contains(item.touches); });
+                                    [&](const Pixels& cover) { return cover.contains(seen); });
         if (hidden[index] || covers.size() >= covers_kept) continue;
-        const Pixels cover = item.hides();
+        const Pixels cover = item.hides(everywhere);
         if (cover.area() >= least_cover) covers.push_back(cover);
     }
     return hidden;

@@ -55,10 +55,10 @@ struct Item {
     std::shared_ptr<const LaidOutText> laid_out;
     Pixels touches;  // the device pixels that it may change
 
-    // The device pixels that it paints over whole with an opaque colour, so that nothing drawn before
-    // shows there: the inside of an opaque fill, short of its curves and its antialiased edges. Empty for
-    // whatever may let what lies beneath show through.
-    Pixels hides() const;
+    // The device pixels of `frame` that it paints over whole with an opaque colour, so that nothing drawn
+    // before shows there: the inside of an opaque fill, short of its curves and its antialiased edges.
+    // Empty for whatever may let what lies beneath show through.
+    Pixels hides(const Pixels& frame) const;
 
     // Whether the two draw the same pixels, wherever they are in the list.
     bool looks_like(const Item& other) const;
@@ -80,8 +80,9 @@ Rect shape_reach(const stage::Shape& shape, const Rect& box);
 Frame gather(stage::Stage& stage, const Transform& to_device, TextLayouter& texts,
              const stage::Element* being_edited = nullptr);
 
-// Which items a later one paints over whole, so that none of their pixels would show.
-std::vector<bool> hidden_items(const std::vector<Item>& items);
+// Which items of the frame a later one paints over whole, so that none of their pixels within the
+// frame's size would show.
+std::vector<bool> hidden_items(const Frame& frame);
 
 // The pixels to repaint so that a frame showing `shown` shows `next`: all of them when nothing was
 // shown or the two differ in size, scale or background, and none when nothing changed.

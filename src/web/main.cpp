@@ -2,6 +2,7 @@
 // the page's taps, keys, replies and changes of size and visibility as steps of the game.
 
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -153,6 +154,9 @@ struct Page {
     const stage::Element* painted_focus = nullptr;
     bool started = false;   // the start-up script has run
     bool launching = true;  // the page's launch picture still shows over the canvas
+    static constexpr double still_ms = 400;
+    double painted_at = 0;     // on the browser's clock
+    long prepare_request = 0;  // the timer that prepares the covered pictures, if any
 
     Page() {
         shell.keeping([this] { text_layout.let_go(); });
@@ -248,6 +252,8 @@ struct Page {
         painted_focus = stage.focus();
         painter.update(width, height, scale, stage, painted_focus);
         if (launching) launching = page_painted(launch_shows());
+        painted_at = emscripten_get_now();
+        if (painter.has_covered_pictures()) prepare_when_still();
     }
 
     // What the frame shows, for the page's launch picture: 0 the loading layer of the start-up chain, over
@@ -262,6 +268,23 @@ struct Page {
         if (on_screen("mc_oped")) return 1;
         if (on_screen("mc_loading") || on_screen("mc_cover")) return 0;
         return 2;
+    }
+
+    // The pictures that a frame left out beneath what covers them are rasterised once the canvas has been
+    // left alone for a while, as in the still second that the opening begins with, rather than in a frame;
+    // a frame still to come asks again once it is painted.
+    void prepare_when_still(double after = still_ms) {
+        if (prepare_request != 0) return;
+        prepare_request = emscripten_set_timeout(
+            [](void* self) {
+                auto& page = *static_cast<Page*>(self);
+                page.prepare_request = 0;
+                if (page.frame_request != 0) return;
+                const double still_for = emscripten_get_now() - page.painted_at;
+                if (still_for < still_ms) return page.prepare_when_still(still_ms - still_for);
+                page.painter.prepare_covered_pictures();
+            },
+            after, this);
     }
 };
 
@@ -359,7 +382,9 @@ EMSCRIPTEN_KEEPALIVE const char* web_text(const char* path) {
 int main() {
     page = new Page;
     page_ready(page->stage.color("night").rgb);
-    page->time.after(0, [] {
+    // At once rather than on a timer: the browser's first frame then shows the cover that the start-up
+    // puts up, not the stage as the layout leaves it, dialog and all, painted for nothing.
+    page->time.dispatch([] {
         core::start_up(page->game);
         page->started = true;
     });

@@ -3,9 +3,12 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "base/number.h"
+#include "base/text.h"
 
 namespace web {
 namespace {
@@ -70,12 +73,19 @@ void paint_shape(const double* look, const Item& item) {
                  static_cast<int>(shape.points.size()));
 }
 
+int pixel_width(const Item& item) {
+    return base::round_int(item.box.width * std::hypot(item.transform.m11, item.transform.m12));
+}
+int pixel_height(const Item& item) {
+    return base::round_int(item.box.height * std::hypot(item.transform.m21, item.transform.m22));
+}
+
 void paint_picture(const double* look, const Item& item) {
     const paint::Transform& to = item.transform;
     const stage::Rect& box = item.box;
-    const int pixel_width = base::round_int(box.width * std::hypot(to.m11, to.m12));
-    const int pixel_height = base::round_int(box.height * std::hypot(to.m21, to.m22));
-    if (item.picture.empty() || pixel_width <= 0 || pixel_height <= 0) return;
+    const int width = pixel_width(item);
+    const int height = pixel_height(item);
+    if (item.picture.empty() || width <= 0 || height <= 0) return;
     // Laid on whole device pixels, the picture is copied instead of resampled: sharp and quick.
     const bool straight = !to.rotates() && to.m11 > 0 && to.m22 > 0;
     const stage::Point corner = to.map(stage::Point{box.x, box.y});
@@ -83,7 +93,7 @@ void paint_picture(const double* look, const Item& item) {
     const double tint_values[] = {tint.multiplier[0], tint.multiplier[1], tint.multiplier[2],
                                   tint.offset[0],     tint.offset[1],     tint.offset[2]};
     canvas_picture(look, item.picture.c_str(), box.x, box.y, box.width, box.height, base::round_int(corner.x),
-                   base::round_int(corner.y), pixel_width, pixel_height, straight ? 1 : 0, tint_values);
+                   base::round_int(corner.y), width, height, straight ? 1 : 0, tint_values);
 }
 
 void paint_text(const double* look, const Item& item) {
@@ -104,7 +114,38 @@ void paint_text(const double* look, const Item& item) {
                 packed(style.outline, item.tint), style.outline_width, spread, places.data(), lines.c_str());
 }
 
+// The look of an item: its transform and alpha, and the clip around it on the device (none when -1 wide).
+std::array<double, 11> look_of(const Item& item, const stage::Rect& clip) {
+    const paint::Transform& to = item.transform;
+    return {to.m11,     to.m12, to.m21, to.m22,     to.dx,      to.dy,
+            item.alpha, clip.x, clip.y, clip.width, clip.height};
+}
+
+std::string picture_key(const Item& item) {
+    return base::cat(item.picture, " ", pixel_width(item), " ", pixel_height(item), " ",
+                     item.tint.multiplier[0], " ", item.tint.multiplier[1], " ", item.tint.multiplier[2], " ",
+                     item.tint.offset[0], " ", item.tint.offset[1], " ", item.tint.offset[2]);
+}
+
+// Drawn through a clip that lets nothing through: the page fetches the picture, or rasterises and keeps it
+// once it has it, and the canvas stays as it is.
+void prepare_picture(const Item& item) {
+    const stage::Rect nothing{0, 0, 0, 0};
+    paint_picture(look_of(item, nothing).data(), item);
+}
+
 }  // namespace
+
+void Painter::forget() {
+    shown_.reset();
+    prepared_.clear();
+}
+
+void Painter::prepare_covered_pictures() {
+    for (auto& [key, item] : std::exchange(covered_, {})) {
+        if (prepared_.insert(key).second) prepare_picture(item);
+    }
+}
 
 std::vector<Pixels> Painter::update(int width, int height, double scale, stage::Stage& stage,
                                     const Element* being_edited) {
@@ -125,19 +166,28 @@ void Painter::paint(const paint::Frame& frame, const std::vector<Pixels>& region
         rects.insert(rects.end(), {rect.left, rect.top, rect.width(), rect.height()});
     canvas_begin(rects.data(), static_cast<int>(region.size()), packed(frame.background, {}));
     // What a later opaque fill covers whole is not drawn.
-    const std::vector<bool> hidden = paint::hidden_items(frame.items);
+    const std::vector<bool> hidden = paint::hidden_items(frame);
     for (std::size_t index = 0; index < frame.items.size(); ++index) {
         const Item& item = frame.items[index];
         const auto touched = [&](const Pixels& rect) { return !(rect & item.touches).empty(); };
-        if (hidden[index] || std::none_of(region.begin(), region.end(), touched)) continue;
+        if (std::none_of(region.begin(), region.end(), touched)) continue;
+        if (hidden[index]) {
+            // A covered picture is fetched at once, while the page has nothing of it to rasterise, and
+            // rasterised later.
+            if (item.kind != Element::Kind::picture) continue;
+            std::string key = picture_key(item);
+            if (fetched_.insert(key).second) {
+                prepare_picture(item);
+            } else if (!prepared_.contains(key)) {
+                covered_.try_emplace(std::move(key), item);
+            }
+            continue;
+        }
         // The clip is the upright area of the clipping groups around the item, on the device.
-        const paint::Transform& to = item.transform;
-        const stage::Rect clip = item.clip >= 0 ? item.clip_area : stage::Rect{0, 0, -1, -1};
-        const double look[] = {to.m11,     to.m12, to.m21, to.m22,     to.dx,      to.dy,
-                               item.alpha, clip.x, clip.y, clip.width, clip.height};
-        if (item.kind == Element::Kind::shape) paint_shape(look, item);
-        if (item.kind == Element::Kind::picture) paint_picture(look, item);
-        if (item.kind == Element::Kind::text) paint_text(look, item);
+        const auto look = look_of(item, item.clip >= 0 ? item.clip_area : stage::Rect{0, 0, -1, -1});
+        if (item.kind == Element::Kind::shape) paint_shape(look.data(), item);
+        if (item.kind == Element::Kind::picture) paint_picture(look.data(), item);
+        if (item.kind == Element::Kind::text) paint_text(look.data(), item);
     }
     canvas_end();
 }

@@ -5,7 +5,10 @@
 // appeared, went or changed, and keeps the rest of its pixels.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "paint/frame.h"
@@ -21,14 +24,25 @@ public:
     // A field being edited is left to its editor. Gives the rectangles that were repainted.
     std::vector<paint::Pixels> update(int width, int height, double scale, stage::Stage& stage,
                                       const stage::Element* being_edited = nullptr);
-    // The next update repaints the whole canvas.
-    void forget() { shown_.reset(); }
+    // The next update repaints the whole canvas, and the covered pictures are prepared again, since one
+    // may have come.
+    void forget();
+
+    // The pictures that frames left out because something covers them: each is fetched from the frame that
+    // first leaves it out, but rasterised only when asked, once the canvas stands still, so that it holds
+    // up no frame and is ready when what covers it goes, as the title's picture beneath the opening.
+    bool has_covered_pictures() const { return !covered_.empty(); }
+    void prepare_covered_pictures();
 
 private:
     void paint(const paint::Frame& frame, const std::vector<paint::Pixels>& region);
 
     TextLayout& text_layout_;
     std::unique_ptr<paint::Frame> shown_;
+    // Of each covered picture, its name, size and tint.
+    std::set<std::string> fetched_;
+    std::map<std::string, paint::Item> covered_;  // to rasterise
+    std::set<std::string> prepared_;
 };
 
 }  // namespace web

@@ -96,6 +96,8 @@ TEST(Number, PrintsAndReadsAsTheCLibraryDoes) {
         if (x == 0) continue;
         const std::string text = number_text(x);
         EXPECT_EQ(parse_number(text), x) << text;
+        EXPECT_EQ(number_text(x), text) << "printed again";
+        EXPECT_EQ(parse_number(text), x) << text << " read again";
         // Whole numbers past 2^53 print all their digits in plain notation on the desktop.
         if (std::abs(x) < 9007199254740992.0) {
             EXPECT_EQ(significant_digits(text), fewest_digits(x)) << text;
@@ -110,6 +112,7 @@ TEST(Number, PrintsAndReadsAsTheCLibraryDoes) {
             text.insert(0, "0." + std::string(dice() % 8, '0'));
         if (dice() % 4 == 0) text.insert(0, "-");
         EXPECT_EQ(parse_number(text), std::strtod(text.c_str(), nullptr)) << text;
+        EXPECT_EQ(parse_number(text), std::strtod(text.c_str(), nullptr)) << text << " read again";
     }
 }
 

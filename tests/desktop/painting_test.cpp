@@ -1,8 +1,10 @@
 #include <QImage>
 #include <random>
 
+#include "base/text.h"
 #include "desktop/painter.h"
 #include "desktop/pictures.h"
+#include "paint/frame.h"
 #include "paint/geometry.h"
 #include "support/fixture.h"
 
@@ -21,6 +23,13 @@ int pixels_apart(const QImage& a, const QImage& b) {
     }
     return apart;
 }
+
+// For a stage without texts.
+struct NoTexts : paint::TextLayouter {
+    paint::LaidOut lay_out(const std::string&, const stage::TextStyle&, const stage::Rect&) override {
+        return {};
+    }
+};
 
 long area(const QRegion& region) {
     long pixels = 0;
@@ -129,6 +138,36 @@ TEST(Covering, WhatAnOpaquePanelCoversIsLeftOutAndNothingElse) {
     EXPECT_EQ(apart, 0);
     EXPECT_EQ(frame.pixel(84, 84), qRgb(0, 255, 0)) << "the corner shows what lies beneath it";
     EXPECT_EQ(frame.pixel(464, 140), qRgb(0, 255, 255)) << "the clip shows what lies beside it";
+}
+
+// A panel that reaches the frame's edges covers what lies beneath it up to them, since an edge there has
+// no antialiased pixels; one that falls short of an edge, even by part of a pixel, leaves that showing.
+TEST(Covering, APanelAsLargeAsTheFrameCoversItAll) {
+    struct Case {
+        const char* panel;  // the panel's place and size
+        bool covers;
+    };
+    const Case cases[] = {
+        {R"(w="410" h="730")", true},        {R"(x="-20" y="-20" w="450" h="770")", true},
+        {R"(w="410" h="729")", false},       {R"(x="0.25" w="410" h="730")", false},
+        {R"(w="410" h="730" r="4")", false},
+    };
+    for (const Case& test : cases) {
+        const std::string text =
+            base::cat(R"(<layout><color name="night" value="#000000"/><symbol id="stage">
+            <rect w="410" h="730" fill="#ff0000"/><rect )",
+                      test.panel, R"( fill="#00ff00" fill2="#0000ff"/></symbol></layout>)");
+        const base::BundledFile layout{"stage.xml", text};
+        desktop::TextLayout text_layout;
+        stage::Stage stage({&layout, 1}, text_layout);
+        constexpr double scale = 2;
+        NoTexts texts;
+        paint::Frame frame = paint::gather(stage, paint::Transform::scaling(scale), texts);
+        frame.width = static_cast<int>(stage::stage_width * scale);
+        frame.height = static_cast<int>(stage::stage_height * scale);
+        ASSERT_EQ(frame.items.size(), 2U);
+        EXPECT_EQ(paint::hidden_items(frame), (std::vector<bool>{test.covers, false})) << test.panel;
+    }
 }
 
 // Pictures are kept without the engine that painted them, so the pixels must outlive it.
