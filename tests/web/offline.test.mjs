@@ -17,12 +17,16 @@ import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, wait } = await import(path.join(root, "tools/page/phone.mjs"));
+const { openPhone, seedThePage, wait } = await import(path.join(root, "tools/page/phone.mjs"));
 const { writeWorker } = await import(path.join(root, "tools/page/worker_files.mjs"));
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
 const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
 const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-offline-"));
 const running = [];
+// The game that the page draws from its own random seed may meet an animal on the first exploring, and the
+// run offline, which only taps through messages and dialogs, would wait there for a choice that it never
+// makes: the seed of one that finds things there, as in web_builtin.
+const seed = 1;
 
 after(async () => {
   for (const { phone, serving } of running) {
@@ -39,14 +43,15 @@ function buildOf(folder) {
 
 // The site served on a port of its own (so an origin, and a worker, of its own), in a browser of its own;
 // from `within` that folder of the host.
-// `plain`, as a plain web host serves it, with no game server.
-async function open(folder, name, within = "", { plain = false } = {}) {
+// `plain`, as a plain web host serves it, with no game server; `seeded`, playing the game of `seed`.
+async function open(folder, name, within = "", { plain = false, seeded = false } = {}) {
   const serving = spawn("python3", [path.join(root, "tools/page/serve.py"), "--port", "0", "--site", folder,
                                     ...(plain ? ["--static"] : ["--server-program", server, "--data-dir", path.join(scratch, name)])],
                         { env: { ...process.env, SERVE_QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
   const url = await new Promise((resolve) => createInterface({ input: serving.stdout }).once("line", resolve));
   const phone = await openPhone(new URL(within, url).href, { log: process.env.PAGE_LOG ? console.log : () => {} });
   running.push({ phone, serving });
+  if (seeded) await seedThePage(phone.page, seed);
   if (process.env.PAGE_LOG) phone.browser.on("targetcreated", async (target) => {
     if (target.type() !== "service_worker") return;
     const worker = await target.worker();
@@ -174,7 +179,7 @@ test("started with the network gone after the first visit, it plays a new game t
   // Deep in a static host's folders, as any copy of the build plays: every path of it is relative.
   const host = path.join(scratch, "host");
   cpSync(site, path.join(host, "games/shiokaze"), { recursive: true });
-  const { phone, serving } = await open(host, "offline", "games/shiokaze/", { plain: true });
+  const { phone, serving } = await open(host, "offline", "games/shiokaze/", { plain: true, seeded: true });
   await reachTitle(phone);
   await installed(phone);
   // Once the game runs, what the install left out comes too, the music among it, played or not.
