@@ -1,6 +1,7 @@
 // The page's launch picture, in a phone-sized headless Chromium, with the game's program held back so that
 // the page shows only what it has of its own: the picture is the game's first frame of the opening as the
 // game then draws it, and what the player taps or presses before the game is there reaches it, in order.
+// And the title's pictures, which the opening covers, ready in the frame of the tap that skips it.
 //
 //   node --test tests/web/launch.test.mjs
 import assert from "node:assert/strict";
@@ -11,7 +12,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, difference } = await import(path.join(root, "tools/page/phone.mjs"));
+const { openPhone, difference, wait } = await import(path.join(root, "tools/page/phone.mjs"));
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
 
 // How far the launch picture may differ from the game's frame, from 0 to 255, both photographed on the
@@ -182,6 +183,80 @@ test("a tap before the page's script and a key before the game reach the game, i
     const asked = "win_critical_dialog.mc_cri_dialog";
     await phone.page.waitForFunction((asked) => Shiokaze.where(`${asked}.btn_decide`) !== null, { timeout: 30000 }, asked);
     assert.match(await phone.text(`${asked}.tf_mes`), /終了しますか/);
+  } finally {
+    await phone.close();
+  }
+});
+
+// A phone on the game whose painting is watched: `pictureLog` has, for each picture that the game asks the
+// canvas for, the frame (the count of frames painted before it, or null between frames), whether it was
+// only being prepared (drawn through a clip that lets nothing through, as a covered picture is) and whether
+// any of it reached the stage; and, for each picture that the page rasterised from its file, the frame in
+// which it did.
+async function watchingPictures() {
+  const phone = await openPhone(url);
+  await phone.page.evaluateOnNewDocument(() => {
+    window.pictureLog = [];
+    let onStage = false;
+    let frame = null;
+    const drawImage = CanvasRenderingContext2D.prototype.drawImage;
+    CanvasRenderingContext2D.prototype.drawImage = function (source, ...rest) {
+      if (this.canvas.id === "stage") onStage = true;
+      else if (source instanceof HTMLImageElement) {
+        window.pictureLog.push({ frame, rasterised: new URL(source.src).pathname });
+      }
+      return drawImage.call(this, source, ...rest);
+    };
+    let shiokaze;
+    Object.defineProperty(window, "Shiokaze", {
+      configurable: true,
+      get: () => shiokaze,
+      set(value) {
+        shiokaze = value;
+        const { begin, end, picture } = value.canvas;
+        value.canvas.begin = (...given) => {
+          frame = value.paints;
+          begin(...given);
+        };
+        value.canvas.end = () => {
+          end();
+          frame = null;
+        };
+        value.canvas.picture = (look, name, ...rest) => {
+          onStage = false;
+          picture(look, name, ...rest);
+          window.pictureLog.push({ frame, name, prepared: look[9] === 0, drawn: onStage });
+        };
+      },
+    });
+  });
+  await phone.load();
+  return phone;
+}
+
+test("the title's pictures beneath the opening are ready when a tap skips it: none missing or rasterised in that frame", async () => {
+  const phone = await watchingPictures();
+  try {
+    // Tapped away as soon as it takes a tap, once its picture has stood still for a second: the covered
+    // pictures are rasterised meanwhile.
+    await phone.page.waitForFunction(() => Shiokaze.where("mc_oped") !== null, { timeout: 60000 });
+    for (const end = Date.now() + 30000; await phone.canTap("mc_oped");) {
+      assert.ok(Date.now() < end, "the opening never went");
+      await phone.tapIfThere("mc_oped");
+      await wait(100);
+    }
+    await phone.idle();
+    const log = await phone.page.evaluate(() => pictureLog);
+    if (process.env.PICTURE_LOG) console.log(JSON.stringify(log));
+    const uncovered = log.find((entry) => entry.name?.startsWith("title/") && !entry.prepared);
+    assert.ok(uncovered, `no picture of the title was drawn: ${JSON.stringify(log)}`);
+    const frame = log.filter((entry) => entry.frame === uncovered.frame);
+    const shown = frame.filter((entry) => entry.name !== undefined && !entry.prepared);
+    console.log(`the frame that uncovered the title drew ${shown.map((entry) => entry.name).join(", ")}`);
+    assert.deepEqual(shown.filter((entry) => !entry.drawn).map((entry) => entry.name), [],
+                     "pictures were missing from the frame that uncovered them");
+    assert.deepEqual(frame.filter((entry) => entry.rasterised).map((entry) => entry.rasterised), [],
+                     "pictures were rasterised in the frame that uncovered them");
   } finally {
     await phone.close();
   }
