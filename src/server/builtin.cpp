@@ -5,15 +5,17 @@
 
 namespace server {
 
-// Only the one game asks the built-in server, its requests minutes apart. Each further worker would keep a
-// stack and a cache of freed memory of its own, which grow as it takes its turn at the larger requests.
+// Only the one game asks the built-in server, its requests minutes apart, and no page of another origin may.
+// Each further worker would keep a stack and a cache of freed memory of its own, which grow as it takes its
+// turn at the larger requests.
 constexpr int workers = 2;
 // The game reads the replies in the same process: compressing them would cost time and save nothing.
 constexpr bool gzips = false;
 
 struct Builtin::Parts {
     explicit Parts(Options options)
-        : service(std::move(options)), listener(service, "127.0.0.1", 0, nullptr, workers, gzips) {}
+        : service(std::move(options)),
+          listener(service, "127.0.0.1", 0, {.workers = workers, .gzips = gzips}) {}
 
     Service service;
     Listener listener;

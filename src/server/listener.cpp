@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::size_t largest_body = 1024 * 1024;
 
+constexpr int no_content = 204;
 constexpr int bad_request = 400;
 constexpr int not_found = 404;
 constexpr int too_large = 413;
@@ -72,22 +73,35 @@ void serve(Service& service, bool gzips, const httplib::Request& request, httpli
          gzips && accepts(request.get_header_value("Accept-Encoding"), "gzip"), response);
 }
 
-void add_routes(httplib::Server& http, Service& service, const WebFiles* web, bool gzips) {
+// What a browser asks before a page of another origin posts with its bearer in a header.
+void allow_other_origins(httplib::Response& response) {
+    response.status = no_content;
+    response.set_header("Access-Control-Allow-Origin", "*");
+    response.set_header("Access-Control-Allow-Methods", "POST");
+    response.set_header("Access-Control-Allow-Headers", "Authorization, Content-Type");
+    response.set_header("Access-Control-Max-Age", "86400");
+}
+
+void add_routes(httplib::Server& http, Service& service, const ListenerOptions& options) {
     // Anything else is turned away before its body is read.
     http.set_pre_routing_handler(
-        [paths = script_paths(), web](const httplib::Request& request, httplib::Response& response) {
+        [paths = script_paths(), options](const httplib::Request& request, httplib::Response& response) {
             using enum httplib::Server::HandlerResponse;
-            if (request.method == "POST" && paths.contains(request.path)) return Unhandled;
-            if (web && (request.method == "GET" || request.method == "HEAD")) {
-                web->answer(request, response);
+            const bool script = paths.contains(request.path);
+            if (request.method == "POST" && script) return Unhandled;
+            if (request.method == "OPTIONS" && script && options.answers_other_origins) {
+                allow_other_origins(response);
+            } else if (options.web && (request.method == "GET" || request.method == "HEAD")) {
+                options.web->answer(request, response);
             } else {
                 response.status = not_found;
             }
             return Handled;
         });
-    http.Post("/.*", [&service, gzips](const httplib::Request& request, httplib::Response& response,
-                                       const httplib::ContentReader& read) {
-        serve(service, gzips, request, response, read);
+    http.Post("/.*", [&service, options](const httplib::Request& request, httplib::Response& response,
+                                         const httplib::ContentReader& read) {
+        if (options.answers_other_origins) response.set_header("Access-Control-Allow-Origin", "*");
+        serve(service, options.gzips, request, response, read);
     });
 }
 
@@ -109,20 +123,19 @@ int bind(httplib::Server& http, const std::string& host, int port) {
 
 }  // namespace
 
-Listener::Listener(Service& service, const std::string& host, int port, const WebFiles* web, int workers,
-                   bool gzips)
+Listener::Listener(Service& service, const std::string& host, int port, ListenerOptions options)
     : http_(std::make_unique<httplib::Server>()) {
     http_->set_tcp_nodelay(true);
     http_->set_payload_max_length(largest_body);
     // The game's requests are minutes apart, and an idle connection would hold a worker.
     http_->set_keep_alive_max_count(1);
-    add_routes(*http_, service, web, gzips);
+    add_routes(*http_, service, options);
     const bool is_ipv6 = host.find(':') != std::string::npos;
     url_ = base::cat("http://", is_ipv6 ? "[" + host + "]" : host, ":", bind(*http_, host, port), "/");
 
     // Until it runs, the library would ignore a call to stop.
     const auto running = std::make_shared<std::promise<void>>();
-    http_->new_task_queue = [running, workers] {
+    http_->new_task_queue = [running, workers = options.workers] {
         running->set_value();
         return new httplib::ThreadPool(workers);
     };

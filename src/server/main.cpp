@@ -81,7 +81,8 @@ void serve_until_stopped(const Arguments& arguments, const settings::Settings& s
         web_dir.empty() ? std::nullopt : std::make_optional<server::WebFiles>(web_dir);
     if (database.empty()) std::filesystem::create_directories(arguments.data_dir);
     server::Service service({.data_dir = arguments.data_dir, .settings = settings, .database = database});
-    const server::Listener listener(service, address.host, address.port, web ? &*web : nullptr);
+    const server::Listener listener(service, address.host, address.port,
+                                    {.web = web ? &*web : nullptr, .answers_other_origins = true});
     fmt::print("listening on {}\n", listener.url());
     std::fflush(stdout);
 

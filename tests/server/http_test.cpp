@@ -135,6 +135,44 @@ TEST(ServerProgram, KeepsTheDatabasePasswordToItself) {
     }
 }
 
+// A page from elsewhere, such as a copy of the web build on a static host that names this server, posts
+// with its bearer in a header, which the browser first asks the server to allow. The game server allows any
+// origin, since it takes no cookies; the desktop's built-in server, which only its own game asks, allows
+// none.
+TEST(ServerProgram, LetsPagesOfOtherOriginsPostToTheGame) {
+    const ScratchFolder folder;
+    const ScratchDatabase database;
+    ServerProcess program(with_database(database, {"--listen", "127.0.0.1:0", "--data-dir", folder.path()}));
+    const std::string program_url = program.read_url();
+    const ScratchFolder builtin_folder;
+    const Builtin builtin({builtin_folder.path(), settings::defaults()});
+    const httplib::Headers asking = {{"Origin", "https://elsewhere.example"},
+                                     {"Access-Control-Request-Method", "POST"},
+                                     {"Access-Control-Request-Headers", "authorization,content-type"}};
+    const httplib::Headers posting = {{"Origin", "https://elsewhere.example"}};
+
+    httplib::Client client = client_for(program_url);
+    const auto asked = client.Options("/qor_base.php", asking);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->status, 204);
+    EXPECT_EQ(asked->get_header_value("Access-Control-Allow-Origin"), "*");
+    EXPECT_THAT(asked->get_header_value("Access-Control-Allow-Methods"), ::testing::HasSubstr("POST"));
+    EXPECT_THAT(
+        asked->get_header_value("Access-Control-Allow-Headers"),
+        ::testing::AllOf(::testing::HasSubstr("Authorization"), ::testing::HasSubstr("Content-Type")));
+    const auto posted = client.Post("/qor_base.php", posting, "", form_type);
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->status, 200);
+    EXPECT_EQ(posted->get_header_value("Access-Control-Allow-Origin"), "*");
+    // Only the game's scripts.
+    EXPECT_EQ(client.Options("/server.db", asking)->status, 404);
+
+    httplib::Client own = client_for(builtin.url());
+    EXPECT_FALSE(own.Options("/qor_base.php", asking)->has_header("Access-Control-Allow-Origin"));
+    EXPECT_FALSE(
+        own.Post("/qor_base.php", posting, "", form_type)->has_header("Access-Control-Allow-Origin"));
+}
+
 TEST(ServerProgram, LosesNoAcknowledgedResultWhenKilled) {
     const ScratchFolder folder;
     const ScratchDatabase database;

@@ -54,7 +54,7 @@ protected:
     const std::string data = made(folder.path() + "/data");
     Service service{{.data_dir = data, .settings = settings::defaults()}};
     std::unique_ptr<WebFiles> files = std::make_unique<WebFiles>(web);
-    Listener listener{service, "127.0.0.1", 0, files.get()};
+    Listener listener{service, "127.0.0.1", 0, {.web = files.get()}};
 };
 
 TEST_F(WebServer, SendsEachFileWithItsTypeAndCaching) {

@@ -1,8 +1,9 @@
 // The web build as a phone keeps it, in a phone-sized headless Chromium: installable (the manifest and
 // the service worker, as Chromium reports them); a copy on a static host started again with the network
 // gone, with all of its music, playing a new game to a save on the server in the page and finding it
-// after a reload; the deployment's server.json taken afresh at each start and as last seen offline; and
-// a new build taken when the page starts again, never in the middle of a run.
+// after a reload; the deployment's server.json taken afresh at each start and as last seen offline; a copy
+// given a game server of another origin, playing on it; and a new build taken when the page starts again,
+// never in the middle of a run.
 //
 //   node --test tests/web/offline.test.mjs
 //
@@ -248,6 +249,27 @@ test("the deployment's server.json is no file of the build: a new one is taken a
   await stop(serving);
   await startAgain(phone);
   assert.equal(await serverOf(phone), "http://127.0.0.1:9/shiokaze/");
+});
+
+test("a copy on a static host, given the address of a game server elsewhere, plays on that server", async () => {
+  const game = spawn(server, ["--listen", "127.0.0.1:0", "--data-dir", path.join(scratch, "elsewhere")],
+                     { stdio: ["ignore", "pipe", "inherit"] });
+  running.push({ phone: { close: () => {} }, serving: game });
+  const line = await new Promise((resolve) => createInterface({ input: game.stdout }).once("line", resolve));
+  const address = line.replace("listening on ", "");
+  const replies = [];
+  const { phone } = await open(site, "elsewhere-page", `?server=${encodeURIComponent(address)}`,
+                               { plain: true, seeded: true });
+  phone.page.on("response", (reply) => reply.request().method() === "POST" && replies.push(reply));
+  assert.equal(await serverOf(phone), address);
+  assert.notEqual(new URL(phone.url).origin, new URL(address).origin);
+  // Its requests carry the player's bearer, which the browser lets go to another origin only once the
+  // server has allowed it.
+  await reachTitle(phone, { online: false });
+  await phone.startNewGame();
+  await untilCommandBar(phone);
+  assert.ok(replies.length >= 2 && replies.every((reply) => reply.url().startsWith(address) && reply.status() === 200),
+            replies.map((reply) => `${reply.url()} ${reply.status()}`).join(", "));
 });
 
 test("a new build reaches a page that starts again, and never one in the middle of a run", async () => {
