@@ -240,6 +240,27 @@ TEST_F(SharedDatabase, AServerFindsTheDatabaseAgainAfterItDroppedTheConnections)
     EXPECT_EQ(player.play()["err"], "0");
 }
 
+// A new connection costs the database a password exchange, so a request that is turned away must not
+// make the server open another: anyone could ask wrongly again and again.
+TEST_F(SharedDatabase, ARefusedRequestLeavesItsConnectionToTheNext) {
+    Player player = new_player();
+    postgres::Connection probe(database.parameters());
+    const auto servers_sessions = [&] {
+        std::string sessions;
+        for (const base::SqlRow& row : probe.run(R"sql(
+            SELECT pid FROM pg_stat_activity
+            WHERE datname = current_database() AND pid <> pg_backend_pid() ORDER BY pid)sql")) {
+            sessions += base::cat(row["pid"].integer(), " ");
+        }
+        return sessions;
+    };
+    const std::string before = servers_sessions();
+    EXPECT_EQ(player.reward(protocol::title_reward + 1)["err"], "112");  // not due
+    EXPECT_EQ(player.move("oldphone77")["err"], "2");
+    EXPECT_EQ(player.load()["err"], "0");
+    EXPECT_EQ(servers_sessions(), before);
+}
+
 // Three server programs on one database, one of which is killed now and then and started again, as a
 // load balancer would see them. Each player sends each request to any of them, and again to another
 // when it gets no reply.
