@@ -249,7 +249,8 @@ TEST_F(SharedDatabase, ARefusedRequestLeavesItsConnectionToTheNext) {
         std::string sessions;
         for (const base::SqlRow& row : probe.run(R"sql(
             SELECT pid FROM pg_stat_activity
-            WHERE datname = current_database() AND pid <> pg_backend_pid() ORDER BY pid)sql")) {
+            WHERE datname = current_database() AND backend_type = 'client backend' AND pid <> pg_backend_pid()
+            ORDER BY pid)sql")) {
             sessions += base::cat(row["pid"].integer(), " ");
         }
         return sessions;
