@@ -175,7 +175,7 @@ SharedPart Bulletins::masters() {
 SharedPart Bulletins::averages(Store& store) {
     const std::lock_guard lock(mutex_);
     if (kept_.averages) return kept_.averages;
-    const content::Averages typical = population_averages(store, content_.averages);
+    const content::Averages typical = population_averages(store, content_.averages, now_.date);
     const std::string av = base::cat(base::join(typical.growth_per_day, ","), ",", typical.heroine_score, ",",
                                      typical.escape_day, ",0,0,", base::join(typical.maxima, ","));
     return kept_.averages = share(Form().set("av", av).set("ma", base::join(typical.highest, ",")));

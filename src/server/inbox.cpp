@@ -45,8 +45,13 @@ std::string whole_report(Store& store, int id) {
 void answer_mail(Store& store, int id, const std::string& text, int points) {
     if (text.empty() || !base::is_valid_utf8(text))
         throw std::runtime_error("an answer needs a text in UTF-8");
-    // Answers travel in a comma-separated list.
-    if (!store.answer_mail(id, base::replace_all(text, ",", "，"), points)) {
+    // In a transaction, so that of two answers at once, the second finds the mail answered.
+    bool is_answered = false;
+    store.transaction([&] {
+        // Answers travel in a comma-separated list.
+        is_answered = store.answer_mail(id, base::replace_all(text, ",", "，"), points);
+    });
+    if (!is_answered) {
         throw std::runtime_error(base::cat("there is no unanswered mail ", id));
     }
 }

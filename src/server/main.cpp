@@ -49,6 +49,7 @@ Address parse_address(const std::string& text) {
 // read, never from the command line; one that others may read is refused.
 std::string connection_in(const std::string& file) {
     if (file.empty()) return {};
+    if (std::filesystem::is_directory(file)) throw std::runtime_error(file + " is a folder, not a file");
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();

@@ -22,8 +22,8 @@ double average(const std::vector<PastRun>& runs, Value value_of) {
 
 }  // namespace
 
-content::Averages population_averages(Store& store, const content::Averages& authored) {
-    std::vector<PastRun> runs = store.latest_ranked(fewest_days, sample_size);
+content::Averages population_averages(Store& store, const content::Averages& authored, int date) {
+    std::vector<PastRun> runs = store.latest_ranked(fewest_days, date, sample_size);
     if (base::count(runs) < fewest_runs) return authored;
 
     content::Averages averages = authored;

@@ -6,7 +6,8 @@
 
 namespace server {
 
-// The averages of the latest real runs, or the authored ones while there are too few.
-content::Averages population_averages(Store& store, const content::Averages& authored);
+// The averages of the latest real runs that ended before the day `date`, or the authored ones while there
+// are too few. Whenever in the day they are taken, and by whichever process, they are the same.
+content::Averages population_averages(Store& store, const content::Averages& authored, int date);
 
 }  // namespace server

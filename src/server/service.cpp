@@ -7,6 +7,7 @@
 #include "base/number.h"
 #include "protocol/envelope.h"
 #include "server/handlers/handlers.h"
+#include "server/refusal.h"
 
 namespace server {
 
@@ -70,8 +71,16 @@ Reply Service::answer(const Post& post) {
 Reply Service::carry_out(const Request& request) {
     if (pool_) {
         std::unique_ptr<Store> store = pool_->take();
-        // A request that throws takes its store with it: the connection may be what failed.
-        Reply reply = carry_out(request, *store);
+        Reply reply;
+        try {
+            reply = carry_out(request, *store);
+        } catch (const Refusal&) {
+            // Rolled back on a sound connection, which the next request may use: a new one would cost the
+            // database a password exchange for every request turned away.
+            pool_->give_back(std::move(store));
+            throw;
+        }
+        // A request that fails otherwise takes its store with it: the connection may be what failed.
         pool_->give_back(std::move(store));
         return reply;
     }

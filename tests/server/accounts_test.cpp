@@ -1,5 +1,7 @@
+#include <atomic>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "server/inbox.h"
 #include "server/server_test.h"
@@ -141,6 +143,34 @@ TEST_F(Accounts, AnAnswerIsDeliveredAndCreditedOnce) {
               fields("ありがとう，またね,", 300, 350));
     const Form second = player.load();
     EXPECT_EQ(fields(second["res"], second["get_jkp"], second["my_jkp"]), fields("", 0, 350));
+}
+
+// Two operators answering one mail at once, from two commands: one of them is told that it was answered.
+TEST_F(Accounts, AMailIsAnsweredOnceWhenTwoAnswerAtOnce) {
+    Player player = new_player();
+    constexpr int mails = 20;
+    std::array stores = {open_store(), open_store()};
+    for (int i = 0; i < mails; ++i) stores[0].add_mail(std::stoi(player.user), now, base::cat("mail ", i));
+    std::array<int, 2> answered = {0, 0};
+    std::atomic<int> ready = 0;
+    std::vector<std::thread> operators;
+    for (int i = 0; i < 2; ++i) {
+        operators.emplace_back([&, i] {
+            for (int mail = 1; mail <= mails; ++mail) {
+                // Each mail is answered by both at the same moment.
+                ++ready;
+                while (ready < 2 * mail) std::this_thread::yield();
+                try {
+                    answer_mail(stores[i], mail, base::cat("answer ", i), 10);
+                    ++answered[i];
+                } catch (const std::runtime_error&) {
+                }
+            }
+        });
+    }
+    for (std::thread& one : operators) one.join();
+    EXPECT_EQ(answered[0] + answered[1], mails);
+    EXPECT_EQ(player.load()["get_jkp"], std::to_string(10 * mails));
 }
 
 TEST_F(Accounts, AReportIsKeptWhole) {

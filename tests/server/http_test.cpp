@@ -133,6 +133,10 @@ TEST(ServerProgram, KeepsTheDatabasePasswordToItself) {
         EXPECT_THAT(line, ::testing::HasSubstr(failing.error));
         EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr(secret)));
     }
+    // A folder named in its place is not taken for a file that others may read.
+    ServerProcess server({"--listen", "127.0.0.1:0", "--database", folder.path()}, true);
+    EXPECT_EQ(server.read_line(), base::cat("shiokaze-server: ", folder.path(), " is a folder, not a file"));
+    EXPECT_EQ(server.wait(), 1);
 }
 
 // A page from elsewhere, such as a copy of the web build on a static host that names this server, posts

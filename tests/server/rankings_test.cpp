@@ -166,5 +166,22 @@ TEST_F(Rankings, RealAveragesReplaceTheAuthoredOnesOnceThereAreEnough) {
     EXPECT_EQ(reply["ma"], "201,21,31,20,2");
 }
 
+// They are the day's: a server that takes them later in the day, as a process started then does, or another
+// process sharing the database, gives the same as one that took them in the morning.
+TEST_F(Rankings, TheAveragesAreTheSameAllDayWhicheverServerTakesThem) {
+    add_results(200, [](int, Result& result) {
+        result.days = 20;
+        result.abilities = {200, 20, 30, 20, 0};
+    });
+    const Form morning = stranger().load();
+    new_player().play({.days = 40});
+    reopen();
+    const Form later = stranger().load();
+    EXPECT_EQ(fields(later["av"], later["ma"]), fields(morning["av"], morning["ma"]));
+    // The next day's take that run in.
+    now += day;
+    EXPECT_NE(stranger().load()["av"], morning["av"]);
+}
+
 }  // namespace
 }  // namespace server::testing

@@ -240,6 +240,28 @@ TEST_F(SharedDatabase, AServerFindsTheDatabaseAgainAfterItDroppedTheConnections)
     EXPECT_EQ(player.play()["err"], "0");
 }
 
+// A new connection costs the database a password exchange, so a request that is turned away must not
+// make the server open another: anyone could ask wrongly again and again.
+TEST_F(SharedDatabase, ARefusedRequestLeavesItsConnectionToTheNext) {
+    Player player = new_player();
+    postgres::Connection probe(database.parameters());
+    const auto servers_sessions = [&] {
+        std::string sessions;
+        for (const base::SqlRow& row : probe.run(R"sql(
+            SELECT pid FROM pg_stat_activity
+            WHERE datname = current_database() AND backend_type = 'client backend' AND pid <> pg_backend_pid()
+            ORDER BY pid)sql")) {
+            sessions += base::cat(row["pid"].integer(), " ");
+        }
+        return sessions;
+    };
+    const std::string before = servers_sessions();
+    EXPECT_EQ(player.reward(protocol::title_reward + 1)["err"], "112");  // not due
+    EXPECT_EQ(player.move("oldphone77")["err"], "2");
+    EXPECT_EQ(player.load()["err"], "0");
+    EXPECT_EQ(servers_sessions(), before);
+}
+
 // Three server programs on one database, one of which is killed now and then and started again, as a
 // load balancer would see them. Each player sends each request to any of them, and again to another
 // when it gets no reply.
@@ -296,31 +318,30 @@ Acknowledged play_runs(ThreeServers& servers, int player_number, std::chrono::st
     Player player{[&](const Post& post) { return player_at(servers.any_url()).transport(post); }};
     Acknowledged acknowledged;
     // Each request is sent until it is answered, as the game's dialog offers to send it again.
-    const auto until_answered = [&](const auto& request, bool& was_unanswered) {
+    const auto until_answered = [&](const auto& request, int& unanswered) {
         for (int tries = 0; tries < 20 && std::chrono::steady_clock::now() < end; ++tries) {
             const Form reply = request();
             if (reply["err"] == "0") return true;
-            was_unanswered = true;
+            ++unanswered;
             ++acknowledged.unanswered;
         }
         return false;
     };
-    bool ignored = false;
+    int ignored = 0;
     if (!until_answered([&] { return player.load(); }, ignored)) return acknowledged;
     acknowledged.device = player.device;
     for (int run = 0; run < 4 && std::chrono::steady_clock::now() < end; ++run) {
         const int balance = 1000 * player_number + 10 * run;
         if (!until_answered([&] { return player.init({.points = balance}); }, ignored)) break;
-        bool was_unanswered = false;
         const Ending ending{.total = 700 * player_number + 53 * run, .points = balance};
-        if (!until_answered([&] { return player.write(ending); }, was_unanswered)) break;
+        if (!until_answered([&] { return player.write(ending); }, ignored)) break;
         acknowledged.results.push_back(std::stoi(player.run));
         acknowledged.lowest_balance = acknowledged.highest_balance = balance;
-        // A reward that was carried out but not answered may have been credited once more.
-        bool reward_unanswered = false;
+        // Each reward that was carried out but not answered may have been credited once more.
+        int reward_unanswered = 0;
         if (!until_answered([&] { return player.reward(protocol::title_reward); }, reward_unanswered)) break;
         acknowledged.lowest_balance += protocol::title_reward;
-        acknowledged.highest_balance += protocol::title_reward * (reward_unanswered ? 2 : 1);
+        acknowledged.highest_balance += protocol::title_reward * (1 + reward_unanswered);
     }
     return acknowledged;
 }

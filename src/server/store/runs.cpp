@@ -147,11 +147,14 @@ std::vector<PastRun> Store::latest_remains(int except_user, int limit) {
     return all_of(db_->run(sql, {{"@user", except_user}, {"@limit", limit}}), past_run_from);
 }
 
-std::vector<PastRun> Store::latest_ranked(int fewest_days, int limit) {
+std::vector<PastRun> Store::latest_ranked(int fewest_days, int before_date, int limit) {
     const std::string sql = base::cat(select_past_runs(join_), R"sql(
-        WHERE +period <> @unranked AND days >= @days ORDER BY run DESC LIMIT @limit)sql");
-    return all_of(db_->run(sql, {{"@unranked", unranked}, {"@days", fewest_days}, {"@limit", limit}}),
-                  past_run_from);
+        WHERE +period <> @unranked AND days >= @days AND date < @before ORDER BY run DESC LIMIT @limit)sql");
+    return all_of(
+        db_->run(
+            sql,
+            {{"@unranked", unranked}, {"@days", fewest_days}, {"@before", before_date}, {"@limit", limit}}),
+        past_run_from);
 }
 
 std::vector<PastRun> Store::best_run_of_each_player(int period, int limit) {

@@ -145,7 +145,8 @@ public:
     std::optional<Result> find_result(int run);
     void remove_result(int run);
     std::vector<PastRun> latest_remains(int except_user, int limit);
-    std::vector<PastRun> latest_ranked(int fewest_days, int limit);
+    // Those of so many days or more that ended before the day `before_date`.
+    std::vector<PastRun> latest_ranked(int fewest_days, int before_date, int limit);
 
     // Story girls. A run has at most one, who keeps her number when she is saved again. Only one
     // transaction at a time may number a new girl; it waits here for the others.
