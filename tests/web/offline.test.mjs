@@ -221,7 +221,8 @@ test("started with the network gone after the first visit, it plays a new game t
   }
 
   assert.deepEqual(posts, [], "the page posted to a server");
-  const files = replies.filter((reply) => reply.request().method() === "GET");
+  // The launch picture's pictures are in the page itself, as data: addresses, which fetch nothing.
+  const files = replies.filter((reply) => reply.request().method() === "GET" && !reply.url().startsWith("data:"));
   assert.ok(files.some((reply) => reply.url().endsWith("/games/shiokaze/shiokaze.wasm")));
   for (const reply of files) {
     assert.ok(reply.fromServiceWorker() && reply.ok(), `${reply.url()} did not come from the worker`);

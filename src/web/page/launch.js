@@ -1,7 +1,7 @@
 // Lays out the stage, and the launch picture over it, as soon as the page has them: the build puts this
 // script in the page itself, after the launch picture, so that the picture shows at the first paint that
-// can have it, before the page's own script (page.js) has come. What the player does before page.js
-// listens is kept for it, in order.
+// can have it. Only then does it ask for the rest of the page (the fonts' rules, the page's own script
+// page.js and the program). What the player does before page.js listens is kept for it, in order.
 "use strict";
 
 var Launch = (() => {
@@ -56,18 +56,53 @@ var Launch = (() => {
     return place;
   }
 
+  // The rest of the page, asked for once the launch picture has been painted: the fonts' rules, which only
+  // the game's texts need, then page.js and the program, run in that order. Named in the page itself, they
+  // would be asked for before its first paint, each request costing the page's thread a few milliseconds
+  // then, and the program's compiling would share the processor with it; the fonts' rules would hold up
+  // the paint and this script too. fontRules settles once the browser has the rules, or has given up.
+  let fontRules = null;
+  function loadTheRest() {
+    if (fontRules) return;
+    // page.js looks for the elements that follow this script.
+    if (document.readyState === "loading") return void document.addEventListener("DOMContentLoaded", loadTheRest);
+    fontRules = new Promise((resolve) => {
+      const link = Object.assign(document.createElement("link"), { rel: "stylesheet", href: "fonts/fonts.css" });
+      link.addEventListener("load", resolve);
+      link.addEventListener("error", resolve);
+      document.head.append(link);
+    });
+    for (const src of ["page.js", "shiokaze.js"]) {
+      document.body.append(Object.assign(document.createElement("script"), { src, async: false }));
+    }
+  }
+  // After the frame that paints the picture (a task queued by its animation frame), or at the latest a
+  // moment after it was shown, for a page that is not painted, such as one opened behind another tab.
+  function afterThePaint() {
+    requestAnimationFrame(() => setTimeout(loadTheRest));
+    setTimeout(loadTheRest, 200);
+  }
+
   placeStage();
   if (element) {
     document.body.style.background = element.style.background;
     // Shown once its pictures are ready, so that it comes whole.
     Promise.all([...element.querySelectorAll("img")].map((image) => image.decode()))
       .catch(() => {})
-      .then(() => { element.style.visibility = "visible"; });
+      .then(() => {
+        element.style.visibility = "visible";
+        afterThePaint();
+      });
+  } else {
+    loadTheRest();
   }
 
   return {
     element,
     placeStage,
+    get fontRules() {
+      return fontRules;
+    },
     // What came before page.js listened, in order; from then on, page.js listens itself.
     takeEarly() {
       for (const type of types) document.removeEventListener(type, keep, true);

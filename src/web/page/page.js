@@ -8,7 +8,8 @@ var Module = {
     // The text layout measures with the page's fonts, so the game starts once they are there: the cuts to
     // the game's characters, whereas the whole fonts come after the first tap (fetchTheRest).
     Module.addRunDependency("fonts");
-    Promise.all([...document.fonts].filter((face) => !Shiokaze.whole(face)).map((face) => face.load()))
+    Launch.fontRules
+      .then(() => Promise.all([...document.fonts].filter((face) => !Shiokaze.whole(face)).map((face) => face.load())))
       .catch((error) => console.error("shiokaze: a font did not load", error))
       .finally(() => Module.removeRunDependency("fonts"));
     // And once the saves' storage is open; another tab of the game keeps it, and this one stops.
@@ -26,6 +27,9 @@ var Module = {
 };
 
 var Shiokaze = (() => {
+  // The fields and notices, which the page keeps unparsed for this script (index.html).
+  document.body.append(document.getElementById("page-parts").content);
+
   let serverUrl = "";  // none: the server in the page
 
   // An address of the game server as the desktop takes it: https, or http on this machine. Anything else
@@ -54,8 +58,7 @@ var Shiokaze = (() => {
   const launch = {
     element: Launch.element,
     // Its images by the name of their picture, which the game draws from them too: loaded and decoded.
-    pictures: new Map([...document.querySelectorAll("#launch img")].map((image) => [
-      image.getAttribute("src").replace(/^pictures\/(.*)\.svg$/, "$1"), image])),
+    pictures: new Map([...document.querySelectorAll("#launch img")].map((image) => [image.dataset.picture, image])),
     drawn: new Set(),  // the launch picture's pictures that the game has drawn on the canvas
     held: [],          // input that came before the hand-over
     // When the game drew its own opening and took over, on the page's clock.
