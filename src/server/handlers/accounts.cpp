@@ -66,10 +66,10 @@ struct Placings {
     Placing provisional;  // in the current one
 };
 
-Placings placings_of(Context& server, const std::vector<Finish>& finishes) {
+Placings placings_of(const Context& server, const OwnFinishes& own) {
     Placings placings;
-    for (const Finish& finish : best_of_each_period(finishes)) {
-        const Placing placing{server.store.rank_of(finish), finish.period, finish.total};
+    for (const Finish& finish : best_of_each_period(own.finishes)) {
+        const Placing placing{own.rank_of_best.at(finish.period), finish.period, finish.total};
         const bool is_better = placings.best.rank == 0 || placing.rank < placings.best.rank;
         if (finish.period == server.now.period) placings.provisional = placing;
         if (finish.period < server.now.period && is_better) placings.best = placing;
@@ -93,8 +93,9 @@ void add_grades(const std::vector<Finish>& finishes, Form& reply) {
 
 void add_records(Context& server, const Account& account, Form& reply) {
     const Lifetime& life = account.lifetime;
-    const std::vector<Finish> finishes = server.store.finishes_of(account.id);
-    const auto [best, provisional] = placings_of(server, finishes);
+    const OwnFinishes own = server.store.own_finishes_of(account.id);
+    const std::vector<Finish>& finishes = own.finishes;
+    const auto [best, provisional] = placings_of(server, own);
     const Fields standard =
         fields(account.points, life.stickers, life.best_score, life.best_score_period, account.scored_started,
                life.starting_items, account.safety_started, life.scored_finished, life.safety_finished, 0, 0);

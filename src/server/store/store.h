@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ struct BoardRow {
     Scores scores;
     int date = 0;
     std::string diary;
+};
+
+struct OwnFinishes {
+    std::vector<Finish> finishes;     // oldest first
+    std::map<int, int> rank_of_best;  // by period
 };
 
 struct LiveEntry {
@@ -162,6 +168,9 @@ public:
     int rank_of(const Finish& finish);
     int ranked_count(int period);
     std::vector<Finish> finishes_of(int user);  // oldest first
+    // The same, with the rank of the best result of each period (the first of equal totals), in one
+    // statement on PostgreSQL.
+    OwnFinishes own_finishes_of(int user);
     void save(const Standing& standing);
     std::vector<Standing> good_players(int period, int limit);
     std::vector<PastRun> best_run_of_each_player(int period, int limit);
@@ -170,7 +179,7 @@ public:
     void add_mail(int user, std::int64_t time, std::string_view text);
     std::vector<Message> mails();
     bool answer_mail(int id, std::string_view answer, int points);  // false when unknown or answered
-    MailAnswers take_answers(int user);                             // each is handed out once
+    MailAnswers take_answers(int user);  // each is handed out once, to the account found before
     void add_report(int user, std::int64_t time, std::string_view text);
     std::vector<Message> reports(int characters);  // each cut to so many
     std::optional<Message> find_report(int id);
@@ -196,6 +205,7 @@ private:
     std::vector<std::string> indexes_put_off_;   // while copying
     bool locks_accounts_ = false;                // at once, on finding them
     std::map<int, std::string> found_unlocked_;  // accounts as this transaction found them
+    std::set<int> without_answers_;              // accounts that this transaction found with none waiting
 };
 
 #ifndef __EMSCRIPTEN__
