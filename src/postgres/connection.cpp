@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <random>
 #include <thread>
 #include <unordered_map>
@@ -238,9 +239,7 @@ private:
 };
 
 std::vector<base::SqlRow> Connection::run(std::string_view sql, const base::SqlParameters& parameters) {
-    if (std::exchange(begin_is_due_, false)) {
-        return rows_of(first_in_transaction([&] { return begun_with(sql, parameters); }).get());
-    }
+    if (begin_is_due_) return std::move(run_together({{sql, parameters}}).front());
     const Prepared& statement = prepared(sql);
     const Bound bound(statement, sql, parameters);
     return rows_of(checked(handle_.get(), PQexecPrepared(handle_.get(), statement.name.c_str(), bound.count(),
@@ -248,11 +247,24 @@ std::vector<base::SqlRow> Connection::run(std::string_view sql, const base::SqlP
                        .get());
 }
 
+std::vector<std::vector<base::SqlRow>> Connection::run_together(
+    const std::vector<base::SqlStatement>& statements) {
+    std::vector<Result> results;
+    if (std::exchange(begin_is_due_, false)) {
+        first_in_transaction([&] { results = pipelined(statements, true); });
+    } else {
+        results = pipelined(statements, false);
+    }
+    std::vector<std::vector<base::SqlRow>> rows;
+    rows.reserve(results.size());
+    for (const Result& result : results) rows.push_back(rows_of(result.get()));
+    return rows;
+}
+
 void Connection::run_script(const std::string& sql) {
     if (std::exchange(begin_is_due_, false)) {
-        first_in_transaction([&] {
-            return checked(handle_.get(), PQexec(handle_.get(), base::cat(begin, "; ", sql).c_str()));
-        });
+        first_in_transaction(
+            [&] { checked(handle_.get(), PQexec(handle_.get(), base::cat(begin, "; ", sql).c_str())); });
         return;
     }
     checked(handle_.get(), PQexec(handle_.get(), sql.c_str()));
@@ -283,29 +295,48 @@ void Connection::roll_back() {
     if (!std::exchange(begin_is_due_, false)) PQclear(PQexec(handle_.get(), "ROLLBACK"));
 }
 
-// BEGIN and the statement in one pipeline: both are sent, then both replies read.
-Connection::Result Connection::begun_with(std::string_view sql, const base::SqlParameters& parameters) {
-    const Prepared& statement = prepared(sql);
-    const Bound bound(statement, sql, parameters);
+// The statements, after a BEGIN when `with_begin`, in one pipeline: all are sent, then all replies read.
+// Their results, without the BEGIN's.
+std::vector<Connection::Result> Connection::pipelined(const std::vector<base::SqlStatement>& statements,
+                                                      bool with_begin) {
+    // Preparing waits for the server, so it comes first. A deque never moves the values bound.
+    std::vector<const Prepared*> kept;
+    std::deque<Bound> bound;
+    for (const base::SqlStatement& statement : statements) {
+        kept.push_back(&prepared(statement.sql));
+        bound.emplace_back(*kept.back(), statement.sql, statement.parameters);
+    }
     pg_conn* const handle = handle_.get();
     if (PQenterPipelineMode(handle) != 1) throw Error(first_line(PQerrorMessage(handle)));
-    const bool is_sent = PQsendQueryParams(handle, begin, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
-                         PQsendQueryPrepared(handle, statement.name.c_str(), bound.count(), bound.values(),
-                                             bound.lengths(), bound.formats(), 0) == 1 &&
-                         PQpipelineSync(handle) == 1;
-    Result began(nullptr, PQclear);
-    Result result(nullptr, PQclear);
+    bool is_sent =
+        !with_begin || PQsendQueryParams(handle, begin, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    for (std::size_t i = 0; is_sent && i < kept.size(); ++i) {
+        is_sent = PQsendQueryPrepared(handle, kept[i]->name.c_str(), bound[i].count(), bound[i].values(),
+                                      bound[i].lengths(), bound[i].formats(), 0) == 1;
+    }
+    is_sent = is_sent && PQpipelineSync(handle) == 1;
+    const std::size_t expected = statements.size() + (with_begin ? 1 : 0);
+    std::vector<Result> replies;
     if (is_sent) {
-        began = reply_in_pipeline(handle);
-        result = reply_in_pipeline(handle);
+        while (replies.size() < expected) {
+            Result reply = reply_in_pipeline(handle);
+            if (!reply) break;
+            replies.push_back(std::move(reply));
+        }
         // The end of the pipeline, unless the connection failed.
-        if (began && result) PQclear(PQgetResult(handle));
+        if (replies.size() == expected) PQclear(PQgetResult(handle));
     }
     const bool has_ended = PQexitPipelineMode(handle) == 1;
     if (!is_sent || (!has_ended && PQstatus(handle) == CONNECTION_OK))
         throw Error(first_line(PQerrorMessage(handle)));
-    checked(handle, began.release());
-    return checked(handle, result.release());
+    // The first failure is the one to tell: the server skipped the statements after it.
+    std::vector<Result> results;
+    for (std::size_t i = 0; i < replies.size(); ++i) {
+        Result result = checked(handle, replies[i].release());
+        if (!with_begin || i > 0) results.push_back(std::move(result));
+    }
+    if (replies.size() < expected) throw Error(first_line(PQerrorMessage(handle)));
+    return results;
 }
 
 const Connection::Prepared& Connection::prepared(std::string_view sql) {
@@ -316,13 +347,13 @@ const Connection::Prepared& Connection::prepared(std::string_view sql) {
     return statements_.emplace(sql, std::move(statement)).first->second;
 }
 
-Connection::Result Connection::first_in_transaction(const std::function<Result()>& send) {
+void Connection::first_in_transaction(const std::function<void()>& send) {
     try {
-        return send();
+        send();
     } catch (const Error&) {
         if (PQstatus(handle_.get()) == CONNECTION_OK) throw;
         reconnect();
-        return send();
+        send();
     }
 }
 

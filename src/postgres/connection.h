@@ -41,6 +41,10 @@ public:
     // Runs one statement whose parameters are named `@name`. It is prepared once and kept.
     std::vector<base::SqlRow> run(std::string_view sql, const base::SqlParameters& parameters = {});
 
+    // Runs the statements one after the other, as run() would, but sends them all before it reads the
+    // first reply, so that together they cost one wait for the server. Their rows, in their order.
+    std::vector<std::vector<base::SqlRow>> run_together(const std::vector<base::SqlStatement>& statements);
+
     // Runs any number of statements that take no parameters.
     void run_script(const std::string& sql);
 
@@ -60,11 +64,11 @@ private:
     class Bound;
 
     const Prepared& prepared(std::string_view sql);
-    Result begun_with(std::string_view sql, const base::SqlParameters& parameters);
+    std::vector<Result> pipelined(const std::vector<base::SqlStatement>& statements, bool with_begin);
     // The first statement of a transaction, which sends the BEGIN too. A connection that the server closed,
     // when it restarted or the network failed, shows only when used; so this, which has done nothing yet,
     // is tried once more on a new connection.
-    Result first_in_transaction(const std::function<Result()>& send);
+    void first_in_transaction(const std::function<void()>& send);
     void reconnect();
     void roll_back();
 

@@ -25,13 +25,15 @@ Account open_account(Context& server, Form& reply) {
     return account;
 }
 
-Account find_or_open_account(Context& server, const LoadRequest& request, Form& reply) {
+// The account with its results; a new one has none.
+std::pair<Account, OwnFinishes> find_or_open_account(Context& server, const LoadRequest& request,
+                                                     Form& reply) {
     if (!request.first_launch) {
-        if (const std::optional<Account> known = server.store.find_account(request.device_id)) return *known;
+        if (auto known = server.store.find_account_with_finishes(request.device_id)) return std::move(*known);
         // Refusing a device that we do not know would lock that installation out for good.
         reply.set("datareset_alert", 1);
     }
-    return open_account(server, reply);
+    return {open_account(server, reply), {}};
 }
 
 // Returns whether this is the day's first launch.
@@ -91,9 +93,8 @@ void add_grades(const std::vector<Finish>& finishes, Form& reply) {
         .set("eva_dat", join_closed(table, ","));
 }
 
-void add_records(Context& server, const Account& account, Form& reply) {
+void add_records(const Context& server, const Account& account, const OwnFinishes& own, Form& reply) {
     const Lifetime& life = account.lifetime;
-    const OwnFinishes own = server.store.own_finishes_of(account.id);
     const std::vector<Finish>& finishes = own.finishes;
     const auto [best, provisional] = placings_of(server, own);
     const Fields standard =
@@ -142,7 +143,7 @@ std::string notices_for(int platform, const settings::Server& settings) {
 Reply handle(Context& server, const LoadRequest& request) {
     server.require_supported(request.version);
     Reply reply;
-    Account account = find_or_open_account(server, request, reply.own);
+    auto [account, own] = find_or_open_account(server, request, reply.own);
     const bool got_bonus = credit_login_bonus(account, server.now.day, reply.own);
     const bool got_points = deliver_mail_answers(server.store, account, reply.own);
     // The game learns the names of the girls from this reply, which may be a second behind the database.
@@ -151,7 +152,7 @@ Reply handle(Context& server, const LoadRequest& request) {
     // Most launches change nothing, and then need not wait for the disk.
     if (got_bonus || got_points || known_girl != account.newest_known_girl) server.store.save(account);
 
-    add_records(server, account, reply.own);
+    add_records(server, account, own, reply.own);
     add_periods(server, reply.own);
     reply.own.set("top_usr_id", server.bulletins.top_user(server.store))
         .set("detect_mobile", "mobile")
@@ -166,12 +167,13 @@ Reply handle(Context& server, const LoadRequest& request) {
 // Both accounts stay as they are: the reply may be lost, and the old device keeps working.
 Reply handle(Context& server, const MoveRequest& request) {
     server.authenticate(request.sender);
-    std::optional<Account> moved = server.store.find_account(request.password);
-    if (!moved) throw Refusal{Err::wrong_password};
+    auto found = server.store.find_account_with_finishes(request.password);
+    if (!found) throw Refusal{Err::wrong_password};
+    auto& [moved, own] = *found;
 
     Reply reply;
-    if (deliver_mail_answers(server.store, *moved, reply.own)) server.store.save(*moved);
-    add_records(server, *moved, reply.own);
+    if (deliver_mail_answers(server.store, moved, reply.own)) server.store.save(moved);
+    add_records(server, moved, own, reply.own);
     reply.own.set("login_cum_num", 0);
     return reply;
 }

@@ -78,18 +78,42 @@ Account Store::add_account(std::string_view device_id) {
     return account;
 }
 
-std::optional<Account> Store::find_account(std::string_view device_id) {
-    const std::string_view lock = locks_accounts_ ? lock_ : "";
-    const auto rows = db_->run(base::cat(R"sql(
+std::string Store::account_query() const {
+    return base::cat(R"sql(
         SELECT *, EXISTS(SELECT 1 FROM mails
                          WHERE mails."user" = accounts.id AND delivered = 0 AND answer IS NOT NULL) AS )sql",
-                                         has_answers, " FROM accounts WHERE device_hash = @hash", lock),
-                               {{"@hash", hash_of(device_id)}});
-    if (rows.empty()) return std::nullopt;
-    const Account account = account_from(rows.front());
-    if (rows.front()[has_answers].as_int() == 0) without_answers_.insert(account.id);
-    if (is_shared_ && lock.empty()) found_unlocked_[account.id] = fingerprint_of(rows.front());
+                     has_answers, " FROM accounts WHERE device_hash = @hash", locks_accounts_ ? lock_ : "");
+}
+
+Account Store::account_found(const base::SqlRow& row) {
+    const Account account = account_from(row);
+    if (row[has_answers].as_int() == 0) without_answers_.insert(account.id);
+    const bool is_locked = locks_accounts_ && !lock_.empty();
+    if (is_shared_ && !is_locked) found_unlocked_[account.id] = fingerprint_of(row);
     return account;
+}
+
+std::optional<Account> Store::find_account(std::string_view device_id) {
+    const auto rows = db_->run(account_query(), {{"@hash", hash_of(device_id)}});
+    if (rows.empty()) return std::nullopt;
+    return account_found(rows.front());
+}
+
+std::optional<std::pair<Account, OwnFinishes>> Store::find_account_with_finishes(std::string_view device_id) {
+    if (!is_shared_) {
+        const std::optional<Account> account = find_account(device_id);
+        if (!account) return std::nullopt;
+        return std::pair{*account, own_finishes_of(account->id)};
+    }
+    const base::SqlValue hash = hash_of(device_id);
+    const std::string account_sql = account_query();
+    // The account's id from its hash, so that both statements go at once.
+    const std::string finishes_sql =
+        own_finishes_query("(SELECT id FROM accounts WHERE device_hash = @hash)");
+    const auto rows = db_->run_together(
+        {{account_sql, {{"@hash", hash}}}, {finishes_sql, {{"@hash", hash}, {"@unranked", unranked}}}});
+    if (rows.front().empty()) return std::nullopt;
+    return std::pair{account_found(rows.front().front()), own_finishes_from(rows.back())};
 }
 
 void Store::save(const Account& account) {

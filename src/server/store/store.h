@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #ifndef __EMSCRIPTEN__
@@ -90,6 +91,10 @@ public:
     virtual std::vector<base::SqlRow> run(std::string_view sql,
                                           const base::SqlParameters& parameters = {}) = 0;
     virtual void run_script(const std::string& sql) = 0;
+    // The statements one after the other, as run() would. PostgreSQL's sends them all at once, so that
+    // together they cost one wait for the database.
+    virtual std::vector<std::vector<base::SqlRow>> run_together(
+        const std::vector<base::SqlStatement>& statements) = 0;
     virtual void transaction(const std::function<void()>& work) = 0;
     // Runs an INSERT and returns the `id` that it gave the new row.
     virtual std::int64_t insert(std::string_view sql, const base::SqlParameters& parameters) = 0;
@@ -141,6 +146,9 @@ public:
     // only read, and so never wait.
     Account add_account(std::string_view device_id);
     std::optional<Account> find_account(std::string_view device_id);
+    // The same with the account's results, as own_finishes_of() gives them: on PostgreSQL in one wait for
+    // the database.
+    std::optional<std::pair<Account, OwnFinishes>> find_account_with_finishes(std::string_view device_id);
     void save(const Account& account);
 
     // Runs and their results.
@@ -194,6 +202,8 @@ public:
 
 private:
     void bring_schema_up_to(int version);
+    std::string account_query() const;
+    Account account_found(const base::SqlRow& row);
     std::vector<LiveEntry> entries_behind(int period, LiveEntry last, int place,
                                           const std::vector<int>& places);
     std::vector<LiveEntry> entries_by_tally(int period, const std::vector<int>& places);
