@@ -91,9 +91,9 @@ OnCores::~OnCores() {
 }
 
 DatabaseOnCores::DatabaseOnCores(const std::string& parameters, const Cores& cores) {
-    const pid_t backend =
-        postgres::Connection(parameters).run("SELECT pg_backend_pid() AS pid").front()["pid"].as_int();
-    postmaster_ = parent_of(backend);
+    // The connection's own process, whose parent is the cluster's first, lives while it is open.
+    postgres::Connection connection(parameters);
+    postmaster_ = parent_of(connection.run("SELECT pg_backend_pid() AS pid").front()["pid"].as_int());
     if (postmaster_ <= 1 || sched_getaffinity(postmaster_, sizeof before_, &before_) != 0) {
         throw std::runtime_error("the database's processes are not on this machine, or cannot be moved");
     }
