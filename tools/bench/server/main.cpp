@@ -25,6 +25,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -541,6 +542,8 @@ void measure_start() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A line at a time, so that a log of a long measurement shows it as it goes, with any error in its place.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     try {
         if (!arguments.empty() && arguments[0] == "fill") {
