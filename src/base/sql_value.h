@@ -42,6 +42,12 @@ private:
 
 using SqlParameters = std::vector<std::pair<std::string, SqlValue>>;
 
+// A statement with the values of its parameters, for running several in one go.
+struct SqlStatement {
+    std::string_view sql;
+    SqlParameters parameters;
+};
+
 struct SqlRow {
     std::vector<std::pair<std::string, SqlValue>> columns;
 

@@ -2,10 +2,13 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <chrono>
+#include <deque>
 #include <random>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "base/list.h"
 #include "base/text.h"
@@ -28,7 +31,9 @@ constexpr Oid float4_type = 700;
 constexpr Oid float8_type = 701;
 constexpr Oid numeric_type = 1700;
 
-using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+using Result = Connection::Result;
+
+constexpr const char* begin = "BEGIN ISOLATION LEVEL READ COMMITTED";
 
 bool is_hex(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
@@ -100,6 +105,15 @@ Result checked(pg_conn* handle, PGresult* raw) {
     throw Error(first_line(PQresultErrorMessage(result.get())), state ? state : "");
 }
 
+// One statement's reply in a pipeline, which ends with a null. None when the connection failed.
+Result reply_in_pipeline(pg_conn* handle) {
+    Result result(PQgetResult(handle), PQclear);
+    if (result) {
+        while (PGresult* more = PQgetResult(handle)) PQclear(more);
+    }
+    return result;
+}
+
 bool is_name_character(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -169,66 +183,160 @@ Connection::Connection(const std::string& parameters)
 
 Connection::~Connection() = default;
 
+// The values of a statement's parameters, as libpq takes them: pointers into the texts kept here and into
+// the blobs of the parameters given.
+class Connection::Bound {
+public:
+    Bound(const Prepared& statement, std::string_view sql, const base::SqlParameters& parameters) {
+        for (const auto& [name, value] : parameters) {
+            if (std::find(statement.parameters.begin(), statement.parameters.end(), name) ==
+                statement.parameters.end()) {
+                throw Error(base::cat("no parameter ", name, " in: ", sql));
+            }
+        }
+        const int count = base::count(statement.parameters);
+        texts_.resize(count);
+        values_.assign(count, nullptr);
+        lengths_.assign(count, 0);
+        formats_.assign(count, 0);
+        for (int i = 0; i < count; ++i) {
+            // Mostly they are given in the order that they first appear.
+            const bool in_order =
+                i < base::count(parameters) && parameters[i].first == statement.parameters[i];
+            const auto given =
+                in_order ? parameters.begin() + i
+                         : std::find_if(parameters.begin(), parameters.end(), [&](const auto& parameter) {
+                               return parameter.first == statement.parameters[i];
+                           });
+            if (given == parameters.end() || given->second.is_null()) continue;
+            const base::SqlValue& value = given->second;
+            if (value.type() == Type::blob) {
+                formats_[i] = 1;
+                values_[i] = value.bytes().data();
+                lengths_[i] = base::count(value.bytes());
+                continue;
+            }
+            texts_[i] = value.text();
+            // A text goes as far as its first NUL, and PostgreSQL keeps none: refused, never cut short.
+            if (texts_[i].find('\0') != std::string::npos)
+                throw Error("a text that holds a NUL character, which PostgreSQL cannot keep");
+            values_[i] = texts_[i].c_str();
+        }
+    }
+    Bound(const Bound&) = delete;
+    Bound& operator=(const Bound&) = delete;
+
+    int count() const { return base::count(values_); }
+    const char* const* values() const { return values_.data(); }
+    const int* lengths() const { return lengths_.data(); }
+    const int* formats() const { return formats_.data(); }
+
+private:
+    std::vector<std::string> texts_;
+    std::vector<const char*> values_;
+    std::vector<int> lengths_;
+    std::vector<int> formats_;
+};
+
 std::vector<base::SqlRow> Connection::run(std::string_view sql, const base::SqlParameters& parameters) {
+    if (begin_is_due_) return std::move(run_together({{sql, parameters}}).front());
     const Prepared& statement = prepared(sql);
-    for (const auto& [name, value] : parameters) {
-        if (std::find(statement.parameters.begin(), statement.parameters.end(), name) ==
-            statement.parameters.end()) {
-            throw Error(base::cat("no parameter ", name, " in: ", sql));
-        }
-    }
-    const int count = base::count(statement.parameters);
-    std::vector<std::string> texts(count);
-    std::vector<const char*> values(count, nullptr);
-    std::vector<int> lengths(count, 0);
-    std::vector<int> formats(count, 0);
-    for (int i = 0; i < count; ++i) {
-        // Mostly they are given in the order that they first appear.
-        const bool in_order = i < base::count(parameters) && parameters[i].first == statement.parameters[i];
-        const auto given =
-            in_order ? parameters.begin() + i
-                     : std::find_if(parameters.begin(), parameters.end(), [&](const auto& parameter) {
-                           return parameter.first == statement.parameters[i];
-                       });
-        if (given == parameters.end() || given->second.is_null()) continue;
-        const base::SqlValue& value = given->second;
-        if (value.type() == Type::blob) {
-            formats[i] = 1;
-            values[i] = value.bytes().data();
-            lengths[i] = base::count(value.bytes());
-            continue;
-        }
-        texts[i] = value.text();
-        // A text goes as far as its first NUL, and PostgreSQL keeps none: refused, never cut short.
-        if (texts[i].find('\0') != std::string::npos)
-            throw Error("a text that holds a NUL character, which PostgreSQL cannot keep");
-        values[i] = texts[i].c_str();
-    }
-    return rows_of(checked(handle_.get(), PQexecPrepared(handle_.get(), statement.name.c_str(), count,
-                                                         values.data(), lengths.data(), formats.data(), 0))
+    const Bound bound(statement, sql, parameters);
+    return rows_of(checked(handle_.get(), PQexecPrepared(handle_.get(), statement.name.c_str(), bound.count(),
+                                                         bound.values(), bound.lengths(), bound.formats(), 0))
                        .get());
 }
 
+std::vector<std::vector<base::SqlRow>> Connection::run_together(
+    const std::vector<base::SqlStatement>& statements) {
+    std::vector<Result> results;
+    if (std::exchange(begin_is_due_, false)) {
+        first_in_transaction([&] { results = pipelined(statements, true); });
+    } else {
+        results = pipelined(statements, false);
+    }
+    std::vector<std::vector<base::SqlRow>> rows;
+    rows.reserve(results.size());
+    for (const Result& result : results) rows.push_back(rows_of(result.get()));
+    return rows;
+}
+
 void Connection::run_script(const std::string& sql) {
+    if (std::exchange(begin_is_due_, false)) {
+        first_in_transaction(
+            [&] { checked(handle_.get(), PQexec(handle_.get(), base::cat(begin, "; ", sql).c_str())); });
+        return;
+    }
     checked(handle_.get(), PQexec(handle_.get(), sql.c_str()));
 }
 
+// The BEGIN is sent with the transaction's first statement, so that together they cost one wait for the
+// server rather than two.
 void Connection::transaction(const std::function<void()>& work) {
     for (int attempt = 1;; ++attempt) {
-        begin();
+        begin_is_due_ = true;
         try {
             work();
-            run_script("COMMIT");
+            // A transaction that ran no statement never began.
+            if (!std::exchange(begin_is_due_, false)) run_script("COMMIT");
             return;
         } catch (const Error& error) {
-            PQclear(PQexec(handle_.get(), "ROLLBACK"));
+            roll_back();
             if (!error.is_conflict() || attempt == tries) throw;
         } catch (...) {
-            PQclear(PQexec(handle_.get(), "ROLLBACK"));
+            roll_back();
             throw;
         }
         pause_before_try(attempt);
     }
+}
+
+void Connection::roll_back() {
+    if (!std::exchange(begin_is_due_, false)) PQclear(PQexec(handle_.get(), "ROLLBACK"));
+}
+
+// The statements, after a BEGIN when `with_begin`, in one pipeline: all are sent, then all replies read.
+// Their results, without the BEGIN's.
+std::vector<Connection::Result> Connection::pipelined(const std::vector<base::SqlStatement>& statements,
+                                                      bool with_begin) {
+    // Preparing waits for the server, so it comes first. A deque never moves the values bound.
+    std::vector<const Prepared*> kept;
+    std::deque<Bound> bound;
+    for (const base::SqlStatement& statement : statements) {
+        kept.push_back(&prepared(statement.sql));
+        bound.emplace_back(*kept.back(), statement.sql, statement.parameters);
+    }
+    pg_conn* const handle = handle_.get();
+    if (PQenterPipelineMode(handle) != 1) throw Error(first_line(PQerrorMessage(handle)));
+    bool is_sent =
+        !with_begin || PQsendQueryParams(handle, begin, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    for (std::size_t i = 0; is_sent && i < kept.size(); ++i) {
+        is_sent = PQsendQueryPrepared(handle, kept[i]->name.c_str(), bound[i].count(), bound[i].values(),
+                                      bound[i].lengths(), bound[i].formats(), 0) == 1;
+    }
+    is_sent = is_sent && PQpipelineSync(handle) == 1;
+    const std::size_t expected = statements.size() + (with_begin ? 1 : 0);
+    std::vector<Result> replies;
+    if (is_sent) {
+        while (replies.size() < expected) {
+            Result reply = reply_in_pipeline(handle);
+            if (!reply) break;
+            replies.push_back(std::move(reply));
+        }
+        // The end of the pipeline, unless the connection failed.
+        if (replies.size() == expected) PQclear(PQgetResult(handle));
+    }
+    const bool has_ended = PQexitPipelineMode(handle) == 1;
+    if (!is_sent || (!has_ended && PQstatus(handle) == CONNECTION_OK))
+        throw Error(first_line(PQerrorMessage(handle)));
+    // The first failure is the one to tell: the server skipped the statements after it.
+    std::vector<Result> results;
+    for (std::size_t i = 0; i < replies.size(); ++i) {
+        Result result = checked(handle, replies[i].release());
+        if (!with_begin || i > 0) results.push_back(std::move(result));
+    }
+    if (replies.size() < expected) throw Error(first_line(PQerrorMessage(handle)));
+    return results;
 }
 
 const Connection::Prepared& Connection::prepared(std::string_view sql) {
@@ -239,18 +347,21 @@ const Connection::Prepared& Connection::prepared(std::string_view sql) {
     return statements_.emplace(sql, std::move(statement)).first->second;
 }
 
-// A connection that the server closed, when it restarted or the network failed, shows only when used. So
-// the beginning, which has done nothing yet, is tried once more on a new one.
-void Connection::begin() {
+void Connection::first_in_transaction(const std::function<void()>& send) {
     try {
-        run_script("BEGIN ISOLATION LEVEL READ COMMITTED");
+        send();
     } catch (const Error&) {
         if (PQstatus(handle_.get()) == CONNECTION_OK) throw;
-        statements_.clear();
-        PQreset(handle_.get());
-        if (PQstatus(handle_.get()) != CONNECTION_OK) throw Error(first_line(PQerrorMessage(handle_.get())));
-        run_script("BEGIN ISOLATION LEVEL READ COMMITTED");
+        reconnect();
+        send();
     }
+}
+
+void Connection::reconnect() {
+    statements_.clear();
+    PQreset(handle_.get());
+    if (PQpipelineStatus(handle_.get()) != PQ_PIPELINE_OFF) PQexitPipelineMode(handle_.get());
+    if (PQstatus(handle_.get()) != CONNECTION_OK) throw Error(first_line(PQerrorMessage(handle_.get())));
 }
 
 }  // namespace postgres

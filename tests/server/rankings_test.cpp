@@ -134,6 +134,27 @@ TEST_F(Rankings, ANewPeriodStartsEmptyAndFixesTheOldRanks) {
     EXPECT_EQ(reply["pro_rec"], "40,55,9000,2,2,4,1,1,2,10,");
 }
 
+// A launch ranks the best result of each of the player's periods, and of equal totals the first, which is
+// ahead of the later one.
+TEST_F(Rankings, ALaunchRanksTheFirstOfThePlayersBestInEachPeriod) {
+    settings.server.periods.push_back({"202603011300", "第2期"});
+    reopen();
+    new_player().play({.total = 3000});
+    Player player = new_player();
+    for (const int total : {1000, 3000, 3000, 2000}) player.play({.total = total});
+    const auto placings = [&] {
+        const std::vector<std::string> record = base::split(player.load()["pro_rec"], ",");
+        // The best rank and its period, then the provisional rank, its period and its score.
+        return fields(record.at(4), record.at(6), record.at(7), record.at(8), record.at(9));
+    };
+    EXPECT_EQ(placings(), fields(0, 0, 2, 1, 3000));
+
+    now += hour;
+    player.play({.total = 500});
+    new_player().play({.total = 600});
+    EXPECT_EQ(placings(), fields(2, 1, 2, 2, 500));
+}
+
 TEST_F(Rankings, GradesAddUpToThePlayerScoreAndTheGoodPlayerRanking) {
     new_player().play({.total = 120'000});
     Player player = new_player();

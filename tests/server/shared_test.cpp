@@ -72,6 +72,40 @@ protected:
     }
 };
 
+// Statements sent together fail as the first of them that fails, and leave the connection as one
+// statement would: the transaction undone, and the next one running. First in a transaction, they are sent
+// with its BEGIN.
+TEST(PostgresConnection, StatementsSentTogetherFailAtTheFirstFaultAndUndoTheTransaction) {
+    const ScratchDatabase database;
+    if (!database.is_postgres()) GTEST_SKIP() << "PostgreSQL's own";
+    postgres::Connection connection(database.parameters());
+    connection.run_script("CREATE TABLE kept(n INTEGER)");
+    for (const bool is_first : {true, false}) {
+        SCOPED_TRACE(is_first ? "first in the transaction" : "after another statement");
+        try {
+            connection.transaction([&] {
+                if (!is_first) connection.run("INSERT INTO kept VALUES(1)");
+                connection.run_together({{"INSERT INTO kept VALUES(@n)", {{"@n", 2}}},
+                                         {"SELECT 1 / @zero AS n", {{"@zero", 0}}},
+                                         {"INSERT INTO kept VALUES(3)", {}}});
+            });
+            ADD_FAILURE() << "committed";
+        } catch (const postgres::Error& error) {
+            EXPECT_EQ(error.state, "22012") << error.what();  // division by zero
+        }
+        std::vector<std::vector<base::SqlRow>> rows;
+        connection.transaction([&] {
+            rows = connection.run_together({{"INSERT INTO kept VALUES(4)", {}},
+                                            {"SELECT count(*) AS n, sum(n) AS total FROM kept", {}}});
+        });
+        ASSERT_EQ(rows.size(), 2U);
+        // Only the row of the second transaction.
+        EXPECT_EQ(rows[1].at(0)["n"].as_int(), 1);
+        EXPECT_EQ(rows[1].at(0)["total"].as_int(), 4);
+        connection.run_script("DELETE FROM kept");
+    }
+}
+
 TEST_F(SharedDatabase, SeveralServersStartTogetherOnAnEmptyOne) {
     const ScratchDatabase empty;
     six_servers_open(empty);

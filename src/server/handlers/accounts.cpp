@@ -25,13 +25,15 @@ Account open_account(Context& server, Form& reply) {
     return account;
 }
 
-Account find_or_open_account(Context& server, const LoadRequest& request, Form& reply) {
+// The account with its results; a new one has none.
+std::pair<Account, OwnFinishes> find_or_open_account(Context& server, const LoadRequest& request,
+                                                     Form& reply) {
     if (!request.first_launch) {
-        if (const std::optional<Account> known = server.store.find_account(request.device_id)) return *known;
+        if (auto known = server.store.find_account_with_finishes(request.device_id)) return std::move(*known);
         // Refusing a device that we do not know would lock that installation out for good.
         reply.set("datareset_alert", 1);
     }
-    return open_account(server, reply);
+    return {open_account(server, reply), {}};
 }
 
 // Returns whether this is the day's first launch.
@@ -66,10 +68,10 @@ struct Placings {
     Placing provisional;  // in the current one
 };
 
-Placings placings_of(Context& server, const std::vector<Finish>& finishes) {
+Placings placings_of(const Context& server, const OwnFinishes& own) {
     Placings placings;
-    for (const Finish& finish : best_of_each_period(finishes)) {
-        const Placing placing{server.store.rank_of(finish), finish.period, finish.total};
+    for (const Finish& finish : best_of_each_period(own.finishes)) {
+        const Placing placing{own.rank_of_best.at(finish.period), finish.period, finish.total};
         const bool is_better = placings.best.rank == 0 || placing.rank < placings.best.rank;
         if (finish.period == server.now.period) placings.provisional = placing;
         if (finish.period < server.now.period && is_better) placings.best = placing;
@@ -91,10 +93,10 @@ void add_grades(const std::vector<Finish>& finishes, Form& reply) {
         .set("eva_dat", join_closed(table, ","));
 }
 
-void add_records(Context& server, const Account& account, Form& reply) {
+void add_records(const Context& server, const Account& account, const OwnFinishes& own, Form& reply) {
     const Lifetime& life = account.lifetime;
-    const std::vector<Finish> finishes = server.store.finishes_of(account.id);
-    const auto [best, provisional] = placings_of(server, finishes);
+    const std::vector<Finish>& finishes = own.finishes;
+    const auto [best, provisional] = placings_of(server, own);
     const Fields standard =
         fields(account.points, life.stickers, life.best_score, life.best_score_period, account.scored_started,
                life.starting_items, account.safety_started, life.scored_finished, life.safety_finished, 0, 0);
@@ -141,7 +143,7 @@ std::string notices_for(int platform, const settings::Server& settings) {
 Reply handle(Context& server, const LoadRequest& request) {
     server.require_supported(request.version);
     Reply reply;
-    Account account = find_or_open_account(server, request, reply.own);
+    auto [account, own] = find_or_open_account(server, request, reply.own);
     const bool got_bonus = credit_login_bonus(account, server.now.day, reply.own);
     const bool got_points = deliver_mail_answers(server.store, account, reply.own);
     // The game learns the names of the girls from this reply, which may be a second behind the database.
@@ -150,7 +152,7 @@ Reply handle(Context& server, const LoadRequest& request) {
     // Most launches change nothing, and then need not wait for the disk.
     if (got_bonus || got_points || known_girl != account.newest_known_girl) server.store.save(account);
 
-    add_records(server, account, reply.own);
+    add_records(server, account, own, reply.own);
     add_periods(server, reply.own);
     reply.own.set("top_usr_id", server.bulletins.top_user(server.store))
         .set("detect_mobile", "mobile")
@@ -165,12 +167,13 @@ Reply handle(Context& server, const LoadRequest& request) {
 // Both accounts stay as they are: the reply may be lost, and the old device keeps working.
 Reply handle(Context& server, const MoveRequest& request) {
     server.authenticate(request.sender);
-    std::optional<Account> moved = server.store.find_account(request.password);
-    if (!moved) throw Refusal{Err::wrong_password};
+    auto found = server.store.find_account_with_finishes(request.password);
+    if (!found) throw Refusal{Err::wrong_password};
+    auto& [moved, own] = *found;
 
     Reply reply;
-    if (deliver_mail_answers(server.store, *moved, reply.own)) server.store.save(*moved);
-    add_records(server, *moved, reply.own);
+    if (deliver_mail_answers(server.store, moved, reply.own)) server.store.save(moved);
+    add_records(server, moved, own, reply.own);
     reply.own.set("login_cum_num", 0);
     return reply;
 }

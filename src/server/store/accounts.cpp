@@ -44,10 +44,14 @@ Account account_from(const base::SqlRow& row) {
     };
 }
 
-// The values of a row, so that another reading shows whether it changed.
+// Read with the account, so that a launch need not look for the answers to its mails when there are none.
+constexpr std::string_view has_answers = "has_answers";
+
+// The values of the account's row, so that another reading shows whether it changed.
 std::string fingerprint_of(const base::SqlRow& row) {
     std::string print;
     for (const auto& [name, value] : row.columns) {
+        if (name == has_answers) continue;
         const std::string text = value.text();
         print += base::cat(value.is_null() ? "n" : "v", text.size(), ":", text);
     }
@@ -60,24 +64,56 @@ void Store::transaction(const std::function<void()>& work) {
     bool is_retry = false;
     db_->transaction([&] {
         found_unlocked_.clear();
+        without_answers_.clear();
         locks_accounts_ = std::exchange(is_retry, true);
         work();
     });
 }
 
 Account Store::add_account(std::string_view device_id) {
-    return {.id = static_cast<int>(db_->insert("INSERT INTO accounts(device_hash) VALUES(@hash)",
-                                               {{"@hash", hash_of(device_id)}}))};
+    const Account account{.id =
+                              static_cast<int>(db_->insert("INSERT INTO accounts(device_hash) VALUES(@hash)",
+                                                           {{"@hash", hash_of(device_id)}}))};
+    without_answers_.insert(account.id);
+    return account;
+}
+
+std::string Store::account_query() const {
+    return base::cat(R"sql(
+        SELECT *, EXISTS(SELECT 1 FROM mails
+                         WHERE mails."user" = accounts.id AND delivered = 0 AND answer IS NOT NULL) AS )sql",
+                     has_answers, " FROM accounts WHERE device_hash = @hash", locks_accounts_ ? lock_ : "");
+}
+
+Account Store::account_found(const base::SqlRow& row) {
+    const Account account = account_from(row);
+    if (row[has_answers].as_int() == 0) without_answers_.insert(account.id);
+    const bool is_locked = locks_accounts_ && !lock_.empty();
+    if (is_shared_ && !is_locked) found_unlocked_[account.id] = fingerprint_of(row);
+    return account;
 }
 
 std::optional<Account> Store::find_account(std::string_view device_id) {
-    const std::string_view lock = locks_accounts_ ? lock_ : "";
-    const auto rows = db_->run(base::cat("SELECT * FROM accounts WHERE device_hash = @hash", lock),
-                               {{"@hash", hash_of(device_id)}});
+    const auto rows = db_->run(account_query(), {{"@hash", hash_of(device_id)}});
     if (rows.empty()) return std::nullopt;
-    const Account account = account_from(rows.front());
-    if (is_shared_ && lock.empty()) found_unlocked_[account.id] = fingerprint_of(rows.front());
-    return account;
+    return account_found(rows.front());
+}
+
+std::optional<std::pair<Account, OwnFinishes>> Store::find_account_with_finishes(std::string_view device_id) {
+    if (!is_shared_) {
+        const std::optional<Account> account = find_account(device_id);
+        if (!account) return std::nullopt;
+        return std::pair{*account, own_finishes_of(account->id)};
+    }
+    const base::SqlValue hash = hash_of(device_id);
+    const std::string account_sql = account_query();
+    // The account's id from its hash, so that both statements go at once.
+    const std::string finishes_sql =
+        own_finishes_query("(SELECT id FROM accounts WHERE device_hash = @hash)");
+    const auto rows = db_->run_together(
+        {{account_sql, {{"@hash", hash}}}, {finishes_sql, {{"@hash", hash}, {"@unranked", unranked}}}});
+    if (rows.front().empty()) return std::nullopt;
+    return std::pair{account_found(rows.front().front()), own_finishes_from(rows.back())};
 }
 
 void Store::save(const Account& account) {

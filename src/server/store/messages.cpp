@@ -27,6 +27,7 @@ std::vector<Message> Store::mails() {
 }
 
 bool Store::answer_mail(int id, std::string_view answer, int points) {
+    without_answers_.clear();
     const std::string sql = base::cat("SELECT 1 FROM mails WHERE id = @id AND answer IS NULL", lock_);
     if (db_->run(sql, {{"@id", id}}).empty()) return false;
     db_->run("UPDATE mails SET answer = @answer, points = @points WHERE id = @id",
@@ -35,6 +36,8 @@ bool Store::answer_mail(int id, std::string_view answer, int points) {
 }
 
 MailAnswers Store::take_answers(int user) {
+    // When this transaction found the account, it had none.
+    if (without_answers_.contains(user)) return {};
     // Locked, so that two launches at once cannot both take them.
     const auto rows = db_->run(
         base::cat(

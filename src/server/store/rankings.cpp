@@ -3,6 +3,7 @@
 #include "base/list.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "server/grades.h"
 #include "server/store/rows.h"
 
 namespace server {
@@ -219,6 +220,37 @@ std::vector<Finish> Store::finishes_of(int user) {
         ORDER BY run)sql",
                            {{"@user", user}, {"@unranked", unranked}}),
                   finish_from);
+}
+
+std::string own_finishes_query(std::string_view user) {
+    // The best of a period as best_of_each_period() takes it: the highest total, and of equal ones the first.
+    return base::cat(R"sql(
+        SELECT run, period, total, end_code, CASE WHEN is_best THEN rank_in(period, total, run) END AS rank
+        FROM (SELECT run, period, total, end_code,
+                     row_number() OVER (PARTITION BY period ORDER BY total DESC, run) = 1 AS is_best
+              FROM results WHERE "user" = )sql",
+                     user, R"sql( AND period <> @unranked) AS own
+        ORDER BY run)sql");
+}
+
+OwnFinishes own_finishes_from(const std::vector<base::SqlRow>& rows) {
+    OwnFinishes own;
+    for (const base::SqlRow& row : rows) {
+        own.finishes.push_back(finish_from(row));
+        if (!row["rank"].is_null()) own.rank_of_best[own.finishes.back().period] = row["rank"].as_int();
+    }
+    return own;
+}
+
+OwnFinishes Store::own_finishes_of(int user) {
+    if (is_shared_)
+        return own_finishes_from(
+            db_->run(own_finishes_query("@user"), {{"@user", user}, {"@unranked", unranked}}));
+    OwnFinishes own;
+    own.finishes = finishes_of(user);
+    for (const Finish& best : best_of_each_period(own.finishes))
+        own.rank_of_best[best.period] = rank_of(best);
+    return own;
 }
 
 void Store::save(const Standing& standing) {

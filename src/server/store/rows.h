@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/sql_value.h"
@@ -26,6 +28,11 @@ std::optional<Record> first_of(const std::vector<base::SqlRow>& rows, Record (*f
 inline Scores scores_from(const base::SqlRow& row) {
     return {row["total"].as_int(), row["survival"].as_int(), row["heroine"].as_int(), row["speed"].as_int()};
 }
+
+// On PostgreSQL, the player's ranked results, oldest first, with the rank of the best of each period,
+// `user` being SQL for the player's id. Its parameter is @unranked.
+std::string own_finishes_query(std::string_view user);
+OwnFinishes own_finishes_from(const std::vector<base::SqlRow>& rows);
 
 inline std::string full_name_from(const base::SqlRow& row) {
     return Run{.family_name = row["family_name"].text(), .given_name = row["given_name"].text()}.full_name();

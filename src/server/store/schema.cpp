@@ -233,12 +233,29 @@ public:
         return connection_.run(sql, parameters);
     }
     void run_script(const std::string& sql) override { connection_.run_script(sql); }
+    std::vector<std::vector<base::SqlRow>> run_together(
+        const std::vector<base::SqlStatement>& statements) override;
     void transaction(const std::function<void()>& work) override { connection_.transaction(work); }
     std::int64_t insert(std::string_view sql, const base::SqlParameters& parameters) override;
 
 private:
     Connection connection_;
 };
+
+template <>
+std::vector<std::vector<base::SqlRow>> DatabaseOf<sqlite::Connection>::run_together(
+    const std::vector<base::SqlStatement>& statements) {
+    std::vector<std::vector<base::SqlRow>> rows;
+    for (const base::SqlStatement& statement : statements)
+        rows.push_back(connection_.run(statement.sql, statement.parameters));
+    return rows;
+}
+
+template <>
+std::vector<std::vector<base::SqlRow>> DatabaseOf<postgres::Connection>::run_together(
+    const std::vector<base::SqlStatement>& statements) {
+    return connection_.run_together(statements);
+}
 
 template <>
 std::int64_t DatabaseOf<sqlite::Connection>::insert(std::string_view sql,

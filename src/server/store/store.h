@@ -10,8 +10,10 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #ifndef __EMSCRIPTEN__
@@ -36,6 +38,11 @@ struct BoardRow {
     Scores scores;
     int date = 0;
     std::string diary;
+};
+
+struct OwnFinishes {
+    std::vector<Finish> finishes;     // oldest first
+    std::map<int, int> rank_of_best;  // by period
 };
 
 struct LiveEntry {
@@ -84,6 +91,10 @@ public:
     virtual std::vector<base::SqlRow> run(std::string_view sql,
                                           const base::SqlParameters& parameters = {}) = 0;
     virtual void run_script(const std::string& sql) = 0;
+    // The statements one after the other, as run() would. PostgreSQL's sends them all at once, so that
+    // together they cost one wait for the database.
+    virtual std::vector<std::vector<base::SqlRow>> run_together(
+        const std::vector<base::SqlStatement>& statements) = 0;
     virtual void transaction(const std::function<void()>& work) = 0;
     // Runs an INSERT and returns the `id` that it gave the new row.
     virtual std::int64_t insert(std::string_view sql, const base::SqlParameters& parameters) = 0;
@@ -135,6 +146,9 @@ public:
     // only read, and so never wait.
     Account add_account(std::string_view device_id);
     std::optional<Account> find_account(std::string_view device_id);
+    // The same with the account's results, as own_finishes_of() gives them: on PostgreSQL in one wait for
+    // the database.
+    std::optional<std::pair<Account, OwnFinishes>> find_account_with_finishes(std::string_view device_id);
     void save(const Account& account);
 
     // Runs and their results.
@@ -163,6 +177,9 @@ public:
     int rank_of(const Finish& finish);
     int ranked_count(int period);
     std::vector<Finish> finishes_of(int user);  // oldest first
+    // The same, with the rank of the best result of each period (the first of equal totals), in one
+    // statement on PostgreSQL.
+    OwnFinishes own_finishes_of(int user);
     void save(const Standing& standing);
     std::vector<Standing> good_players(int period, int limit);
     std::vector<PastRun> best_run_of_each_player(int period, int limit);
@@ -171,7 +188,7 @@ public:
     void add_mail(int user, std::int64_t time, std::string_view text);
     std::vector<Message> mails();
     bool answer_mail(int id, std::string_view answer, int points);  // false when unknown or answered
-    MailAnswers take_answers(int user);                             // each is handed out once
+    MailAnswers take_answers(int user);  // each is handed out once, to the account found before
     void add_report(int user, std::int64_t time, std::string_view text);
     std::vector<Message> reports(int characters);  // each cut to so many
     std::optional<Message> find_report(int id);
@@ -186,6 +203,8 @@ public:
 
 private:
     void bring_schema_up_to(int version);
+    std::string account_query() const;
+    Account account_found(const base::SqlRow& row);
     std::vector<LiveEntry> entries_behind(int period, LiveEntry last, int place,
                                           const std::vector<int>& places);
     std::vector<LiveEntry> entries_by_tally(int period, const std::vector<int>& places);
@@ -197,6 +216,7 @@ private:
     std::vector<std::string> indexes_put_off_;   // while copying
     bool locks_accounts_ = false;                // at once, on finding them
     std::map<int, std::string> found_unlocked_;  // accounts as this transaction found them
+    std::set<int> without_answers_;              // accounts that this transaction found with none waiting
 };
 
 #ifndef __EMSCRIPTEN__

@@ -5,7 +5,7 @@
 // processes on a database there, beside the SQLite server.
 //   bench_server fill RESULTS DIR [CLUSTER]
 //   bench_server copy DIR COPY
-//   bench_server measure [--seconds=N] DIR [SERVER...] [DIR SERVER...]
+//   bench_server measure [--seconds=N] [--cores=N] DIR [SERVER...] [DIR SERVER...]
 // The same in steps, so that several builds of the server can be measured side by side on one large
 // database: `fill` keeps what it filled in DIR (and in a database of the cluster that DIR/database names),
 // `copy` copies both, and `measure` measures each server program on the folder named before it (the one
@@ -14,7 +14,9 @@
 //
 // The floods of `load` go on for four seconds unless --seconds says, and print how many cores the clients,
 // the servers and the database's processes kept busy, and the machine's idle time, to show what the limit
-// is. The clients cost about what real ones would (client.h).
+// is. The clients cost about what real ones would (client.h). With --cores=N, `measure` measures each
+// configuration a second time with each server process on N cores of its own, as if on a machine of its
+// own, and the database's processes and the clients on the cores that are left (cores.h).
 #include <fmt/core.h>
 
 #include <unistd.h>
@@ -23,6 +25,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -33,6 +36,7 @@
 #include <thread>
 
 #include "client.h"
+#include "cores.h"
 
 #include "base/list.h"
 #include "base/number.h"
@@ -330,18 +334,64 @@ void measure_throughput(const std::vector<std::string>& urls, int accounts, Floo
     accounts_of.print(std::max(1, answered.load()));
 }
 
-// The server processes, all on one database.
+constexpr int most_processes = 4;
+
+// Where the processes of a measurement run: each server process on cores of its own, the same for any
+// number of processes, and the database and the clients on the rest.
+struct Placement {
+    std::vector<bench::Cores> servers;  // for the most processes measured
+    bench::Cores rest;
+
+    std::string describe(int processes) const {
+        std::vector<std::string> each;
+        for (int i = 0; i < processes; ++i) each.push_back(bench::describe(servers.at(i)));
+        return fmt::format("on {} core{} each ({}), the database and the clients on {}",
+                           servers.front().size(), servers.front().size() == 1 ? "" : "s",
+                           base::join(each, "; "), bench::describe(rest));
+    }
+};
+
+Placement placement_of(int cores_each) {
+    const bench::Cores usable = bench::usable_cores();
+    const int reserved = cores_each * most_processes;
+    if (cores_each < 1 || reserved >= base::count(usable)) {
+        throw std::runtime_error(
+            fmt::format("{} cores for each of {} server processes leave none of the {} "
+                        "usable for the database and the clients",
+                        cores_each, most_processes, usable.size()));
+    }
+    Placement placement;
+    for (int i = 0; i < most_processes; ++i) {
+        placement.servers.emplace_back(usable.begin() + i * cores_each,
+                                       usable.begin() + (i + 1) * cores_each);
+    }
+    placement.rest.assign(usable.begin() + reserved, usable.end());
+    return placement;
+}
+
+// The server processes, all on one database, on the cores that `placement` gives or on any.
 void measure_on(const std::vector<std::string>& arguments, int processes, int accounts,
-                const std::string& program = {}, const std::string& database = {}) {
+                const std::string& program = {}, const std::string& database = {},
+                const Placement* placement = nullptr) {
     std::vector<std::unique_ptr<ServerProcess>> servers;
     std::vector<std::string> urls;
     std::vector<pid_t> pids;
+    std::optional<bench::DatabaseOnCores> database_on;
+    if (placement && !database.empty()) database_on.emplace(database, placement->rest);
     for (int i = 0; i < processes; ++i) {
-        servers.push_back(std::make_unique<ServerProcess>(arguments, false, program));
+        {
+            // A process starts on the cores of the thread that starts it.
+            std::optional<bench::OnCores> on;
+            if (placement) on.emplace(placement->servers.at(i));
+            servers.push_back(std::make_unique<ServerProcess>(arguments, false, program));
+        }
         urls.push_back(servers.back()->read_url());
         pids.push_back(servers.back()->pid());
         if (urls.back().empty()) throw std::runtime_error("a server did not start");
     }
+    // The clients' threads start from this one.
+    std::optional<bench::OnCores> clients_on;
+    if (placement) clients_on.emplace(placement->rest);
     measure_latency(urls, accounts);
     Accounts accounts_of(pids, database);
     for (const Flood flood : floods) measure_throughput(urls, accounts, flood, accounts_of);
@@ -424,8 +474,9 @@ void copy_kept(const std::string& dir, const std::string& copy) {
 }
 
 // Each program on the database filled in the folder named before it, side by side: the SQLite server of
-// each, then one PostgreSQL process of each, and so on.
-void measure_kept(const std::vector<std::string>& arguments) {
+// each, then one PostgreSQL process of each, and so on. With a placement, each of them also with its
+// processes on the cores that it gives, right after the same on any cores.
+void measure_kept(const std::vector<std::string>& arguments, const std::optional<Placement>& placement) {
     struct Measured {
         std::string program;
         std::string dir;
@@ -449,21 +500,28 @@ void measure_kept(const std::vector<std::string>& arguments) {
     const auto name_of = [](const Measured& each) {
         return each.program.empty() ? "shiokaze-server" : each.program;
     };
-    for (const int processes : {0, 1, 2, 4}) {
+    std::vector<const Placement*> placements = {nullptr};
+    if (placement) placements.push_back(&*placement);
+    for (const int processes : {0, 1, 2, most_processes}) {
         for (const Measured& each : measured) {
             std::vector<std::string> arguments = {"--listen", "127.0.0.1:0", "--data-dir",
                                                   each.dir + "/sqlite"};
             const bool has_postgres = std::filesystem::exists(each.dir + "/database");
-            if (processes == 0) {
-                fmt::print("{} on {}: SQLite, {} accounts\n", name_of(each), each.dir, each.accounts);
-                measure_on(arguments, 1, each.accounts, each.program);
-                continue;
+            if (processes > 0 && !has_postgres) continue;
+            if (processes > 0) arguments.insert(arguments.end(), {"--database", each.dir + "/database"});
+            for (const Placement* on : placements) {
+                const std::string where = on ? ", " + on->describe(std::max(1, processes)) : "";
+                if (processes == 0) {
+                    fmt::print("{} on {}: SQLite, {} accounts{}\n", name_of(each), each.dir, each.accounts,
+                               where);
+                    measure_on(arguments, 1, each.accounts, each.program, {}, on);
+                    continue;
+                }
+                fmt::print("{} on {}: PostgreSQL, {} server process{}{}\n", name_of(each), each.dir,
+                           processes, processes == 1 ? "" : "es", where);
+                measure_on(arguments, processes, each.accounts, each.program, text_of(each.dir + "/database"),
+                           on);
             }
-            if (!has_postgres) continue;
-            fmt::print("{} on {}: PostgreSQL, {} server process{}\n", name_of(each), each.dir, processes,
-                       processes == 1 ? "" : "es");
-            arguments.insert(arguments.end(), {"--database", each.dir + "/database"});
-            measure_on(arguments, processes, each.accounts, each.program, text_of(each.dir + "/database"));
         }
     }
 }
@@ -484,6 +542,8 @@ void measure_start() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A line at a time, so that a log of a long measurement shows it as it goes, with any error in its place.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     try {
         if (!arguments.empty() && arguments[0] == "fill") {
@@ -523,14 +583,21 @@ int main(int argc, char** argv) {
         }
         if (!arguments.empty() && arguments[0] == "measure") {
             std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
-            if (!rest.empty() && rest[0].starts_with("--seconds=")) {
-                flood_time = std::chrono::seconds(base::parse_int(rest[0].substr(10)).value_or(4));
+            std::optional<Placement> placement;
+            while (!rest.empty() && rest[0].starts_with("--")) {
+                if (rest[0].starts_with("--seconds=")) {
+                    flood_time = std::chrono::seconds(base::parse_int(rest[0].substr(10)).value_or(4));
+                } else if (rest[0].starts_with("--cores=")) {
+                    placement = placement_of(base::parse_int(rest[0].substr(8)).value_or(0));
+                } else {
+                    break;
+                }
                 rest.erase(rest.begin());
             }
             if (rest.empty())
                 throw std::runtime_error(
-                    "usage: bench_server measure [--seconds=N] DIR [SERVER...] [DIR SERVER...]");
-            measure_kept(rest);
+                    "usage: bench_server measure [--seconds=N] [--cores=N] DIR [SERVER...] [DIR SERVER...]");
+            measure_kept(rest, placement);
             return 0;
         }
     } catch (const std::exception& error) {
