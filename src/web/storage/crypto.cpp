@@ -106,20 +106,7 @@ void store_column(std::uint32_t word, std::uint8_t* bytes) {
     for (int row = 0; row < 4; ++row) bytes[row] = byte_of(word, row);
 }
 
-// One round on the four columns. Row r of the new column c comes from the old column c + r (encrypting)
-// or c - r (decrypting), which is how the rows shift.
 using Columns = std::array<std::uint32_t, 4>;
-
-Columns round_of(const Columns& state, const std::array<Table, 4>& tables, int step,
-                 const std::uint32_t* key) {
-    Columns out{};
-    for (int c = 0; c < 4; ++c) {
-        out[c] = key[c];
-        for (int row = 0; row < 4; ++row)
-            out[c] ^= tables[row][byte_of(state[(c + step * row + 4) % 4], row)];
-    }
-    return out;
-}
 
 // The last round has no column mix: the substitution alone.
 Columns last_round_of(const Columns& state, const std::array<std::uint8_t, 256>& box, int step,
@@ -322,21 +309,47 @@ Aes256::Aes256(Bytes key) {
     }
 }
 
+// A round of four columns written out, its state in locals: row r of the new column c comes from the old
+// column c + r (encrypting) or c - r (decrypting), which is how the rows shift.
 void Aes256::encrypt_block(const std::uint8_t* in, std::uint8_t* out) const {
-    Columns state{};
-    for (int c = 0; c < 4; ++c) state[c] = load_column(in + 4 * c) ^ encrypt_keys_[c];
-    for (int round = 1; round < rounds; ++round)
-        state = round_of(state, forward, 1, &encrypt_keys_[4 * round]);
-    state = last_round_of(state, substitution, 1, &encrypt_keys_[4 * rounds]);
+    const std::uint32_t* key = encrypt_keys_.data();
+    std::uint32_t s0 = load_column(in) ^ key[0], s1 = load_column(in + 4) ^ key[1];
+    std::uint32_t s2 = load_column(in + 8) ^ key[2], s3 = load_column(in + 12) ^ key[3];
+    const auto& [t0, t1, t2, t3] = forward;
+    for (int round = 1; round < rounds; ++round) {
+        key += 4;
+        const std::uint32_t n0 =
+            t0[s0 >> 24] ^ t1[(s1 >> 16) & 0xff] ^ t2[(s2 >> 8) & 0xff] ^ t3[s3 & 0xff] ^ key[0];
+        const std::uint32_t n1 =
+            t0[s1 >> 24] ^ t1[(s2 >> 16) & 0xff] ^ t2[(s3 >> 8) & 0xff] ^ t3[s0 & 0xff] ^ key[1];
+        const std::uint32_t n2 =
+            t0[s2 >> 24] ^ t1[(s3 >> 16) & 0xff] ^ t2[(s0 >> 8) & 0xff] ^ t3[s1 & 0xff] ^ key[2];
+        const std::uint32_t n3 =
+            t0[s3 >> 24] ^ t1[(s0 >> 16) & 0xff] ^ t2[(s1 >> 8) & 0xff] ^ t3[s2 & 0xff] ^ key[3];
+        s0 = n0, s1 = n1, s2 = n2, s3 = n3;
+    }
+    const Columns state = last_round_of({s0, s1, s2, s3}, substitution, 1, key + 4);
     for (int c = 0; c < 4; ++c) store_column(state[c], out + 4 * c);
 }
 
 void Aes256::decrypt_block(const std::uint8_t* in, std::uint8_t* out) const {
-    Columns state{};
-    for (int c = 0; c < 4; ++c) state[c] = load_column(in + 4 * c) ^ decrypt_keys_[c];
-    for (int round = 1; round < rounds; ++round)
-        state = round_of(state, backward, -1, &decrypt_keys_[4 * round]);
-    state = last_round_of(state, inverse_substitution, -1, &decrypt_keys_[4 * rounds]);
+    const std::uint32_t* key = decrypt_keys_.data();
+    std::uint32_t s0 = load_column(in) ^ key[0], s1 = load_column(in + 4) ^ key[1];
+    std::uint32_t s2 = load_column(in + 8) ^ key[2], s3 = load_column(in + 12) ^ key[3];
+    const auto& [t0, t1, t2, t3] = backward;
+    for (int round = 1; round < rounds; ++round) {
+        key += 4;
+        const std::uint32_t n0 =
+            t0[s0 >> 24] ^ t1[(s3 >> 16) & 0xff] ^ t2[(s2 >> 8) & 0xff] ^ t3[s1 & 0xff] ^ key[0];
+        const std::uint32_t n1 =
+            t0[s1 >> 24] ^ t1[(s0 >> 16) & 0xff] ^ t2[(s3 >> 8) & 0xff] ^ t3[s2 & 0xff] ^ key[1];
+        const std::uint32_t n2 =
+            t0[s2 >> 24] ^ t1[(s1 >> 16) & 0xff] ^ t2[(s0 >> 8) & 0xff] ^ t3[s3 & 0xff] ^ key[2];
+        const std::uint32_t n3 =
+            t0[s3 >> 24] ^ t1[(s2 >> 16) & 0xff] ^ t2[(s1 >> 8) & 0xff] ^ t3[s0 & 0xff] ^ key[3];
+        s0 = n0, s1 = n1, s2 = n2, s3 = n3;
+    }
+    const Columns state = last_round_of({s0, s1, s2, s3}, inverse_substitution, -1, key + 4);
     for (int c = 0; c < 4; ++c) store_column(state[c], out + 4 * c);
 }
 
