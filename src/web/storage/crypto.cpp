@@ -389,27 +389,36 @@ void Sha1::finish(Output digest) {
     for (int i = 0; i < 5; ++i) store(state_[i], &digest[4 * i]);
 }
 
-// The message schedule is kept as a ring of its last sixteen words, and each quarter of the rounds is a
-// loop of its own, so that no round chooses its function.
+// Each quarter of the rounds is a loop of its own, so that no round chooses its function, and the five
+// words turn by renaming: a loop step is five rounds.
 void Sha1::compress(const std::uint8_t* block) {
-    std::array<std::uint32_t, 16> w;
+    std::array<std::uint32_t, 80> w;
     for (int i = 0; i < 16; ++i) w[i] = load32(block + 4 * i);
-    const auto word = [&w](int i) {
-        if (i < 16) return w[i];
-        const std::uint32_t next =
-            rotate_right(w[(i + 13) & 15] ^ w[(i + 8) & 15] ^ w[(i + 2) & 15] ^ w[i & 15], 31);
-        w[i & 15] = next;
-        return next;
-    };
+    for (int i = 16; i < 80; ++i) w[i] = rotate_right(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 31);
     std::uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3], e = state_[4];
-    const auto round = [&](std::uint32_t f, std::uint32_t k, std::uint32_t x) {
-        const std::uint32_t next = rotate_right(a, 27) + f + e + k + x;
-        e = d, d = c, c = rotate_right(b, 2), b = a, a = next;
+    const auto quarter = [&](int from, auto mix, std::uint32_t k) {
+        const auto round = [&](std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_t& d,
+                               std::uint32_t& e, int i) {
+            e += rotate_right(a, 27) + mix(b, c, d) + k + w[i];
+            b = rotate_right(b, 2);
+        };
+        for (int i = from; i < from + 20; i += 5) {
+            round(a, b, c, d, e, i);
+            round(e, a, b, c, d, i + 1);
+            round(d, e, a, b, c, i + 2);
+            round(c, d, e, a, b, i + 3);
+            round(b, c, d, e, a, i + 4);
+        }
     };
-    for (int i = 0; i < 20; ++i) round(d ^ (b & (c ^ d)), 0x5a827999, word(i));
-    for (int i = 20; i < 40; ++i) round(b ^ c ^ d, 0x6ed9eba1, word(i));
-    for (int i = 40; i < 60; ++i) round((b & c) | (d & (b | c)), 0x8f1bbcdc, word(i));
-    for (int i = 60; i < 80; ++i) round(b ^ c ^ d, 0xca62c1d6, word(i));
+    quarter(
+        0, [](std::uint32_t b, std::uint32_t c, std::uint32_t d) { return d ^ (b & (c ^ d)); }, 0x5a827999);
+    quarter(
+        20, [](std::uint32_t b, std::uint32_t c, std::uint32_t d) { return b ^ c ^ d; }, 0x6ed9eba1);
+    quarter(
+        40, [](std::uint32_t b, std::uint32_t c, std::uint32_t d) { return (b & c) | (d & (b | c)); },
+        0x8f1bbcdc);
+    quarter(
+        60, [](std::uint32_t b, std::uint32_t c, std::uint32_t d) { return b ^ c ^ d; }, 0xca62c1d6);
     state_[0] += a, state_[1] += b, state_[2] += c, state_[3] += d, state_[4] += e;
 }
 
