@@ -41,6 +41,11 @@ void Shell::between_runs() {
     ::malloc_trim(0);
 }
 
+std::string_view Shell::libraries() const {
+    return "Qt\nQtKeychain\nSDL2、SDL2_mixer\nSQLCipher、SQLite\nlibpq\ncpp-httplib\nOpenSSL\nzlib\ntoml++\npugixml\n"
+           "nlohmann/json\nfmt\nCLI11";
+}
+
 void quit_on_signals() {
     static const int wake_up = ::eventfd(0, EFD_CLOEXEC);
     auto* const notifier = new QSocketNotifier(wake_up, QSocketNotifier::Read, qApp);

@@ -34,6 +34,7 @@ public:
 
     // Lets go of what was kept for the run's screens, then gives the heap's free pages back.
     void between_runs() override;
+    std::string_view libraries() const override;
     // What keeps something for the screens: it is called on to let go of it between runs.
     void keeping(std::function<void()> let_go) { let_go_.push_back(std::move(let_go)); }
 

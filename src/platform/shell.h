@@ -19,6 +19,9 @@ public:
     // A run is over and the title is back. The screens of the next run will be new ones, so what was
     // kept to paint this one may go.
     virtual void between_runs() = 0;
+
+    // The libraries that this program is made with, one a line, for the credits.
+    virtual std::string_view libraries() const = 0;
 };
 
 }  // namespace platform

@@ -81,6 +81,7 @@ struct Silence : platform::Random,
     void open_web_page(std::string_view) override {}
     void quit() override {}
     void between_runs() override {}
+    std::string_view libraries() const override { return ""; }
 };
 
 constexpr double stage_width = 410;

@@ -46,4 +46,9 @@ void Shell::between_runs() {
     for (const auto& let_go : let_go_) let_go();
 }
 
+// Emscripten's own library is the C and C++ library under the rest.
+std::string_view Shell::libraries() const {
+    return "SQLCipher、SQLite\ntoml++\npugixml\nnlohmann/json\nfmt\nEmscripten";
+}
+
 }  // namespace web

@@ -39,6 +39,7 @@ public:
     void quit() override;
 
     void between_runs() override;
+    std::string_view libraries() const override;
     void keeping(std::function<void()> let_go) { let_go_.push_back(std::move(let_go)); }
 
 private:

@@ -101,6 +101,7 @@ struct Silence : platform::Random,
     void open_web_page(std::string_view) override {}
     void quit() override {}
     void between_runs() override {}
+    std::string_view libraries() const override { return ""; }
 
     std::function<void(bool)> permission;  // the answer that the game waits for
     std::string key_read;                  // from the key store

@@ -72,6 +72,7 @@ struct StillShell : platform::Shell {
     void open_web_page(std::string_view) override {}
     void quit() override {}
     void between_runs() override {}
+    std::string_view libraries() const override { return ""; }
 };
 
 class BareGame {

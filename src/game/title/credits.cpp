@@ -7,6 +7,7 @@
 #include "game/ui/buttons.h"
 #include "game/ui/dialog.h"
 #include "game/ui/text_focus.h"
+#include "platform/shell.h"
 
 namespace title {
 namespace {
@@ -105,6 +106,7 @@ void create_credits(GameRoot& g) {
     panel["mc_title"].go_to("credit");
     panel["mc_chara.mc_hukidashi"].go_to("credit");
     panel["mc_chara.mc_ground"].hide();
+    panel["mc_mes.tx_libraries"].set_text(std::string(g.platform.shell.libraries()));
     ui::bind_button(g, panel["btn_cancel"], h_close_credits);
     ui::bind_button(g, panel["btn_mail"], h_open_form);
 }
