@@ -122,6 +122,35 @@ Columns last_round_of(const Columns& state, const std::array<std::uint8_t, 256>&
     return out;
 }
 
+// A round of four columns written out, its state in locals: row r of the new column c comes from the old
+// column c + r (encrypting) or c - r (decrypting), which is how the rows shift.
+Columns encrypt_rounds(Columns state, const std::uint32_t* key) {
+    std::uint32_t s0 = state[0] ^ key[0], s1 = state[1] ^ key[1], s2 = state[2] ^ key[2],
+                  s3 = state[3] ^ key[3];
+    const auto& [t0, t1, t2, t3] = forward;
+    for (int round = 1; round < Aes256::rounds; ++round) {
+        key += 4;
+        const std::uint32_t n0 =
+            t0[s0 >> 24] ^ t1[(s1 >> 16) & 0xff] ^ t2[(s2 >> 8) & 0xff] ^ t3[s3 & 0xff] ^ key[0];
+        const std::uint32_t n1 =
+            t0[s1 >> 24] ^ t1[(s2 >> 16) & 0xff] ^ t2[(s3 >> 8) & 0xff] ^ t3[s0 & 0xff] ^ key[1];
+        const std::uint32_t n2 =
+            t0[s2 >> 24] ^ t1[(s3 >> 16) & 0xff] ^ t2[(s0 >> 8) & 0xff] ^ t3[s1 & 0xff] ^ key[2];
+        const std::uint32_t n3 =
+            t0[s3 >> 24] ^ t1[(s0 >> 16) & 0xff] ^ t2[(s1 >> 8) & 0xff] ^ t3[s2 & 0xff] ^ key[3];
+        s0 = n0, s1 = n1, s2 = n2, s3 = n3;
+    }
+    return last_round_of({s0, s1, s2, s3}, substitution, 1, key + 4);
+}
+
+Columns load_columns(const std::uint8_t* bytes) {
+    return {load_column(bytes), load_column(bytes + 4), load_column(bytes + 8), load_column(bytes + 12)};
+}
+
+void store_columns(const Columns& state, std::uint8_t* bytes) {
+    for (int c = 0; c < 4; ++c) store_column(state[c], bytes + 4 * c);
+}
+
 // Hashes
 
 std::uint32_t load32(const std::uint8_t* bytes) {
@@ -309,27 +338,19 @@ Aes256::Aes256(Bytes key) {
     }
 }
 
-// A round of four columns written out, its state in locals: row r of the new column c comes from the old
-// column c + r (encrypting) or c - r (decrypting), which is how the rows shift.
 void Aes256::encrypt_block(const std::uint8_t* in, std::uint8_t* out) const {
-    const std::uint32_t* key = encrypt_keys_.data();
-    std::uint32_t s0 = load_column(in) ^ key[0], s1 = load_column(in + 4) ^ key[1];
-    std::uint32_t s2 = load_column(in + 8) ^ key[2], s3 = load_column(in + 12) ^ key[3];
-    const auto& [t0, t1, t2, t3] = forward;
-    for (int round = 1; round < rounds; ++round) {
-        key += 4;
-        const std::uint32_t n0 =
-            t0[s0 >> 24] ^ t1[(s1 >> 16) & 0xff] ^ t2[(s2 >> 8) & 0xff] ^ t3[s3 & 0xff] ^ key[0];
-        const std::uint32_t n1 =
-            t0[s1 >> 24] ^ t1[(s2 >> 16) & 0xff] ^ t2[(s3 >> 8) & 0xff] ^ t3[s0 & 0xff] ^ key[1];
-        const std::uint32_t n2 =
-            t0[s2 >> 24] ^ t1[(s3 >> 16) & 0xff] ^ t2[(s0 >> 8) & 0xff] ^ t3[s1 & 0xff] ^ key[2];
-        const std::uint32_t n3 =
-            t0[s3 >> 24] ^ t1[(s0 >> 16) & 0xff] ^ t2[(s1 >> 8) & 0xff] ^ t3[s2 & 0xff] ^ key[3];
-        s0 = n0, s1 = n1, s2 = n2, s3 = n3;
+    store_columns(encrypt_rounds(load_columns(in), encrypt_keys_.data()), out);
+}
+
+void Aes256::encrypt_chain(const std::uint8_t* iv, const std::uint8_t* in, std::uint8_t* out,
+                           std::size_t size) const {
+    Columns chain = load_columns(iv);
+    for (std::size_t at = 0; at < size; at += block_size) {
+        const Columns plain = load_columns(in + at);
+        for (int c = 0; c < 4; ++c) chain[c] ^= plain[c];
+        chain = encrypt_rounds(chain, encrypt_keys_.data());
+        store_columns(chain, out + at);
     }
-    const Columns state = last_round_of({s0, s1, s2, s3}, substitution, 1, key + 4);
-    for (int c = 0; c < 4; ++c) store_column(state[c], out + 4 * c);
 }
 
 void Aes256::decrypt_block(const std::uint8_t* in, std::uint8_t* out) const {
@@ -355,14 +376,7 @@ void Aes256::decrypt_block(const std::uint8_t* in, std::uint8_t* out) const {
 
 void cbc_encrypt(Bytes key, Bytes iv, Bytes in, Output out) {
     check_blocks(iv, in, out);
-    const Aes256& aes = keyed_by<Aes256>(key);
-    Block chain;
-    std::copy(iv.begin(), iv.end(), chain.begin());
-    for (std::size_t at = 0; at < in.size(); at += Aes256::block_size) {
-        for (int i = 0; i < Aes256::block_size; ++i) chain[i] ^= in[at + i];
-        aes.encrypt_block(chain.data(), chain.data());
-        std::copy(chain.begin(), chain.end(), out.begin() + at);
-    }
+    keyed_by<Aes256>(key).encrypt_chain(iv.data(), in.data(), out.data(), in.size());
 }
 
 void cbc_decrypt(Bytes key, Bytes iv, Bytes in, Output out) {
