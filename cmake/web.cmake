@@ -20,6 +20,11 @@ set(CMAKE_CXX_LINKER_LAUNCHER env EM_CACHE=${em_cache} EM_FROZEN_CACHE=0 NODE_PA
 # own: caught by JavaScript instead, every call that may throw past a destructor or a catch leaves the
 # program and comes back through a JavaScript function, which made building the screens twice as slow.
 add_compile_options(-fwasm-exceptions)
+# Emscripten's own libc++ is built for size, and the headers leave std::string and the streams to it rather
+# than compiling them in place: every push_back or append of a text was a chain of calls into that library,
+# one for each of its small accessors. Compiled in place they are inlined, which halved the time that a
+# save takes to build its record.
+add_compile_definitions(_LIBCPP_DISABLE_EXTERN_TEMPLATE)
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 
 # The packing tool runs on this machine, so it is compiled for it, with its own compiler.

@@ -1,8 +1,7 @@
 #include "protocol/md5.h"
 
+#include <algorithm>
 #include <bit>
-#include <cmath>
-#include <string>
 
 namespace protocol {
 namespace {
@@ -11,71 +10,84 @@ namespace {
 constexpr int shifts[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
 
 // The constants of the 64 steps: the integer part of 2^32 * |sin(i + 1)|.
-const std::array<std::uint32_t, 64>& sines() {
-    static const std::array<std::uint32_t, 64> table = [] {
-        std::array<std::uint32_t, 64> values{};
-        for (int i = 0; i < 64; ++i)
-            values[i] = static_cast<std::uint32_t>(std::floor(std::abs(std::sin(i + 1.0)) * 4294967296.0));
-        return values;
-    }();
-    return table;
-}
+constexpr std::uint32_t sines[64] = {
+    0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
+    0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193, 0xa679438e, 0x49b40821,
+    0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d, 0x02441453, 0xd8a1e681, 0xe7d3fbc8,
+    0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed, 0xa9e3e905, 0xfcefa3f8, 0x676f02d9, 0x8d2a4c8a,
+    0xfffa3942, 0x8771f681, 0x6d9d6122, 0xfde5380c, 0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70,
+    0x289b7ec6, 0xeaa127fa, 0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665,
+    0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
+    0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391,
+};
 
 std::uint32_t little_endian_word(const unsigned char* bytes) {
     return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
            std::uint32_t{bytes[3]} << 24;
 }
 
-void add_block(std::array<std::uint32_t, 4>& state, const unsigned char* block) {
-    std::uint32_t words[16];
-    for (int i = 0; i < 16; ++i) words[i] = little_endian_word(block + 4 * i);
+// The four rounds differ in how they mix three words and in which word of the block each step takes.
+// Each is a loop of its own over constants, so that no step chooses at run time.
+template <int round>
+std::uint32_t mixed(std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    if constexpr (round == 0) return (b & c) | (~b & d);
+    if constexpr (round == 1) return (d & b) | (~d & c);
+    if constexpr (round == 2) return b ^ c ^ d;
+    return c ^ (b | ~d);
+}
 
-    auto [a, b, c, d] = state;
-    for (int step = 0; step < 64; ++step) {
-        const int round = step / 16;
-        std::uint32_t mixed = 0;
-        int word = 0;
-        switch (round) {
-            case 0:
-                mixed = (b & c) | (~b & d), word = step;
-                break;
-            case 1:
-                mixed = (d & b) | (~d & c), word = (5 * step + 1) % 16;
-                break;
-            case 2:
-                mixed = b ^ c ^ d, word = (3 * step + 5) % 16;
-                break;
-            default:
-                mixed = c ^ (b | ~d), word = (7 * step) % 16;
-                break;
-        }
-        const std::uint32_t turned =
-            std::rotl(a + mixed + sines()[step] + words[word], shifts[round][step % 4]);
+template <int round>
+constexpr int word_of(int step) {
+    if constexpr (round == 0) return step % 16;
+    if constexpr (round == 1) return (5 * step + 1) % 16;
+    if constexpr (round == 2) return (3 * step + 5) % 16;
+    return (7 * step) % 16;
+}
+
+template <int round>
+void steps(std::array<std::uint32_t, 4>& words, const std::uint32_t* block) {
+    auto& [a, b, c, d] = words;
+    for (int step = 16 * round; step < 16 * round + 16; ++step) {
+        const std::uint32_t turned = std::rotl(
+            a + mixed<round>(b, c, d) + sines[step] + block[word_of<round>(step)], shifts[round][step % 4]);
         a = d;
         d = c;
         c = b;
         b += turned;
     }
-    state[0] += a;
-    state[1] += b;
-    state[2] += c;
-    state[3] += d;
+}
+
+void add_block(std::array<std::uint32_t, 4>& state, const unsigned char* block) {
+    std::uint32_t words[16];
+    for (int i = 0; i < 16; ++i) words[i] = little_endian_word(block + 4 * i);
+
+    std::array<std::uint32_t, 4> worked = state;
+    steps<0>(worked, words);
+    steps<1>(worked, words);
+    steps<2>(worked, words);
+    steps<3>(worked, words);
+    for (int i = 0; i < 4; ++i) state[i] += worked[i];
 }
 
 }  // namespace
 
+// Whole blocks are hashed where they lie; only the last, with the padding, is copied.
 Md5Digest md5(std::string_view bytes) {
     std::array<std::uint32_t, 4> state = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
 
-    // The message, a one bit, zeros up to 56 bytes of a block, then its length in bits.
-    std::string padded(bytes);
-    padded += '\x80';
-    while (padded.size() % 64 != 56) padded += '\0';
-    const std::uint64_t bits = std::uint64_t{bytes.size()} * 8;
-    for (int i = 0; i < 8; ++i) padded += static_cast<char>(bits >> (8 * i) & 0xff);
+    const auto* const data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t whole = bytes.size() / 64 * 64;
+    for (std::size_t at = 0; at < whole; at += 64) add_block(state, data + at);
 
-    const auto* const data = reinterpret_cast<const unsigned char*>(padded.data());
-    for (std::size_t at = 0; at < padded.size(); at += 64) add_block(state, data + at);
+    // The rest of the message, a one bit, zeros up to 56 bytes of a block, then its length in bits.
+    std::array<unsigned char, 128> tail{};
+    const std::size_t rest = bytes.size() - whole;
+    std::copy_n(data + whole, rest, tail.begin());
+    tail[rest] = 0x80;
+    const std::size_t tail_size = rest < 56 ? 64 : 128;
+    const std::uint64_t bits = std::uint64_t{bytes.size()} * 8;
+    for (int i = 0; i < 8; ++i) tail[tail_size - 8 + i] = static_cast<unsigned char>(bits >> (8 * i) & 0xff);
+    for (std::size_t at = 0; at < tail_size; at += 64) add_block(state, tail.data() + at);
 
     Md5Digest digest{};
     for (int i = 0; i < 16; ++i) digest[i] = static_cast<std::uint8_t>(state[i / 4] >> (8 * (i % 4)));

@@ -12,8 +12,9 @@
 // the worker's files, and then from the browser's HTTP cache with the worker passed by.
 // --opening measures only the way to the opening picture, --saves only the saves. Each --site is a web build of its own (in place of
 // BUILD/web), served by a server of its own and measured in turn within each run, so that builds are
-// compared side by side. --profile writes a CPU profile of each visit there, for the browser's developer
-// tools (a build with names: the web preset with -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs).
+// compared side by side. --profile writes a CPU profile of each visit there, and of each run's saves at full
+// speed, for the browser's developer tools (a build with names: the web preset with
+// -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs).
 //
 // - fetched: the bytes that came over the network, compressed, before the opening picture showed, and
 //   before the game itself had drawn it.
@@ -301,7 +302,11 @@ async function backToBar(phone, within = 20000) {
 // Saves from the command bar, `count` times, each one timed from the tap on "save and go on" until its
 // commit is durable (the storage's transaction has completed), and on to the frame of the dialog that says
 // so. Gives the median of each.
-async function saves(phone, count) {
+async function saves(phone, count, profiled = null) {
+  if (profiled) {
+    await profiled.session.send("Profiler.setSamplingInterval", { interval: 50 });
+    await profiled.session.send("Profiler.start");
+  }
   const moving = 2000;  // how long to wait for a scene that moves, such as rain, to rest
   const timed = [];
   for (let save = 0; save < count; ++save) {
@@ -317,6 +322,10 @@ async function saves(phone, count) {
     }));
     await phone.tapOn("win_dialog.btn_decide");
     await phone.idle(200, moving);
+  }
+  if (profiled) {
+    const { profile } = await profiled.session.send("Profiler.stop");
+    writeFileSync(path.join(profiles, `${profiled.name}.cpuprofile`), JSON.stringify(profile));
   }
   const of = (key) => median(timed.map((save) => save[key]));
   return { durable: of("durable"), handed: of("handed"), put: of("put"), handler: of("handler"), commit: of("commit"),
@@ -475,8 +484,8 @@ try {
       try {
         if (savesOnly) {
           await phone.load();
-          await daySaves(phone, session, figure);
-          await longStaySaves(phone, session, figure);
+          await daySaves(phone, session, figure, { name });
+          await longStaySaves(phone, session, figure, name);
           loads.push(loadavg()[0]);
           console.log(`run ${run + 1}${sites.length > 1 ? ` ${site}` : ""}: ${saved(figure)}`);
           continue;
@@ -503,7 +512,7 @@ try {
         await session.send("Network.setBypassServiceWorker", { bypass: true });
         take("back", await visit(phone, session, name("cache")));
         await session.send("Network.setBypassServiceWorker", { bypass: false });
-        if (!openingOnly) await measurePlay(phone, session, figure, run === 0 && index === 0);
+        if (!openingOnly) await measurePlay(phone, session, figure, run === 0 && index === 0, name);
       } finally {
         await phone.close();
       }
@@ -530,8 +539,8 @@ loads.push(loadavg()[0]);
 
 // At full speed, once the return visits are done: the idle page, saves, a player's taps, memory over
 // runs and saves after the long stay.
-async function measurePlay(phone, session, figure, first) {
-  await daySaves(phone, session, figure, first);
+async function measurePlay(phone, session, figure, first, name) {
+  await daySaves(phone, session, figure, { first, name });
 
   // A player's taps, each press and release timed: exploring and reading what it brings, and the
   // food list, the handbook and the rest menu opened and closed again, round after round.
@@ -569,12 +578,12 @@ async function measurePlay(phone, session, figure, first) {
   // Memory over 20 whole runs in this page: the run in hand and 19 new ones, each played to its end.
   if (first) figure.memoryOver = await memoryOverRuns(phone, session, memoryRuns);
 
-  await longStaySaves(phone, session, figure);
+  await longStaySaves(phone, session, figure, name);
 }
 
 // From the title: a new game, saved on day 1 at full speed and slowed (and, in the first run, the page
 // left alone at the title and in play).
-async function daySaves(phone, session, figure, first = false) {
+async function daySaves(phone, session, figure, { first = false, name }) {
   await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });
   await tapThrough(phone, "win_title.mc_title.btn_start");
   await phone.idle();
@@ -583,7 +592,7 @@ async function daySaves(phone, session, figure, first = false) {
   await newGame(phone);
   await phone.idle();
   if (first) idle.play = await idleOver(phone, 30);
-  figure.save.push(await saves(phone, 10));
+  figure.save.push(await saves(phone, 10, profiles && { session, name: name("saves") }));
   // The same with the processor slowed as a phone's is.
   await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
   figure.slowSave.push(await saves(phone, 5));
@@ -591,12 +600,12 @@ async function daySaves(phone, session, figure, first = false) {
 }
 
 // The long stay, put into the page, resumed and saved.
-async function longStaySaves(phone, session, figure) {
+async function longStaySaves(phone, session, figure, name) {
   await phone.putSave(stay.local);
   await phone.load();
   await newGame(phone);
   await phone.idle();
-  figure.longSave.push(await saves(phone, 10));
+  figure.longSave.push(await saves(phone, 10, profiles && { session, name: name("long-saves") }));
   await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
   figure.slowLongSave.push(await saves(phone, 5));
   await session.send("Emulation.setCPUThrottlingRate", { rate: 1 });

@@ -65,11 +65,9 @@ public:
                                 bits_of<std::uint64_t>(static_cast<double>(static_cast<float>(value))) ==
                                     bits_of<std::uint64_t>(value);
         if (fits_float) {
-            byte(0xFA);
-            big_endian(bits_of<std::uint32_t>(static_cast<float>(value)), 4);
+            tagged(0xFA, bits_of<std::uint32_t>(static_cast<float>(value)), 4);
         } else {
-            byte(0xFB);
-            big_endian(bits_of<std::uint64_t>(value), 8);
+            tagged(0xFB, bits_of<std::uint64_t>(value), 8);
         }
     }
     void text(std::string_view value) {
@@ -86,9 +84,11 @@ private:
     void bytes(std::initializer_list<std::uint8_t> values) {
         for (const std::uint8_t value : values) byte(value);
     }
-    void big_endian(std::uint64_t value, int size) {
-        for (int shift = (size - 1) * 8; shift >= 0; shift -= 8)
-            byte(static_cast<std::uint8_t>(value >> shift));
+    // A first byte and `size` bytes of the value, big-endian, appended at once.
+    void tagged(std::uint8_t first, std::uint64_t value, int size) {
+        std::array<char, 9> written{static_cast<char>(first)};
+        for (int at = size; at > 0; --at, value >>= 8) written[at] = static_cast<char>(value & 0xFF);
+        out_.append(written.data(), static_cast<std::size_t>(size) + 1);
     }
     // A major type and a count or number, in the fewest bytes: up to 23 in the first byte, else 24 to 27
     // there for 1, 2, 4 or 8 bytes that follow.
@@ -98,8 +98,7 @@ private:
         constexpr std::array<std::uint64_t, 3> largest{0xFF, 0xFFFF, 0xFFFFFFFF};
         std::size_t wider = 0;
         while (wider < largest.size() && value > largest[wider]) ++wider;
-        byte(static_cast<std::uint8_t>(type | (0x18 + wider)));
-        big_endian(value, 1 << wider);
+        tagged(static_cast<std::uint8_t>(type | (0x18 + wider)), value, 1 << wider);
     }
 
     std::string& out_;

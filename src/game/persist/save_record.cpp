@@ -58,14 +58,6 @@ Field field(std::string_view name, T& place) {
     return field(name, place, place);
 }
 
-// A key that nothing in the game changes: written with its start value, and never read back.
-Field constant(std::string_view name, Value value) {
-    std::string cbor;
-    Value::to_cbor(value, cbor);
-    return {name, [value] { return value; }, [](const Value*) -> Field::Assignment { return [] {}; },
-            [cbor = std::move(cbor)](codec::CborWriter& out) { out.encoded(cbor); }};
-}
-
 // The PointId of each cell by x and then y; row 0 is a marker and column 0 is empty.
 Value point_ids() {
     Value grid = Value::array({"dummy"});
@@ -77,18 +69,47 @@ Value point_ids() {
     return grid;
 }
 
+// A key that nothing in the game changes: written with its start value, and never read back.
+struct Constant {
+    std::string_view name;
+    Value value;
+    std::string cbor;
+};
+
+// Made once, with their CBOR, since every save writes them.
+const std::vector<Constant>& constants() {
+    static const std::vector<Constant> all = [] {
+        std::vector<Constant> made;
+        const auto add = [&made](std::string_view name, Value value) {
+            std::string cbor;
+            Value::to_cbor(value, cbor);
+            made.push_back({name, std::move(value), std::move(cbor)});
+        };
+        for (const char* reserved_number : {"災害影響", "嵐の耐久度減少値"}) add(reserved_number, 0);
+        for (const char* reserved_real : {"日照りによる敵ステ変化割合", "exp脚力"}) add(reserved_real, 0.0);
+        add("g_一度だけ記録flag", nullptr);
+        add("g_ev_イルカev優先度arr", Value::array());
+        add("地点id", point_ids());
+        return made;
+    }();
+    return all;
+}
+
 void add_constants(std::vector<Field>& fields) {
-    for (const char* reserved_number : {"災害影響", "嵐の耐久度減少値"})
-        fields.push_back(constant(reserved_number, 0));
-    for (const char* reserved_real : {"日照りによる敵ステ変化割合", "exp脚力"})
-        fields.push_back(constant(reserved_real, 0.0));
-    fields.push_back(constant("g_一度だけ記録flag", nullptr));
-    fields.push_back(constant("g_ev_イルカev優先度arr", Value::array()));
-    fields.push_back(constant("地点id", point_ids()));
+    for (const Constant& each : constants()) {
+        fields.push_back({each.name, [&each] { return each.value; },
+                          [](const Value*) -> Field::Assignment { return [] {}; },
+                          [&each](codec::CborWriter& out) { out.encoded(each.cbor); }});
+    }
 }
 
 template <class... States>
 void add_states(std::vector<Field>& fields, GameRoot& g) {
+    std::size_t count = 0;
+    const auto counted = [&count](std::string_view, auto&) { ++count; };
+    (static_cast<States&>(g).visit_fields(counted), ...);
+    // Room for the constants, and for what a save or the tools add after, so that no field moves.
+    fields.reserve(fields.size() + count + constants().size() + 8);
     const auto add = [&](std::string_view name, auto& place) { fields.push_back(field(name, place)); };
     (static_cast<States&>(g).visit_fields(add), ...);
 }

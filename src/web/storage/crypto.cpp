@@ -106,20 +106,7 @@ void store_column(std::uint32_t word, std::uint8_t* bytes) {
     for (int row = 0; row < 4; ++row) bytes[row] = byte_of(word, row);
 }
 
-// One round on the four columns. Row r of the new column c comes from the old column c + r (encrypting)
-// or c - r (decrypting), which is how the rows shift.
 using Columns = std::array<std::uint32_t, 4>;
-
-Columns round_of(const Columns& state, const std::array<Table, 4>& tables, int step,
-                 const std::uint32_t* key) {
-    Columns out{};
-    for (int c = 0; c < 4; ++c) {
-        out[c] = key[c];
-        for (int row = 0; row < 4; ++row)
-            out[c] ^= tables[row][byte_of(state[(c + step * row + 4) % 4], row)];
-    }
-    return out;
-}
 
 // The last round has no column mix: the substitution alone.
 Columns last_round_of(const Columns& state, const std::array<std::uint8_t, 256>& box, int step,
@@ -133,6 +120,35 @@ Columns last_round_of(const Columns& state, const std::array<std::uint8_t, 256>&
         out[c] = word ^ key[c];
     }
     return out;
+}
+
+// A round of four columns written out, its state in locals: row r of the new column c comes from the old
+// column c + r (encrypting) or c - r (decrypting), which is how the rows shift.
+Columns encrypt_rounds(Columns state, const std::uint32_t* key) {
+    std::uint32_t s0 = state[0] ^ key[0], s1 = state[1] ^ key[1], s2 = state[2] ^ key[2],
+                  s3 = state[3] ^ key[3];
+    const auto& [t0, t1, t2, t3] = forward;
+    for (int round = 1; round < Aes256::rounds; ++round) {
+        key += 4;
+        const std::uint32_t n0 =
+            t0[s0 >> 24] ^ t1[(s1 >> 16) & 0xff] ^ t2[(s2 >> 8) & 0xff] ^ t3[s3 & 0xff] ^ key[0];
+        const std::uint32_t n1 =
+            t0[s1 >> 24] ^ t1[(s2 >> 16) & 0xff] ^ t2[(s3 >> 8) & 0xff] ^ t3[s0 & 0xff] ^ key[1];
+        const std::uint32_t n2 =
+            t0[s2 >> 24] ^ t1[(s3 >> 16) & 0xff] ^ t2[(s0 >> 8) & 0xff] ^ t3[s1 & 0xff] ^ key[2];
+        const std::uint32_t n3 =
+            t0[s3 >> 24] ^ t1[(s0 >> 16) & 0xff] ^ t2[(s1 >> 8) & 0xff] ^ t3[s2 & 0xff] ^ key[3];
+        s0 = n0, s1 = n1, s2 = n2, s3 = n3;
+    }
+    return last_round_of({s0, s1, s2, s3}, substitution, 1, key + 4);
+}
+
+Columns load_columns(const std::uint8_t* bytes) {
+    return {load_column(bytes), load_column(bytes + 4), load_column(bytes + 8), load_column(bytes + 12)};
+}
+
+void store_columns(const Columns& state, std::uint8_t* bytes) {
+    for (int c = 0; c < 4; ++c) store_column(state[c], bytes + 4 * c);
 }
 
 // Hashes
@@ -323,33 +339,44 @@ Aes256::Aes256(Bytes key) {
 }
 
 void Aes256::encrypt_block(const std::uint8_t* in, std::uint8_t* out) const {
-    Columns state{};
-    for (int c = 0; c < 4; ++c) state[c] = load_column(in + 4 * c) ^ encrypt_keys_[c];
-    for (int round = 1; round < rounds; ++round)
-        state = round_of(state, forward, 1, &encrypt_keys_[4 * round]);
-    state = last_round_of(state, substitution, 1, &encrypt_keys_[4 * rounds]);
-    for (int c = 0; c < 4; ++c) store_column(state[c], out + 4 * c);
+    store_columns(encrypt_rounds(load_columns(in), encrypt_keys_.data()), out);
+}
+
+void Aes256::encrypt_chain(const std::uint8_t* iv, const std::uint8_t* in, std::uint8_t* out,
+                           std::size_t size) const {
+    Columns chain = load_columns(iv);
+    for (std::size_t at = 0; at < size; at += block_size) {
+        const Columns plain = load_columns(in + at);
+        for (int c = 0; c < 4; ++c) chain[c] ^= plain[c];
+        chain = encrypt_rounds(chain, encrypt_keys_.data());
+        store_columns(chain, out + at);
+    }
 }
 
 void Aes256::decrypt_block(const std::uint8_t* in, std::uint8_t* out) const {
-    Columns state{};
-    for (int c = 0; c < 4; ++c) state[c] = load_column(in + 4 * c) ^ decrypt_keys_[c];
-    for (int round = 1; round < rounds; ++round)
-        state = round_of(state, backward, -1, &decrypt_keys_[4 * round]);
-    state = last_round_of(state, inverse_substitution, -1, &decrypt_keys_[4 * rounds]);
+    const std::uint32_t* key = decrypt_keys_.data();
+    std::uint32_t s0 = load_column(in) ^ key[0], s1 = load_column(in + 4) ^ key[1];
+    std::uint32_t s2 = load_column(in + 8) ^ key[2], s3 = load_column(in + 12) ^ key[3];
+    const auto& [t0, t1, t2, t3] = backward;
+    for (int round = 1; round < rounds; ++round) {
+        key += 4;
+        const std::uint32_t n0 =
+            t0[s0 >> 24] ^ t1[(s3 >> 16) & 0xff] ^ t2[(s2 >> 8) & 0xff] ^ t3[s1 & 0xff] ^ key[0];
+        const std::uint32_t n1 =
+            t0[s1 >> 24] ^ t1[(s0 >> 16) & 0xff] ^ t2[(s3 >> 8) & 0xff] ^ t3[s2 & 0xff] ^ key[1];
+        const std::uint32_t n2 =
+            t0[s2 >> 24] ^ t1[(s1 >> 16) & 0xff] ^ t2[(s0 >> 8) & 0xff] ^ t3[s3 & 0xff] ^ key[2];
+        const std::uint32_t n3 =
+            t0[s3 >> 24] ^ t1[(s2 >> 16) & 0xff] ^ t2[(s1 >> 8) & 0xff] ^ t3[s0 & 0xff] ^ key[3];
+        s0 = n0, s1 = n1, s2 = n2, s3 = n3;
+    }
+    const Columns state = last_round_of({s0, s1, s2, s3}, inverse_substitution, -1, key + 4);
     for (int c = 0; c < 4; ++c) store_column(state[c], out + 4 * c);
 }
 
 void cbc_encrypt(Bytes key, Bytes iv, Bytes in, Output out) {
     check_blocks(iv, in, out);
-    const Aes256& aes = keyed_by<Aes256>(key);
-    Block chain;
-    std::copy(iv.begin(), iv.end(), chain.begin());
-    for (std::size_t at = 0; at < in.size(); at += Aes256::block_size) {
-        for (int i = 0; i < Aes256::block_size; ++i) chain[i] ^= in[at + i];
-        aes.encrypt_block(chain.data(), chain.data());
-        std::copy(chain.begin(), chain.end(), out.begin() + at);
-    }
+    keyed_by<Aes256>(key).encrypt_chain(iv.data(), in.data(), out.data(), in.size());
 }
 
 void cbc_decrypt(Bytes key, Bytes iv, Bytes in, Output out) {
@@ -376,27 +403,36 @@ void Sha1::finish(Output digest) {
     for (int i = 0; i < 5; ++i) store(state_[i], &digest[4 * i]);
 }
 
-// The message schedule is kept as a ring of its last sixteen words, and each quarter of the rounds is a
-// loop of its own, so that no round chooses its function.
+// Each quarter of the rounds is a loop of its own, so that no round chooses its function, and the five
+// words turn by renaming: a loop step is five rounds.
 void Sha1::compress(const std::uint8_t* block) {
-    std::array<std::uint32_t, 16> w;
+    std::array<std::uint32_t, 80> w;
     for (int i = 0; i < 16; ++i) w[i] = load32(block + 4 * i);
-    const auto word = [&w](int i) {
-        if (i < 16) return w[i];
-        const std::uint32_t next =
-            rotate_right(w[(i + 13) & 15] ^ w[(i + 8) & 15] ^ w[(i + 2) & 15] ^ w[i & 15], 31);
-        w[i & 15] = next;
-        return next;
-    };
+    for (int i = 16; i < 80; ++i) w[i] = rotate_right(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 31);
     std::uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3], e = state_[4];
-    const auto round = [&](std::uint32_t f, std::uint32_t k, std::uint32_t x) {
-        const std::uint32_t next = rotate_right(a, 27) + f + e + k + x;
-        e = d, d = c, c = rotate_right(b, 2), b = a, a = next;
+    const auto quarter = [&](int from, auto mix, std::uint32_t k) {
+        const auto round = [&](std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_t& d,
+                               std::uint32_t& e, int i) {
+            e += rotate_right(a, 27) + mix(b, c, d) + k + w[i];
+            b = rotate_right(b, 2);
+        };
+        for (int i = from; i < from + 20; i += 5) {
+            round(a, b, c, d, e, i);
+            round(e, a, b, c, d, i + 1);
+            round(d, e, a, b, c, i + 2);
+            round(c, d, e, a, b, i + 3);
+            round(b, c, d, e, a, i + 4);
+        }
     };
-    for (int i = 0; i < 20; ++i) round(d ^ (b & (c ^ d)), 0x5a827999, word(i));
-    for (int i = 20; i < 40; ++i) round(b ^ c ^ d, 0x6ed9eba1, word(i));
-    for (int i = 40; i < 60; ++i) round((b & c) | (d & (b | c)), 0x8f1bbcdc, word(i));
-    for (int i = 60; i < 80; ++i) round(b ^ c ^ d, 0xca62c1d6, word(i));
+    quarter(
+        0, [](std::uint32_t b, std::uint32_t c, std::uint32_t d) { return d ^ (b & (c ^ d)); }, 0x5a827999);
+    quarter(
+        20, [](std::uint32_t b, std::uint32_t c, std::uint32_t d) { return b ^ c ^ d; }, 0x6ed9eba1);
+    quarter(
+        40, [](std::uint32_t b, std::uint32_t c, std::uint32_t d) { return (b & c) | (d & (b | c)); },
+        0x8f1bbcdc);
+    quarter(
+        60, [](std::uint32_t b, std::uint32_t c, std::uint32_t d) { return b ^ c ^ d; }, 0xca62c1d6);
     state_[0] += a, state_[1] += b, state_[2] += c, state_[3] += d, state_[4] += e;
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -21,14 +22,17 @@ class Aes256 {
 public:
     static constexpr int key_size = 32;
     static constexpr int block_size = 16;
+    static constexpr int rounds = 14;
 
     explicit Aes256(Bytes key);  // of key_size bytes
 
     void encrypt_block(const std::uint8_t* in, std::uint8_t* out) const;
     void decrypt_block(const std::uint8_t* in, std::uint8_t* out) const;
+    // CBC over `size` bytes, whole blocks: each block's state stays in words from one block to the next.
+    void encrypt_chain(const std::uint8_t* iv, const std::uint8_t* in, std::uint8_t* out,
+                       std::size_t size) const;
 
 private:
-    static constexpr int rounds = 14;
     // Each round's key as four big-endian columns; decrypting's in its own order and form.
     std::array<std::uint32_t, 4 * (rounds + 1)> encrypt_keys_{};
     std::array<std::uint32_t, 4 * (rounds + 1)> decrypt_keys_{};
