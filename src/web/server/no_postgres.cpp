@@ -18,6 +18,10 @@ std::vector<base::SqlRow> Connection::run(std::string_view, const base::SqlParam
     throw Error("the web build has no PostgreSQL");
 }
 
+std::vector<std::vector<base::SqlRow>> Connection::run_together(const std::vector<base::SqlStatement>&) {
+    throw Error("the web build has no PostgreSQL");
+}
+
 void Connection::run_script(const std::string&) {
     throw Error("the web build has no PostgreSQL");
 }
