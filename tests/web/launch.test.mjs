@@ -12,7 +12,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, difference, wait } = await import(path.join(root, "tools/page/phone.mjs"));
+const { openPhone, difference, letScriptsWatchWhatThePageSets, wait } = await import(path.join(root, "tools/page/phone.mjs"));
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
 
 // How far the launch picture may differ from the game's frame, from 0 to 255, both photographed on the
@@ -50,46 +50,35 @@ async function heldBack({ script = false } = {}) {
     if (pageScript && request.url().endsWith("/page.js")) await pageScript;
     request.continue().catch(() => {});
   });
+  await letScriptsWatchWhatThePageSets(page);
   await page.evaluateOnNewDocument(() => {
     window.log = [];
-    let module;
-    Object.defineProperty(window, "Module", {
-      configurable: true,
-      get: () => module,
-      set(value) {
-        module = value;
-        for (const name of ["_web_press", "_web_release", "_web_key"]) {
-          let given;
-          Object.defineProperty(module, name, {
-            configurable: true,
-            get: () => (...args) => {
-              window.log.push([name, ...args, document.getElementById("launch") !== null]);
-              return given(...args);
-            },
-            set(value) { given = value; },
+    whenSet("Module", (module) => {
+      for (const name of ["_web_press", "_web_release", "_web_key"]) {
+        let given;
+        Object.defineProperty(module, name, {
+          configurable: true,
+          get: () => (...args) => {
+            window.log.push([name, ...args, document.getElementById("launch") !== null]);
+            return given(...args);
+          },
+          set(value) { given = value; },
+        });
+      }
+    });
+    whenSet("Shiokaze", (shiokaze) => {
+      const painted = shiokaze.painted;
+      shiokaze.painted = (shows) => {
+        const still = painted(shows);
+        if (!still && !window.frozen) {
+          window.frozen = true;
+          queueMicrotask(() => {
+            Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+            document.dispatchEvent(new Event("visibilitychange"));
           });
         }
-      },
-    });
-    let shiokaze;
-    Object.defineProperty(window, "Shiokaze", {
-      configurable: true,
-      get: () => shiokaze,
-      set(value) {
-        shiokaze = value;
-        const painted = value.painted;
-        value.painted = (shows) => {
-          const still = painted(shows);
-          if (!still && !window.frozen) {
-            window.frozen = true;
-            queueMicrotask(() => {
-              Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
-              document.dispatchEvent(new Event("visibilitychange"));
-            });
-          }
-          return still;
-        };
-      },
+        return still;
+      };
     });
   });
   page.goto(url, { waitUntil: "load" }).catch(() => {});
@@ -195,6 +184,7 @@ test("a tap before the page's script and a key before the game reach the game, i
 // which it did.
 async function watchingPictures() {
   const phone = await openPhone(url);
+  await letScriptsWatchWhatThePageSets(phone.page);
   await phone.page.evaluateOnNewDocument(() => {
     window.pictureLog = [];
     let onStage = false;
@@ -207,27 +197,21 @@ async function watchingPictures() {
       }
       return drawImage.call(this, source, ...rest);
     };
-    let shiokaze;
-    Object.defineProperty(window, "Shiokaze", {
-      configurable: true,
-      get: () => shiokaze,
-      set(value) {
-        shiokaze = value;
-        const { begin, end, picture } = value.canvas;
-        value.canvas.begin = (...given) => {
-          frame = value.paints;
-          begin(...given);
-        };
-        value.canvas.end = () => {
-          end();
-          frame = null;
-        };
-        value.canvas.picture = (look, name, ...rest) => {
-          onStage = false;
-          picture(look, name, ...rest);
-          window.pictureLog.push({ frame, name, prepared: look[9] === 0, drawn: onStage });
-        };
-      },
+    whenSet("Shiokaze", (shiokaze) => {
+      const { begin, end, picture } = shiokaze.canvas;
+      shiokaze.canvas.begin = (...given) => {
+        frame = shiokaze.paints;
+        begin(...given);
+      };
+      shiokaze.canvas.end = () => {
+        end();
+        frame = null;
+      };
+      shiokaze.canvas.picture = (look, name, ...rest) => {
+        onStage = false;
+        picture(look, name, ...rest);
+        window.pictureLog.push({ frame, name, prepared: look[9] === 0, drawn: onStage });
+      };
     });
   });
   await phone.load();

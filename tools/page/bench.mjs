@@ -39,7 +39,7 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { cpus, loadavg, tmpdir } from "node:os";
 import path from "node:path";
-import { openPhone, phone as phoneScreen, serverDataOf, wait } from "./phone.mjs";
+import { letScriptsWatchWhatThePageSets, openPhone, phone as phoneScreen, serverDataOf, wait } from "./phone.mjs";
 
 const given = process.argv.slice(2);
 const option = (name) => {
@@ -131,47 +131,35 @@ function watch() {
   // Each commit to the browser's storage: when it was handed over and when it completed, both from the
   // last release.
   window.bench.commits = [];
-  let storage;
-  Object.defineProperty(window, "webStorage", {
-    configurable: true,
-    get: () => storage,
-    set(value) {
-      storage = value;
-      const store = value.store;
-      value.store = (file, size, chunks, done) => {
-        const started = performance.now();
-        let put = null;
-        ++storing;
-        store(file, size, chunks, (...answer) => {
-          --storing;
-          const now = performance.now();
-          window.bench.commits.push({ file, chunks: chunks.size, handed: started - released, put,
-                                      durable: now - released, commit: now - started });
-          done(...answer);
-        });
-        put = performance.now() - started;
-      };
-    },
-  });
-  let shiokaze;
-  Object.defineProperty(window, "Shiokaze", {
-    configurable: true,
-    get: () => shiokaze,
-    set(value) {
-      shiokaze = value;
-      const end = value.canvas.end;
-      value.canvas.end = () => {
-        end();
+  whenSet("webStorage", (storage) => {
+    const store = storage.store;
+    storage.store = (file, size, chunks, done) => {
+      const started = performance.now();
+      let put = null;
+      ++storing;
+      store(file, size, chunks, (...answer) => {
+        --storing;
         const now = performance.now();
-        window.bench.frames.push(now);
-        if (input) window.bench.inputs[input.type].push(now - input.at);
-        input = null;
-        if (window.bench.waitFor && value.where(window.bench.waitFor) !== null) {
-          window.bench.waited.push(now - lastPress);
-          window.bench.waitFor = null;
-        }
-      };
-    },
+        window.bench.commits.push({ file, chunks: chunks.size, handed: started - released, put,
+                                    durable: now - released, commit: now - started });
+        done(...answer);
+      });
+      put = performance.now() - started;
+    };
+  });
+  whenSet("Shiokaze", (shiokaze) => {
+    const end = shiokaze.canvas.end;
+    shiokaze.canvas.end = () => {
+      end();
+      const now = performance.now();
+      window.bench.frames.push(now);
+      if (input) window.bench.inputs[input.type].push(now - input.at);
+      input = null;
+      if (window.bench.waitFor && shiokaze.where(window.bench.waitFor) !== null) {
+        window.bench.waited.push(now - lastPress);
+        window.bench.waitFor = null;
+      }
+    };
   });
 }
 
@@ -244,6 +232,7 @@ async function watched(page, rate) {
   await session.send("Network.enable");
   await session.send("Emulation.setCPUThrottlingRate", { rate });
   if (profiles) await session.send("Profiler.enable");
+  await letScriptsWatchWhatThePageSets(page);
   await page.evaluateOnNewDocument(watch);
   return session;
 }

@@ -255,6 +255,25 @@ export class Phone {
   }
 }
 
+// From now on, in every document that the page loads, `whenSet(name, wrap)` in a script given to
+// evaluateOnNewDocument has `wrap` called with what the page's own scripts put on `window` under `name`, as
+// they put it there, so that it can wrap the functions of it that a test or a measurement watches.
+export function letScriptsWatchWhatThePageSets(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.whenSet = (name, wrap) => {
+      let value;
+      Object.defineProperty(window, name, {
+        configurable: true,
+        get: () => value,
+        set(given) {
+          value = given;
+          wrap(given);
+        },
+      });
+    };
+  });
+}
+
 // The page has no seed that a player could set: it draws its game's seed from the browser's secure random
 // bytes, the first eight that it asks for, read as one big-endian number. This hands it `seed` as those
 // eight in every document that the page loads from now on, so that it plays the game that `playtest
