@@ -319,4 +319,18 @@ test("a new build reaches a page that starts again, and never one in the middle 
   await phone.page.waitForFunction(async () => (await caches.keys()).filter((name) => name.startsWith("shiokaze-build-")).length === 1,
                                    { timeout: 30000 });
   assert.deepEqual(Object.keys(await kept(phone)), [second]);
+
+  // As a player meets one: a build put on the server while no page is open is found by the browser when
+  // the page starts, and taken at the start after, even one that comes soon, while the worker before is
+  // still looking for the page that the reload replaced.
+  appendFileSync(path.join(folder, "index.html"), "<!-- build 3 -->\n");
+  const third = writeWorker(folder, path.join(root, "src/web/page/worker.js"), ["music/"]);
+  await phone.page.reload();
+  await phone.page.waitForFunction(() => window.Shiokaze?.paints > 0, { timeout: 30000 });
+  await phone.page.waitForFunction(async (third) => (await caches.open(`shiokaze-build-${third}`)).match(new URL("?build", location.href)),
+                                   { timeout: 30000 }, third);
+  await phone.page.reload();
+  await phone.page.waitForFunction(() => window.Shiokaze?.paints > 0, { timeout: 30000 });
+  assert.ok(await phone.page.evaluate(() => [...document.childNodes].some(
+    (node) => node.nodeType === Node.COMMENT_NODE && node.data.includes("build 3"))), "the build found at the start before was not taken");
 });

@@ -114,14 +114,18 @@ async function listFor(id) {
   return lists.get(version);
 }
 
-async function startPage(id) {
-  await pin(id);
-  // The page that this one replaces, on a reload, is gone a moment later: a moment that a busy phone
-  // draws out, so it is looked for again a while.
-  for (const pause of [1000, 2000, 4000, 8000]) {
-    await new Promise((resolve) => setTimeout(resolve, pause));
-    await tidy();
-  }
+// The page that a new one replaces, on a reload, is gone a moment later: a moment that a busy phone
+// draws out, so it is looked for again a while. Not as work of the navigation: Chromium hands over to a
+// newer worker only once this one has no work left, and a page that reloads within those seconds would
+// start on this build again. Should the browser stop this worker before, the next start tidies.
+function lookAgainForClosedPages() {
+  let pause = 1000;
+  const look = async () => {
+    await tidy().catch(() => {});
+    pause *= 2;
+    if (pause <= 8000) setTimeout(look, pause);
+  };
+  setTimeout(look, pause);
 }
 
 // Lets go of the pages that have closed and of the builds that no open page uses. Only the worker in
@@ -191,7 +195,10 @@ async function keepTheRest(id) {
 
 async function serve(event, file) {
   const navigation = event.request.mode === "navigate";
-  if (navigation && event.resultingClientId) event.waitUntil(startPage(event.resultingClientId));
+  if (navigation && event.resultingClientId) {
+    event.waitUntil(pin(event.resultingClientId));
+    lookAgainForClosedPages();
+  }
   const list = navigation ? build : await listFor(event.clientId);
   if (!Object.hasOwn(list.files, file)) return fetch(event.request);
   const cache = await caches.open(buildPrefix + list.version);
