@@ -132,6 +132,26 @@ test("a first launch reaches the title by taps, as the desktop shows it, and the
   assert.equal(await phone.paints(), painted, "frames were painted while nothing moved");
 });
 
+test("the page's own notices fit a phone's width: their lines break only where their text breaks them", async () => {
+  const broken = await phone.page.evaluate(() => {
+    const found = [];
+    for (const id of ["may-be-cleared", "closed", "elsewhere", "no-storage", "fault"]) {
+      const notice = document.getElementById(id);
+      notice.style.display = "flex";
+      for (const text of notice.id === "may-be-cleared" ? [notice] : notice.querySelectorAll("p")) {
+        const range = document.createRange();
+        range.selectNodeContents(text);
+        const lines = new Set([...range.getClientRects()].filter((box) => box.width > 0).map((box) => Math.round(box.top)));
+        const meant = text.textContent ? text.querySelectorAll("br").length + 1 : 0;
+        if (lines.size !== meant) found.push(`${id}: ${lines.size} lines for ${meant}: ${text.textContent}`);
+      }
+      notice.style.display = "";
+    }
+    return found;
+  });
+  assert.deepEqual(broken, []);
+});
+
 test("the back key asks whether to quit, in the dialog that the desktop shows", async () => {
   await phone.back();
   // The tape on the dialog lies as chance places it.
