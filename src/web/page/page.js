@@ -110,15 +110,14 @@ var Shiokaze = (() => {
     const note = document.getElementById("may-be-cleared");
     if (note.style.display !== "block") return;
     Object.assign(note.style, { top: "", bottom: "" });
-    const safe = getComputedStyle(document.getElementById("safe"));
-    const inset = (side) => parseFloat(safe.getPropertyValue(`padding-${side}`)) || 0;
+    const inset = Launch.insets();
     const stage = canvasElement.getBoundingClientRect();
     const height = note.offsetHeight;
-    const below = window.innerHeight - inset("bottom") - stage.bottom;
-    const above = stage.top - inset("top");
+    const below = window.innerHeight - inset.bottom - stage.bottom;
+    const above = stage.top - inset.top;
     let top = null;
     if (height <= below) top = stage.bottom + (below - height) / 2;
-    else if (height <= above) top = inset("top") + (above - height) / 2;
+    else if (height <= above) top = inset.top + (above - height) / 2;
     if (top !== null) Object.assign(note.style, { top: `${top}px`, bottom: "auto" });
   }
 
