@@ -137,7 +137,16 @@ test("the page is installable: its manifest and its worker, as Chromium finds th
   assert.equal(data.name, "しおかぜ日記");
   assert.equal(data.orientation, "portrait");
   assert.equal(data.display, "fullscreen");
-  assert.equal(data.theme_color, "#9fdcf5");
+  // The phone's status bar takes the theme colour, so it is the colour that the page shows at its top: at a
+  // phone's size, the band above the stage. The page's own theme-color says the same.
+  const [top, meta] = await phone.page.evaluate(() => {
+    const rgb = getComputedStyle(document.body).backgroundColor.match(/\d+/g).slice(0, 3);
+    return [`#${rgb.map((channel) => Number(channel).toString(16).padStart(2, "0")).join("")}`,
+            document.querySelector('meta[name="theme-color"]').content];
+  });
+  assert.ok((await phone.page.evaluate(() => document.getElementById("stage").getBoundingClientRect().top)) > 0);
+  assert.equal(data.theme_color, top);
+  assert.equal(meta, top);
   // Relative, so that the build plays from any folder of a host.
   for (const address of [data.start_url, data.scope, ...data.icons.map((icon) => icon.src)]) {
     assert.doesNotMatch(address, /^\/|:/, `${address} is not relative`);

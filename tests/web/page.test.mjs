@@ -314,6 +314,14 @@ test("a browser that will not promise to keep the storage is told of once, and t
     assert.equal(await shown(), "none", "the note came before the title");
     await alone.skipToTitle();
     await alone.page.waitForFunction(() => getComputedStyle(document.getElementById("may-be-cleared")).display !== "none");
+    // At a phone's size it lies in the room below the stage, over nothing of the game.
+    const [note, stage, page] = await alone.page.evaluate(() => [
+      ...["may-be-cleared", "stage"].map((id) => {
+        const { top, bottom } = document.getElementById(id).getBoundingClientRect();
+        return { top, bottom };
+      }),
+      innerHeight]);
+    assert.ok(note.top >= stage.bottom && note.bottom <= page, JSON.stringify({ note, stage, page }));
     // A tap where the note lies goes past it, to what is under it.
     const [x, y] = await alone.page.evaluate(() => {
       const bounds = document.getElementById("may-be-cleared").getBoundingClientRect();

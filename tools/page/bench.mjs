@@ -330,8 +330,16 @@ async function idleOver(phone, seconds) {
   return [framesAfter - frames, timersAfter - timers];
 }
 
-// The script heap after a collection and the WebAssembly memory, in MiB, and both together.
+// The script heap after a collection and the WebAssembly memory, in MiB, and both together. What the bench
+// itself keeps in the page (a time for every frame, press and commit since it opened) would grow with each
+// run and count as the page's own, so it is let go first: the figures that need it have been taken.
 async function memory(phone, session) {
+  await phone.page.evaluate(() => {
+    const { frames, inputs, held, screen, waited, commits } = window.bench;
+    for (const list of [frames, waited, commits, ...Object.values(inputs), ...Object.values(held), ...Object.values(screen)]) {
+      list.length = 0;
+    }
+  });
   await session.send("HeapProfiler.collectGarbage");
   const { usedSize } = await session.send("Runtime.getHeapUsage");
   const wasm = await phone.page.evaluate(() => Module.HEAPU8.length);

@@ -15,14 +15,19 @@ var Launch = (() => {
   const keep = (event) => early.push(event);
   for (const type of types) document.addEventListener(type, keep, true);
 
+  // What the notch and the home bar take of each side, in CSS pixels.
+  function insets() {
+    const safe = getComputedStyle(document.getElementById("safe"));
+    const inset = (side) => parseFloat(safe.getPropertyValue(`padding-${side}`)) || 0;
+    return { top: inset("top"), right: inset("right"), bottom: inset("bottom"), left: inset("left") };
+  }
+
   // The stage fills the width or the height of what the notch and the home bar leave, keeping its
   // proportions, centred; the canvas has a pixel for each of the device's. The launch picture lies where
   // the canvas does, a picture on whole device pixels and a shape where it falls, as the game's painter
   // lays them on the canvas. Gives where the stage lies, in CSS pixels, and how many of them make a unit.
   function placeStage() {
-    const safe = getComputedStyle(document.getElementById("safe"));
-    const inset = (side) => parseFloat(safe.getPropertyValue(`padding-${side}`)) || 0;
-    const [top, right, bottom, left] = ["top", "right", "bottom", "left"].map(inset);
+    const { top, right, bottom, left } = insets();
     const width = Math.max(window.innerWidth - left - right, 1);
     const height = Math.max(window.innerHeight - top - bottom, 1);
     const ratio = window.devicePixelRatio || 1;
@@ -99,6 +104,7 @@ var Launch = (() => {
 
   return {
     element,
+    insets,
     placeStage,
     get fontRules() {
       return fontRules;

@@ -100,7 +100,25 @@ var Shiokaze = (() => {
     localStorage.setItem(toldMayBeCleared, "1");
     const note = document.getElementById("may-be-cleared");
     note.style.display = "block";
+    placeNote();
     setTimeout(() => { note.style.display = "none"; }, 8000);
+  }
+
+  // The note goes in the room that the page leaves below the stage, or else above it, so that it covers
+  // nothing of the game; only a screen with no such room has it over the stage's bottom edge.
+  function placeNote() {
+    const note = document.getElementById("may-be-cleared");
+    if (note.style.display !== "block") return;
+    Object.assign(note.style, { top: "", bottom: "" });
+    const inset = Launch.insets();
+    const stage = canvasElement.getBoundingClientRect();
+    const height = note.offsetHeight;
+    const below = window.innerHeight - inset.bottom - stage.bottom;
+    const above = stage.top - inset.top;
+    let top = null;
+    if (height <= below) top = stage.bottom + (below - height) / 2;
+    else if (height <= above) top = inset.top + (above - height) / 2;
+    if (top !== null) Object.assign(note.style, { top: `${top}px`, bottom: "auto" });
   }
 
   function css(packed) {
@@ -111,6 +129,7 @@ var Shiokaze = (() => {
   // The stage laid out again on a resize or a rotation (launch.js, which the build puts in the page).
   function layOut() {
     place = Launch.placeStage();
+    placeNote();
     if (!running) return;
     editor.follow();
     Module._web_resize(canvasElement.width, canvasElement.height, canvasElement.width / stageWidth);
