@@ -192,6 +192,9 @@ test("started with the network gone after the first visit, it plays a new game t
   const { phone, serving } = await open(host, "offline", "games/shiokaze/", { plain: true, seeded: true });
   await reachTitle(phone);
   await installed(phone);
+  // Installed from there, it is an app of its own, not one with whatever else the host serves.
+  const { appId } = await (await phone.page.createCDPSession()).send("Page.getAppId");
+  assert.equal(new URL(appId).pathname, "/games/shiokaze/");
   // Once the game runs, what the install left out comes too, the music among it, played or not.
   const build = buildOf(site);
   await phone.page.waitForFunction(async (files) => {
