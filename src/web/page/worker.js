@@ -182,13 +182,21 @@ function keep(cache, list, file, reply = null) {
   return keeping.get(key);
 }
 
+// Whether a newer build is being installed or waits to take over: it takes over only once this worker
+// has no work left.
+function newerBuildComing() {
+  const { installing, waiting } = self.registration;
+  return [installing, waiting].some((worker) => worker && worker !== self.serviceWorker);
+}
+
 // Every file of the page's build that is kept only once fetched, in the background, one at a time: so
-// that offline the game has all of its music, played before or not. What fails now is fetched at the
-// next start.
+// that offline the game has all of its music, played before or not. What fails now, or is left for a
+// newer build, is fetched at the next start.
 async function keepTheRest(id) {
   const list = await listFor(id);
   const cache = await caches.open(buildPrefix + list.version);
   for (const [file, { later }] of Object.entries(list.files)) {
+    if (newerBuildComing()) return;
     if (later && !(await cache.match(urlOf(file)))) await keep(cache, list, file).catch(() => {});
   }
 }
