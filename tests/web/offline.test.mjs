@@ -339,7 +339,9 @@ test("a new build reaches a page that starts again, and never one in the middle 
   const third = writeWorker(folder, path.join(root, "src/web/page/worker.js"), ["music/"]);
   await phone.page.reload();
   await phone.page.waitForFunction(() => window.Shiokaze?.paints > 0, { timeout: 30000 });
-  await phone.page.waitForFunction(async (third) => (await caches.open(`shiokaze-build-${third}`)).match(new URL("?build", location.href)),
+  // Installed whole: the newest build as the worker notes it once its files are kept.
+  await phone.page.waitForFunction(async (third) =>
+    (await (await (await caches.open("shiokaze-pages")).match(new URL("?newest", location.href)))?.text()) === third,
                                    { timeout: 30000 }, third);
   await phone.page.reload();
   await phone.page.waitForFunction(() => window.Shiokaze?.paints > 0, { timeout: 30000 });

@@ -19,6 +19,8 @@ const scope = new URL(self.registration.scope);
 const listKey = new URL("?build", scope).href;
 const pagesCache = "shiokaze-pages";
 const pageKey = (id) => new URL(`?page=${encodeURIComponent(id)}`, scope).href;
+// In the pages' cache, the version of the build installed last, once its files are whole.
+const newestKey = new URL("?newest", scope).href;
 const lists = new Map([[build.version, build]]);
 const pages = new Map();  // page id → the version of its build, as the pages' cache holds it
 
@@ -72,6 +74,7 @@ self.addEventListener("install", (event) => {
     }));
     // Written last: a build with its list is whole.
     await cache.put(listKey, new Response(JSON.stringify(build)));
+    await (await caches.open(pagesCache)).put(newestKey, new Response(build.version));
     await self.skipWaiting();
   })());
 });
@@ -86,9 +89,9 @@ async function pinned(id) {
   return version;
 }
 
-async function pin(id) {
-  pages.set(id, build.version);
-  await (await caches.open(pagesCache)).put(pageKey(id), new Response(build.version));
+async function pin(id, version = build.version) {
+  pages.set(id, version);
+  await (await caches.open(pagesCache)).put(pageKey(id), new Response(version));
 }
 
 self.addEventListener("activate", (event) => {
@@ -102,16 +105,35 @@ self.addEventListener("activate", (event) => {
   })());
 });
 
-// The list of the build that a page started on.
-async function listFor(id) {
-  const version = await pinned(id);
-  if (version === undefined) return build;
+// The list of a build that is kept whole, or null.
+async function listOf(version) {
   if (!lists.has(version)) {
     const list = await (await (await caches.open(buildPrefix + version)).match(listKey))?.json();
-    if (!list) return build;
+    if (!list) return null;
     lists.set(version, list);
   }
   return lists.get(version);
+}
+
+// The list of the build that a page started on.
+async function listFor(id) {
+  const version = await pinned(id);
+  return (version !== undefined && (await listOf(version))) || build;
+}
+
+// Whether a newer build is being installed or waits to take over: it takes over only once this worker
+// has no work left.
+function newerBuildComing() {
+  const { installing, waiting } = self.registration;
+  return [installing, waiting].some((worker) => worker && worker !== self.serviceWorker);
+}
+
+// The build that a page starting now is given: this worker's, unless a newer one is installed whole and
+// waits to take over, so that a page that starts while this worker still has work gets the newer build.
+async function buildToStart() {
+  if (!newerBuildComing()) return build;
+  const newest = await (await (await caches.open(pagesCache)).match(newestKey))?.text();
+  return (newest !== undefined && (await listOf(newest))) || build;
 }
 
 // The page that a new one replaces, on a reload, is gone a moment later: a moment that a busy phone
@@ -182,13 +204,6 @@ function keep(cache, list, file, reply = null) {
   return keeping.get(key);
 }
 
-// Whether a newer build is being installed or waits to take over: it takes over only once this worker
-// has no work left.
-function newerBuildComing() {
-  const { installing, waiting } = self.registration;
-  return [installing, waiting].some((worker) => worker && worker !== self.serviceWorker);
-}
-
 // Every file of the page's build that is kept only once fetched, in the background, one at a time: so
 // that offline the game has all of its music, played before or not. What fails now, or is left for a
 // newer build, is fetched at the next start.
@@ -203,11 +218,11 @@ async function keepTheRest(id) {
 
 async function serve(event, file) {
   const navigation = event.request.mode === "navigate";
+  const list = navigation ? await buildToStart() : await listFor(event.clientId);
   if (navigation && event.resultingClientId) {
-    event.waitUntil(pin(event.resultingClientId));
+    event.waitUntil(pin(event.resultingClientId, list.version));
     lookAgainForClosedPages();
   }
-  const list = navigation ? build : await listFor(event.clientId);
   if (!Object.hasOwn(list.files, file)) return fetch(event.request);
   const cache = await caches.open(buildPrefix + list.version);
   const kept = await cache.match(urlOf(file));
