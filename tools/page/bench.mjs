@@ -438,10 +438,12 @@ async function visit(phone, session, name) {
 
 // The saves of the last run, for its line.
 const saved = (figure) => `a save ${ms(figure.save.at(-1).durable)} ` +
-  `(its handler ${ms(figure.save.at(-1).handler)}, ${figure.save.at(-1).chunks} records), ` +
+  `(its handler ${ms(figure.save.at(-1).handler)}, ${figure.save.at(-1).chunks} records, ` +
+  `durable ${ms(figure.save.at(-1).commit)} after they were handed), ` +
   `${ms(figure.slowSave.at(-1).durable)} 4× slower, its dialog's frame ${ms(figure.save.at(-1).dialog)}; ` +
   `after the long stay ${ms(figure.longSave.at(-1).durable)} (its handler ` +
-  `${ms(figure.longSave.at(-1).handler)}, ${figure.longSave.at(-1).chunks} records), ` +
+  `${ms(figure.longSave.at(-1).handler)}, ${figure.longSave.at(-1).chunks} records, ` +
+  `durable ${ms(figure.longSave.at(-1).commit)} after they were handed), ` +
   `${ms(figure.slowLongSave.at(-1).durable)} 4× slower`;
 
 // The long stay of build/bench, whose saved data goes into each site's server and page.
@@ -646,13 +648,13 @@ for (const [index, site] of sites.entries()) {
     rows.push(
       ["a save on day 1, from the tap to its commit durable, full speed", `${ms(3 * desktopSave)} (3 times the desktop's)`,
        `${save("durable", figure.save)}: the tap's handler ${save("handler", figure.save)}, of which ` +
-       `${save("handed", figure.save)} before the storage had the records and ${save("put", figure.save)} handing them over; ` +
-       `${save("durable", figure.slowSave)} 4× slower; ` +
+       `${save("handed", figure.save)} before the storage had the records and ${save("put", figure.save)} handing them over, ` +
+       `durable ${save("commit", figure.save)} after they were handed; ${save("durable", figure.slowSave)} 4× slower; ` +
        `the saved dialog's frame ${save("dialog", figure.save)} after the tap`],
       ["the same after a long stay (day 199)", `${ms(3 * stay.save)} (3 times the desktop's)`,
        `${save("durable", figure.longSave)}: the tap's handler ${save("handler", figure.longSave)}, of which ` +
        `${save("handed", figure.longSave)} before the storage had the records (${median(figure.longSave.map((run) => run.chunks))} of them) ` +
-       `and ${save("put", figure.longSave)} handing them over; ` +
+       `and ${save("put", figure.longSave)} handing them over, durable ${save("commit", figure.longSave)} after they were handed; ` +
        `${save("durable", figure.slowLongSave)} 4× slower`]);
   }
   if (!openingOnly && !savesOnly) {
