@@ -124,10 +124,13 @@ Columns last_round_of(const Columns& state, const std::array<std::uint8_t, 256>&
 
 // A round of four columns written out, its state in locals: row r of the new column c comes from the old
 // column c + r (encrypting) or c - r (decrypting), which is how the rows shift.
+// The thirteen full rounds are unrolled as well: in WebAssembly the loop's counter and the moving key
+// pointer cost a tenth of a block's time.
 Columns encrypt_rounds(Columns state, const std::uint32_t* key) {
     std::uint32_t s0 = state[0] ^ key[0], s1 = state[1] ^ key[1], s2 = state[2] ^ key[2],
                   s3 = state[3] ^ key[3];
     const auto& [t0, t1, t2, t3] = forward;
+#pragma GCC unroll 13
     for (int round = 1; round < Aes256::rounds; ++round) {
         key += 4;
         const std::uint32_t n0 =
@@ -358,6 +361,7 @@ void Aes256::decrypt_block(const std::uint8_t* in, std::uint8_t* out) const {
     std::uint32_t s0 = load_column(in) ^ key[0], s1 = load_column(in + 4) ^ key[1];
     std::uint32_t s2 = load_column(in + 8) ^ key[2], s3 = load_column(in + 12) ^ key[3];
     const auto& [t0, t1, t2, t3] = backward;
+#pragma GCC unroll 13
     for (int round = 1; round < rounds; ++round) {
         key += 4;
         const std::uint32_t n0 =
