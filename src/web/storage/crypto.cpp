@@ -57,14 +57,16 @@ constexpr std::array<std::uint8_t, 256> inverse_substitution = make_inverse_subs
 
 using Block = std::array<std::uint8_t, Aes256::block_size>;
 
-// A round works on four 32-bit columns, each a big-endian word of the state. For each byte of a column, a
-// table gives its substitution already multiplied into the column mix, so that a round is sixteen lookups;
-// the three other tables are the same words rotated, one for each row.
+// A round works on four 32-bit columns of the state. For each byte of a column, a table gives its
+// substitution already multiplied into the column mix, so that a round is sixteen lookups; the three other
+// tables are the same words rotated, one for each row. A column is a little-endian word, its top row in the
+// lowest byte, so that it is loaded from and stored to the block as it lies: WebAssembly has no instruction
+// to swap a word's bytes and spends nine operations on each big-endian word.
 using Table = std::array<std::uint32_t, 256>;
 
 constexpr std::uint32_t column(std::uint8_t top, std::uint8_t second, std::uint8_t third,
                                std::uint8_t bottom) {
-    return std::uint32_t{top} << 24 | std::uint32_t{second} << 16 | std::uint32_t{third} << 8 | bottom;
+    return top | std::uint32_t{second} << 8 | std::uint32_t{third} << 16 | std::uint32_t{bottom} << 24;
 }
 
 constexpr Table make_round_table(const std::array<std::uint8_t, 256>& box,
@@ -85,7 +87,7 @@ constexpr std::uint32_t rotate_word(std::uint32_t word, int bits) {
 constexpr std::array<Table, 4> rotations(const Table& first) {
     std::array<Table, 4> tables{};
     for (int row = 0; row < 4; ++row) {
-        for (int i = 0; i < 256; ++i) tables[row][i] = rotate_word(first[i], 8 * row);
+        for (int i = 0; i < 256; ++i) tables[row][i] = rotate_word(first[i], (32 - 8 * row) % 32);
     }
     return tables;
 }
@@ -95,7 +97,7 @@ constexpr std::array<Table, 4> forward = rotations(make_round_table(substitution
 constexpr std::array<Table, 4> backward = rotations(make_round_table(inverse_substitution, {14, 11, 13, 9}));
 
 constexpr std::uint8_t byte_of(std::uint32_t word, int row) {
-    return static_cast<std::uint8_t>(word >> (24 - 8 * row));
+    return static_cast<std::uint8_t>(word >> (8 * row));
 }
 
 std::uint32_t load_column(const std::uint8_t* bytes) {
@@ -113,11 +115,8 @@ Columns last_round_of(const Columns& state, const std::array<std::uint8_t, 256>&
                       const std::uint32_t* key) {
     Columns out{};
     for (int c = 0; c < 4; ++c) {
-        std::uint32_t word = 0;
-        for (int row = 0; row < 4; ++row) {
-            word |= std::uint32_t{box[byte_of(state[(c + step * row + 4) % 4], row)]} << (24 - 8 * row);
-        }
-        out[c] = word ^ key[c];
+        const auto row = [&](int r) { return box[byte_of(state[(c + step * r + 4) % 4], r)]; };
+        out[c] = column(row(0), row(1), row(2), row(3)) ^ key[c];
     }
     return out;
 }
@@ -134,13 +133,13 @@ Columns encrypt_rounds(Columns state, const std::uint32_t* key) {
     for (int round = 1; round < Aes256::rounds; ++round) {
         key += 4;
         const std::uint32_t n0 =
-            t0[s0 >> 24] ^ t1[(s1 >> 16) & 0xff] ^ t2[(s2 >> 8) & 0xff] ^ t3[s3 & 0xff] ^ key[0];
+            t0[byte_of(s0, 0)] ^ t1[byte_of(s1, 1)] ^ t2[byte_of(s2, 2)] ^ t3[byte_of(s3, 3)] ^ key[0];
         const std::uint32_t n1 =
-            t0[s1 >> 24] ^ t1[(s2 >> 16) & 0xff] ^ t2[(s3 >> 8) & 0xff] ^ t3[s0 & 0xff] ^ key[1];
+            t0[byte_of(s1, 0)] ^ t1[byte_of(s2, 1)] ^ t2[byte_of(s3, 2)] ^ t3[byte_of(s0, 3)] ^ key[1];
         const std::uint32_t n2 =
-            t0[s2 >> 24] ^ t1[(s3 >> 16) & 0xff] ^ t2[(s0 >> 8) & 0xff] ^ t3[s1 & 0xff] ^ key[2];
+            t0[byte_of(s2, 0)] ^ t1[byte_of(s3, 1)] ^ t2[byte_of(s0, 2)] ^ t3[byte_of(s1, 3)] ^ key[2];
         const std::uint32_t n3 =
-            t0[s3 >> 24] ^ t1[(s0 >> 16) & 0xff] ^ t2[(s1 >> 8) & 0xff] ^ t3[s2 & 0xff] ^ key[3];
+            t0[byte_of(s3, 0)] ^ t1[byte_of(s0, 1)] ^ t2[byte_of(s1, 2)] ^ t3[byte_of(s2, 3)] ^ key[3];
         s0 = n0, s1 = n1, s2 = n2, s3 = n3;
     }
     return last_round_of({s0, s1, s2, s3}, substitution, 1, key + 4);
@@ -314,10 +313,9 @@ Aes256::Aes256(Bytes key) {
     for (std::size_t word = key_words; word < encrypt_keys_.size(); ++word) {
         std::uint32_t temp = encrypt_keys_[word - 1];
         if (word % key_words == 0) {
-            temp = rotate_word(temp, 24);
-            temp = column(substitution[byte_of(temp, 0)], substitution[byte_of(temp, 1)],
-                          substitution[byte_of(temp, 2)], substitution[byte_of(temp, 3)]) ^
-                   std::uint32_t{round_constant} << 24;
+            temp = column(substitution[byte_of(temp, 1)], substitution[byte_of(temp, 2)],
+                          substitution[byte_of(temp, 3)], substitution[byte_of(temp, 0)]) ^
+                   column(round_constant, 0, 0, 0);
             round_constant = times_two(round_constant);
         } else if (word % key_words == 4) {
             temp = column(substitution[byte_of(temp, 0)], substitution[byte_of(temp, 1)],
@@ -365,13 +363,13 @@ void Aes256::decrypt_block(const std::uint8_t* in, std::uint8_t* out) const {
     for (int round = 1; round < rounds; ++round) {
         key += 4;
         const std::uint32_t n0 =
-            t0[s0 >> 24] ^ t1[(s3 >> 16) & 0xff] ^ t2[(s2 >> 8) & 0xff] ^ t3[s1 & 0xff] ^ key[0];
+            t0[byte_of(s0, 0)] ^ t1[byte_of(s3, 1)] ^ t2[byte_of(s2, 2)] ^ t3[byte_of(s1, 3)] ^ key[0];
         const std::uint32_t n1 =
-            t0[s1 >> 24] ^ t1[(s0 >> 16) & 0xff] ^ t2[(s3 >> 8) & 0xff] ^ t3[s2 & 0xff] ^ key[1];
+            t0[byte_of(s1, 0)] ^ t1[byte_of(s0, 1)] ^ t2[byte_of(s3, 2)] ^ t3[byte_of(s2, 3)] ^ key[1];
         const std::uint32_t n2 =
-            t0[s2 >> 24] ^ t1[(s1 >> 16) & 0xff] ^ t2[(s0 >> 8) & 0xff] ^ t3[s3 & 0xff] ^ key[2];
+            t0[byte_of(s2, 0)] ^ t1[byte_of(s1, 1)] ^ t2[byte_of(s0, 2)] ^ t3[byte_of(s3, 3)] ^ key[2];
         const std::uint32_t n3 =
-            t0[s3 >> 24] ^ t1[(s2 >> 16) & 0xff] ^ t2[(s1 >> 8) & 0xff] ^ t3[s0 & 0xff] ^ key[3];
+            t0[byte_of(s3, 0)] ^ t1[byte_of(s2, 1)] ^ t2[byte_of(s1, 2)] ^ t3[byte_of(s0, 3)] ^ key[3];
         s0 = n0, s1 = n1, s2 = n2, s3 = n3;
     }
     const Columns state = last_round_of({s0, s1, s2, s3}, inverse_substitution, -1, key + 4);

@@ -33,7 +33,7 @@ public:
                        std::size_t size) const;
 
 private:
-    // Each round's key as four big-endian columns; decrypting's in its own order and form.
+    // Each round's key as four little-endian columns; decrypting's in its own order and form.
     std::array<std::uint32_t, 4 * (rounds + 1)> encrypt_keys_{};
     std::array<std::uint32_t, 4 * (rounds + 1)> decrypt_keys_{};
 };
