@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace web::crypto {
@@ -172,6 +173,31 @@ void store(Word word, std::uint8_t* bytes) {
 template <typename Word>
 constexpr Word rotate_right(Word word, int bits) {
     return (word >> bits) | (word << (8 * sizeof(Word) - bits));
+}
+
+// Round i of SHA-1. The five words turn by renaming, so round i finds its first word at 5 - i mod 5. The
+// schedule is a ring of its last sixteen words, each new word taking the place of the one sixteen before.
+template <int i>
+void sha1_round(std::array<std::uint32_t, 5>& words, std::array<std::uint32_t, 16>& schedule) {
+    std::uint32_t& a = words[(5 - i % 5) % 5];
+    std::uint32_t& b = words[(6 - i % 5) % 5];
+    const std::uint32_t c = words[(7 - i % 5) % 5];
+    const std::uint32_t d = words[(8 - i % 5) % 5];
+    std::uint32_t& e = words[(9 - i % 5) % 5];
+    std::uint32_t& w = schedule[i % 16];
+    if constexpr (i >= 16) {
+        w = rotate_right(schedule[(i + 13) % 16] ^ schedule[(i + 8) % 16] ^ schedule[(i + 2) % 16] ^ w, 31);
+    }
+    if constexpr (i < 20) {
+        e += rotate_right(a, 27) + (d ^ (b & (c ^ d))) + 0x5a827999 + w;
+    } else if constexpr (i < 40) {
+        e += rotate_right(a, 27) + (b ^ c ^ d) + 0x6ed9eba1 + w;
+    } else if constexpr (i < 60) {
+        e += rotate_right(a, 27) + ((b & c) | (d & (b | c))) + 0x8f1bbcdc + w;
+    } else {
+        e += rotate_right(a, 27) + (b ^ c ^ d) + 0xca62c1d6 + w;
+    }
+    b = rotate_right(b, 2);
 }
 
 constexpr std::array<std::uint64_t, 80> sha512_rounds = {
@@ -405,37 +431,16 @@ void Sha1::finish(Output digest) {
     for (int i = 0; i < 5; ++i) store(state_[i], &digest[4 * i]);
 }
 
-// Each quarter of the rounds is a loop of its own, so that no round chooses its function, and the five
-// words turn by renaming: a loop step is five rounds.
+// All eighty rounds are written out, each knowing its function, its words and its place in the schedule,
+// so that the state and the ring of the schedule stay in locals rather than in an array of eighty words.
 void Sha1::compress(const std::uint8_t* block) {
-    std::array<std::uint32_t, 80> w;
-    for (int i = 0; i < 16; ++i) w[i] = load32(block + 4 * i);
-    for (int i = 16; i < 80; ++i) w[i] = rotate_right(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 31);
-    std::uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3], e = state_[4];
-    const auto quarter = [&](int from, auto mix, std::uint32_t k) {
-        const auto round = [&](std::uint32_t& a, std::uint32_t& b, std::uint32_t& c, std::uint32_t& d,
-                               std::uint32_t& e, int i) {
-            e += rotate_right(a, 27) + mix(b, c, d) + k + w[i];
-            b = rotate_right(b, 2);
-        };
-        for (int i = from; i < from + 20; i += 5) {
-            round(a, b, c, d, e, i);
-            round(e, a, b, c, d, i + 1);
-            round(d, e, a, b, c, i + 2);
-            round(c, d, e, a, b, i + 3);
-            round(b, c, d, e, a, i + 4);
-        }
-    };
-    quarter(
-        0, [](std::uint32_t b, std::uint32_t c, std::uint32_t d) { return d ^ (b & (c ^ d)); }, 0x5a827999);
-    quarter(
-        20, [](std::uint32_t b, std::uint32_t c, std::uint32_t d) { return b ^ c ^ d; }, 0x6ed9eba1);
-    quarter(
-        40, [](std::uint32_t b, std::uint32_t c, std::uint32_t d) { return (b & c) | (d & (b | c)); },
-        0x8f1bbcdc);
-    quarter(
-        60, [](std::uint32_t b, std::uint32_t c, std::uint32_t d) { return b ^ c ^ d; }, 0xca62c1d6);
-    state_[0] += a, state_[1] += b, state_[2] += c, state_[3] += d, state_[4] += e;
+    std::array<std::uint32_t, 16> schedule;
+    for (int i = 0; i < 16; ++i) schedule[i] = load32(block + 4 * i);
+    std::array<std::uint32_t, 5> words = state_;
+    [&]<int... i>(std::integer_sequence<int, i...>) {
+        (sha1_round<i>(words, schedule), ...);
+    }(std::make_integer_sequence<int, 80>{});
+    for (int i = 0; i < 5; ++i) state_[i] += words[i];
 }
 
 void Sha256::update(Bytes bytes) {
