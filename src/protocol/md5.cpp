@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace protocol {
 namespace {
@@ -27,7 +28,6 @@ std::uint32_t little_endian_word(const unsigned char* bytes) {
 }
 
 // The four rounds differ in how they mix three words and in which word of the block each step takes.
-// Each is a loop of its own over constants, so that no step chooses at run time.
 template <int round>
 std::uint32_t mixed(std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     if constexpr (round == 0) return (b & c) | (~b & d);
@@ -44,28 +44,29 @@ constexpr int word_of(int step) {
     return (7 * step) % 16;
 }
 
-template <int round>
-void steps(std::array<std::uint32_t, 4>& words, const std::uint32_t* block) {
-    auto& [a, b, c, d] = words;
-    for (int step = 16 * round; step < 16 * round + 16; ++step) {
-        const std::uint32_t turned = std::rotl(
-            a + mixed<round>(b, c, d) + sines[step] + block[word_of<round>(step)], shifts[round][step % 4]);
-        a = d;
-        d = c;
-        c = b;
-        b += turned;
-    }
+// A step replaces its first word, and the four words turn by renaming, so that step s finds its first word
+// at 4 - s mod 4.
+template <int step>
+void add_step(std::array<std::uint32_t, 4>& words, const std::array<std::uint32_t, 16>& block) {
+    constexpr int round = step / 16;
+    std::uint32_t& a = words[(4 - step % 4) % 4];
+    const std::uint32_t b = words[(5 - step % 4) % 4];
+    const std::uint32_t c = words[(6 - step % 4) % 4];
+    const std::uint32_t d = words[(7 - step % 4) % 4];
+    a = b + std::rotl(a + mixed<round>(b, c, d) + sines[step] + block[word_of<round>(step)],
+                      shifts[round][step % 4]);
 }
 
+// All 64 steps are written out, each with its constants, so that the words of the state and of the block
+// stay in locals and no step looks up its constant, its word or its turn.
 void add_block(std::array<std::uint32_t, 4>& state, const unsigned char* block) {
-    std::uint32_t words[16];
+    std::array<std::uint32_t, 16> words;
     for (int i = 0; i < 16; ++i) words[i] = little_endian_word(block + 4 * i);
 
     std::array<std::uint32_t, 4> worked = state;
-    steps<0>(worked, words);
-    steps<1>(worked, words);
-    steps<2>(worked, words);
-    steps<3>(worked, words);
+    [&]<int... step>(std::integer_sequence<int, step...>) {
+        (add_step<step>(worked, words), ...);
+    }(std::make_integer_sequence<int, 64>{});
     for (int i = 0; i < 4; ++i) state[i] += worked[i];
 }
 
