@@ -1,6 +1,8 @@
 #include "web/storage/crypto.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -105,21 +107,28 @@ std::uint32_t load_column(const std::uint8_t* bytes) {
     return column(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
+// The compiler makes one load of the four bytes above but keeps four stores here, so a little-endian
+// machine (WebAssembly is one) copies the word as it lies.
 void store_column(std::uint32_t word, std::uint8_t* bytes) {
-    for (int row = 0; row < 4; ++row) bytes[row] = byte_of(word, row);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(bytes, &word, sizeof word);
+    } else {
+        for (int row = 0; row < 4; ++row) bytes[row] = byte_of(word, row);
+    }
 }
 
 using Columns = std::array<std::uint32_t, 4>;
 
-// The last round has no column mix: the substitution alone.
-Columns last_round_of(const Columns& state, const std::array<std::uint8_t, 256>& box, int step,
+// The last round has no column mix: the substitution alone. Its columns are written out, so that each
+// row's source column is a constant.
+template <int step>
+Columns last_round_of(const Columns& state, const std::array<std::uint8_t, 256>& box,
                       const std::uint32_t* key) {
-    Columns out{};
-    for (int c = 0; c < 4; ++c) {
+    const auto mixed = [&](int c) {
         const auto row = [&](int r) { return box[byte_of(state[(c + step * r + 4) % 4], r)]; };
-        out[c] = column(row(0), row(1), row(2), row(3)) ^ key[c];
-    }
-    return out;
+        return column(row(0), row(1), row(2), row(3)) ^ key[c];
+    };
+    return {mixed(0), mixed(1), mixed(2), mixed(3)};
 }
 
 // A round of four columns written out, its state in locals: row r of the new column c comes from the old
@@ -143,7 +152,7 @@ Columns encrypt_rounds(Columns state, const std::uint32_t* key) {
             t0[byte_of(s3, 0)] ^ t1[byte_of(s0, 1)] ^ t2[byte_of(s1, 2)] ^ t3[byte_of(s2, 3)] ^ key[3];
         s0 = n0, s1 = n1, s2 = n2, s3 = n3;
     }
-    return last_round_of({s0, s1, s2, s3}, substitution, 1, key + 4);
+    return last_round_of<1>({s0, s1, s2, s3}, substitution, key + 4);
 }
 
 Columns load_columns(const std::uint8_t* bytes) {
@@ -371,12 +380,16 @@ void Aes256::encrypt_block(const std::uint8_t* in, std::uint8_t* out) const {
 
 void Aes256::encrypt_chain(const std::uint8_t* iv, const std::uint8_t* in, std::uint8_t* out,
                            std::size_t size) const {
-    Columns chain = load_columns(iv);
+    // The chain is carried in four locals from one block to the next.
+    std::uint32_t c0 = load_column(iv), c1 = load_column(iv + 4), c2 = load_column(iv + 8),
+                  c3 = load_column(iv + 12);
     for (std::size_t at = 0; at < size; at += block_size) {
-        const Columns plain = load_columns(in + at);
-        for (int c = 0; c < 4; ++c) chain[c] ^= plain[c];
-        chain = encrypt_rounds(chain, encrypt_keys_.data());
-        store_columns(chain, out + at);
+        const std::uint8_t* plain = in + at;
+        const Columns cipher = encrypt_rounds({c0 ^ load_column(plain), c1 ^ load_column(plain + 4),
+                                               c2 ^ load_column(plain + 8), c3 ^ load_column(plain + 12)},
+                                              encrypt_keys_.data());
+        store_columns(cipher, out + at);
+        c0 = cipher[0], c1 = cipher[1], c2 = cipher[2], c3 = cipher[3];
     }
 }
 
@@ -398,7 +411,7 @@ void Aes256::decrypt_block(const std::uint8_t* in, std::uint8_t* out) const {
             t0[byte_of(s3, 0)] ^ t1[byte_of(s2, 1)] ^ t2[byte_of(s1, 2)] ^ t3[byte_of(s0, 3)] ^ key[3];
         s0 = n0, s1 = n1, s2 = n2, s3 = n3;
     }
-    const Columns state = last_round_of({s0, s1, s2, s3}, inverse_substitution, -1, key + 4);
+    const Columns state = last_round_of<-1>({s0, s1, s2, s3}, inverse_substitution, key + 4);
     for (int c = 0; c < 4; ++c) store_column(state[c], out + 4 * c);
 }
 
