@@ -218,6 +218,19 @@ Field field_holding(GameRoot& g, std::string_view path) {
     throw std::invalid_argument(base::cat("no field named ", name));
 }
 
+// The saved fields and the two of the signature, in the order of their keys: the same list for every
+// save, so it is sorted once.
+const codec::KeyOrder& record_order(const std::vector<Field>& fields) {
+    static const codec::KeyOrder order = [&fields] {
+        std::vector<std::string_view> names;
+        names.reserve(fields.size());
+        for (const Field& each : fields) names.push_back(each.name);
+        return codec::order_of(names);
+    }();
+    if (order.fields.size() != fields.size()) throw std::logic_error("the saved fields are not those sorted");
+    return order;
+}
+
 }  // namespace
 
 std::string seal_record(std::string_view body) {
@@ -241,22 +254,18 @@ std::string セーブデータ生成(GameRoot& g) {
         {.name = "hash", .emit = [&excerpt](codec::CborWriter& out) { out.text(excerpt.text); }});
     fields.push_back(
         {.name = "hash2", .emit = [&excerpt](codec::CborWriter& out) { out.integer(excerpt.plus_num); }});
-    std::vector<const Field*> by_key;
-    by_key.reserve(fields.size());
-    for (const Field& each : fields) by_key.push_back(&each);
-    base::sort(by_key, {}, &Field::name);
-    const auto twice = base::adjacent_find(by_key, {}, &Field::name);
-    if (twice != by_key.end()) throw std::logic_error(base::cat("two saved fields named ", (*twice)->name));
+    const codec::KeyOrder& order = record_order(fields);
 
     // The checksum goes in front of the body once the body is written.
     std::string record(checksum_size, '0');
-    record.reserve(256 * 1024);  // a long stay's record is some 150 KB
-    codec::CborWriter out(record);
-    out.map(by_key.size());
-    for (const Field* each : by_key) {
-        out.text(each->name);
-        each->emit(out);
-    }
+    {
+        codec::CborWriter out(record);
+        out.map(fields.size());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            out.encoded(order.keys[i]);
+            fields[order.fields[i]].emit(out);
+        }
+    }  // the writer's end gives the record its size
     const std::string checksum = protocol::natto(std::string_view(record).substr(checksum_size), "");
     record.replace(0, checksum_size, checksum);
     return record;
