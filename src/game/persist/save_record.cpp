@@ -163,21 +163,33 @@ struct Summary {
 };
 
 // Also reads the game itself, which holds the same values under the same names, so that a save need
-// not read them back out of the record that it has just built.
+// not read them back out of the record that it has just built. The counts of the items (item 0 left
+// empty), a "tool" for each tool and the facilities of each cell, each list joined by commas, then the
+// numbers, all written into one text.
 template <class Run>
 std::string summary_text(const Run& run, bool op_nonscore) {
-    std::vector<std::string> counts;
-    for (const int count : run.持ち物) counts.push_back(counts.empty() ? "" : base::cat(count));  // no item 0
-    const std::vector<std::string> tools(run.道具詳細.size(), "tool");
-    std::vector<std::string> cells;
-    for (const auto& facilities : run.設置物リスト) {
-        std::vector<int> numbers;
-        for (const PlacedFacility& facility : facilities)
-            numbers.insert(numbers.end(), {facility.id, facility.耐久});
-        cells.push_back(base::join(numbers, ","));
+    std::string text;
+    const auto number = [&text](int value) { text += std::to_string(value); };
+    for (std::size_t item = 1; item < run.持ち物.size(); ++item) {
+        text += ',';
+        number(run.持ち物[item]);
     }
-    return base::cat(base::join(counts, ","), base::join(tools, ","), base::join(cells, ","), run.最大体力,
-                     run.体力, run.日数, op_nonscore);
+    for (std::size_t tool = 0; tool < run.道具詳細.size(); ++tool) text += tool ? ",tool" : "tool";
+    bool first_cell = true;
+    for (const auto& facilities : run.設置物リスト) {
+        if (!first_cell) text += ',';
+        first_cell = false;
+        bool first_number = true;
+        for (const PlacedFacility& facility : facilities) {
+            if (!first_number) text += ',';
+            first_number = false;
+            number(facility.id);
+            text += ',';
+            number(facility.耐久);
+        }
+    }
+    for (const int value : {run.最大体力, run.体力, run.日数, op_nonscore ? 1 : 0}) number(value);
+    return text;
 }
 
 std::string summary_digest(const GameRoot& g, const Value& record) {
