@@ -46,9 +46,20 @@ struct Mismatch : std::runtime_error {
 // Appends CBOR as `Value::to_cbor` writes it: every length and integer in its shortest head, a number
 // as a 32-bit float when that holds it exactly, not-a-number and the infinities as half floats. The
 // keys of a map must come in the order of their bytes, as the library keeps them.
+//
+// A record is some ten thousand small items, so each is written through a cursor into room that the
+// string already has, not by the string's own appends: the string is sized to its capacity (doubled
+// when full) while writing, and `finish`, or the writer's end, cuts it to what was written.
 class CborWriter {
 public:
-    explicit CborWriter(std::string& out) : out_(out) {}
+    explicit CborWriter(std::string& out) : out_(out), used_(out.size()) {
+        out_.resize(std::max(out_.capacity(), used_ + smallest_room));
+    }
+    ~CborWriter() { finish(); }
+    CborWriter(const CborWriter&) = delete;
+    CborWriter& operator=(const CborWriter&) = delete;
+
+    void finish() { out_.resize(used_); }
 
     void null() { byte(0xF6); }
     void boolean(bool value) { byte(value ? 0xF5 : 0xF4); }
@@ -72,23 +83,35 @@ public:
     }
     void text(std::string_view value) {
         head(3, value.size());
-        out_.append(value);
+        encoded(value);
     }
     void array(std::size_t size) { head(4, size); }
     void map(std::size_t size) { head(5, size); }
     // A value that is already CBOR.
-    void encoded(std::string_view cbor) { out_.append(cbor); }
+    void encoded(std::string_view cbor) {
+        if (!cbor.empty()) std::memcpy(room(cbor.size()), cbor.data(), cbor.size());
+    }
 
 private:
-    void byte(std::uint8_t value) { out_.push_back(static_cast<char>(value)); }
-    void bytes(std::initializer_list<std::uint8_t> values) {
-        for (const std::uint8_t value : values) byte(value);
+    static constexpr std::size_t smallest_room = 64 * 1024;
+
+    // `size` bytes to write at once, after those written.
+    char* room(std::size_t size) {
+        if (out_.size() - used_ < size) out_.resize(std::max(2 * out_.size(), used_ + size));
+        char* const at = out_.data() + used_;
+        used_ += size;
+        return at;
     }
-    // A first byte and `size` bytes of the value, big-endian, appended at once.
+    void byte(std::uint8_t value) { *room(1) = static_cast<char>(value); }
+    void bytes(std::initializer_list<std::uint8_t> values) {
+        char* at = room(values.size());
+        for (const std::uint8_t value : values) *at++ = static_cast<char>(value);
+    }
+    // A first byte and `size` bytes of the value, big-endian.
     void tagged(std::uint8_t first, std::uint64_t value, int size) {
-        std::array<char, 9> written{static_cast<char>(first)};
-        for (int at = size; at > 0; --at, value >>= 8) written[at] = static_cast<char>(value & 0xFF);
-        out_.append(written.data(), static_cast<std::size_t>(size) + 1);
+        char* const at = room(static_cast<std::size_t>(size) + 1);
+        at[0] = static_cast<char>(first);
+        for (int i = size; i > 0; --i, value >>= 8) at[i] = static_cast<char>(value & 0xFF);
     }
     // A major type and a count or number, in the fewest bytes: up to 23 in the first byte, else 24 to 27
     // there for 1, 2, 4 or 8 bytes that follow.
@@ -102,6 +125,7 @@ private:
     }
 
     std::string& out_;
+    std::size_t used_;  // the bytes of out_ written; the rest is room
 };
 
 // How one type is written as a value or as CBOR, and read into a value that already has its defaults.
@@ -276,27 +300,41 @@ private:
     }
 };
 
-// A struct's fields in the order of their names' bytes, found once for each struct.
+// Fields in the order of their names' bytes, as the places of the fields in their list, each with its
+// name as CBOR. Throws when two fields have one name.
+struct KeyOrder {
+    std::vector<std::size_t> fields;
+    std::vector<std::string> keys;
+};
+
+inline KeyOrder order_of(const std::vector<std::string_view>& names) {
+    KeyOrder sorted;
+    sorted.fields.resize(names.size());
+    for (std::size_t at = 0; at < names.size(); ++at) sorted.fields[at] = at;
+    base::sort(sorted.fields, {}, [&names](std::size_t at) { return names[at]; });
+    const auto twice = base::adjacent_find(
+        sorted.fields, [&names](std::size_t a, std::size_t b) { return names[a] == names[b]; });
+    if (twice != sorted.fields.end())
+        throw std::logic_error("two fields are named " + std::string(names[*twice]));
+    for (const std::size_t field : sorted.fields) {
+        std::string& key = sorted.keys.emplace_back();
+        CborWriter(key).text(names[field]);
+    }
+    return sorted;
+}
+
+// Found once for each struct.
 template <class T>
-const std::vector<std::size_t>& key_order() {
-    static const std::vector<std::size_t> order = [] {
-        const std::vector<std::string_view>& names = T::field_names();
-        std::vector<std::size_t> sorted(names.size());
-        for (std::size_t at = 0; at < sorted.size(); ++at) sorted[at] = at;
-        base::sort(sorted, {}, [&names](std::size_t at) { return names[at]; });
-        const auto twice = base::adjacent_find(
-            sorted, [&names](std::size_t a, std::size_t b) { return names[a] == names[b]; });
-        if (twice != sorted.end())
-            throw std::logic_error("a struct names a field twice: " + std::string(names[*twice]));
-        return sorted;
-    }();
+const KeyOrder& key_order() {
+    static const KeyOrder order = order_of(T::field_names());
     return order;
 }
 
-// A field of a struct, found by visiting it, to be written later in the order of the keys.
+// A field of a struct, found by visiting it, to be written later in the order of the keys. Left
+// uninitialised in the room for a struct's fields, which visiting fills.
 struct FieldToEmit {
-    const void* value = nullptr;
-    void (*emit)(CborWriter&, const void*) = nullptr;
+    const void* value;
+    void (*emit)(CborWriter&, const void*);
 };
 
 template <class V>
@@ -315,18 +353,20 @@ struct Codec<T> {
         return stored;
     }
     static void emit(CborWriter& out, const T& record) {
-        const std::vector<std::string_view>& names = T::field_names();
+        const KeyOrder& order = key_order<T>();
+        const std::size_t count = order.fields.size();
         std::array<FieldToEmit, 32> few;
-        std::vector<FieldToEmit> many(names.size() > few.size() ? names.size() : 0);
+        std::vector<FieldToEmit> many(count > few.size() ? count : 0);
         FieldToEmit* const fields = many.empty() ? few.data() : many.data();
         std::size_t at = 0;
         record.visit_fields([&](std::string_view, const auto& value) {
             fields[at++] = {&value, &emit_erased<std::decay_t<decltype(value)>>};
         });
-        out.map(names.size());
-        for (const std::size_t field : key_order<T>()) {
-            out.text(names[field]);
-            fields[field].emit(out, fields[field].value);
+        out.map(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const FieldToEmit& field = fields[order.fields[i]];
+            out.encoded(order.keys[i]);
+            field.emit(out, field.value);
         }
     }
     static void read(const Value& stored, T& record) {

@@ -163,21 +163,33 @@ struct Summary {
 };
 
 // Also reads the game itself, which holds the same values under the same names, so that a save need
-// not read them back out of the record that it has just built.
+// not read them back out of the record that it has just built. The counts of the items (item 0 left
+// empty), a "tool" for each tool and the facilities of each cell, each list joined by commas, then the
+// numbers, all written into one text.
 template <class Run>
 std::string summary_text(const Run& run, bool op_nonscore) {
-    std::vector<std::string> counts;
-    for (const int count : run.持ち物) counts.push_back(counts.empty() ? "" : base::cat(count));  // no item 0
-    const std::vector<std::string> tools(run.道具詳細.size(), "tool");
-    std::vector<std::string> cells;
-    for (const auto& facilities : run.設置物リスト) {
-        std::vector<int> numbers;
-        for (const PlacedFacility& facility : facilities)
-            numbers.insert(numbers.end(), {facility.id, facility.耐久});
-        cells.push_back(base::join(numbers, ","));
+    std::string text;
+    const auto number = [&text](int value) { text += std::to_string(value); };
+    for (std::size_t item = 1; item < run.持ち物.size(); ++item) {
+        text += ',';
+        number(run.持ち物[item]);
     }
-    return base::cat(base::join(counts, ","), base::join(tools, ","), base::join(cells, ","), run.最大体力,
-                     run.体力, run.日数, op_nonscore);
+    for (std::size_t tool = 0; tool < run.道具詳細.size(); ++tool) text += tool ? ",tool" : "tool";
+    bool first_cell = true;
+    for (const auto& facilities : run.設置物リスト) {
+        if (!first_cell) text += ',';
+        first_cell = false;
+        bool first_number = true;
+        for (const PlacedFacility& facility : facilities) {
+            if (!first_number) text += ',';
+            first_number = false;
+            number(facility.id);
+            text += ',';
+            number(facility.耐久);
+        }
+    }
+    for (const int value : {run.最大体力, run.体力, run.日数, op_nonscore ? 1 : 0}) number(value);
+    return text;
 }
 
 std::string summary_digest(const GameRoot& g, const Value& record) {
@@ -218,6 +230,19 @@ Field field_holding(GameRoot& g, std::string_view path) {
     throw std::invalid_argument(base::cat("no field named ", name));
 }
 
+// The saved fields and the two of the signature, in the order of their keys: the same list for every
+// save, so it is sorted once.
+const codec::KeyOrder& record_order(const std::vector<Field>& fields) {
+    static const codec::KeyOrder order = [&fields] {
+        std::vector<std::string_view> names;
+        names.reserve(fields.size());
+        for (const Field& each : fields) names.push_back(each.name);
+        return codec::order_of(names);
+    }();
+    if (order.fields.size() != fields.size()) throw std::logic_error("the saved fields are not those sorted");
+    return order;
+}
+
 }  // namespace
 
 std::string seal_record(std::string_view body) {
@@ -241,22 +266,18 @@ std::string セーブデータ生成(GameRoot& g) {
         {.name = "hash", .emit = [&excerpt](codec::CborWriter& out) { out.text(excerpt.text); }});
     fields.push_back(
         {.name = "hash2", .emit = [&excerpt](codec::CborWriter& out) { out.integer(excerpt.plus_num); }});
-    std::vector<const Field*> by_key;
-    by_key.reserve(fields.size());
-    for (const Field& each : fields) by_key.push_back(&each);
-    base::sort(by_key, {}, &Field::name);
-    const auto twice = base::adjacent_find(by_key, {}, &Field::name);
-    if (twice != by_key.end()) throw std::logic_error(base::cat("two saved fields named ", (*twice)->name));
+    const codec::KeyOrder& order = record_order(fields);
 
     // The checksum goes in front of the body once the body is written.
     std::string record(checksum_size, '0');
-    record.reserve(256 * 1024);  // a long stay's record is some 150 KB
-    codec::CborWriter out(record);
-    out.map(by_key.size());
-    for (const Field* each : by_key) {
-        out.text(each->name);
-        each->emit(out);
-    }
+    {
+        codec::CborWriter out(record);
+        out.map(fields.size());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            out.encoded(order.keys[i]);
+            fields[order.fields[i]].emit(out);
+        }
+    }  // the writer's end gives the record its size
     const std::string checksum = protocol::natto(std::string_view(record).substr(checksum_size), "");
     record.replace(0, checksum_size, checksum);
     return record;

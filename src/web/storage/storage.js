@@ -155,12 +155,14 @@ var webStorage = (() => {
       const before = stored.get(file) || {size: 0, part: partSize};
       const count = Math.ceil(size / partSize);
       if (before.part !== partSize && parts.size !== count) throw new Error('a part is missing');
-      transaction = writing(['files', 'chunks']);
+      // A file that keeps its size and layout keeps its record in 'files' too.
+      const sameRecord = stored.has(file) && before.size === size && before.part === partSize;
+      transaction = writing(sameRecord ? ['chunks'] : ['files', 'chunks']);
       const chunks = transaction.objectStore('chunks');
       parts.forEach((bytes, index) => chunks.put(bytes, chunkKey(file, index)));
       const oldCount = Math.ceil(before.size / before.part);
       for (let index = count; index < oldCount; ++index) chunks.delete(chunkKey(file, index));
-      transaction.objectStore('files').put({size, part: partSize}, file);
+      if (!sameRecord) transaction.objectStore('files').put({size, part: partSize}, file);
       // Committed now, rather than once the page has heard of every put, which waits for it to be idle.
       if (transaction.commit) transaction.commit();
     } catch (error) {

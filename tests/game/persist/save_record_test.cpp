@@ -32,17 +32,38 @@ protected:
     }
 };
 
+// The summary is the item counts but item 0's, a "tool" for each tool and each cell's facilities as id
+// and durability, each list joined by commas, then the numbers.
 TEST_F(SaveRecord, SignsItsSummary) {
     g.持ち物 = {0, 0, 2};
-    g.道具詳細.clear();
-    g.設置物リスト = {};
     g.最大体力 = 100;
     g.体力 = 80;
     g.日数 = 3;
-    const json stored = record();
-    const std::string digest =
-        protocol::natto(",0,2" + std::string(49, ',') + "1008030", g.platform.settings.salts.str);
-    EXPECT_EQ(stored["hash"], digest.substr(stored["hash2"], 3));
+    const std::string empty_cells(49, ',');
+    const auto with_tools = [](GameRoot& g, int count) {
+        g.道具詳細.resize(static_cast<std::size_t>(count));
+    };
+    const struct {
+        int tools;
+        std::vector<std::pair<int, PlacedFacility>> facilities;  // by cell
+        bool nonscore;
+        std::string summary;
+    } cases[] = {
+        {0, {}, false, ",0,2" + empty_cells + "1008030"},
+        {2,
+         {{0, {7, 40}}, {0, {9, 5}}, {49, {12, 300}}},
+         true,
+         ",0,2tool,tool7,40,9,5" + empty_cells + "12,300" + "1008031"},
+    };
+    for (const auto& each : cases) {
+        with_tools(g, each.tools);
+        g.設置物リスト = {};
+        for (const auto& [cell, facility] : each.facilities) g.設置物リスト[cell].push_back(facility);
+        g.g_gameinfo.op_nonscore = each.nonscore;
+        const json stored = record();
+        const std::string digest = protocol::natto(each.summary, g.platform.settings.salts.str);
+        EXPECT_EQ(stored["hash"], digest.substr(stored["hash2"], 3)) << each.summary;
+    }
 }
 
 // The record is written straight from the game, yet its bytes must stay those of the tree of its values,
