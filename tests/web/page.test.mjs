@@ -299,41 +299,57 @@ test("a server that does not answer gives the dialog that says so", async () => 
   }
 });
 
+// The phone of the previous tests, and a narrower and shorter one, on which the note has less room.
+const phones = [{ width: 390, height: 844 }, { width: 360, height: 740 }];
+
 test("a browser that will not promise to keep the storage is told of once, and the note takes no tap", async () => {
-  const [own, url] = await serve(site, "--server-program", server, "--data-dir", path.join(scratch, "refused"));
-  const alone = await openPhone(url, { userDataDir: path.join(scratch, "refused-browser") });
-  const shown = () => alone.page.evaluate(() => getComputedStyle(document.getElementById("may-be-cleared")).display);
-  try {
-    await alone.page.evaluateOnNewDocument(() => {
-      navigator.storage.persisted = async () => false;
-      navigator.storage.persist = async () => false;
-    });
-    await alone.load();
-    // The browser answers at once, in the opening; the note waits for the title.
-    await wait(2000);
-    assert.equal(await shown(), "none", "the note came before the title");
-    await alone.skipToTitle();
-    await alone.page.waitForFunction(() => getComputedStyle(document.getElementById("may-be-cleared")).display !== "none");
-    // At a phone's size it lies in the room below the stage, over nothing of the game.
-    const [note, stage, page] = await alone.page.evaluate(() => [
-      ...["may-be-cleared", "stage"].map((id) => {
-        const { top, bottom } = document.getElementById(id).getBoundingClientRect();
-        return { top, bottom };
-      }),
-      innerHeight]);
-    assert.ok(note.top >= stage.bottom && note.bottom <= page, JSON.stringify({ note, stage, page }));
-    // A tap where the note lies goes past it, to what is under it.
-    const [x, y] = await alone.page.evaluate(() => {
-      const bounds = document.getElementById("may-be-cleared").getBoundingClientRect();
-      return [bounds.left + bounds.width / 2, bounds.top + bounds.height / 2];
-    });
-    assert.notEqual(await alone.page.evaluate((x, y) => document.elementFromPoint(x, y).id, x, y), "may-be-cleared");
-    await alone.load();
-    await alone.skipToTitle();
-    await wait(1000);
-    assert.equal(await shown(), "none", "the note came again");
-  } finally {
-    await alone.close();
-    own.kill("SIGTERM");
+  for (const size of phones) {
+    const name = `refused-${size.width}`;
+    const [own, url] = await serve(site, "--server-program", server, "--data-dir", path.join(scratch, name));
+    const alone = await openPhone(url, { userDataDir: path.join(scratch, `${name}-browser`) });
+    const shown = () => alone.page.evaluate(() => getComputedStyle(document.getElementById("may-be-cleared")).display);
+    try {
+      await alone.page.setViewport({ ...alone.page.viewport(), ...size });
+      await alone.page.evaluateOnNewDocument(() => {
+        navigator.storage.persisted = async () => false;
+        navigator.storage.persist = async () => false;
+      });
+      await alone.load();
+      // The browser answers at once, in the opening; the note waits for the title.
+      await wait(2000);
+      assert.equal(await shown(), "none", "the note came before the title");
+      await alone.skipToTitle();
+      await alone.page.waitForFunction(() => getComputedStyle(document.getElementById("may-be-cleared")).display !== "none");
+      // At a phone's size it lies in the room below the stage, or else above it, over nothing of the game, on
+      // the lines that its text gives.
+      const [note, stage, page, lines] = await alone.page.evaluate(() => {
+        const note = document.getElementById("may-be-cleared");
+        const range = document.createRange();
+        range.selectNodeContents(note);
+        const tops = [...range.getClientRects()].filter((box) => box.width > 0).map((box) => Math.round(box.top));
+        return [
+          ...[note, document.getElementById("stage")].map((element) => {
+            const { top, bottom } = element.getBoundingClientRect();
+            return { top, bottom };
+          }),
+          innerHeight, [new Set(tops).size, note.querySelectorAll("br").length + 1]];
+      });
+      const seen = JSON.stringify({ size, note, stage, page });
+      assert.ok((note.top >= stage.bottom && note.bottom <= page) || (note.top >= 0 && note.bottom <= stage.top), seen);
+      assert.equal(lines[0], lines[1], `the note's lines at ${seen}`);
+      // A tap where the note lies goes past it, to what is under it.
+      const [x, y] = await alone.page.evaluate(() => {
+        const bounds = document.getElementById("may-be-cleared").getBoundingClientRect();
+        return [bounds.left + bounds.width / 2, bounds.top + bounds.height / 2];
+      });
+      assert.notEqual(await alone.page.evaluate((x, y) => document.elementFromPoint(x, y).id, x, y), "may-be-cleared");
+      await alone.load();
+      await alone.skipToTitle();
+      await wait(1000);
+      assert.equal(await shown(), "none", "the note came again");
+    } finally {
+      await alone.close();
+      own.kill("SIGTERM");
+    }
   }
 });
