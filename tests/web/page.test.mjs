@@ -35,6 +35,8 @@ let phone;
 // The seed of both games: the page is handed it before it loads (seedThePage), so that it plays the game
 // that `playtest --seed` plays.
 const seed = 1;
+// The phone of the tests, and a narrower and shorter one, on which the page's notes have less room.
+const phones = [{ width: 390, height: 844 }, { width: 360, height: 740 }];
 
 // The desktop's photograph of the state that a playtest script reaches, as a data URL, and what its
 // `text` lines printed. With `from`, the script plays on a copy of that data folder.
@@ -132,23 +134,31 @@ test("a first launch reaches the title by taps, as the desktop shows it, and the
   assert.equal(await phone.paints(), painted, "frames were painted while nothing moved");
 });
 
+// The note that the browser may clear the save is sized to the room where it lies: its lines are checked where
+// it is shown, below.
 test("the page's own notices fit a phone's width: their lines break only where their text breaks them", async () => {
-  const broken = await phone.page.evaluate(() => {
-    const found = [];
-    for (const id of ["may-be-cleared", "closed", "elsewhere", "no-storage", "fault"]) {
-      const notice = document.getElementById(id);
-      notice.style.display = "flex";
-      for (const text of notice.id === "may-be-cleared" ? [notice] : notice.querySelectorAll("p")) {
-        const range = document.createRange();
-        range.selectNodeContents(text);
-        const lines = new Set([...range.getClientRects()].filter((box) => box.width > 0).map((box) => Math.round(box.top)));
-        const meant = text.textContent ? text.querySelectorAll("br").length + 1 : 0;
-        if (lines.size !== meant) found.push(`${id}: ${lines.size} lines for ${meant}: ${text.textContent}`);
+  const broken = [];
+  const viewport = phone.page.viewport();
+  for (const size of phones) {
+    await phone.page.setViewport({ ...viewport, ...size });
+    broken.push(...await phone.page.evaluate(() => {
+      const found = [];
+      for (const id of ["closed", "elsewhere", "no-storage", "fault"]) {
+        const notice = document.getElementById(id);
+        notice.style.display = "flex";
+        for (const text of notice.querySelectorAll("p")) {
+          const range = document.createRange();
+          range.selectNodeContents(text);
+          const lines = new Set([...range.getClientRects()].filter((box) => box.width > 0).map((box) => Math.round(box.top)));
+          const meant = text.textContent ? text.querySelectorAll("br").length + 1 : 0;
+          if (lines.size !== meant) found.push(`${innerWidth} px wide, ${id}: ${lines.size} lines for ${meant}: ${text.textContent}`);
+        }
+        notice.style.display = "";
       }
-      notice.style.display = "";
-    }
-    return found;
-  });
+      return found;
+    }));
+  }
+  await phone.page.setViewport(viewport);
   assert.deepEqual(broken, []);
 });
 
@@ -298,9 +308,6 @@ test("a server that does not answer gives the dialog that says so", async () => 
     unanswered.kill("SIGTERM");
   }
 });
-
-// The phone of the previous tests, and a narrower and shorter one, on which the note has less room.
-const phones = [{ width: 390, height: 844 }, { width: 360, height: 740 }];
 
 test("a browser that will not promise to keep the storage is told of once, and the note takes no tap", async () => {
   for (const size of phones) {
