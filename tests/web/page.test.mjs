@@ -35,6 +35,8 @@ let phone;
 // The seed of both games: the page is handed it before it loads (seedThePage), so that it plays the game
 // that `playtest --seed` plays.
 const seed = 1;
+// The phone of the tests, and a narrower and shorter one, on which the page's notes have less room.
+const phones = [{ width: 390, height: 844 }, { width: 360, height: 740 }];
 
 // The desktop's photograph of the state that a playtest script reaches, as a data URL, and what its
 // `text` lines printed. With `from`, the script plays on a copy of that data folder.
@@ -132,23 +134,31 @@ test("a first launch reaches the title by taps, as the desktop shows it, and the
   assert.equal(await phone.paints(), painted, "frames were painted while nothing moved");
 });
 
+// The note that the browser may clear the save is sized to the room where it lies: its lines are checked where
+// it is shown, below.
 test("the page's own notices fit a phone's width: their lines break only where their text breaks them", async () => {
-  const broken = await phone.page.evaluate(() => {
-    const found = [];
-    for (const id of ["may-be-cleared", "closed", "elsewhere", "no-storage", "fault"]) {
-      const notice = document.getElementById(id);
-      notice.style.display = "flex";
-      for (const text of notice.id === "may-be-cleared" ? [notice] : notice.querySelectorAll("p")) {
-        const range = document.createRange();
-        range.selectNodeContents(text);
-        const lines = new Set([...range.getClientRects()].filter((box) => box.width > 0).map((box) => Math.round(box.top)));
-        const meant = text.textContent ? text.querySelectorAll("br").length + 1 : 0;
-        if (lines.size !== meant) found.push(`${id}: ${lines.size} lines for ${meant}: ${text.textContent}`);
+  const broken = [];
+  const viewport = phone.page.viewport();
+  for (const size of phones) {
+    await phone.page.setViewport({ ...viewport, ...size });
+    broken.push(...await phone.page.evaluate(() => {
+      const found = [];
+      for (const id of ["closed", "elsewhere", "no-storage", "fault"]) {
+        const notice = document.getElementById(id);
+        notice.style.display = "flex";
+        for (const text of notice.querySelectorAll("p")) {
+          const range = document.createRange();
+          range.selectNodeContents(text);
+          const lines = new Set([...range.getClientRects()].filter((box) => box.width > 0).map((box) => Math.round(box.top)));
+          const meant = text.textContent ? text.querySelectorAll("br").length + 1 : 0;
+          if (lines.size !== meant) found.push(`${innerWidth} px wide, ${id}: ${lines.size} lines for ${meant}: ${text.textContent}`);
+        }
+        notice.style.display = "";
       }
-      notice.style.display = "";
-    }
-    return found;
-  });
+      return found;
+    }));
+  }
+  await phone.page.setViewport(viewport);
   assert.deepEqual(broken, []);
 });
 
@@ -300,40 +310,53 @@ test("a server that does not answer gives the dialog that says so", async () => 
 });
 
 test("a browser that will not promise to keep the storage is told of once, and the note takes no tap", async () => {
-  const [own, url] = await serve(site, "--server-program", server, "--data-dir", path.join(scratch, "refused"));
-  const alone = await openPhone(url, { userDataDir: path.join(scratch, "refused-browser") });
-  const shown = () => alone.page.evaluate(() => getComputedStyle(document.getElementById("may-be-cleared")).display);
-  try {
-    await alone.page.evaluateOnNewDocument(() => {
-      navigator.storage.persisted = async () => false;
-      navigator.storage.persist = async () => false;
-    });
-    await alone.load();
-    // The browser answers at once, in the opening; the note waits for the title.
-    await wait(2000);
-    assert.equal(await shown(), "none", "the note came before the title");
-    await alone.skipToTitle();
-    await alone.page.waitForFunction(() => getComputedStyle(document.getElementById("may-be-cleared")).display !== "none");
-    // At a phone's size it lies in the room below the stage, over nothing of the game.
-    const [note, stage, page] = await alone.page.evaluate(() => [
-      ...["may-be-cleared", "stage"].map((id) => {
-        const { top, bottom } = document.getElementById(id).getBoundingClientRect();
-        return { top, bottom };
-      }),
-      innerHeight]);
-    assert.ok(note.top >= stage.bottom && note.bottom <= page, JSON.stringify({ note, stage, page }));
-    // A tap where the note lies goes past it, to what is under it.
-    const [x, y] = await alone.page.evaluate(() => {
-      const bounds = document.getElementById("may-be-cleared").getBoundingClientRect();
-      return [bounds.left + bounds.width / 2, bounds.top + bounds.height / 2];
-    });
-    assert.notEqual(await alone.page.evaluate((x, y) => document.elementFromPoint(x, y).id, x, y), "may-be-cleared");
-    await alone.load();
-    await alone.skipToTitle();
-    await wait(1000);
-    assert.equal(await shown(), "none", "the note came again");
-  } finally {
-    await alone.close();
-    own.kill("SIGTERM");
+  for (const size of phones) {
+    const name = `refused-${size.width}`;
+    const [own, url] = await serve(site, "--server-program", server, "--data-dir", path.join(scratch, name));
+    const alone = await openPhone(url, { userDataDir: path.join(scratch, `${name}-browser`) });
+    const shown = () => alone.page.evaluate(() => getComputedStyle(document.getElementById("may-be-cleared")).display);
+    try {
+      await alone.page.setViewport({ ...alone.page.viewport(), ...size });
+      await alone.page.evaluateOnNewDocument(() => {
+        navigator.storage.persisted = async () => false;
+        navigator.storage.persist = async () => false;
+      });
+      await alone.load();
+      // The browser answers at once, in the opening; the note waits for the title.
+      await wait(2000);
+      assert.equal(await shown(), "none", "the note came before the title");
+      await alone.skipToTitle();
+      await alone.page.waitForFunction(() => getComputedStyle(document.getElementById("may-be-cleared")).display !== "none");
+      // At a phone's size it lies in the room below the stage, or else above it, over nothing of the game, on
+      // the lines that its text gives.
+      const [note, stage, page, lines] = await alone.page.evaluate(() => {
+        const note = document.getElementById("may-be-cleared");
+        const range = document.createRange();
+        range.selectNodeContents(note);
+        const tops = [...range.getClientRects()].filter((box) => box.width > 0).map((box) => Math.round(box.top));
+        return [
+          ...[note, document.getElementById("stage")].map((element) => {
+            const { top, bottom } = element.getBoundingClientRect();
+            return { top, bottom };
+          }),
+          innerHeight, [new Set(tops).size, note.querySelectorAll("br").length + 1]];
+      });
+      const seen = JSON.stringify({ size, note, stage, page });
+      assert.ok((note.top >= stage.bottom && note.bottom <= page) || (note.top >= 0 && note.bottom <= stage.top), seen);
+      assert.equal(lines[0], lines[1], `the note's lines at ${seen}`);
+      // A tap where the note lies goes past it, to what is under it.
+      const [x, y] = await alone.page.evaluate(() => {
+        const bounds = document.getElementById("may-be-cleared").getBoundingClientRect();
+        return [bounds.left + bounds.width / 2, bounds.top + bounds.height / 2];
+      });
+      assert.notEqual(await alone.page.evaluate((x, y) => document.elementFromPoint(x, y).id, x, y), "may-be-cleared");
+      await alone.load();
+      await alone.skipToTitle();
+      await wait(1000);
+      assert.equal(await shown(), "none", "the note came again");
+    } finally {
+      await alone.close();
+      own.kill("SIGTERM");
+    }
   }
 });

@@ -105,20 +105,36 @@ var Shiokaze = (() => {
   }
 
   // The note goes in the room that the page leaves below the stage, or else above it, so that it covers
-  // nothing of the game; only a screen with no such room has it over the stage's bottom edge.
+  // nothing of the game. On a narrow or short phone its type is made smaller, down to a size still read with
+  // ease, until it fits that room on the lines that its text gives; only a screen with no such room has it
+  // over the stage's bottom edge.
   function placeNote() {
     const note = document.getElementById("may-be-cleared");
     if (note.style.display !== "block") return;
-    Object.assign(note.style, { top: "", bottom: "" });
+    Object.assign(note.style, { top: "", bottom: "", fontSize: "" });
     const inset = Launch.insets();
     const stage = canvasElement.getBoundingClientRect();
-    const height = note.offsetHeight;
     const below = window.innerHeight - inset.bottom - stage.bottom;
     const above = stage.top - inset.top;
+    const room = Math.max(below, above) - 2;  // a hair of the band's colour on either side
+    const heightOf = () => note.getBoundingClientRect().height;
+    const fits = () => heightOf() <= room && linesOf(note) === note.querySelectorAll("br").length + 1;
+    for (let size = parseFloat(getComputedStyle(note).fontSize); size > 11 && !fits(); size -= 0.5) {
+      note.style.fontSize = `${size - 0.5}px`;
+    }
+    if (!fits()) note.style.fontSize = "";
+    const height = heightOf();
     let top = null;
     if (height <= below) top = stage.bottom + (below - height) / 2;
     else if (height <= above) top = inset.top + (above - height) / 2;
     if (top !== null) Object.assign(note.style, { top: `${top}px`, bottom: "auto" });
+  }
+
+  // How many lines the text of `element` takes as laid out.
+  function linesOf(element) {
+    const range = document.createRange();
+    range.selectNodeContents(element);
+    return new Set([...range.getClientRects()].filter((box) => box.width > 0).map((box) => Math.round(box.top))).size;
   }
 
   function css(packed) {
