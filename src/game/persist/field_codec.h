@@ -49,7 +49,8 @@ struct Mismatch : std::runtime_error {
 //
 // A record is some ten thousand small items, so each is written through a cursor into room that the
 // string already has, not by the string's own appends: the string is sized to its capacity (doubled
-// when full) while writing, and `finish`, or the writer's end, cuts it to what was written.
+// when full) while writing, and `finish`, or the writer's end, cuts it to what was written. Reserve what
+// a long text will need before writing it.
 class CborWriter {
 public:
     explicit CborWriter(std::string& out) : out_(out), used_(out.size()) {
@@ -93,7 +94,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t smallest_room = 64 * 1024;
+    static constexpr std::size_t smallest_room = 16;
 
     // `size` bytes to write at once, after those written.
     char* room(std::size_t size) {

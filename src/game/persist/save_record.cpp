@@ -270,6 +270,7 @@ std::string セーブデータ生成(GameRoot& g) {
 
     // The checksum goes in front of the body once the body is written.
     std::string record(checksum_size, '0');
+    record.reserve(64 * 1024);  // a day-1 record is some 40 KB, and a long stay's doubles it twice
     {
         codec::CborWriter out(record);
         out.map(fields.size());
