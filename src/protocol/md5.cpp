@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <utility>
+
+#include "base/unrolled.h"
 
 namespace protocol {
 namespace {
@@ -64,9 +65,7 @@ void add_block(std::array<std::uint32_t, 4>& state, const unsigned char* block) 
     for (int i = 0; i < 16; ++i) words[i] = little_endian_word(block + 4 * i);
 
     std::array<std::uint32_t, 4> worked = state;
-    [&]<int... step>(std::integer_sequence<int, step...>) {
-        (add_step<step>(worked, words), ...);
-    }(std::make_integer_sequence<int, 64>{});
+    base::unrolled<64>([&](auto step) { add_step<decltype(step)::value>(worked, words); });
     for (int i = 0; i < 4; ++i) state[i] += worked[i];
 }
 

@@ -5,8 +5,9 @@
 #include <cstring>
 #include <optional>
 #include <stdexcept>
-#include <utility>
 #include <vector>
+
+#include "base/unrolled.h"
 
 namespace web::crypto {
 namespace {
@@ -450,9 +451,7 @@ void Sha1::compress(const std::uint8_t* block) {
     std::array<std::uint32_t, 16> schedule;
     for (int i = 0; i < 16; ++i) schedule[i] = load32(block + 4 * i);
     std::array<std::uint32_t, 5> words = state_;
-    [&]<int... i>(std::integer_sequence<int, i...>) {
-        (sha1_round<i>(words, schedule), ...);
-    }(std::make_integer_sequence<int, 80>{});
+    base::unrolled<80>([&](auto round) { sha1_round<decltype(round)::value>(words, schedule); });
     for (int i = 0; i < 5; ++i) state_[i] += words[i];
 }
 
