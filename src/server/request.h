@@ -83,6 +83,9 @@ struct Post {
     std::string_view script;
     std::string_view body;
     std::string_view bearer;
+    // Where the request came from, as the front end knows it: the peer's address, or the one that a proxy
+    // that the operator trusts put in its header. Empty where there is no network, as in the page.
+    std::string_view address;
 };
 
 // Throws a Refusal for anything but a well-formed, well-signed request to its own script.
