@@ -101,13 +101,16 @@ var Shiokaze = (() => {
     const note = document.getElementById("may-be-cleared");
     note.style.display = "block";
     placeNote();
-    setTimeout(() => { note.style.display = "none"; }, 8000);
+    // Gone after a while, or at the next press, before the screen that it brings, whose buttons it could lie over.
+    const hide = () => { note.style.display = "none"; };
+    setTimeout(hide, 8000);
+    document.addEventListener("pointerdown", hide, { once: true, capture: true });
   }
 
   // The note goes in the room that the page leaves below the stage, or else above it, so that it covers
   // nothing of the game. On a narrow or short phone its type is made smaller, down to a size still read with
   // ease, until it fits that room on the lines that its text gives; only a screen with no such room has it
-  // over the stage's bottom edge.
+  // over the stage's top edge, the title's sky, where the title has no button.
   function placeNote() {
     const note = document.getElementById("may-be-cleared");
     if (note.style.display !== "block") return;
@@ -118,16 +121,22 @@ var Shiokaze = (() => {
     const above = stage.top - inset.top;
     const room = Math.max(below, above) - 2;  // a hair of the band's colour on either side
     const heightOf = () => note.getBoundingClientRect().height;
-    const fits = () => heightOf() <= room && linesOf(note) === note.querySelectorAll("br").length + 1;
-    for (let size = parseFloat(getComputedStyle(note).fontSize); size > 11 && !fits(); size -= 0.5) {
-      note.style.fontSize = `${size - 0.5}px`;
+    const onItsLines = () => linesOf(note) === note.querySelectorAll("br").length + 1;
+    const shrinkUntil = (fits) => {
+      for (let size = parseFloat(getComputedStyle(note).fontSize); size > 11 && !fits(); size -= 0.5) {
+        note.style.fontSize = `${size - 0.5}px`;
+      }
+      return fits();
+    };
+    if (!shrinkUntil(() => heightOf() <= room && onItsLines())) {
+      note.style.fontSize = "";
+      shrinkUntil(onItsLines);
     }
-    if (!fits()) note.style.fontSize = "";
     const height = heightOf();
-    let top = null;
+    let top = Math.max(stage.top, inset.top) + 4;
     if (height <= below) top = stage.bottom + (below - height) / 2;
     else if (height <= above) top = inset.top + (above - height) / 2;
-    if (top !== null) Object.assign(note.style, { top: `${top}px`, bottom: "auto" });
+    Object.assign(note.style, { top: `${top}px`, bottom: "auto" });
   }
 
   // How many lines the text of `element` takes as laid out.
@@ -571,6 +580,8 @@ var Shiokaze = (() => {
       if (closed || event.isComposing || event.repeat) return;
       const key = { Escape: 0, Enter: 1 }[event.key];
       if (key === undefined) return;
+      // In a field of several lines, such as a letter, Enter starts a new line, as on the desktop.
+      if (key === 1 && event.target instanceof HTMLTextAreaElement) return;
       event.preventDefault();
       give(() => Module._web_key(key));
     };
