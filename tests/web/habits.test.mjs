@@ -1,5 +1,6 @@
 // What a phone's player does that a desktop's does not, in a phone-sized headless Chromium: Enter in a
-// letter, a phone turned on its side, the note on a short phone, the fields as a screen reader names them.
+// letter, the transfer's password copied, a phone turned on its side, the note on a short phone, the fields
+// as a screen reader names them.
 //
 //   node --test tests/web/habits.test.mjs
 //
@@ -42,6 +43,38 @@ async function accessibleName(on, id) {
   const { nodes } = await session.send("Accessibility.getPartialAXTree", { nodeId, fetchRelatives: false });
   return nodes[0]?.name?.value ?? "";
 }
+
+test("the transfer's password lies under an input that selects it for copying, and goes with it", async () => {
+  const password = "win_title.mc_move.mc_select.tf_pass";
+  const shown = () => phone.page.evaluate(() => {
+    const copy = document.getElementById("copy-field");
+    if (getComputedStyle(copy).display === "none") return null;
+    const { left, top, width, height } = copy.getBoundingClientRect();
+    copy.select();
+    return { value: copy.value, selected: copy.selectionEnd - copy.selectionStart, selects: getComputedStyle(copy).userSelect,
+             centre: [left + width / 2, top + height / 2] };
+  });
+  assert.equal(await shown(), null);
+  await phone.tapOn("win_title.mc_title.btn_record");
+  await phone.tapOn("win_title.mc_record.btn_move");
+  await phone.idle();
+  const copy = await shown();
+  const text = await phone.text(password);
+  assert.ok(text.length >= 6, `the password shown is ${JSON.stringify(text)}`);
+  assert.deepEqual([copy.value, copy.selected, copy.selects], [text, text.length, "text"]);
+  // Where the password is drawn, to the pixel.
+  const [, y] = await phone.page.evaluate((path) => Shiokaze.onPage(...Shiokaze.where(path)), "win_title.mc_move.mc_select.btn_cancel");
+  const drawn = await phone.page.evaluate(() => {
+    const { left, width } = document.getElementById("stage").getBoundingClientRect();
+    return left + width / 2;
+  });
+  assert.ok(Math.abs(copy.centre[0] - drawn) < 2, `the input's centre ${copy.centre} is not over the password`);
+  assert.ok(copy.centre[1] < y, "the input lies below the password, over the buttons");
+  await phone.tapOn("win_title.mc_move.mc_select.btn_cancel");
+  await phone.idle();
+  assert.equal(await shown(), null, "the input stayed when the password went");
+  await phone.tapOn("win_title.mc_record.btn_back");
+});
 
 test("in a letter Enter starts a new line, and in a field of one line it ends the typing", async () => {
   const letter = "win_title.mc_credit.mc0_tweet.tf_tweet";

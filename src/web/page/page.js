@@ -384,8 +384,10 @@ var Shiokaze = (() => {
   const editor = (() => {
     const line = document.getElementById("line-field");
     const page = document.getElementById("page-field");
+    const copy = document.getElementById("copy-field");
     const alignments = ["left", "center", "right"];
     let field = null;  // { element, x, y, width, height, size }
+    let copyable = null;  // the same, for the text that may be copied
 
     function tell() {
       if (field) Module.ccall("web_typed", null, ["string"], [field.element.value]);
@@ -421,14 +423,31 @@ var Shiokaze = (() => {
         field = null;
       },
       follow() {
-        if (!field) return;
-        Object.assign(field.element.style, {
-          left: `${place.left + field.x * place.scale}px`,
-          top: `${place.top + field.y * place.scale}px`,
-          width: `${field.width * place.scale}px`,
-          height: `${field.height * place.scale}px`,
-          fontSize: `${Math.max(Math.round(field.size), 1) * place.scale}px`,
-        });
+        for (const over of [field, copyable]) {
+          if (!over) continue;
+          Object.assign(over.element.style, {
+            left: `${place.left + over.x * place.scale}px`,
+            top: `${place.top + over.y * place.scale}px`,
+            width: `${over.width * place.scale}px`,
+            height: `${over.height * place.scale}px`,
+            fontSize: `${Math.max(Math.round(over.size), 1) * place.scale}px`,
+          });
+        }
+      },
+      // The text that may be copied, such as the transfer's password, under an input that shows nothing of
+      // its own but the selection: a long press selects it, and the phone offers to copy it. No arguments
+      // take it away.
+      showCopyable(x, y, width, height, font, size, text) {
+        if (text === undefined) {
+          copy.style.display = "none";
+          copyable = null;
+          return;
+        }
+        copyable = { element: copy, x, y, width, height, size };
+        copy.value = text;
+        copy.style.display = "block";
+        copy.style.fontFamily = fonts[font];
+        this.follow();
       },
       // A tap elsewhere ends the word being composed, as on the desktop.
       commit() {
@@ -618,6 +637,7 @@ var Shiokaze = (() => {
     launch.element = null;
     launch.held.length = 0;
     editor.close();
+    editor.showCopyable();
     music.stop();
     canvasElement.style.display = "none";
     noteWaits = false;
