@@ -77,13 +77,14 @@ void FieldEditor::store(const QString& text) {
     if (stage_.focus() == field_) stage_.type(text.toStdString());
 }
 
-// Enter and Esc belong to the game. While a word is being composed, the input method keeps them.
-bool FieldEditor::eventFilter(QObject*, QEvent* event) {
+// Esc belongs to the game, and so does Enter in a field of one line; in a field of several lines, such as a
+// letter, Enter starts a new line. While a word is being composed, the input method keeps them.
+bool FieldEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
-    if (!base::is_one_of(static_cast<QKeyEvent*>(event)->key(), Qt::Key_Return, Qt::Key_Enter,
-                         Qt::Key_Escape)) {
-        return false;
-    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool is_enter = base::is_one_of(key, Qt::Key_Return, Qt::Key_Enter);
+    if (!is_enter && key != Qt::Key_Escape) return false;
+    if (is_enter && qobject_cast<QPlainTextEdit*>(watched)) return false;
     QCoreApplication::sendEvent(&window_, event);
     return true;
 }

@@ -257,6 +257,7 @@ void Builder::read_text_style(Element& element, Attributes& attributes) const {
     });
     element.laid_out_size_ = element.style_->size;
     element.max_length_ = attributes.integer("input");
+    element.copyable_ = attributes.flag("copy");
 }
 
 std::optional<Color> Builder::take_color(Attributes& attributes, std::string_view name) const {

@@ -119,6 +119,8 @@ public:
     const TextStyle& text_style() const;
     bool editable() const { return max_length_ > 0; }
     int max_length() const { return max_length_; }  // of typed text, in UTF-16 units
+    // A text that the player may select and copy, as a code to write down elsewhere.
+    bool copyable() const { return copyable_; }
 
     // Pictures are named by their path under assets/pictures/, without ".svg".
     const std::string& picture() const { return picture_; }
@@ -201,6 +203,7 @@ private:
     double laid_out_size_ = 0;
     std::string text_;
     int max_length_ = 0;
+    bool copyable_ = false;
     std::string picture_;
 };
 

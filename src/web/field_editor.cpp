@@ -15,6 +15,23 @@ EM_JS(void, open_input,
                                UTF8ToString(text));
       });
 EM_JS(void, close_input, (), { Shiokaze.editor.close(); });
+EM_JS(void, show_copyable,
+      (double x, double y, double width, double height, int font, double size, const char* text),
+      { Shiokaze.editor.showCopyable(x, y, width, height, font, size, UTF8ToString(text)); });
+EM_JS(void, hide_copyable, (), { Shiokaze.editor.showCopyable(); });
+
+// The first text on screen that may be copied, looking only into what shows.
+const stage::Element* copyable_within(const stage::Element& element) {
+    for (const auto& child : element.children()) {
+        if (!child->showing()) continue;
+        if (child->kind() == stage::Element::Kind::text) {
+            if (child->copyable() && !child->text().empty()) return child.get();
+        } else if (const stage::Element* found = copyable_within(*child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -35,6 +52,22 @@ void FieldEditor::follow_focus() {
 
 void FieldEditor::typed(const std::string& text) {
     if (field_ && stage_.focus() == field_) stage_.type(text);
+}
+
+void FieldEditor::follow_copyable() {
+    const stage::Element* const element = copyable_within(stage_.root());
+    Shown now;
+    if (element && element->on_screen()) {
+        const stage::Rect& box = element->box();
+        now = {element, element->text(), element->to_stage({box.x, box.y})};
+    }
+    if (now == copyable_) return;
+    copyable_ = now;
+    if (!now.element) return hide_copyable();
+    const stage::TextStyle& style = now.element->text_style();
+    const stage::Rect& box = now.element->box();
+    show_copyable(now.corner.x, now.corner.y, box.width, box.height, base::code(style.font), style.size,
+                  now.text.c_str());
 }
 
 }  // namespace web

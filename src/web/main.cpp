@@ -251,6 +251,7 @@ struct Page {
         if (width <= 0 || height <= 0) return;
         painted_focus = stage.focus();
         painter.update(width, height, scale, stage, painted_focus);
+        editor.follow_copyable();
         if (launching) launching = page_painted(launch_shows());
         painted_at = emscripten_get_now();
         if (painter.has_covered_pictures()) prepare_when_still();

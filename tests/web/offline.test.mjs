@@ -201,6 +201,12 @@ test("started with the network gone after the first visit, it plays a new game t
     for (const file of files) if ((await caches.match(file)) === undefined) return false;
     return true;
   }, { timeout: 60000, polling: 500 }, Object.keys(build.files));
+  // Once the worker serves the page, the manifest names that app by an id of its own, the same one.
+  await phone.load();
+  const served = await (await phone.page.createCDPSession()).send("Page.getAppManifest");
+  assert.equal(JSON.parse(served.data).id, "/games/shiokaze/");
+  assert.equal(new URL((await (await phone.page.createCDPSession()).send("Page.getAppId")).appId).pathname,
+               "/games/shiokaze/");
   await stop(serving);
 
   const replies = [];

@@ -72,6 +72,7 @@ void forget_heroine(TitleState& heroine) {
     heroine.g_f = {};
     heroine.g_ng_reset = 0;
     heroine.g_dam_arr.clear();
+    heroine.g_dam_unknown = false;
     heroine.g_btr_arr.clear();
     heroine.g_pdrop.clear();
 }

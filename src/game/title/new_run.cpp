@@ -157,6 +157,7 @@ void h_start2(GameRoot& g, const Form& reply) {
 
 void take_live_ranking(GameRoot& g, const Form& reply) {
     g.g_dam_arr.clear();
+    g.g_dam_unknown = false;
     if (g.g_gameinfo.op_norealtimeranking) return;
     std::optional<int> rank = 0;
     for (const persist::ReplyRecord& entry : persist::closed_records(reply["dam_dat"], 2)) {

@@ -108,8 +108,11 @@ void h_再開処理完了(GameRoot& g) {
     persist::DestroyReward(g);
 }
 
-void h_再開処理0(GameRoot& g, const protocol::Form& reply) {
-    take_live_ranking(g, reply);
+void h_再開処理0(GameRoot& g, const std::optional<protocol::Form>& reply) {
+    take_live_ranking(g, reply.value_or(protocol::Form()));
+    // With no answer, as offline, the day's banner says that it could not be had, rather than showing it
+    // empty.
+    g.g_dam_unknown = !reply && !g.g_gameinfo.op_norealtimeranking;
     再開処理(g);
 }
 
@@ -125,9 +128,7 @@ void 再開処理0(GameRoot& g) {
         g,
         {protocol::Verb::saikai,
          protocol::fields(g.g_playerdata.usr_id, app.op_norealtimeranking, story_girl_beaten, app.app_ver)},
-        [&g](const std::optional<protocol::Form>& reply) {
-            h_再開処理0(g, reply.value_or(protocol::Form()));
-        });
+        [&g](const std::optional<protocol::Form>& reply) { h_再開処理0(g, reply); });
 }
 
 void 再開処理(GameRoot& g) {

@@ -19,7 +19,7 @@ constexpr double fade_speed = 0.04;
 constexpr int first_day_change = 2;
 
 // The frames of the panel's background and sentence.
-enum class Headline { long_rank = 1, short_rank = 2, leap = 3, participants = 4 };
+enum class Headline { long_rank = 1, short_rank = 2, leap = 3, participants = 4, unknown = 5 };
 
 int weather_frame(const GameRoot& g) {
     return base::code(g.天候) + 1;
@@ -108,9 +108,26 @@ Actions day_and_weather(GameRoot& g, stage::Element& band) {
     };
 }
 
+// The server could not be asked for the ranking: the panel says so where it would show her place.
+Actions unknown_ranking(stage::Element& panel) {
+    show_headline(panel, Headline::unknown);
+    show_neighbours(panel, false);
+    panel["mc_rank"].hide();
+    panel["mc_arrow"].go_to("none");
+    panel.set_alpha(0);
+    return {
+        {"順位表示", fading(panel, fade_speed)},
+        {"参加総数表示", fading(panel, fade_speed)},
+        {"順位表示2", {}},
+        {"補足表示", {}},
+        {"順位非表示", fading(panel, -fade_speed, [&panel] { panel.hide(); })},
+    };
+}
+
 // The first panel of a run tells how many take part before it tells her place among them.
 Actions live_ranking(GameRoot& g) {
     stage::Element& panel = g.win_main.add("cl_dam", "mc_dam");
+    if (g.g_dam_unknown) return unknown_ranking(panel);
     results::中間順位算出(g, results::now_score算出(g));
     show_rank(g, panel);
     show_neighbours(panel, false);

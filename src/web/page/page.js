@@ -101,13 +101,16 @@ var Shiokaze = (() => {
     const note = document.getElementById("may-be-cleared");
     note.style.display = "block";
     placeNote();
-    setTimeout(() => { note.style.display = "none"; }, 8000);
+    // Gone after a while, or at the next press, before the screen that it brings, whose buttons it could lie over.
+    const hide = () => { note.style.display = "none"; };
+    setTimeout(hide, 8000);
+    document.addEventListener("pointerdown", hide, { once: true, capture: true });
   }
 
   // The note goes in the room that the page leaves below the stage, or else above it, so that it covers
   // nothing of the game. On a narrow or short phone its type is made smaller, down to a size still read with
   // ease, until it fits that room on the lines that its text gives; only a screen with no such room has it
-  // over the stage's bottom edge.
+  // over the stage's top edge, the title's sky, where the title has no button.
   function placeNote() {
     const note = document.getElementById("may-be-cleared");
     if (note.style.display !== "block") return;
@@ -118,16 +121,22 @@ var Shiokaze = (() => {
     const above = stage.top - inset.top;
     const room = Math.max(below, above) - 2;  // a hair of the band's colour on either side
     const heightOf = () => note.getBoundingClientRect().height;
-    const fits = () => heightOf() <= room && linesOf(note) === note.querySelectorAll("br").length + 1;
-    for (let size = parseFloat(getComputedStyle(note).fontSize); size > 11 && !fits(); size -= 0.5) {
-      note.style.fontSize = `${size - 0.5}px`;
+    const onItsLines = () => linesOf(note) === note.querySelectorAll("br").length + 1;
+    const shrinkUntil = (fits) => {
+      for (let size = parseFloat(getComputedStyle(note).fontSize); size > 11 && !fits(); size -= 0.5) {
+        note.style.fontSize = `${size - 0.5}px`;
+      }
+      return fits();
+    };
+    if (!shrinkUntil(() => heightOf() <= room && onItsLines())) {
+      note.style.fontSize = "";
+      shrinkUntil(onItsLines);
     }
-    if (!fits()) note.style.fontSize = "";
     const height = heightOf();
-    let top = null;
+    let top = Math.max(stage.top, inset.top) + 4;
     if (height <= below) top = stage.bottom + (below - height) / 2;
     else if (height <= above) top = inset.top + (above - height) / 2;
-    if (top !== null) Object.assign(note.style, { top: `${top}px`, bottom: "auto" });
+    Object.assign(note.style, { top: `${top}px`, bottom: "auto" });
   }
 
   // How many lines the text of `element` takes as laid out.
@@ -375,8 +384,10 @@ var Shiokaze = (() => {
   const editor = (() => {
     const line = document.getElementById("line-field");
     const page = document.getElementById("page-field");
+    const copy = document.getElementById("copy-field");
     const alignments = ["left", "center", "right"];
     let field = null;  // { element, x, y, width, height, size }
+    let copyable = null;  // the same, for the text that may be copied
 
     function tell() {
       if (field) Module.ccall("web_typed", null, ["string"], [field.element.value]);
@@ -412,14 +423,31 @@ var Shiokaze = (() => {
         field = null;
       },
       follow() {
-        if (!field) return;
-        Object.assign(field.element.style, {
-          left: `${place.left + field.x * place.scale}px`,
-          top: `${place.top + field.y * place.scale}px`,
-          width: `${field.width * place.scale}px`,
-          height: `${field.height * place.scale}px`,
-          fontSize: `${Math.max(Math.round(field.size), 1) * place.scale}px`,
-        });
+        for (const over of [field, copyable]) {
+          if (!over) continue;
+          Object.assign(over.element.style, {
+            left: `${place.left + over.x * place.scale}px`,
+            top: `${place.top + over.y * place.scale}px`,
+            width: `${over.width * place.scale}px`,
+            height: `${over.height * place.scale}px`,
+            fontSize: `${Math.max(Math.round(over.size), 1) * place.scale}px`,
+          });
+        }
+      },
+      // The text that may be copied, such as the transfer's password, under an input that shows nothing of
+      // its own but the selection: a long press selects it, and the phone offers to copy it. No arguments
+      // take it away.
+      showCopyable(x, y, width, height, font, size, text) {
+        if (text === undefined) {
+          copy.style.display = "none";
+          copyable = null;
+          return;
+        }
+        copyable = { element: copy, x, y, width, height, size };
+        copy.value = text;
+        copy.style.display = "block";
+        copy.style.fontFamily = fonts[font];
+        this.follow();
       },
       // A tap elsewhere ends the word being composed, as on the desktop.
       commit() {
@@ -571,6 +599,8 @@ var Shiokaze = (() => {
       if (closed || event.isComposing || event.repeat) return;
       const key = { Escape: 0, Enter: 1 }[event.key];
       if (key === undefined) return;
+      // In a field of several lines, such as a letter, Enter starts a new line, as on the desktop.
+      if (key === 1 && event.target instanceof HTMLTextAreaElement) return;
       event.preventDefault();
       give(() => Module._web_key(key));
     };
@@ -607,6 +637,7 @@ var Shiokaze = (() => {
     launch.element = null;
     launch.held.length = 0;
     editor.close();
+    editor.showCopyable();
     music.stop();
     canvasElement.style.display = "none";
     noteWaits = false;

@@ -233,6 +233,17 @@ async function serve(event, file) {
   return reply;
 }
 
+// The manifest names the app by the folder that this copy of the build lies in, which only the worker knows:
+// a copy can lie in any folder of a host, and an id written in the file would be read against the host's
+// root, making every copy on the host one app with whatever the root serves. A page that no worker serves
+// yet reads the file without an id, which names the same app, by its start address in that folder.
+async function withId(reply) {
+  if (reply.status !== 200) return reply;
+  const manifest = await reply.json();
+  manifest.id = scope.pathname;
+  return new Response(JSON.stringify(manifest), { headers: { "Content-Type": "application/manifest+json" } });
+}
+
 self.addEventListener("message", (event) => {
   if (event.data === "keep the rest") event.waitUntil(keepTheRest(event.source?.id));
 });
@@ -240,5 +251,6 @@ self.addEventListener("message", (event) => {
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
   const file = fileOf(new URL(event.request.url));
-  if (file !== null) event.respondWith(serve(event, file));
+  if (file === "manifest.webmanifest") event.respondWith(serve(event, file).then(withId));
+  else if (file !== null) event.respondWith(serve(event, file));
 });

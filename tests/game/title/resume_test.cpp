@@ -4,10 +4,13 @@
 #include "game/core/run_reset.h"
 #include "game/persist/save_record.h"
 #include "game/turn/clock.h"
+#include "game/ui/day_banner.h"
 #include "support/fixture.h"
 #include "support/replies.h"
 
 namespace {
+
+using testing::IsEmpty;
 
 class Resume : public RunTest {
 protected:
@@ -120,6 +123,30 @@ TEST_F(Resume, AsksTheServerOnlyWhenItHasSomethingToSay) {
     network.sent.clear();
     save_and_resume();
     EXPECT_TRUE(network.sent.empty());
+}
+
+TEST_F(Resume, OfflineTheDaysBannerSaysThatTheRankingCouldNotBeHad) {
+    g.日数 = 5;
+    cut_network(*this);
+    save_and_resume();
+    ui::日付変更演出(g);
+    wait(6000);
+    EXPECT_TRUE(on_screen("win_main.mc_dam"));
+    EXPECT_EQ(element("win_main.mc_dam.mc_back.mc_bun").frame(), 5);
+    EXPECT_FALSE(on_screen("win_main.mc_dam.mc_rank"));
+    if (const char* folder = std::getenv("SHOTS")) shot(std::string(folder) + "/unknown-rank.png", 2);
+    wait(6000);
+    EXPECT_FALSE(on_screen("win_main.mc_dam.mc_back.mc_info")) << "empty rows of neighbours";
+    EXPECT_THAT(overflowing_texts(), IsEmpty());
+    settle();
+
+    // Online again, the next resume shows her place.
+    network.intercept = nullptr;
+    save_and_resume();
+    ui::日付変更演出(g);
+    wait(6000);
+    EXPECT_NE(element("win_main.mc_dam.mc_back.mc_bun").frame(), 5);
+    settle();
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ struct TitleState {
     int g_cg_vis = 0;    // 100 while the run shows its optional pictures
 
     std::vector<LiveRankEntry> g_dam_arr;  // best first
+    bool g_dam_unknown = false;            // the server could not be asked for it, as when offline
     std::vector<RivalRecord> g_btr_arr;    // best first
     std::vector<RemainsRecord> g_pdrop;
 

@@ -1,0 +1,161 @@
+// What a phone's player does that a desktop's does not, in a phone-sized headless Chromium: Enter in a
+// letter, the transfer's password copied, a phone turned on its side, the note on a short phone, the fields
+// as a screen reader names them.
+//
+//   node --test tests/web/habits.test.mjs
+//
+// WEB_SITE and SHIOKAZE_SERVER name the web build and the game server, by default those of build/.
+import assert from "node:assert/strict";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import { fileURLToPath } from "node:url";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const { openPhone, serve, wait } = await import(path.join(root, "tools/page/phone.mjs"));
+const site = process.env.WEB_SITE ?? path.join(root, "build/web");
+const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
+
+const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-habits-"));
+let serving;
+let url;
+let phone;
+
+before(async () => {
+  [serving, url] = await serve(site, "--server-program", server, "--data-dir", path.join(scratch, "server"));
+  phone = await openPhone(url);
+  await phone.load();
+  await phone.skipToTitle();
+});
+
+after(async () => {
+  await phone?.close();
+  serving?.kill("SIGTERM");
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+// The accessible name of the element with `id`, as the browser gives it to a screen reader.
+async function accessibleName(on, id) {
+  const session = await on.page.createCDPSession();
+  const { root: document } = await session.send("DOM.getDocument");
+  const { nodeId } = await session.send("DOM.querySelector", { nodeId: document.nodeId, selector: `#${id}` });
+  const { nodes } = await session.send("Accessibility.getPartialAXTree", { nodeId, fetchRelatives: false });
+  return nodes[0]?.name?.value ?? "";
+}
+
+test("the transfer's password lies under an input that selects it for copying, and goes with it", async () => {
+  const password = "win_title.mc_move.mc_select.tf_pass";
+  const shown = () => phone.page.evaluate(() => {
+    const copy = document.getElementById("copy-field");
+    if (getComputedStyle(copy).display === "none") return null;
+    const { left, top, width, height } = copy.getBoundingClientRect();
+    copy.select();
+    return { value: copy.value, selected: copy.selectionEnd - copy.selectionStart, selects: getComputedStyle(copy).userSelect,
+             centre: [left + width / 2, top + height / 2] };
+  });
+  assert.equal(await shown(), null);
+  await phone.tapOn("win_title.mc_title.btn_record");
+  await phone.tapOn("win_title.mc_record.btn_move");
+  await phone.idle();
+  const copy = await shown();
+  const text = await phone.text(password);
+  assert.ok(text.length >= 6, `the password shown is ${JSON.stringify(text)}`);
+  assert.deepEqual([copy.value, copy.selected, copy.selects], [text, text.length, "text"]);
+  // Where the password is drawn, to the pixel.
+  const [, y] = await phone.page.evaluate((path) => Shiokaze.onPage(...Shiokaze.where(path)), "win_title.mc_move.mc_select.btn_cancel");
+  const drawn = await phone.page.evaluate(() => {
+    const { left, width } = document.getElementById("stage").getBoundingClientRect();
+    return left + width / 2;
+  });
+  assert.ok(Math.abs(copy.centre[0] - drawn) < 2, `the input's centre ${copy.centre} is not over the password`);
+  assert.ok(copy.centre[1] < y, "the input lies below the password, over the buttons");
+  await phone.tapOn("win_title.mc_move.mc_select.btn_cancel");
+  await phone.idle();
+  assert.equal(await shown(), null, "the input stayed when the password went");
+  await phone.tapOn("win_title.mc_record.btn_back");
+});
+
+test("in a letter Enter starts a new line, and in a field of one line it ends the typing", async () => {
+  const letter = "win_title.mc_credit.mc0_tweet.tf_tweet";
+  await phone.tapOn("win_title.mc_title.btn_credit");
+  await phone.tapOn("win_title.mc_credit.mc0_credit.btn_mail");
+  await phone.tapOn(letter);
+  await phone.type("はじめまして");
+  await phone.page.keyboard.press("Enter");
+  await phone.type("よろしく");
+  await phone.idle();
+  assert.equal(await phone.text(letter), "はじめまして\nよろしく");
+  assert.ok((await accessibleName(phone, "page-field")).length > 0, "the letter's input has no accessible name");
+  await phone.tapOn("win_title.mc_credit.mc0_tweet.btn_cancel");
+  await phone.tapOn("win_title.mc_credit.mc0_credit.btn_cancel");
+
+  await phone.tapOn("win_title.mc_title.btn_start");
+  await phone.tapOn("win_title.mc_d1.tf_mei");
+  assert.ok((await accessibleName(phone, "line-field")).length > 0, "the name's input has no accessible name");
+  const typing = () => phone.page.evaluate(() => getComputedStyle(document.getElementById("line-field")).display !== "none");
+  assert.ok(await typing());
+  await phone.page.keyboard.press("Enter");
+  await phone.idle();
+  assert.ok(!(await typing()), "Enter left the name's input open");
+  assert.ok(!(await phone.text("win_title.mc_d1.tf_mei")).includes("\n"));
+});
+
+test("a phone on its side asks to be turned upright and takes the taps meanwhile; upright again, it plays on", async () => {
+  const covered = () => phone.page.evaluate(() => {
+    const upright = document.getElementById("upright");
+    const hit = document.elementFromPoint(innerWidth / 2, innerHeight / 2);
+    return getComputedStyle(upright).display !== "none" && upright.contains(hit);
+  });
+  assert.ok(!(await covered()));
+  await phone.turn();
+  assert.ok(await covered(), "on its side the game was left to be played at a third of its size");
+  await phone.turn();
+  assert.ok(!(await covered()));
+  assert.ok(await phone.canTap("win_title.btn_next") || await phone.canTap("win_title.mc_d1.tf_mei"));
+});
+
+test("on a short phone the note that the browser may clear the save lies over no button of the title", async () => {
+  const buttons = ["btn_start", "btn_ranking", "btn_record", "btn_credit", "btn_delete", "btn_reward_title",
+                   "btn_vis_website", "btn_vis_twitter"]
+    .map((name) => `win_title.mc_title.${name}`);
+  for (const size of [{ width: 360, height: 640 }, { width: 375, height: 667 }]) {
+    const alone = await openPhone(url, { userDataDir: path.join(scratch, `note-${size.width}`) });
+    try {
+      await alone.page.setViewport({ ...alone.page.viewport(), ...size });
+      await alone.page.evaluateOnNewDocument(() => {
+        navigator.storage.persisted = async () => false;
+        navigator.storage.persist = async () => false;
+      });
+      await alone.load();
+      await alone.skipToTitle();
+      await alone.page.waitForFunction(() => getComputedStyle(document.getElementById("may-be-cleared")).display !== "none");
+      const [note, lines] = await alone.page.evaluate(() => {
+        const element = document.getElementById("may-be-cleared");
+        const { left, top, right, bottom } = element.getBoundingClientRect();
+        const range = document.createRange();
+        range.selectNodeContents(element);
+        const tops = [...range.getClientRects()].filter((box) => box.width > 0).map((box) => Math.round(box.top));
+        return [{ left, top, right, bottom }, [new Set(tops).size, element.querySelectorAll("br").length + 1]];
+      });
+      assert.equal(lines[0], lines[1], `at ${size.width}x${size.height} the note breaks its lines where its text does not`);
+      // Each title button is at least 88 units wide and 44 high: the note keeps clear of that much around its
+      // centre.
+      for (const button of buttons) {
+        const centre = await alone.page.evaluate((path) => Shiokaze.where(path), button);
+        if (!centre) continue;
+        const [x, y] = await alone.page.evaluate((x, y) => Shiokaze.onPage(x, y), ...centre);
+        const unit = await alone.page.evaluate(() => document.getElementById("stage").getBoundingClientRect().width / 410);
+        const [across, down] = [44 * unit, 22 * unit];
+        const overlaps = note.left < x + across && x - across < note.right && note.top < y + down && y - down < note.bottom;
+        assert.ok(!overlaps, `at ${size.width}x${size.height} the note ${JSON.stringify(note)} lies over ${button}`);
+      }
+      // Gone at the next press, before whatever that press brings.
+      await alone.tapOn("win_title.mc_title.btn_start");
+      await wait(200);
+      assert.equal(await alone.page.evaluate(() => getComputedStyle(document.getElementById("may-be-cleared")).display), "none");
+    } finally {
+      await alone.close();
+    }
+  }
+});
