@@ -10,10 +10,7 @@
 namespace server::testing {
 namespace {
 
-using ::testing::EndsWith;
 using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::StartsWith;
 using Girls = ServerTest;
 
 // Runs of the survival player (club, days, and her maxima at the end): the strongest for their days of 150

@@ -43,6 +43,8 @@ TEST_F(Credits, AResultSentAgainIsAnsweredAsBeforeAndRankedOnce) {
     Player player = new_player();
     player.init();
     const Form first = player.write({.total = 3000});
+    // The game sends it again at its next start, a day later.
+    now += day;
     const Form again = player.write({.total = 3000});
     for (const char* key : {"err", "my_rank", "new_rank", "today_date", "rank1", "rank1_d"}) {
         EXPECT_EQ(again[key], first[key]) << key;

@@ -38,6 +38,31 @@ TEST_F(Schema, ANewerOneIsRefusedInALine) {
     }
 }
 
+// A server's file from before runs remembered their girl: its runs read as knowing none, and new ones do.
+TEST_F(Schema, AnOlderSQLiteFileIsBroughtUpToDate) {
+    if (database.is_postgres()) GTEST_SKIP() << "SQLite's own";
+    Player player = new_player();
+    player.init();
+    service.reset();
+    sqlite::Connection(Store::file_in(folder.path())).run_script(R"sql(
+        CREATE TABLE older(
+            id INTEGER PRIMARY KEY AUTOINCREMENT, user INTEGER NOT NULL, family_name TEXT, given_name TEXT,
+            club INTEGER, safety_mode INTEGER, version INTEGER, start_date INTEGER,
+            start_hp INTEGER, start_st INTEGER, start_ag INTEGER, start_de INTEGER, start_co INTEGER,
+            state INTEGER, rewarded INTEGER);
+        INSERT INTO older SELECT id, user, family_name, given_name, club, safety_mode, version, start_date,
+            start_hp, start_st, start_ag, start_de, start_co, state, rewarded FROM runs;
+        DROP TABLE runs;
+        ALTER TABLE older RENAME TO runs;
+        PRAGMA user_version = 1)sql");
+    reopen();
+    EXPECT_EQ(player.write()["err"], "0");
+    player.init();
+    Store store = open_store();
+    EXPECT_EQ(store.find_run(1).value().story_girl, 0);
+    EXPECT_NE(store.find_run(2).value().story_girl, 0);
+}
+
 class SharedDatabase : public ServerTest {
 protected:
     void SetUp() override {
