@@ -32,6 +32,9 @@ struct Growth {
 constexpr Growth stamina_growth{4000, 4, 6};
 constexpr Growth strength_growth{200, 1, 4};
 constexpr Growth agility_growth{160, 1, 4};
+// The days are the game's word too. The ceiling of a year is far above any heroine of a year, so more days
+// than that raise it no further.
+constexpr int most_days_counted = 365;
 
 int ceiling_of(int start, const Growth& growth, int days) {
     const double trained = std::sqrt(static_cast<double>(start) * start + growth.per_day_squared * days);
@@ -112,6 +115,7 @@ int newest_story_girl(Store& store) {
 }
 
 AbilityCeiling ability_ceiling(int days) {
+    days = std::min(days, most_days_counted);
     return {ceiling_of(highest_start.stamina, stamina_growth, days),
             ceiling_of(highest_start.strength, strength_growth, days),
             ceiling_of(highest_start.agility, agility_growth, days)};

@@ -32,6 +32,9 @@ TEST(AbilityCeiling, HoldsWhatTheSurvivalPlayerReaches) {
     EXPECT_LT(ability_ceiling(12).stamina, 400);
     EXPECT_LT(ability_ceiling(12).strength, 100);
     EXPECT_LT(ability_ceiling(12).agility, 100);
+    // A run that claims to have lasted for ever gains no more than one of a year.
+    EXPECT_EQ(ability_ceiling(100'000).strength, ability_ceiling(365).strength);
+    EXPECT_LT(ability_ceiling(365).strength, 1000);
 }
 
 int first_weapon() {
