@@ -48,8 +48,8 @@ bool credit_login_bonus(Account& account, int today, Form& reply) {
     return is_first;
 }
 
-// Points are credited only now, because a game in progress would overwrite them with its own balance.
-// Returns whether there were any.
+// Credited at launch, where the game learns its balance and announces the gift. Returns whether there were
+// any.
 bool deliver_mail_answers(Store& store, Account& account, Form& reply) {
     const MailAnswers answers = store.take_answers(account.id);
     account.points += answers.points;
