@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "base/list.h"
-
 #include "base/number.h"
 #include "protocol/points.h"
 #include "server/girls.h"
