@@ -1,5 +1,7 @@
 #include "support/fixture.h"
 
+#include "server/store/store.h"
+
 namespace {
 
 template <class Master>
@@ -11,6 +13,16 @@ int id_named(const Master& master, std::string_view name) {
 }
 
 }  // namespace
+
+void GameTest::set_points(int points) {
+    server::Store store(data_folder());
+    store.transaction([&] {
+        server::Account account = store.find_account(g.g_playerdata.device_id).value();
+        account.points = points;
+        store.save(account);
+    });
+    g.g_playerdata.myrec.jkp = points;
+}
 
 ItemId RunTest::item(std::string_view name) const {
     return id_named(g.アイテムマスタ, name);

@@ -13,6 +13,10 @@ protected:
     void reach_title() { playtest::reach_title(*this); }
     std::string start_run(ClubId club = 1) { return playtest::start_run(*this, club); }
     std::string read_messages() { return playtest::read_messages(*this); }
+
+    // Sets the player's balance on the game's own server, and the game's figure with it: the server keeps
+    // the balance, and the game's figure is only what it was last told.
+    void set_points(int points);
 };
 
 // On the island, at the command bar of a new run.

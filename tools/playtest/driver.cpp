@@ -104,6 +104,10 @@ Driver::Driver(const Options& options)
     };
 }
 
+std::string Driver::data_folder() const {
+    return machine_->installation.folder().path().string();
+}
+
 Driver::~Driver() {
     g.stage.on_change = {};
 }

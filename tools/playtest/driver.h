@@ -70,6 +70,9 @@ public:
 
     void shot(const std::string& png_file, double scale = 1);
 
+    // The folder of the game's files for its server, which the built-in server keeps its database in too.
+    std::string data_folder() const;
+
     Dice& dice;
     Network& network;
     Disk& disk;

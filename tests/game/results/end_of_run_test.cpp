@@ -145,7 +145,7 @@ TEST_F(Ending, TheRunsOwnPointsDoNotPayForItsRestart) {
 }
 
 TEST_F(Ending, APaidRestartWaitsForTheResultAndThenTakesItBack) {
-    g.g_playerdata.myrec.jkp = 4000;
+    set_points(4000);
     save();
     g.日数 = 3;
     network.intercept = [&](auto& request) { return Answer{network.fetch(request), 20'000}; };
@@ -170,7 +170,7 @@ TEST_F(Ending, APaidRestartWaitsForTheResultAndThenTakesItBack) {
 }
 
 TEST_F(Ending, ARestartThatFailsLeavesTheEndedRunAndIsNotPaidTwice) {
-    g.g_playerdata.myrec.jkp = 4000;
+    set_points(4000);
     save();
     g.日数 = 9;
     die();
@@ -196,7 +196,7 @@ TEST_F(Ending, ARestartThatFailsLeavesTheEndedRunAndIsNotPaidTwice) {
 }
 
 TEST_F(Ending, ARestartFromADamagedSaveKeepsTheEndedRun) {
-    g.g_playerdata.myrec.jkp = 4000;
+    set_points(4000);
     save();
     disk.execute({"UPDATE savedata SET data='damaged'"}, {});
     g.日数 = 9;

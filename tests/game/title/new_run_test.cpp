@@ -79,6 +79,7 @@ TEST_F(NewRun, AStoryGirlMayHaveOneNameAndUnknownArmour) {
 }
 
 TEST_F(NewRun, StartingItemsGoWhereTheyBelong) {
+    set_points(1000);  // the server charges them
     bring("缶詰", 3);
     bring("ペットボトル");
     bring("ビニール傘");
