@@ -1,8 +1,10 @@
 #include "server/girls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/list.h"
+#include "base/number.h"
 #include "protocol/lists.h"
 
 namespace server {
@@ -14,6 +16,27 @@ using protocol::fields;
 // An end code has four digits for the girl's number.
 constexpr int last_real_girl = 9999;
 constexpr int girls_to_draw_from = 10;
+
+// The most that any club starts with.
+constexpr AbilityCeiling highest_start{.stamina = 200, .strength = 35, .agility = 40};
+
+// A rise of a maximum costs experience in proportion to the maximum, so the square of a maximum grows at
+// most with the experience earned, which a day bounds: `per_day_squared` is that bound, several times what
+// the best of the survival player's runs reach. Stamina also grows in sleep after a hard day, and each
+// ability by food, at most `per_day` a day; `last_rise` is the largest single rise.
+struct Growth {
+    double per_day_squared;
+    double per_day;
+    int last_rise;
+};
+constexpr Growth stamina_growth{4000, 4, 6};
+constexpr Growth strength_growth{200, 1, 4};
+constexpr Growth agility_growth{160, 1, 4};
+
+int ceiling_of(int start, const Growth& growth, int days) {
+    const double trained = std::sqrt(static_cast<double>(start) * start + growth.per_day_squared * days);
+    return base::to_int(std::ceil(trained + growth.per_day * days)) + growth.last_rise;
+}
 
 constexpr int rivals_in_a_run = 12;
 constexpr int rival_candidates = 40;
@@ -88,19 +111,54 @@ int newest_story_girl(Store& store) {
     return newest.empty() ? 0 : newest.front().number;
 }
 
-void enshrine(Store& store, const Run& run, StoryGirl victor) {
-    // A number is never given twice: diaries on players' devices cite it for good.
-    store.number_girls_alone();
-    victor.number = std::max(content::first_real_girl, newest_story_girl(store) + 1);
-    victor.name = two_word_name(run.family_name, run.given_name);
-    if (victor.number <= last_real_girl) store.save_girl(run.id, victor);
+AbilityCeiling ability_ceiling(int days) {
+    return {ceiling_of(highest_start.stamina, stamina_growth, days),
+            ceiling_of(highest_start.strength, strength_growth, days),
+            ceiling_of(highest_start.agility, agility_growth, days)};
 }
 
-std::string story_girl_for(const Account& account, Store& store, const content::Content& content,
-                           Chance& chance) {
-    std::vector<StoryGirl> girls = store.latest_girls(account.newest_known_girl, girls_to_draw_from);
+bool is_reachable(const Run& run, const Result& result, int defeated, const StoryGirl& victor,
+                  const content::Content& content) {
+    // Runs that began before runs remembered their girl may have met any.
+    if (run.story_girl != 0 && defeated != run.story_girl) return false;
+    const AbilityCeiling ceiling = ability_ceiling(result.days);
+    const auto is_worn = [](const std::set<int>& owned, int id) { return id == 0 || owned.contains(id); };
+    return victor.stamina <= ceiling.stamina && victor.strength <= ceiling.strength &&
+           victor.agility <= ceiling.agility && is_worn(content.weapons, victor.equipment.weapon) &&
+           is_worn(content.armours, victor.equipment.armour);
+}
+
+bool enshrine(Store& store, const content::Content& content, const Run& run, const Result& result,
+              int defeated, StoryGirl victor) {
+    if (!is_reachable(run, result, defeated, victor, content)) return false;
+    // A number is never given twice: diaries on players' devices cite it for good.
+    store.number_girls_alone();
+    if (store.girls_placed_by(run.user, result.date, run.id) > 0) return false;
+    victor.number = std::max(content::first_real_girl, newest_story_girl(store) + 1);
+    victor.name = two_word_name(run.family_name, run.given_name);
+    if (victor.number > last_real_girl) return false;
+    store.save_girl(run.id, victor);
+    return true;
+}
+
+StoryGirl story_girl_for(const Account& account, Store& store, const content::Content& content,
+                         Chance& chance) {
+    const int known = std::min(account.newest_known_girl, last_real_girl);
+    std::vector<StoryGirl> girls;
+    if (known >= last_real_girl) {
+        // When the numbers have run out the newest girls would stay the same for good, so each run meets one
+        // of all of them.
+        const int drawn =
+            content::first_real_girl + chance.below(last_real_girl - content::first_real_girl + 1);
+        girls = store.latest_girls(drawn, 1);
+    } else {
+        girls = store.latest_girls(known, girls_to_draw_from);
+    }
     if (girls.empty()) girls = authored_story_girls(content);
-    const StoryGirl& girl = chance.one_of(girls);
+    return chance.one_of(girls);
+}
+
+std::string story_girl_record(const StoryGirl& girl) {
     const std::string equipment = base::cat(girl.equipment.weapon, " ", girl.equipment.armour);
     return base::join(fields(girl.number, girl.name, girl.stamina, girl.strength, girl.agility, equipment),
                       ",");

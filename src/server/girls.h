@@ -20,12 +20,30 @@ std::vector<StoryGirl> all_story_girls(Store& store, const content::Content& con
 // The number of the newest real girl, or 0.
 int newest_story_girl(Store& store);
 
-// Lets the heroine who defeated the story girl succeed her.
-void enshrine(Store& store, const Run& run, StoryGirl victor);
+// The most that a heroine's maximum stamina, strength and agility can have come to after so many days, by
+// the rules of growth.
+struct AbilityCeiling {
+    int stamina = 0;
+    int strength = 0;
+    int agility = 0;
+};
+AbilityCeiling ability_ceiling(int days);
 
+// Whether a victory is one that the run can have won: over the girl whom it was handed, with abilities
+// that its days allow and equipment that a scored run can own.
+bool is_reachable(const Run& run, const Result& result, int defeated, const StoryGirl& victor,
+                  const content::Content& content);
+
+// Lets the heroine who defeated the story girl succeed her, when her victory is reachable, her player has
+// placed no other girl that day and numbers are left. Returns whether she did.
+bool enshrine(Store& store, const content::Content& content, const Run& run, const Result& result,
+              int defeated, StoryGirl victor);
+
+// The girl at the altar of a new run.
+StoryGirl story_girl_for(const Account& account, Store& store, const content::Content& content,
+                         Chance& chance);
 // The values of `jk`, `btr_data` and `drop_item`.
-std::string story_girl_for(const Account& account, Store& store, const content::Content& content,
-                           Chance& chance);
+std::string story_girl_record(const StoryGirl& girl);
 std::string rivals_for(const Account& account, int period, Store& store, const content::Content& content);
 std::string remains_for(const Account& account, Store& store, const content::Content& content);
 

@@ -75,6 +75,7 @@ struct Run {
     Abilities abilities{};
     RunState state = RunState::playing;
     bool rewarded = false;
+    int story_girl = 0;  // the number of the girl at the altar that the run was handed; 0 when unknown
 
     std::string full_name() const {
         return family_name.empty() ? given_name : family_name + " " + given_name;

@@ -23,6 +23,7 @@ constexpr int most_count = 10'000'000;
 constexpr int most_ability = 100'000;
 constexpr int most_days = 100'000;
 constexpr int most_item_id = 9999;
+constexpr int most_girl = 9999;  // an end code has four digits for her number
 constexpr double most_total_score = 1e15;
 
 constexpr int clubs = 10;
@@ -100,6 +101,14 @@ public:
 
     // The next field, as a list of its own.
     Reader list(std::string_view separator) { return Reader(protocol::split_open(text(), separator)); }
+    // Item ids, each followed by a blank.
+    std::vector<int> items() {
+        std::vector<int> ids;
+        for (const std::string& id : protocol::split_open(text(), " ")) {
+            if (!id.empty()) ids.push_back(Reader({id}).item());
+        }
+        return ids;
+    }
 
     Equipment equipment() {
         Reader ids = list(" ");
@@ -128,7 +137,7 @@ InitRequest read_init(Reader& in, std::string bearer) {
     request.points = in.points();
     request.scored_started = in.count();
     request.run.safety_mode = in.flag();
-    in.skip();  // the starting items, which the balance has paid for
+    request.starting_items = in.items();
     request.run.abilities = in.abilities();
     request.live_ranking = !in.flag();
     request.safety_started = in.count();
@@ -162,15 +171,15 @@ void read_lifetime_block(Reader& in, WriteRequest& request) {
     lifetime.starting_items = in.list_element();
 }
 
-std::optional<StoryGirl> read_victor(Reader in) {
-    if (in.at_end()) return std::nullopt;
-    in.skip(2);  // whom she defeated, and her name, which the run has
-    const StoryGirl victor{.stamina = in.ability(),
-                           .strength = in.ability(),
-                           .agility = in.ability(),
-                           .equipment = in.equipment()};
+void read_victor(Reader in, WriteRequest& request) {
+    if (in.at_end()) return;
+    request.defeated = in.number(0, most_girl);
+    in.skip();  // her name, which the run has
+    request.victor = StoryGirl{.stamina = in.ability(),
+                               .strength = in.ability(),
+                               .agility = in.ability(),
+                               .equipment = in.equipment()};
     require(in.at_end());
-    return victor;
 }
 
 WriteRequest read_write(Reader& in) {
@@ -195,7 +204,7 @@ WriteRequest read_write(Reader& in) {
     in.skip();  // the heroine score per day
     result.favourite = {in.number(bare_hands, most_item_id), in.item()};
     result.left_behind = in.equipment();
-    request.victor = read_victor(in.list(","));
+    read_victor(in.list(","), request);
     in.skip(3);  // two more ranks, and the collection rate
     request.lifetime.scored_finished = in.count();
     request.lifetime.safety_finished = in.count();

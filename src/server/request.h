@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "server/records.h"
 #include "settings/settings.h"
@@ -27,8 +28,9 @@ struct LoadRequest {
 
 struct InitRequest {
     Sender sender;
-    Run run;  // its given name may be empty
-    int points = 0;
+    Run run;                          // its given name may be empty
+    int points = 0;                   // the game's own reckoning; the server keeps the balance
+    std::vector<int> starting_items;  // item ids, paid for from the balance
     int scored_started = 0;
     int safety_started = 0;
     bool live_ranking = false;
@@ -45,9 +47,10 @@ struct WriteRequest {
     Result result;
     bool safety_mode = false;
     Lifetime lifetime;  // an empty collection means unchanged
-    int points = 0;
+    int points = 0;     // the game's own reckoning; the server keeps the balance
     int scored_started = 0;
     std::optional<StoryGirl> victor;  // the heroine as she defeated the story girl, without number or name
+    int defeated = 0;                 // the number of the girl whom she defeated
 };
 
 struct RestartRequest {

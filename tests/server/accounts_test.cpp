@@ -98,7 +98,8 @@ TEST_F(Accounts, LifetimeRecordsComeBackAsWritten) {
     player.play({.points = 654});
     reopen();
     const Form reply = player.load();
-    EXPECT_EQ(reply["standard_rec"], "654,id3 1 id8 1,5000,1,7,2 5,2,6,1,0,0");
+    // The balance is the server's: the first launch's 20 points and 105 for each run.
+    EXPECT_EQ(reply["standard_rec"], "230,id3 1 id8 1,5000,1,7,2 5,2,6,1,0,0");
     // The ranks are the server's own, not the stale ones that the game sent.
     EXPECT_EQ(reply["pro_rec"], "40,55,9000,2,0,4,0,1,1,1000,1 2^c 0");
 }
@@ -140,9 +141,9 @@ TEST_F(Accounts, AnAnswerIsDeliveredAndCreditedOnce) {
 
     const Form first = player.load();
     EXPECT_EQ(fields(first["res"], first["get_jkp"], first["my_jkp"]),
-              fields("ありがとう，またね,", 300, 350));
+              fields("ありがとう，またね,", 300, 425));
     const Form second = player.load();
-    EXPECT_EQ(fields(second["res"], second["get_jkp"], second["my_jkp"]), fields("", 0, 350));
+    EXPECT_EQ(fields(second["res"], second["get_jkp"], second["my_jkp"]), fields("", 0, 425));
 }
 
 // Two operators answering one mail at once, from two commands: one of them is told that it was answered.

@@ -52,7 +52,8 @@ TEST_F(Migration, CopiesEverythingAndTheNewServerAnswersAlike) {
         for (int run = 0; run < 3; ++run)
             players.back().play({.total = 1000 * (i + 1) + 37 * run, .days = 10 + run});
     }
-    players[0].play({.victory = "1,浜野 なぎさ,250,60,50,44 0"});
+    players[0].init();
+    players[0].write({.victory = players[0].victory(250, 60, 50)});
     players[1].play({.left_behind = "3 4"});
     players[2].mail("ありがとう");
     players[3].mail("まだ");

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "base/text.h"
 #include "protocol/envelope.h"
 #include "protocol/form.h"
 #include "protocol/lists.h"
@@ -25,6 +26,7 @@ struct Start {
     std::string family = "浜野";
     std::string given = "なぎさ";
     int points = 0;
+    std::string items;  // starting items, each id followed by a blank
     bool safety_mode = false;
     bool rival_mode = false;
     std::string version = "2.2";
@@ -50,6 +52,7 @@ struct Player {
     std::string user = "0";
     std::string device = "0";
     std::string run = "0";
+    std::string girl = "0";  // the number of the girl at the altar of the run
 
     protocol::Request load_request(const std::string& version = "2.2") const {
         return {Verb::load, fields(device == "0" ? 1 : 0, device, version, 1)};
@@ -57,7 +60,7 @@ struct Player {
 
     protocol::Request init_request(const Start& start = {}) const {
         return {Verb::init, fields(4, start.given, start.version, user, start.points, 7, start.safety_mode,
-                                   "12 30 ", 150, 30, 15, 5, 6, 0, 2, start.family, 1, start.rival_mode)};
+                                   start.items, 150, 30, 15, 5, 6, 0, 2, start.family, 1, start.rival_mode)};
     }
 
     protocol::Request write_request(const Ending& end = {}) const {
@@ -91,10 +94,16 @@ struct Player {
     Form init(const Start& start = {}) {
         const Form reply = send(init_request(start));
         run = reply["magic_no"];
+        girl = base::split(reply["jk"], ",").front();
         return reply;
     }
 
     Form write(const Ending& ending = {}) const { return send(write_request(ending)); }
+    // The field of a victory over the girl at the altar, with the heroine's stamina, strength, agility
+    // and equipment.
+    std::string victory(int stamina, int strength, int agility, const std::string& equipment = "44 0") const {
+        return base::join(fields(girl, "浜野 なぎさ", stamina, strength, agility, equipment), ",");
+    }
     Form resume() const { return send({Verb::saikai, fields(user, 0, 0, "2.2")}); }
     Form restart() const { return send({Verb::restart, fields(user, device, "2.2", run, 0)}); }
     Form reward(int points) const { return send({Verb::reward, fields(device, user, points)}); }

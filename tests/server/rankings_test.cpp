@@ -59,7 +59,8 @@ TEST_F(Rankings, SafetyModeAndUncountedRunsAreKeptButNotRanked) {
 
     const Form reply = player.load();
     EXPECT_EQ(reply["rank1"] + reply["pranking_dat"], "");
-    EXPECT_EQ(reply["my_jkp"], "82");
+    // The bonuses of two launches, and 105 points for each run.
+    EXPECT_EQ(reply["my_jkp"], "375");
     EXPECT_EQ(player.play({}, {.version = "2.3"})["my_rank"], "1");
 }
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "protocol/points.h"
+#include "server/content/content.h"
 #include "server/server_test.h"
 
 namespace server::testing {
@@ -11,10 +12,36 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using Runs = ServerTest;
 
-TEST_F(Runs, AStartStoresTheBalanceAndBothCounts) {
+std::string offered_items(int count) {
+    std::string items;
+    for (int i = 0; i < count; ++i) items += base::cat(content::builtin().starting_items.at(i).item, " ");
+    return items;
+}
+
+int price_of_offers(int count) {
+    int price = 0;
+    for (int i = 0; i < count; ++i) price += content::builtin().starting_items.at(i).cost;
+    return price;
+}
+
+// A new account has the first launch's bonus of 20 points.
+TEST_F(Runs, AStartPaysForItsStartingItemsFromTheServersBalanceAndStoresBothCounts) {
     Player player = new_player();
-    EXPECT_EQ(player.init({.points = 5})["new_name"], "");
-    EXPECT_EQ(player.load()["standard_rec"], "5,,0,0,7,,2,0,0,0,0");
+    give_points(player, 480);
+    EXPECT_EQ(player.init({.points = 5, .items = offered_items(2)})["err"], "0") << offered_items(2);
+    const int left = 500 - price_of_offers(2);
+    EXPECT_EQ(player.load()["standard_rec"], base::cat(left, ",,0,0,7,,2,0,0,0,0"));
+
+    // A balance claimed beyond the server's buys nothing.
+    const struct {
+        int claim;
+        std::string items;
+    } refused[] = {{1'000'000, offered_items(8)}, {1'000'000, "9998 "}};
+    for (const auto& [claim, items] : refused) {
+        EXPECT_EQ(player.init({.points = claim, .items = items})["err"], "112") << items;
+    }
+    EXPECT_EQ(player.init({.points = 1'000'000})["err"], "0");
+    EXPECT_EQ(player.load()["my_jkp"], base::cat(left));
 }
 
 TEST_F(Runs, ABlankGivenNameIsReplaced) {
@@ -61,8 +88,10 @@ TEST_F(Runs, OtherPlayersBecomeRivalsAndRemains) {
 TEST_F(Runs, AVictorSucceedsTheStoryGirlOnceHerNameIsKnown) {
     Player early = new_player();
     Player victor = new_player();
-    victor.play({.victory = "1,浜野 なぎさ,250,60,50,44 0"});
-    victor.write({.victory = "1,浜野 なぎさ,260,60,50,44 0"});
+    victor.init();
+    victor.write({.victory = victor.victory(250, 60, 50)});
+    // The run played on from its save and ended again: she keeps her number.
+    victor.write({.total = 1200, .victory = victor.victory(260, 60, 50)});
 
     EXPECT_THAT(early.init()["jk"], ::testing::Not(StartsWith("1000,")));
     const std::string names = early.load()["ev_jk_name"];
@@ -84,23 +113,26 @@ TEST(Points, FollowTheTotalScore) {
 // The default ending earns 105 points.
 TEST_F(Runs, ARestartIsChargedOnceAnEndingAndWithdrawsTheResult) {
     Player player = new_player();
-    player.play({.points = 8300});
-    EXPECT_EQ(player.restart()["my_jkp"], "4195");
-    EXPECT_EQ(player.restart()["my_jkp"], "4195");
+    give_points(player, 8280);
+    player.play();
+    EXPECT_EQ(player.restart()["my_jkp"], "4300");
+    EXPECT_EQ(player.restart()["my_jkp"], "4300");
     const Form reply = player.load();
-    EXPECT_EQ(fields(reply["my_jkp"], reply["rank1"], reply["pranking_dat"]), fields(4195, "", ""));
+    EXPECT_EQ(fields(reply["my_jkp"], reply["rank1"], reply["pranking_dat"]), fields(4300, "", ""));
 
-    player.write({.points = 4105});
-    EXPECT_EQ(player.restart()["my_jkp"], "0");
+    player.write({.points = 100'000});
+    EXPECT_EQ(player.restart()["my_jkp"], "300");
 }
 
 TEST_F(Runs, ARestartNeedsADeathAndThePrice) {
     Player player = new_player();
+    give_points(player, 3979);
     player.init({.points = 9000});
     EXPECT_EQ(player.restart()["err"], "112");
     player.write({.end_code = "1100001", .points = 9000});
     EXPECT_EQ(player.restart()["err"], "112");
-    player.write({.points = 4104});
+    // Played on and ended again: the escape's 88 points give way to the death's 105.
+    player.write({.points = 9000});
     EXPECT_EQ(player.restart()["err"], "112");
     const Form reply = player.load();
     EXPECT_EQ(reply["my_jkp"], "4104");
@@ -114,7 +146,7 @@ TEST_F(Runs, RewardsAreTheTitlesOrOnceTheLastRunsAndCapped) {
     player.play();
     const int cases[][2] = {{100, 0}, {104, 112}, {105, 0}, {105, 112}, {100, 0}, {100, 3}};
     for (const auto& [points, err] : cases) EXPECT_EQ(player.reward(points)["err"], base::cat(err)) << points;
-    EXPECT_EQ(player.load()["my_jkp"], "305");
+    EXPECT_EQ(player.load()["my_jkp"], "430");
 
     // A refusal does not use the run's reward up.
     player.play();

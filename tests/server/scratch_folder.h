@@ -10,7 +10,8 @@ namespace server::testing {
 
 class ScratchFolder {
 public:
-    ScratchFolder() : path_(std::filesystem::temp_directory_path() / "shiokaze-server-XXXXXX") {
+    explicit ScratchFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path())
+        : path_(parent / "shiokaze-server-XXXXXX") {
         if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
     }
     ScratchFolder(const ScratchFolder&) = delete;

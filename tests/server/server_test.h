@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/number.h"
 #include "server/player.h"
 #include "server/scratch_database.h"
 #include "server/scratch_folder.h"
@@ -46,6 +47,16 @@ protected:
         Player player = stranger();
         player.load();
         return player;
+    }
+
+    // Credits points as an answer to a mail, which the next launch delivers.
+    void give_points(Player& player, int points) {
+        Store store = open_store();
+        store.transaction([&] {
+            store.add_mail(base::to_int(player.user), now, "");
+            store.answer_mail(store.mails().back().id, "", points);
+        });
+        player.load();
     }
 
     // Stores the results of other players, much faster than playing them.

@@ -21,9 +21,9 @@ class Schema : public ServerTest {};
 TEST_F(Schema, ANewerOneIsRefusedInALine) {
     service.reset();
     if (database.is_postgres()) {
-        postgres::Connection(database.parameters()).run_script("UPDATE schema_version SET version = 4");
+        postgres::Connection(database.parameters()).run_script("UPDATE schema_version SET version = 5");
     } else {
-        sqlite::Connection(Store::file_in(folder.path())).run_script("PRAGMA user_version = 2");
+        sqlite::Connection(Store::file_in(folder.path())).run_script("PRAGMA user_version = 3");
     }
     try {
         open_store();
@@ -31,9 +31,9 @@ TEST_F(Schema, ANewerOneIsRefusedInALine) {
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(),
                      database.is_postgres()
-                         ? "the database's schema is version 4, newer than this server's 3: run a "
+                         ? "the database's schema is version 5, newer than this server's 4: run a "
                            "newer server"
-                         : "the database's schema is version 2, newer than this server's 1: run a "
+                         : "the database's schema is version 3, newer than this server's 2: run a "
                            "newer server");
     }
 }
@@ -138,18 +138,22 @@ TEST_F(SharedDatabase, ADaysRewardsAreCountedOnceWhicheverServerIsAsked) {
 }
 
 TEST_F(SharedDatabase, AnOlderSchemaIsBroughtUpToDateOnceWhenSeveralServersStartOnIt) {
-    for (const int version : {1, 2}) {
+    for (const int version : {1, 2, 3}) {
         const ScratchDatabase older;
         {
             Store store(folder.path(), older.parameters(), {}, version);
-            store.transaction([&] {
-                store.add_result(
-                    {.run = store.add_run({.user = 7}), .user = 7, .period = 1, .scores = {5000}});
-            });
+            // As the servers of that version stored runs.
+            const int run = postgres::Connection(older.parameters())
+                                .run(R"sql(INSERT INTO runs("user") VALUES(7) RETURNING id)sql")
+                                .front()["id"]
+                                .as_int();
+            store.transaction(
+                [&] { store.add_result({.run = run, .user = 7, .period = 1, .scores = {5000}}); });
         }
         six_servers_open(older);
         postgres::Connection connection(older.parameters());
-        EXPECT_EQ(connection.run("SELECT version FROM schema_version").front()["version"].as_int(), 3);
+        EXPECT_EQ(connection.run("SELECT version FROM schema_version").front()["version"].as_int(), 4);
+        EXPECT_EQ(Store(folder.path(), older.parameters()).find_run(1).value().story_girl, 0);
 
         // The result from before counts, and those after it are told to the other servers.
         Store store(folder.path(), older.parameters());
@@ -183,13 +187,15 @@ TEST_F(SharedDatabase, WhatAnotherServerChangesReachesThisOnesRepliesWithinTwoSe
         EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << key;
     };
     Player player = new_player();
-    player.play({.points = 8300});
+    give_points(player, 8300);
+    player.play();
     within_two_seconds("rank1", [&](const std::string& list) { return list.starts_with(player.run + ","); });
     // A paid restart withdraws the result.
     ASSERT_EQ(player.restart()["err"], "0");
     within_two_seconds("rank1", [](const std::string& list) { return list.empty(); });
     Player victor = new_player();
-    victor.play({.victory = "1,浜野 なぎさ,250,60,50,44 0"});
+    victor.init();
+    victor.write({.victory = victor.victory(250, 60, 50)});
     within_two_seconds("ev_jk_name",
                        [](const std::string& names) { return names.ends_with(",1000,浜野 なぎさ"); });
 }
@@ -247,7 +253,8 @@ TEST_F(SharedDatabase, ARunMeetsANewGirlOnlyAfterALaunchThatGaveHerName) {
     viewer.load();
     const auto built = std::chrono::steady_clock::now();
     Player victor = new_player();
-    victor.play({.victory = "1,浜野 なぎさ,250,60,50,44 0"});
+    victor.init();
+    victor.write({.victory = victor.victory(250, 60, 50)});
     const auto has_her = [](const Form& reply) { return reply["ev_jk_name"].ends_with(",1000,浜野 なぎさ"); };
     const bool was_named = has_her(viewer.load());
     if (std::chrono::steady_clock::now() - built < 900ms) {
@@ -364,13 +371,19 @@ Acknowledged play_runs(ThreeServers& servers, int player_number, std::chrono::st
     int ignored = 0;
     if (!until_answered([&] { return player.load(); }, ignored)) return acknowledged;
     acknowledged.device = player.device;
+    // The first launch's bonus.
+    acknowledged.lowest_balance = acknowledged.highest_balance = protocol::login_bonus(1);
     for (int run = 0; run < 4 && std::chrono::steady_clock::now() < end; ++run) {
-        const int balance = 1000 * player_number + 10 * run;
-        if (!until_answered([&] { return player.init({.points = balance}); }, ignored)) break;
-        const Ending ending{.total = 700 * player_number + 53 * run, .points = balance};
+        // The game's own figure, which the server does not take.
+        const int claimed = 1000 * player_number + 10 * run;
+        if (!until_answered([&] { return player.init({.points = claimed}); }, ignored)) break;
+        const Ending ending{.total = 700 * player_number + 53 * run, .points = claimed};
+        // A result carried out but not answered, and so sent again, is credited once.
         if (!until_answered([&] { return player.write(ending); }, ignored)) break;
         acknowledged.results.push_back(std::stoi(player.run));
-        acknowledged.lowest_balance = acknowledged.highest_balance = balance;
+        const int earned = protocol::points_for_run(ending.total, false, ending.days);
+        acknowledged.lowest_balance += earned;
+        acknowledged.highest_balance += earned;
         // Each reward that was carried out but not answered may have been credited once more.
         int reward_unanswered = 0;
         if (!until_answered([&] { return player.reward(protocol::title_reward); }, reward_unanswered)) break;

@@ -897,6 +897,9 @@ SurvivalRun play_to_the_end(Driver& driver, ClubId club, const SurvivalOptions& 
         run.ending = "故障";
         run.cause = error.what();
     }
+    run.stamina = driver.g.最大体力;
+    run.strength = driver.g.最大腕力;
+    run.agility = driver.g.最大敏捷性;
     if (options.keep_replays || run.ending == "故障" || run.ending == "行き詰まり")
         run.replay = player.replay_script();
     return run;
@@ -968,7 +971,8 @@ void survive(std::uint64_t first, std::uint64_t last, const std::vector<ClubId>&
             Driver driver(game);
             SurvivalRun run = play_to_the_end(driver, club, options);
             run.seed = seed;
-            out << "club " << club << " seed " << seed << " day " << run.days << " " << run.ending;
+            out << "club " << club << " seed " << seed << " day " << run.days << " " << run.ending << " hp "
+                << run.stamina << " st " << run.strength << " ag " << run.agility;
             if (!run.cause.empty()) out << " " << run.cause;
             if (!run.result.empty()) out << " 「" << run.result << "」";
             out << "\n";

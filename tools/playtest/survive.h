@@ -21,6 +21,9 @@ struct SurvivalRun {
     std::string result;  // the line on the diary's cover
     std::vector<std::string> last_messages;
     std::string replay;  // for a dead end or a fault: a script of every tap, to play the run again
+    int stamina = 0;     // her maxima at the end, as the result sends them
+    int strength = 0;
+    int agility = 0;
 };
 
 struct SurvivalOptions {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ struct Content {
     std::vector<FullName> names;  // the pairs of `shimei`
     std::vector<StartingItem> starting_items;
     int sticker_count = 0;  // sticker ids run from 1 to this
+    std::set<int> weapons;  // the equipment that a scored run can come to own
+    std::set<int> armours;
 
     std::vector<Girl> rivals;       // strongest first
     std::vector<Girl> story_girls;  // met with their `at_end` values

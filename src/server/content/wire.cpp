@@ -1,6 +1,7 @@
 #include "server/content/wire.h"
 
 #include "base/number.h"
+#include "server/content/reach.h"
 
 namespace server::content {
 namespace {
@@ -47,6 +48,21 @@ std::string offer_record(const Offer& offer, int order) {
                          usual_background, int{terms.safety_only}, order, usual_priority);
 }
 
+// What she can find, make, take over from remains or bring from the start. A scored run can bring nothing
+// else to the altar.
+std::set<int> equipment_of_scored_runs(const Island& island, Item::Kind kind) {
+    std::set<int> ids = obtainable_items(island);
+    for (const Offer& offer : island.offers) {
+        if (!offer.terms.safety_only) ids.insert(offer.terms.item);
+    }
+    for (const Girl& girl : island.remains) ids.insert({girl.weapon, girl.armour});
+    std::erase_if(ids, [&](int id) {
+        const auto item = island.items.find(id);
+        return item == island.items.end() || item->second.kind != kind || item->second.gear.safety_only;
+    });
+    return ids;
+}
+
 }  // namespace
 
 std::string spaced_pairs(const std::vector<Amount>& amounts) {
@@ -80,6 +96,8 @@ Content to_content(const Island& island) {
         if (item.withdrawn) withdrawn.push_back(id);
     }
     content.del_item_str = join(withdrawn, ",");
+    content.weapons = equipment_of_scored_runs(island, Item::Kind::weapon);
+    content.armours = equipment_of_scored_runs(island, Item::Kind::armour);
     content.averages = island.averages;
     content.names = island.names;
     content.rivals = island.rivals;

@@ -1,6 +1,9 @@
 // A run from its start to its end, and the points that may change hands after it.
 #include <algorithm>
+#include <tuple>
 #include <utility>
+
+#include "base/list.h"
 
 #include "base/number.h"
 #include "protocol/points.h"
@@ -54,13 +57,47 @@ void withdraw(Context& server, const Result& result) {
     recount(server, result);
 }
 
+// The balance is the server's own: the game's figure in the request is what it reckons, not what it is owed.
 void take_over_records(Account& account, const WriteRequest& request) {
     const std::string collection = account.lifetime.collection;
     account.lifetime = request.lifetime;
     if (account.lifetime.collection.empty()) account.lifetime.collection = collection;
-    account.points = request.points;
     account.scored_started = request.scored_started;
     account.last_ended_run = request.result.run;
+}
+
+// What the chosen starting items cost. An item that is not offered cannot have been chosen.
+int price_of(const std::vector<int>& items, const content::Content& content) {
+    int price = 0;
+    for (const int item : items) {
+        const auto offer = base::find_if(content.starting_items, [&](const content::StartingItem& offered) {
+            return offered.item == item;
+        });
+        require(offer != content.starting_items.end());
+        price += offer->cost;
+    }
+    return price;
+}
+
+// Whether a result that came again is the one already taken, as when a reply was lost and the game sent it
+// once more. A run played on from its save and ended again ends otherwise.
+bool is_same_result(const Result& earlier, const Result& result) {
+    const auto key = [](const Result& r) {
+        return std::tie(r.end_code, r.scores.total, r.scores.survival, r.scores.heroine, r.scores.speed,
+                        r.days, r.title, r.abilities, r.favourite.weapon, r.favourite.armour);
+    };
+    return key(earlier) == key(result);
+}
+
+Reply result_reply(Context& server, const Run& run, const Result& result, const Standing& standing) {
+    const bool is_ranked = result.period != unranked;
+    const int rank = is_ranked ? server.store.rank_of({run.id, result.period, result.scores.total}) : 0;
+    Reply reply;
+    reply.own.set("my_rank", rank)
+        .set("new_rank", standing.best_run == run.id ? rank : 0)
+        .set("today_date", result.date);
+    add_rankings(server, reply);
+    return reply;
 }
 
 // Uses up the reward of the player's last finished run, if that is what these points are.
@@ -84,7 +121,8 @@ void add_rankings(Context& server, Reply& reply) {
 Reply handle(Context& server, const InitRequest& request) {
     Account account = server.authenticate(request.sender);
     server.require_supported(request.run.version);
-    account.points = request.points;
+    account.points -= price_of(request.starting_items, server.content);
+    require(account.points >= 0);
     account.scored_started = request.scored_started;
     account.safety_started = request.safety_started;
     server.store.save(account);
@@ -94,11 +132,13 @@ Reply handle(Context& server, const InitRequest& request) {
     run.start_date = server.now.date;
     const bool is_nameless = run.given_name.empty();
     if (is_nameless) run.given_name = server.chance.one_of(server.content.names).given;
+    const StoryGirl girl = story_girl_for(account, server.store, server.content, server.chance);
+    run.story_girl = girl.number;
 
     Reply reply;
     reply.own.set("magic_no", server.store.add_run(run))
         .set("new_name", is_nameless ? run.full_name() : "")
-        .set("jk", story_girl_for(account, server.store, server.content, server.chance))
+        .set("jk", story_girl_record(girl))
         .set("btr_data",
              request.rival_mode ? rivals_for(account, server.now.period, server.store, server.content) : "")
         .set("drop_item", request.rival_mode ? remains_for(account, server.store, server.content) : "");
@@ -116,33 +156,40 @@ Reply handle(Context& server, const ResumeRequest& request) {
 Reply handle(Context& server, const WriteRequest& request) {
     Account account = server.authenticate(request.sender);
     Run run = own_run(server, account, request.result.run);
-    take_over_records(account, request);
-    server.store.save(account);
-    run.state = RunState::ended;
-    server.store.save_progress(run);
-
-    // A run whose reply was lost is played on from its save and ends again.
-    if (const std::optional<Result> earlier = server.store.find_result(run.id)) withdraw(server, *earlier);
     const bool is_ranked = !request.safety_mode && counts_for_rankings(run, server.settings);
     Result result = request.result;
     result.user = account.id;
     result.date = server.now.date;
     result.period = is_ranked ? server.now.period : unranked;
     if (result.escaped()) result.left_behind = {};
-    server.store.add_result(result);
-    const Standing standing = recount(server, result);
-    if (is_ranked && request.victor) {
-        enshrine(server.store, run, *request.victor);
-        server.bulletins.girls_changed();
+
+    // A result sent again is answered again, and counts once.
+    const std::optional<Result> earlier = server.store.find_result(run.id);
+    if (earlier && is_same_result(*earlier, result)) {
+        const Standing standing =
+            earlier->period == unranked
+                ? Standing{}
+                : standing_of(account.id, earlier->period, server.store.finishes_of(account.id));
+        return result_reply(server, run, *earlier, standing);
     }
 
-    const int rank = is_ranked ? server.store.rank_of({run.id, result.period, result.scores.total}) : 0;
-    Reply reply;
-    reply.own.set("my_rank", rank)
-        .set("new_rank", standing.best_run == run.id ? rank : 0)
-        .set("today_date", server.now.date);
-    add_rankings(server, reply);
-    return reply;
+    take_over_records(account, request);
+    // A run whose reply was lost is played on from its save and ends again: its points are those of its
+    // last ending, once.
+    if (earlier) account.points -= points_earned(*earlier);
+    account.points = std::max(0, account.points + points_earned(result));
+    server.store.save(account);
+    run.state = RunState::ended;
+    server.store.save_progress(run);
+
+    if (earlier) withdraw(server, *earlier);
+    server.store.add_result(result);
+    const Standing standing = recount(server, result);
+    if (is_ranked && request.victor &&
+        enshrine(server.store, server.content, run, result, request.defeated, *request.victor)) {
+        server.bulletins.girls_changed();
+    }
+    return result_reply(server, run, result, standing);
 }
 
 Reply handle(Context& server, const RestartRequest& request) {

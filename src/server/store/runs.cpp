@@ -35,6 +35,7 @@ Run run_from(const base::SqlRow& row) {
         .abilities = abilities_from(row, "start_"),
         .state = static_cast<RunState>(row["state"].as_int()),
         .rewarded = row["rewarded"].as_int() != 0,
+        .story_girl = row["story_girl"].is_null() ? 0 : row["story_girl"].as_int(),
     };
 }
 
@@ -74,9 +75,9 @@ StoryGirl girl_from(const base::SqlRow& row) {
 int Store::add_run(const Run& run) {
     return static_cast<int>(db_->insert(R"sql(
         INSERT INTO runs("user", family_name, given_name, club, safety_mode, version, start_date,
-                         start_hp, start_st, start_ag, start_de, start_co, state, rewarded)
+                         start_hp, start_st, start_ag, start_de, start_co, state, rewarded, story_girl)
         VALUES(@user, @family_name, @given_name, @club, @safety_mode, @version, @start_date,
-               @hp, @st, @ag, @de, @co, @state, @rewarded))sql",
+               @hp, @st, @ag, @de, @co, @state, @rewarded, @story_girl))sql",
                                         {{"@user", run.user},
                                          {"@family_name", run.family_name},
                                          {"@given_name", run.given_name},
@@ -90,7 +91,8 @@ int Store::add_run(const Run& run) {
                                          {"@de", run.abilities[3]},
                                          {"@co", run.abilities[4]},
                                          {"@state", base::code(run.state)},
-                                         {"@rewarded", run.rewarded}}));
+                                         {"@rewarded", run.rewarded},
+                                         {"@story_girl", run.story_girl}}));
 }
 
 std::optional<Run> Store::find_run(int id) {
@@ -181,6 +183,16 @@ void Store::save_girl(int run, const StoryGirl& girl) {
               {"@ag", girl.agility},
               {"@weapon", girl.equipment.weapon},
               {"@armour", girl.equipment.armour}});
+}
+
+int Store::girls_placed_by(int user, int date, int except_run) {
+    return db_
+        ->run(R"sql(
+        SELECT count(*) AS count FROM girls JOIN results ON results.run = girls.run
+        WHERE results."user" = @user AND results.date = @date AND girls.run <> @run)sql",
+              {{"@user", user}, {"@date", date}, {"@run", except_run}})
+        .front()["count"]
+        .as_int();
 }
 
 std::vector<StoryGirl> Store::latest_girls(int highest_number, int limit) {

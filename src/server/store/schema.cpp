@@ -12,8 +12,8 @@ namespace server {
 namespace {
 
 constexpr const char* file_name = "/server.db";
-constexpr int sqlite_version = 1;
-constexpr int postgres_version = 3;
+constexpr int sqlite_version = 2;
+constexpr int postgres_version = 4;
 
 // `tally` counts the ranked results in bands of 1, 64 and 4096 points, so that finding a rank reads a
 // few hundred rows at most, however many results there are. Its triggers keep it true.
@@ -206,9 +206,20 @@ END $$;
 UPDATE schema_version SET version = 3;
 )sql";
 
+// Version 2 of SQLite's, 4 of PostgreSQL's. Each run remembers the girl at its altar, whom alone its heroine
+// can have defeated. Runs from before know none.
+constexpr const char* sqlite_story_girl = R"sql(
+ALTER TABLE runs ADD COLUMN story_girl INTEGER;
+PRAGMA user_version = 2;
+)sql";
+constexpr const char* postgres_story_girl = R"sql(
+ALTER TABLE runs ADD COLUMN story_girl INTEGER;
+UPDATE schema_version SET version = 4;
+)sql";
+
 // The steps that take a PostgreSQL schema from each version to the next, the first from an empty database.
 constexpr std::array<const char*, postgres_version> postgres_steps = {postgres_schema, postgres_changes,
-                                                                      postgres_rank};
+                                                                      postgres_rank, postgres_story_girl};
 
 // Held while a process looks at the schema, so that of several starting together one brings it up to date.
 constexpr std::int64_t schema_lock = 0x5368696f6b617a65;
@@ -329,6 +340,7 @@ void Store::bring_schema_up_to(int wanted) {
         if (!is_shared_) {
             // A later version adds its changes here, each taking the schema one version on.
             if (version == 0) db_->run_script(sqlite_schema);
+            if (version < 2) db_->run_script(sqlite_story_girl);
             return;
         }
         for (; version < wanted; ++version) db_->run_script(postgres_steps.at(version));

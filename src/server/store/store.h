@@ -167,6 +167,8 @@ public:
     void number_girls_alone();
     void save_girl(int run, const StoryGirl& girl);
     std::vector<StoryGirl> latest_girls(int highest_number, int limit);
+    // How many girls the player's results of that day (yyyymmdd) placed, but for that of one run.
+    int girls_placed_by(int user, int date, int except_run);
 
     // Rankings, best first. Of equal scores, the run that started first is ahead.
     std::vector<BoardRow> board(Board board, int period, int limit);
