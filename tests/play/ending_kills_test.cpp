@@ -180,3 +180,66 @@ TEST(EndOfRunKept, RefusedAtTheNextStartGivesTheRunBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The server took the result, but its reply was lost: the run is given back, played on from its save and
+// ended again. Its points are those of its last ending, once; so are its play and its result.
+TEST(EndOfRunAgain, AfterALostReplyCountsOnce) {
+    Device device;
+    playtest::Driver* game = &with_saved_run(device);
+    resume(*game);
+    const int run = base::to_int(game->g.g_playerdata.magic_no);
+    playtest::Network& network = game->network;
+    network.intercept = [&network](const platform::HttpRequest& post) -> Answer {
+        std::optional<std::string> reply = network.fetch(post);
+        if (opened(post).verb == Verb::write) reply.reset();  // taken, and lost on its way back
+        return {reply};
+    };
+    die(*game);
+    ASSERT_EQ(game->g.g_dialog_mode, "結果データ送信エラー");
+    device.power_off();
+    const ServerView once = server_view(device, run);
+    ASSERT_EQ(once.results, 1);
+
+    game = &device.to_title();
+    ASSERT_TRUE(game->g.g_playerdata.savedataexist) << "the run was not given back";
+    resume(*game);
+    die(*game);
+    ASSERT_TRUE(game->g.g_obj_ed.スコア算出終了);
+    device.power_off();
+    EXPECT_EQ(server_view(device, run), once);
+
+    game = &device.to_title();
+    EXPECT_EQ(game->g.g_playerdata.myrec.jkp, once.points);
+}
+
+// The device's storage is put back as it was before the end, as a restored backup of the phone would: the
+// run is offered again from its save and ends again, and still counts once.
+TEST(EndOfRunAgain, AfterTheStorageIsRolledBackCountsOnce) {
+    Device device;
+    playtest::Driver* game = &with_saved_run(device);
+    device.power_off();
+    const std::filesystem::path database = device.file("jk.db");
+    const std::string earlier = database.string() + ".earlier";
+    std::filesystem::copy_file(database, earlier);
+
+    game = &device.to_title();
+    resume(*game);
+    const int run = base::to_int(game->g.g_playerdata.magic_no);
+    die(*game);
+    ASSERT_TRUE(game->g.g_obj_ed.スコア算出終了);
+    device.power_off();
+    const ServerView once = server_view(device, run);
+    ASSERT_EQ(once.results, 1);
+
+    std::filesystem::copy_file(earlier, database, std::filesystem::copy_options::overwrite_existing);
+    game = &device.to_title();
+    ASSERT_TRUE(game->g.g_playerdata.savedataexist);
+    resume(*game);
+    die(*game);
+    device.power_off();
+    EXPECT_EQ(server_view(device, run), once);
+}
+
+}  // namespace
