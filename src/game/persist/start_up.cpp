@@ -34,13 +34,13 @@ void select(GameRoot& g, std::string sql, void (*next)(GameRoot&, const Rows&)) 
     });
 }
 
-// Unless its result is still to be sent: the answer decides whether the run is given back.
 // A result that a closed game left unanswered goes before the start-up request, whose reply then
 // counts it.
 void send_kept_result(GameRoot& g) {
     results::send_kept_result(g, [&g] { loadData(g); });
 }
 
+// Unless its result is still to be sent: the answer decides whether the run is given back.
 void delete_ended_run(GameRoot& g) {
     const std::string unless_kept = "SELECT 1 FROM t_unsent WHERE ends_save=1";
     run_statements(g, {{"DELETE FROM savedata WHERE no=1 AND NOT EXISTS(" + unless_kept + ")"}},
