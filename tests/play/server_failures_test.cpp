@@ -6,9 +6,7 @@
 
 #include "base/text.h"
 #include "game/persist/save_record.h"
-#include "game/ui/message.h"
-#include "game/world/revival.h"
-#include "support/device.h"
+#include "play/saved_run.h"
 #include "support/fixture.h"
 #include "support/replies.h"
 
@@ -70,40 +68,7 @@ StoredSave stored_save(playtest::Driver& game) {
     return {record.dump(), rows[0]["status"].as_int()};
 }
 
-constexpr const char* and_quit = "win_dialog.btn_2";
 constexpr const char* quit_button = "win_dialog.btn_decide";
-
-void settle_and_tap(playtest::Driver& game, const char* path) {
-    game.settle();
-    game.tap(path);
-    game.settle();
-}
-
-void save(playtest::Driver& game, const char* choice) {
-    settle_and_tap(game, "win_main.mc_cmdbtn1.btn_save");
-    settle_and_tap(game, choice);
-    settle_and_tap(game, "win_dialog.btn_decide");
-}
-
-// A device whose database holds a run saved on day 6, and the game at its title.
-playtest::Driver& with_saved_run(Device& device) {
-    playtest::Driver& first = device.to_title();
-    playtest::start_run(first);
-    first.g.日数 = 6;
-    save(first, and_quit);
-    return device.to_title();
-}
-
-void resume(playtest::Driver& game) {
-    settle_and_tap(game, "win_title.mc_title.btn_start");
-    playtest::read_messages(game);
-}
-
-void die(playtest::Driver& game) {
-    ui::play_script(game.g, world::death_pages(game.g, 18, Script().say("…")));
-    playtest::read_messages(game);
-    game.settle();
-}
 
 // Through the new-game wizard until it sends its request.
 void begin_new_run(playtest::Driver& game) {

@@ -8,6 +8,7 @@
 // WEB_SITE, SHIOKAZE_SERVER and PLAYTEST name the web build, the game server and the desktop's test
 // driver, by default those of build/.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { cpSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -15,7 +16,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, serve, wait, desktopGame, serverDataOf, aboutToEnd } =
+const { openPhone, serve, wait, desktopGame, serverDataOf, aboutToEnd, letScriptsWatchWhatThePageSets, seedThePage } =
   await import(path.join(root, "tools/page/phone.mjs"));
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
 const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
@@ -324,4 +325,188 @@ test("the result of a run that does not get through", { concurrency: forTheResul
       }
     }),
   ));
+});
+
+// What the game server holds of the one player and its runs' results, read from its database as it stands.
+function serverHolds(folder) {
+  const read = "import json, sqlite3, sys\n" +
+               "db = sqlite3.connect(sys.argv[1])\n" +
+               "points, finished = db.execute('SELECT points, scored_finished FROM accounts').fetchone()\n" +
+               "results = db.execute('SELECT count(*) FROM results').fetchone()[0]\n" +
+               "print(json.dumps({'points': points, 'finished': finished, 'results': results}))\n";
+  return JSON.parse(execFileSync("python3", ["-c", read, path.join(folder, "server.db")]).toString());
+}
+
+// The names in the own best results, from the title's ranking screen.
+async function ownResults(phone) {
+  await phone.skipToTitle();
+  await phone.tapOn("win_title.mc_title.btn_ranking");
+  await phone.tapThrough("win_main.mc_ranking.btn_6");  // past the explanation of a first visit
+  await phone.tapOn("win_main.mc_ranking.btn_6");
+  await phone.idle();  // the list is filled after the tap
+  const names = [];
+  for (let row = 1; row <= 4; ++row) {
+    const shown = `win_main.mc_ranklist.li_${row}.btn_tapable_r`;
+    if (await phone.canTap(shown)) names.push(await phone.text(`win_main.mc_ranklist.li_${row}.tf_name`));
+  }
+  return names;
+}
+
+// The browser killed while the result of a run is on its way to a shared server: before the server has it,
+// and once it has taken it but before its reply has come back. The next launch sends the same result again
+// before anything else; the server ranks the run once and counts its points and its play once, the own best
+// results hold it once, and the run stays ended.
+const killedWhile = [
+  { moment: "before the server has it", takes: false },
+  { moment: "before the server's reply", takes: true },
+];
+
+test("the browser killed at the end of a run", { concurrency: killedWhile.length }, async (t) => {
+  await Promise.all(killedWhile.map(({ moment, takes }) => t.test(
+    `the browser killed ${moment} loses nothing and counts nothing twice`, async () => {
+      const name = `killed-${takes ? "taken" : "held"}`;
+      const [local] = desktopGame(playtest, path.join(scratch, name), aboutToEnd);
+      const serverData = serverDataOf(local, path.join(scratch, `${name}-server`));
+      const before = serverHolds(serverData);
+      const [own, at] = await serve(site, "--server-program", server, "--data-dir", serverData);
+      const profile = path.join(scratch, `${name}-browser`);
+      try {
+        const phone = await openPhone(at, { userDataDir: profile });
+        let held = null;
+        let taken = !takes;
+        let atTaking = null;  // what the server held once it had taken the result
+        try {
+          await phone.putSave(local);
+          await phone.load();
+          assert.ok(await resume(phone), "the desktop's save did not resume");
+          await intercept(phone, async (request) => {
+            if (!new URL(request.url()).pathname.endsWith("/qor_base.php")) return request.continue();
+            held = request.postData();
+            if (!takes) return;  // never answered
+            await fetch(request.url(), { method: "POST", headers: request.headers(), body: held });
+            atTaking = serverHolds(serverData);
+            taken = true;
+          });
+          await phone.tapOn(commandBar);
+          const end = Date.now() + slack;
+          while (held === null || !taken) {
+            assert.ok(Date.now() < end, "the result was never sent");
+            await phone.tapIfThere("win_main.btn_msg_next");
+            await wait(100);
+          }
+          phone.browser.process().kill("SIGKILL");
+          await new Promise((resolve) => phone.browser.process().once("exit", resolve));
+        } finally {
+          await phone.close().catch(() => {});
+        }
+
+        const again = await openPhone(at, { userDataDir: profile });
+        const sent = [];
+        try {
+          again.page.on("request", (request) => {
+            if (request.method() === "POST") sent.push(request.postData());
+          });
+          await again.load();
+          assert.deepEqual(await ownResults(again), ["森 ひなた"], "the run is not once in the own best results");
+          assert.equal(sent[0], held, "the next launch did not send the same result first");
+        } finally {
+          await again.close();
+        }
+        const third = await openPhone(at, { userDataDir: profile });
+        try {
+          await third.load();
+          assert.equal(await resume(third), null, "the ended run could be played on");
+        } finally {
+          await third.close();
+        }
+        const after = serverHolds(serverData);
+        assert.equal(after.results, before.results + 1, "the run was not ranked once");
+        assert.equal(after.finished, before.finished + 1, "the run was not counted once");
+        assert.ok(after.points > before.points, "the run's points were not credited");
+        if (atTaking) assert.deepEqual(after, atTaking, "the result was counted again");
+      } finally {
+        own.kill("SIGTERM");
+      }
+    }),
+  ));
+});
+
+// With no game server anywhere, the page's own server commits the result to the page's storage apart from
+// the game's database. The browser killed between the two, after the server's commit and before the game
+// has heard of it: the next launch sends the result again, and the run is in the own best results once,
+// ended. The run is a new game of the page's own, saved, then played on by taps to her death, as quickly as
+// the rules allow (exploring on, never eating, drinking or sleeping, running from what she meets).
+test("the browser killed between the commits of the page's own server and of the game", async () => {
+  const [statics, at] = await serve(site, "--static");
+  const profile = path.join(scratch, "own-server");
+  try {
+    const phone = await openPhone(at, { userDataDir: profile });
+    try {
+      await letScriptsWatchWhatThePageSets(phone.page);
+      await phone.page.evaluateOnNewDocument(() => {
+        whenSet("webStorage", (storage) => {
+          const store = storage.store;
+          storage.store = (file, size, parts, done) => store(file, size, parts, (...answer) => {
+            if (globalThis.freezeAfterServer && file.endsWith("server.db")) {
+              console.log("frozen after the server's commit");
+              for (;;);
+            }
+            done(...answer);
+          });
+        });
+      });
+      await seedThePage(phone.page, 1);
+      await phone.load();
+      await phone.skipToTitle();
+      await phone.startNewGame();
+      await phone.tapThrough(commandBar);
+      await tapSave(phone);
+      await phone.tapThrough(commandBar);
+      // Nothing of the run posts to the server now until its result.
+      await phone.page.evaluate(() => (globalThis.freezeAfterServer = true));
+      let frozen = false;
+      phone.page.on("console", (message) => {
+        if (message.text().startsWith("frozen")) frozen = true;
+      });
+      const order = ["win_dialog.btn_decide", "win_main.btn_msg_next", "win_main.mc_bat_cmdbtn.btn_2",
+                     commandBar, "win_main.mc_msg"];
+      const end = Date.now() + 240000;
+      while (!frozen) {
+        assert.ok(Date.now() < end, "the run never ended");
+        const look = phone.page.evaluate((order) => {
+          for (const path of order) {
+            const place = Shiokaze.where(path);
+            if (place !== null) return place;
+          }
+          return null;
+        }, order);
+        const place = await Promise.race([look, wait(2000).then(() => null)]);
+        if (place && !frozen) await Promise.race([phone.tap(...place), wait(2000)]);
+        await wait(10);
+      }
+      phone.browser.process().kill("SIGKILL");
+      await new Promise((resolve) => phone.browser.process().once("exit", resolve));
+    } finally {
+      await phone.close().catch(() => {});
+    }
+
+    const again = await openPhone(at, { userDataDir: profile });
+    try {
+      await again.load();
+      assert.deepEqual(await ownResults(again), ["森 ひなた"], "the run is not once in the own best results");
+    } finally {
+      await again.close();
+    }
+    const third = await openPhone(at, { userDataDir: profile });
+    try {
+      await third.load();
+      assert.deepEqual(await ownResults(third), ["森 ひなた"], "the run was entered twice");
+      await third.load();
+      assert.equal(await resume(third), null, "the ended run could be played on");
+    } finally {
+      await third.close();
+    }
+  } finally {
+    statics.kill("SIGTERM");
+  }
 });

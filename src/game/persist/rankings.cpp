@@ -16,6 +16,7 @@ namespace persist {
 namespace {
 
 constexpr int end_code_digits = 7;
+constexpr int own_results_kept = 10;
 
 std::vector<RankingRow> parse_ranking(const protocol::Form& reply, const std::string& key, int row_size,
                                       RowNumber numbering) {
@@ -44,40 +45,11 @@ std::vector<RankingRow> parse_ranking(const protocol::Form& reply, const std::st
     return rows;
 }
 
-// The `date` column also carries the diary, after a ":".
-RankingRow own_result(const base::SqlRow& stored, int position) {
-    const std::string date = stored["date"].text();
-    const auto parts = base::split(date, ":");
-    const bool has_diary = parts.size() == 2;
-    return {
-        .no = position,
-        .score = stored["score"].as_int(),
-        .name = stored["name"].text(),
-        .result = core::桁変換2(stored["result"].as_int(), end_code_digits),
-        .day = stored["day"].as_int(),
-        .club = stored["club"].as_int(),
-        .title = stored["title"].as_int(),
-        .ss = stored["ss"].as_int(),
-        .js = stored["js"].as_int(),
-        .cs = stored["cs"].as_int(),
-        .date = has_diary ? parts[0] : date,
-        .diary = has_diary ? parts[1] : "",
-    };
-}
-
 platform::Statement insertion_of(const RankingRow& row) {
+    base::SqlParameters values = own_result_values(row);
+    values.emplace_back("@no", row.no);
     return {"INSERT INTO t_rankdata VALUES(@no,@score,@name,@result,@day,@club,@title,@ss,@js,@cs,@date)",
-            {{"@no", row.no},
-             {"@score", row.score},
-             {"@name", row.name},
-             {"@result", row.result},
-             {"@day", row.day},
-             {"@club", row.club},
-             {"@title", row.title},
-             {"@ss", row.ss},
-             {"@js", row.js},
-             {"@cs", row.cs},
-             {"@date", row.date + ":" + row.diary}}};
+            std::move(values)};
 }
 
 void h_loadrankdata(GameRoot& g, const std::vector<base::SqlRow>& rows) {
@@ -87,7 +59,8 @@ void h_loadrankdata(GameRoot& g, const std::vector<base::SqlRow>& rows) {
     if (!rows.empty()) ui::tracehis(g, "1");
     for (const base::SqlRow& row : rows) {
         ui::tracehis(g, base::cat("i=", base::count(own)));
-        own.push_back(own_result(row, base::count(own) + 1));
+        own.push_back(own_result_of(row));
+        own.back().no = base::count(own);
     }
     base::stable_sort(own, std::greater{}, &RankingRow::score);
 }
@@ -130,14 +103,57 @@ void loadrankdata(GameRoot& g, Done done) {
     });
 }
 
-void store_own_results(GameRoot& g) {
+// The `date` column also carries the diary, after a ":".
+RankingRow own_result_of(const base::SqlRow& stored) {
+    const std::string date = stored["date"].text();
+    const auto parts = base::split(date, ":");
+    const bool has_diary = parts.size() == 2;
+    return {
+        .score = stored["score"].as_int(),
+        .name = stored["name"].text(),
+        .result = core::桁変換2(stored["result"].as_int(), end_code_digits),
+        .day = stored["day"].as_int(),
+        .club = stored["club"].as_int(),
+        .title = stored["title"].as_int(),
+        .ss = stored["ss"].as_int(),
+        .js = stored["js"].as_int(),
+        .cs = stored["cs"].as_int(),
+        .date = has_diary ? parts[0] : date,
+        .diary = has_diary ? parts[1] : "",
+    };
+}
+
+base::SqlParameters own_result_values(const RankingRow& row) {
+    return {{"@score", row.score},   {"@name", row.name},
+            {"@result", row.result}, {"@day", row.day},
+            {"@club", row.club},     {"@title", row.title},
+            {"@ss", row.ss},         {"@js", row.js},
+            {"@cs", row.cs},         {"@date", row.date + ":" + row.diary}};
+}
+
+// An older result keeps its place over an equal new one.
+int enter_own_result(GameRoot& g, RankingRow row) {
+    std::vector<RankingRow>& own = g.g_rankdata.my;
+    const auto beaten = base::find_if(own, [&](const RankingRow& kept) { return kept.score < row.score; });
+    const int place = static_cast<int>(beaten - own.begin()) + 1;
+    if (place > own_results_kept) return 0;
+    own.insert(beaten, std::move(row));
+    if (base::count(own) > own_results_kept) own.resize(own_results_kept);
+    return place;
+}
+
+std::vector<platform::Statement> own_results_statements(GameRoot& g) {
     std::vector<platform::Statement> statements{{"DELETE FROM t_rankdata"}};
     int position = 0;
     for (RankingRow& row : g.g_rankdata.my) {
         row.no = ++position;
         statements.push_back(insertion_of(row));
     }
-    run_statements(g, std::move(statements), {});
+    return statements;
+}
+
+void store_own_results(GameRoot& g) {
+    run_statements(g, own_results_statements(g), {});
 }
 
 }  // namespace persist

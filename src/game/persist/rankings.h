@@ -2,6 +2,7 @@
 // the local database.
 #pragma once
 
+#include "game/core/state/persist.h"
 #include "game/persist/statements.h"
 
 struct GameRoot;
@@ -23,5 +24,15 @@ void loadrankdata(GameRoot& g, Done done);
 
 // Numbers `g_rankdata.my` from 1 and makes the table hold exactly those rows, in one transaction.
 void store_own_results(GameRoot& g);
+// The same statements, for a transaction that does more.
+std::vector<platform::Statement> own_results_statements(GameRoot& g);
+
+// Puts a finished run into `g_rankdata.my` by its score, ten rows at most. Gives its place from 1, or
+// 0 when it is not among them.
+int enter_own_result(GameRoot& g, RankingRow row);
+
+// A row of the table's columns, without its place, as stored and as read back.
+base::SqlParameters own_result_values(const RankingRow& row);
+RankingRow own_result_of(const base::SqlRow& stored);
 
 }  // namespace persist

@@ -7,12 +7,20 @@
 namespace persist {
 
 void send_request(GameRoot& g, const protocol::Request& request, ReplyHandler on_reply) {
-    const settings::Settings& settings = g.platform.settings;
+    post_form(g, request.verb, sealed_form(g, request), std::move(on_reply));
+}
+
+std::string sealed_form(GameRoot& g, const protocol::Request& request) {
+    return protocol::Form()
+        .set("dat", protocol::seal(request, g.platform.settings.salts, signing_dice(g)))
+        .encode();
+}
+
+void post_form(GameRoot& g, protocol::Verb verb, std::string form, ReplyHandler on_reply) {
     platform::HttpRequest post{
-        .url = base::cat(settings.server_url, protocol::script_name(request.verb)),
-        .body =
-            protocol::Form().set("dat", protocol::seal(request, settings.salts, signing_dice(g))).encode(),
-        .bearer = protocol::needs_bearer(request.verb) ? g.g_playerdata.device_id : "",
+        .url = base::cat(g.platform.settings.server_url, protocol::script_name(verb)),
+        .body = std::move(form),
+        .bearer = protocol::needs_bearer(verb) ? g.g_playerdata.device_id : "",
     };
     g.platform.http.post(std::move(post),
                          [on_reply = std::move(on_reply)](const std::optional<std::string>& body) {

@@ -10,8 +10,13 @@ namespace persist {
 
 enum class SaveStatus { played_on = 0, clean = 1, ended = 2 };
 
+// A save written puts the run back in play, so a result kept of it is forgotten with it.
 void write_save(GameRoot& g, SaveStatus status, Done done);
 void set_save_status(GameRoot& g, SaveStatus status, Done done);
+platform::Statement save_status_statement(SaveStatus status);
+
+// Offers the ended run's last save again, as a clean one, and forgets its result.
+void give_back_save(GameRoot& g, Done done);
 void delete_save(GameRoot& g, Done done);
 
 // Empties a record that was refused, so that the next start finds no save.

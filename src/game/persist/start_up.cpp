@@ -1,10 +1,12 @@
 #include "game/persist/start_up.h"
 
 #include "game/core/game_root.h"
+#include "game/persist/kept_result.h"
 #include "game/persist/load.h"
 #include "game/persist/local_config.h"
 #include "game/persist/rankings.h"
 #include "game/persist/save_slot.h"
+#include "game/results/submission.h"
 #include "game/ui/dialog.h"
 #include "game/ui/trace.h"
 #include "platform/database.h"
@@ -32,14 +34,23 @@ void select(GameRoot& g, std::string sql, void (*next)(GameRoot&, const Rows&)) 
     });
 }
 
+// A result that a closed game left unanswered goes before the start-up request, whose reply then
+// counts it.
+void send_kept_result(GameRoot& g) {
+    results::send_kept_result(g, [&g] { loadData(g); });
+}
+
+// Unless its result is still to be sent: the answer decides whether the run is given back.
 void delete_ended_run(GameRoot& g) {
-    delete_save(g, [&g](bool ok) {
-        if (ok) return;
-        ui::tracehis(g, "3c error");
-        ui::ダイアログ表示(g, {.mode = "終了処理内セーブデータ消去エラー",
-                               .text = "通信エラーが発生しました。",
-                               .decide = "cancel"});
-    });
+    const std::string unless_kept = "SELECT 1 FROM t_unsent WHERE ends_save=1";
+    run_statements(g, {{"DELETE FROM savedata WHERE no=1 AND NOT EXISTS(" + unless_kept + ")"}},
+                   [&g](bool ok) {
+                       if (ok) return;
+                       ui::tracehis(g, "3c error");
+                       ui::ダイアログ表示(g, {.mode = "終了処理内セーブデータ消去エラー",
+                                              .text = "通信エラーが発生しました。",
+                                              .decide = "cancel"});
+                   });
 }
 
 void take_save_row(GameRoot& g, const base::SqlRow& row) {
@@ -61,7 +72,7 @@ void take_save_row(GameRoot& g, const base::SqlRow& row) {
 void h_loadsavedata(GameRoot& g, const Rows& rows) {
     ui::tracehis(g, "h_loadsavedata");
     if (!rows.empty() && !rows[0]["data"].text().empty()) take_save_row(g, rows[0]);
-    loadrankdata(g, then(g, loadData));
+    loadrankdata(g, then(g, send_kept_result));
 }
 
 void checkHandler2(GameRoot& g) {
@@ -96,7 +107,8 @@ void createTable(GameRoot& g) {
         {{"CREATE TABLE IF NOT EXISTS savedata(no INTEGER PRIMARY KEY,data TEXT,status INTEGER)"},
          {"CREATE TABLE IF NOT EXISTS t_local(usr_id INTEGER PRIMARY KEY,device_id TEXT,config TEXT)"},
          {"CREATE TABLE IF NOT EXISTS t_rankdata(no INTEGER PRIMARY KEY,score INTEGER,name TEXT,result INTEGER,"
-          "day INTEGER,club INTEGER,title INTEGER,ss INTEGER,js INTEGER,cs INTEGER,date TEXT)"}},
+          "day INTEGER,club INTEGER,title INTEGER,ss INTEGER,js INTEGER,cs INTEGER,date TEXT)"},
+         {kept_result_table}},
         then(g, datacheck));
 }
 

@@ -11,7 +11,6 @@
 #include "game/mind/character.h"
 #include "game/mind/diary_log.h"
 #include "game/persist/account.h"
-#include "game/persist/save_slot.h"
 #include "game/results/diary_book.h"
 #include "game/results/end_code.h"
 #include "game/results/final_score.h"
@@ -33,14 +32,11 @@ bool is_held_back(const GameRoot& g) {
            !g.g_obj_ed.check_gotoresult;
 }
 
-// After a death the save stays on offer until the game-over screen is left.
+// After a death the save stays on offer until the game-over screen is left. The row is marked as ended
+// in one transaction with the result that is kept to be sent (submit_result).
 void mark_save_ended(GameRoot& g) {
     g.g_obj_ed.savedata_in_table_flag = g.g_playerdata.savedataexist;
-    if (!g.g_playerdata.savedataexist) return;
     if (g.g_obj_ed.クリア) g.g_playerdata.savedataexist = false;
-    persist::set_save_status(g, persist::SaveStatus::ended, [&g](bool ok) {
-        if (!ok) ui::tracehis(g, "save_not_marked_ended");
-    });
 }
 
 EndCode end_code(const GameRoot& g) {

@@ -8,6 +8,8 @@
 #include "base/text.h"
 #include "game/core/format.h"
 #include "game/core/game_root.h"
+#include "game/persist/kept_result.h"
+#include "game/persist/load.h"
 #include "game/persist/rankings.h"
 #include "game/persist/request.h"
 #include "game/persist/reward.h"
@@ -26,7 +28,6 @@ namespace {
 
 using protocol::Form;
 
-constexpr int own_results_kept = 10;
 constexpr int most_give_backs = 4;
 constexpr std::string_view transmission_error = "結果データ送信エラー";
 
@@ -36,33 +37,38 @@ int place_of_run(const std::vector<RankingRow>& ranking, int run) {
     return row == ranking.end() ? 0 : static_cast<int>(row - ranking.begin()) + 1;
 }
 
-// An older result keeps its place over an equal new one.
-void refresh_myrank(GameRoot& g, std::string_view today) {
-    std::vector<RankingRow>& own = g.g_rankdata.my;
-    EndOfRunRecord& end = g.g_obj_ed;
+// The run's row in the own best results, but for the date, which the server's answer gives.
+RankingRow own_row(const GameRoot& g) {
+    const EndOfRunRecord& end = g.g_obj_ed;
     const RunScore& score = g.g_sc;
-    const auto beaten = base::find_if(own, [&](const RankingRow& row) { return row.score < score.all; });
-    const int place = static_cast<int>(beaten - own.begin()) + 1;
-    if (place > own_results_kept) return;
-
-    own.insert(beaten, {.score = score.all,
-                        .name = g.氏名,
-                        .result = end.endcode,
-                        .day = g.日数,
-                        .club = g.部活,
-                        .title = end.称号,
-                        .ss = score.ss,
-                        .js = score.jkp,
-                        .cs = score.cl,
-                        .date = core::date変換(today),
-                        .diary = end.保存用日記});
-    if (base::count(own) > own_results_kept) own.resize(own_results_kept);
-    end.rank5 = place;
-    g.g_playerdata.myrank_add_record_no = place;
-    persist::store_own_results(g);
+    return {.score = score.all,
+            .name = g.氏名,
+            .result = end.endcode,
+            .day = g.日数,
+            .club = g.部活,
+            .title = end.称号,
+            .ss = score.ss,
+            .js = score.jkp,
+            .cs = score.cl,
+            .diary = end.保存用日記};
 }
 
-void take_ranks(GameRoot& g, const Form& reply) {
+RankingRow dated(RankingRow row, const Form& reply) {
+    row.date = core::date変換(reply["today_date"]);
+    return row;
+}
+
+// Whether the run entered them.
+bool refresh_myrank(GameRoot& g, const Form& reply) {
+    const int place = persist::enter_own_result(g, dated(own_row(g), reply));
+    if (place == 0) return false;
+    g.g_obj_ed.rank5 = place;
+    g.g_playerdata.myrank_add_record_no = place;
+    return true;
+}
+
+// Whether the own best results changed.
+bool take_ranks(GameRoot& g, const Form& reply) {
     EndOfRunRecord& end = g.g_obj_ed;
     if (const int best = base::to_int(reply["new_rank"]); best != 0) {
         g.g_playerdata.myrec.暫定最高ランク = best;
@@ -77,7 +83,14 @@ void take_ranks(GameRoot& g, const Form& reply) {
     end.rank2 = place_of_run(g.g_rankdata.ss, run);
     end.rank3 = place_of_run(g.g_rankdata.jk, run);
     end.rank4 = place_of_run(g.g_rankdata.cl, run);
-    refresh_myrank(g, reply["today_date"]);
+    return refresh_myrank(g, reply);
+}
+
+// The answer is taken in, and the kept result forgotten, in one transaction: a game killed before it
+// sends the result again, and one killed after it does not enter the run twice.
+void settle_result(GameRoot& g, std::vector<platform::Statement> taken, persist::Done done) {
+    taken.push_back(persist::forget_kept_result());
+    persist::run_statements(g, std::move(taken), std::move(done));
 }
 
 // The server refused the result.
@@ -89,10 +102,13 @@ void defence_data(GameRoot& g, const Form& reply) {
             "致命的なエラーが発生しました。 このエラーが頻発する時はメールかtwitterでご連絡下さい。継続するとデータが破損します。err_id=" +
                 code);
     };
-    if (!g.g_obj_ed.savedata_in_table_flag) return show_refusal();
+    if (!g.g_obj_ed.savedata_in_table_flag) {
+        settle_result(g, {}, {});  // nothing to give back, and sending it again would be refused again
+        return show_refusal();
+    }
 
     const bool inconsistent = persist::is_inconsistent(reply);
-    persist::set_save_status(g, persist::SaveStatus::clean, [&g, inconsistent, show_refusal](bool ok) {
+    persist::give_back_save(g, [&g, inconsistent, show_refusal](bool ok) {
         if (!ok) ui::tracehis(g, "save_not_given_back");
         inconsistent ? persist::show_inconsistent_data(g) : show_refusal();
     });
@@ -100,7 +116,11 @@ void defence_data(GameRoot& g, const Form& reply) {
 
 void h_スコア算出2(GameRoot& g, const Form& reply) {
     if (!reply.succeeded()) return defence_data(g, reply);
-    if (!g.g_gameinfo.op_nonscore) take_ranks(g, reply);
+    const bool entered = !g.g_gameinfo.op_nonscore && take_ranks(g, reply);
+    settle_result(g, entered ? persist::own_results_statements(g) : std::vector<platform::Statement>{},
+                  [&g](bool ok) {
+                      if (!ok) ui::tracehis(g, "result_not_settled");
+                  });
     prepare_diary_book(g);
     g.g_obj_ed.スコア算出終了 = true;
     g.g_object.trans_err_dialog_vis = false;
@@ -136,14 +156,57 @@ void h_dataerror2(GameRoot& g) {
                          [&g](bool written) { h_save_when_trans_err(g, written); });
 }
 
+// At start-up, before anything of the run is in memory. Without an answer the result stays kept, and
+// the run stays ended, for the next start to try again.
+void take_kept_answer(GameRoot& g, const persist::KeptResult& kept, const std::optional<Form>& reply,
+                      const std::function<void()>& then) {
+    if (!reply) {
+        g.g_object.trans_err_dialog_vis = true;
+        persist::hide_loading_display(g);
+        return show_bad_connection(g);
+    }
+    g.g_obj_ed.savedata_in_table_flag = kept.ends_save;
+    if (!reply->succeeded()) {
+        persist::hide_loading_display(g);
+        return defence_data(g, *reply);
+    }
+    std::vector<platform::Statement> taken;
+    if (kept.ranked && persist::enter_own_result(g, dated(kept.row, *reply)) != 0)
+        taken = persist::own_results_statements(g);
+    taken.push_back({"DELETE FROM savedata WHERE no=1 AND status=@status",
+                     {{"@status", base::code(persist::SaveStatus::ended)}}});
+    settle_result(g, std::move(taken), [&g, then](bool ok) { ok ? then() : persist::show_set_up_error(g); });
+}
+
 }  // namespace
 
+// The post waits for the result to be kept: a server that has the result while the device does not
+// know that it sent one would let the run be ended twice.
 void submit_result(GameRoot& g) {
     g.g_obj_ed.awaiting_reply = true;
-    persist::send_request(g, result_record(g), [&g, ending = g.ending_no](const std::optional<Form>& reply) {
-        if (ending != g.ending_no) return;
-        g.g_obj_ed.awaiting_reply = false;
-        reply ? h_スコア算出2(g, *reply) : h_dataerror2(g);
+    const persist::KeptResult kept{.form = persist::sealed_form(g, result_record(g)),
+                                   .ends_save = g.g_obj_ed.savedata_in_table_flag,
+                                   .ranked = !g.g_gameinfo.op_nonscore,
+                                   .row = own_row(g)};
+    persist::keep_result(g, kept, [&g, form = kept.form, ending = g.ending_no](bool ok) {
+        if (!ok) ui::tracehis(g, "result_not_kept");
+        persist::post_form(g, protocol::Verb::write, form, [&g, ending](const std::optional<Form>& reply) {
+            if (ending != g.ending_no) return;
+            g.g_obj_ed.awaiting_reply = false;
+            reply ? h_スコア算出2(g, *reply) : h_dataerror2(g);
+        });
+    });
+}
+
+void send_kept_result(GameRoot& g, std::function<void()> then) {
+    persist::read_kept_result(g, [&g, then](bool ok, const std::optional<persist::KeptResult>& kept) {
+        if (!ok) return persist::show_set_up_error(g);
+        if (!kept) return then();
+        ui::tracehis(g, "kept_result");
+        persist::post_form(g, protocol::Verb::write, kept->form,
+                           [&g, then, kept = *kept](const std::optional<Form>& reply) {
+                               take_kept_answer(g, kept, reply, then);
+                           });
     });
 }
 

@@ -17,11 +17,14 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "base/list.h"
 #include "base/number.h"
+#include "base/text.h"
 #include "playtest/doubles.h"
+#include "sqlite/connection.h"
 
 namespace {
 
@@ -73,7 +76,8 @@ void write_script(const fs::path& file, int round) {
 
 // Runs the game on the script and kills it after `life`, unless it has ended by then. Gives the
 // numbers that it printed, each on a line of its own.
-std::vector<int> play(const fs::path& folder, const fs::path& script, std::optional<int> life_ms) {
+std::vector<int> play(const fs::path& folder, const fs::path& script, std::optional<int> life_ms,
+                      bool from_first_line = false) {
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
     posix_spawn_file_actions_t actions;
@@ -91,7 +95,8 @@ std::vector<int> play(const fs::path& folder, const fs::path& script, std::optio
     ::close(out[1]);
     if (spawned != 0) throw std::runtime_error("cannot start " + program);
 
-    const auto deadline = Clock::now() + std::chrono::milliseconds(life_ms.value_or(60'000));
+    auto deadline =
+        Clock::now() + std::chrono::milliseconds(from_first_line ? 60'000 : life_ms.value_or(60'000));
     std::string printed;
     bool killed = false;
     for (;;) {
@@ -105,6 +110,10 @@ std::vector<int> play(const fs::path& folder, const fs::path& script, std::optio
         char buffer[4096];
         const ssize_t got = ::read(out[0], buffer, sizeof buffer);
         if (got <= 0) break;
+        if (from_first_line && life_ms && printed.find('\n') == std::string::npos &&
+            std::string_view(buffer, static_cast<std::size_t>(got)).find('\n') != std::string_view::npos) {
+            deadline = Clock::now() + std::chrono::milliseconds(*life_ms);
+        }
         printed.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(out[0]);
@@ -161,6 +170,98 @@ TEST(Killed, TheGameComesBackWithTheOldSaveOrTheNew) {
     EXPECT_TRUE(std::ranges::find(may_find, Saved{printed[0], printed[1]}) != may_find.end());
     std::cout << kills << " kills: " << during_start << " while starting or resuming, " << new_one_found
               << " found the save that was being written\n";
+}
+
+// A run ends, and the game is killed at a moment of its end: before its result has gone, on its way, once
+// the server in the same process has taken it, or after the reply. However it falls, once a run has been
+// marked as ended the server holds its result, or the game keeps it to send at its next launch; at the end
+// the server has ranked and counted every ended run once, and the own best results hold each once.
+struct Device {
+    int status = -1;  // of the save row; -1 for none
+    int run = 0;      // the latest run that the server started, which an ended save row holds
+    int kept = 0;     // results left to send
+    int results = 0;  // that the server holds
+    int finished = 0;
+    int own = 0;  // rows of the own best results
+};
+
+Device look_at(const fs::path& data) {
+    const fs::path local = data / "local";
+    std::ifstream key_file(local / "molvar2localDB.key", std::ios::binary);
+    const std::string key((std::istreambuf_iterator<char>(key_file)), std::istreambuf_iterator<char>());
+    sqlite::Connection game((local / "jk.db").string(), key);
+    sqlite::Connection server((local / "server.db").string());
+    const auto save = game.run("SELECT status FROM savedata WHERE length(data)>0");
+    const auto count = [](sqlite::Connection& db, std::string_view sql) {
+        return db.run(sql).at(0)["n"].as_int();
+    };
+    return {.status = save.empty() ? -1 : save.at(0)["status"].as_int(),
+            .run = count(server, "SELECT max(id) AS n FROM runs"),
+            .kept = count(game, "SELECT count(*) AS n FROM sqlite_master WHERE name='t_unsent'") == 0
+                        ? 0
+                        : count(game, "SELECT count(*) AS n FROM t_unsent"),
+            .results = count(server, "SELECT count(*) AS n FROM results"),
+            .finished = server.run("SELECT scored_finished FROM accounts").at(0)["scored_finished"].as_int(),
+            .own = count(game, "SELECT count(*) AS n FROM t_rankdata")};
+}
+
+// Time enough for her death, the end of the run and its reply, so that the kills fall all over it.
+constexpr int longest_end_ms = 25;
+
+constexpr const char* save_and_go_on =
+    "tap win_main.mc_cmdbtn1.btn_save\nsettle\ntap win_dialog.btn_1\nsettle\ntap win_dialog.btn_decide\nsettle\n";
+// The first line printed comes just before she dies.
+constexpr const char* to_her_end =
+    "get 日数\nset 体力 0\ntap win_main.mc_cmdbtn1.btn_1\nsettle\nread\nsettle\nget 日数\n";
+
+TEST(Killed, AtTheEndOfARunTheRunCountsOnce) {
+    const playtest::ScratchFolder folder;
+    const fs::path script = folder.path() / "script.txt";
+    const fs::path data = folder.path() / "data";
+    std::ofstream(script) << "title\nstart 3\nset 日数 5\n" << save_and_go_on;
+    ASSERT_TRUE(play(data, script, std::nullopt).empty());
+
+    std::mt19937 dice(4242);
+    std::set<int> ended;  // the runs seen marked as ended
+    int before_end = 0, kept = 0;
+    const int kills = std::max(4, rounds() / 2);
+    for (int round = 0; round < kills; ++round) {
+        const Device before = look_at(data);
+        const bool resumes = before.status == 0 || before.status == 1;
+        std::ofstream(script) << "title\n"
+                              << (resumes ? "tap win_title.mc_title.btn_start\nsettle\nread\n"
+                                          : base::cat("start 3\nset 日数 5\n", save_and_go_on))
+                              << to_her_end;
+        const int life_ms = std::uniform_int_distribution(0, longest_end_ms)(dice);
+        play(data, script, life_ms, true);
+
+        const Device after = look_at(data);
+        if (after.status == 2) ended.insert(after.run);
+        if (after.status == 0 || after.status == 1) ++before_end;
+        if (after.kept == 1) ++kept;
+        const int count = base::count(ended);
+        SCOPED_TRACE(base::cat("round ", round, ", killed ", life_ms, " ms before her end; save ",
+                               after.status, ", kept ", after.kept, ", results ", after.results));
+        ASSERT_LE(after.kept, 1);
+        if (after.kept == 0) {
+            ASSERT_EQ(after.results, count) << "an ended run is neither on the server nor kept";
+        } else {
+            ASSERT_EQ(after.status, 2) << "a kept result's run can be played on";
+            ASSERT_TRUE(after.results == count || after.results == count - 1);
+        }
+    }
+
+    std::ofstream(script) << "title\n";
+    play(data, script, std::nullopt);
+    const Device last = look_at(data);
+    EXPECT_EQ(last.kept, 0);
+    const int count = base::count(ended);
+    EXPECT_EQ(last.results, count);
+    EXPECT_EQ(last.finished, count);
+    EXPECT_EQ(last.own, std::min(count, 10));
+    EXPECT_GT(count, 0);
+    std::cout << kills << " kills at the end of a run: " << before_end << " before it, " << kept
+              << " with the result unanswered, " << count << " runs ended\n";
 }
 
 }  // namespace

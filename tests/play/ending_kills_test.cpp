@@ -1,0 +1,245 @@
+// A run ends and the game is killed at each moment between the end and the server's answer: before the
+// result has reached the server, after the server has taken it but before its reply, and just after the
+// reply. Whatever the moment, the next launch finds the run ranked once on the server, its points and its
+// play counted once, the run once in the own best results, and no save to play on: the death stays.
+
+#include <array>
+
+#include "base/number.h"
+#include "play/saved_run.h"
+#include "sqlite/connection.h"
+#include "support/fixture.h"
+#include "support/replies.h"
+
+namespace {
+
+using protocol::Verb;
+using Answer = playtest::Network::Answer;
+
+enum class Kill { before_server, before_reply, after_reply };
+
+// Later than the game waits for an answer, so that the kill comes first.
+constexpr int held_ms = 10 * platform::http_timeout_ms;
+
+// What the server holds of the player and the run.
+struct ServerView {
+    int results = 0;  // of the run
+    int points = 0;
+    int scored_finished = 0;
+    bool operator==(const ServerView&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ServerView& view) {
+    return out << view.results << " results, " << view.points << " points, " << view.scored_finished
+               << " scored runs finished";
+}
+
+ServerView server_view(Device& device, int run) {
+    sqlite::Connection server(device.file("server.db").string());
+    const auto account = server.run("SELECT points, scored_finished FROM accounts");
+    return {.results = server.run("SELECT count(*) AS n FROM results WHERE run=@run", {{"@run", run}})
+                           .at(0)["n"]
+                           .as_int(),
+            .points = account.at(0)["points"].as_int(),
+            .scored_finished = account.at(0)["scored_finished"].as_int()};
+}
+
+// Holds the result on its way, either before it reaches the server or, once it has, its reply.
+void hold_results(playtest::Driver& game, Kill kill) {
+    playtest::Network& network = game.network;
+    network.intercept = [&network, kill](const platform::HttpRequest& post) -> Answer {
+        if (opened(post).verb != Verb::write) return {network.fetch(post)};
+        if (kill == Kill::before_server) return {std::nullopt, held_ms};
+        return {network.fetch(post), held_ms};
+    };
+}
+
+bool sent_result(const playtest::Driver& game) {
+    for (const platform::HttpRequest& post : game.network.sent) {
+        if (opened(post).verb == Verb::write) return true;
+    }
+    return false;
+}
+
+// Reads her death's pages until the result has gone out.
+void read_until_sent(playtest::Driver& game) {
+    for (int step = 0; step < 2000 && !sent_result(game); ++step) {
+        if (game.g.クリック有効 && game.can_tap("win_main.btn_msg_next")) {
+            game.tap("win_main.btn_msg_next");
+        } else {
+            game.wait(50);
+        }
+    }
+    ASSERT_TRUE(sent_result(game));
+    game.wait(100);
+}
+
+int rows_of_run(playtest::Driver& game, const RankingRow& run) {
+    return sql(game, "SELECT count(*) AS n FROM t_rankdata WHERE name=@name AND score=@score",
+               {{"@name", run.name}, {"@score", run.score}})
+        .at(0)["n"]
+        .as_int();
+}
+
+class EndOfRun : public testing::TestWithParam<Kill> {};
+
+TEST_P(EndOfRun, AKillAtAnyMomentLosesNothingAndCountsNothingTwice) {
+    Device device;
+    playtest::Driver* game = &with_saved_run(device);
+    resume(*game);
+    const int run = base::to_int(game->g.g_playerdata.magic_no);
+    if (GetParam() != Kill::after_reply) hold_results(*game, GetParam());
+    begin_death(*game);
+    read_until_sent(*game);
+    if (GetParam() == Kill::after_reply) game->settle();
+    ASSERT_EQ(game->g.g_obj_ed.スコア算出終了, GetParam() == Kill::after_reply);
+
+    // What the ended run makes of the account, as the game worked it out.
+    const LifetimeRecord& life = game->g.g_playerdata.myrec;
+    const ServerView due{.results = 1, .points = life.jkp, .scored_finished = life.プレイ回数2};
+    const RankingRow own{.score = game->g.g_sc.all, .name = game->g.氏名};
+    ASSERT_GT(game->g.g_obj_ed.入手jkp, 0);
+    device.power_off();
+
+    game = &device.to_title();
+    EXPECT_FALSE(game->g.g_playerdata.savedataexist) << "the death was undone";
+    EXPECT_TRUE(sql(*game, "SELECT * FROM savedata").empty());
+    EXPECT_EQ(game->g.g_playerdata.myrec.jkp, due.points) << "the game shows the server's balance";
+    EXPECT_EQ(rows_of_run(*game, own), 1);
+    EXPECT_EQ(base::count(game->g.g_rankdata.my), 1);
+
+    // Once more, with nothing left to send.
+    game = &device.to_title();
+    EXPECT_EQ(rows_of_run(*game, own), 1);
+    device.power_off();
+    EXPECT_EQ(server_view(device, run), due);
+}
+
+std::string name_of(const testing::TestParamInfo<Kill>& kill) {
+    constexpr std::array<const char*, 3> names{"BeforeTheServer", "BeforeTheReply", "AfterTheReply"};
+    return names.at(static_cast<std::size_t>(kill.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, EndOfRun,
+                         testing::Values(Kill::before_server, Kill::before_reply, Kill::after_reply),
+                         name_of);
+
+// The server stays silent at the next start too: the game says so and quits, keeping the result and the
+// ended run for the start after, which sends it.
+TEST(EndOfRunKept, UntilTheServerAnswers) {
+    Device device;
+    playtest::Driver* game = &with_saved_run(device);
+    resume(*game);
+    const int run = base::to_int(game->g.g_playerdata.magic_no);
+    hold_results(*game, Kill::before_server);
+    begin_death(*game);
+    read_until_sent(*game);
+    const int points = game->g.g_playerdata.myrec.jkp;
+    device.power_off();
+
+    game = &device.power_on();
+    cut_network(*game);
+    game->launch();
+    game->settle();
+    EXPECT_EQ(game->g.g_dialog_mode, "結果データ送信エラー");
+    game->tap("win_dialog.btn_decide");
+    EXPECT_TRUE(game->shell.has_quit);
+    EXPECT_EQ(sql(*game, "SELECT status FROM savedata").at(0)["status"].as_int(), 2);
+    device.power_off();
+    EXPECT_EQ(server_view(device, run).results, 0);
+
+    game = &device.to_title();
+    EXPECT_FALSE(game->g.g_playerdata.savedataexist);
+    EXPECT_EQ(game->g.g_playerdata.myrec.jkp, points);
+    device.power_off();
+    EXPECT_EQ(server_view(device, run).results, 1);
+}
+
+// The server refuses the result that a killed game left: the run is given back as its last save, as
+// after any refusal, and nothing is sent again.
+TEST(EndOfRunKept, RefusedAtTheNextStartGivesTheRunBack) {
+    Device device;
+    playtest::Driver* game = &with_saved_run(device);
+    resume(*game);
+    hold_results(*game, Kill::before_server);
+    begin_death(*game);
+    read_until_sent(*game);
+    device.power_off();
+
+    game = &device.power_on();
+    override_replies(*game, Verb::write, {{"err", "3"}});
+    game->launch();
+    game->settle();
+    EXPECT_EQ(game->g.g_dialog_mode, "結果データ登録エラー");
+    EXPECT_TRUE(sql(*game, "SELECT * FROM t_unsent").empty());
+
+    game = &device.to_title();
+    EXPECT_TRUE(game->g.g_playerdata.savedataexist);
+    EXPECT_EQ(game->g.日数, 6);
+    EXPECT_FALSE(sent_result(*game));
+}
+
+}  // namespace
+
+namespace {
+
+// The server took the result, but its reply was lost: the run is given back, played on from its save and
+// ended again. Its points are those of its last ending, once; so are its play and its result.
+TEST(EndOfRunAgain, AfterALostReplyCountsOnce) {
+    Device device;
+    playtest::Driver* game = &with_saved_run(device);
+    resume(*game);
+    const int run = base::to_int(game->g.g_playerdata.magic_no);
+    playtest::Network& network = game->network;
+    network.intercept = [&network](const platform::HttpRequest& post) -> Answer {
+        std::optional<std::string> reply = network.fetch(post);
+        if (opened(post).verb == Verb::write) reply.reset();  // taken, and lost on its way back
+        return {reply};
+    };
+    die(*game);
+    ASSERT_EQ(game->g.g_dialog_mode, "結果データ送信エラー");
+    device.power_off();
+    const ServerView once = server_view(device, run);
+    ASSERT_EQ(once.results, 1);
+
+    game = &device.to_title();
+    ASSERT_TRUE(game->g.g_playerdata.savedataexist) << "the run was not given back";
+    resume(*game);
+    die(*game);
+    ASSERT_TRUE(game->g.g_obj_ed.スコア算出終了);
+    device.power_off();
+    EXPECT_EQ(server_view(device, run), once);
+
+    game = &device.to_title();
+    EXPECT_EQ(game->g.g_playerdata.myrec.jkp, once.points);
+}
+
+// The device's storage is put back as it was before the end, as a restored backup of the phone would: the
+// run is offered again from its save and ends again, and still counts once.
+TEST(EndOfRunAgain, AfterTheStorageIsRolledBackCountsOnce) {
+    Device device;
+    playtest::Driver* game = &with_saved_run(device);
+    device.power_off();
+    const std::filesystem::path database = device.file("jk.db");
+    const std::string earlier = database.string() + ".earlier";
+    std::filesystem::copy_file(database, earlier);
+
+    game = &device.to_title();
+    resume(*game);
+    const int run = base::to_int(game->g.g_playerdata.magic_no);
+    die(*game);
+    ASSERT_TRUE(game->g.g_obj_ed.スコア算出終了);
+    device.power_off();
+    const ServerView once = server_view(device, run);
+    ASSERT_EQ(once.results, 1);
+
+    std::filesystem::copy_file(earlier, database, std::filesystem::copy_options::overwrite_existing);
+    game = &device.to_title();
+    ASSERT_TRUE(game->g.g_playerdata.savedataexist);
+    resume(*game);
+    die(*game);
+    device.power_off();
+    EXPECT_EQ(server_view(device, run), once);
+}
+
+}  // namespace
