@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 namespace protocol {
 
@@ -12,6 +13,10 @@ constexpr int most_diary_records = 20;
 
 // The longest diary (its stored text, in bytes) of a run that lasted `days` days.
 std::size_t longest_diary(int days);
+
+// Whether a text is a diary as the game writes one for a run of `days` days: no longer than that, and made
+// of records of the keys that the game writes, each with a number, or the code of a kind of record.
+bool is_diary(std::string_view text, int days);
 
 // The longest problem report. Most of it is the game's state, whose lists have limits of their own; what
 // grows is the run's diagnostic history, which a report holds whole. Runs of a hundred or two hundred

@@ -16,6 +16,7 @@
 #include "game/ui/state_dump.h"
 #include "playtest/moves.h"
 #include "playtest/survive_escape.h"
+#include "protocol/result_texts.h"
 
 namespace playtest {
 namespace {
@@ -898,6 +899,7 @@ void weigh_texts(GameRoot& g, SurvivalRun& run) {
         results::result_make_his_dat(g);
     }
     run.diary_bytes = g.g_obj_ed.保存用日記.size();
+    run.diary_refused = !protocol::is_diary(g.g_obj_ed.保存用日記, g.日数);
     run.history_bytes = base::join(g.g_his_dat_arr, ",").size();
     run.report_bytes = ui::dump_state(g, [](int) {}).size();
 }
@@ -990,8 +992,8 @@ void survive(std::uint64_t first, std::uint64_t last, const std::vector<ClubId>&
             if (!run.cause.empty()) out << " " << run.cause;
             if (!run.result.empty()) out << " 「" << run.result << "」";
             if (options.sizes)
-                out << " diary " << run.diary_bytes << " history " << run.history_bytes << " report "
-                    << run.report_bytes;
+                out << " diary " << run.diary_bytes << (run.diary_refused ? " (refused)" : "") << " history "
+                    << run.history_bytes << " report " << run.report_bytes;
             out << "\n";
             if (!run.replay.empty()) {
                 for (const std::string& page : run.last_messages) out << "    | " << page << "\n";

@@ -26,7 +26,8 @@ struct SurvivalRun {
     std::size_t diary_bytes = 0;
     std::size_t history_bytes = 0;
     std::size_t report_bytes = 0;
-    std::string replay;  // for a dead end or a fault: a script of every tap, to play the run again
+    bool diary_refused = false;  // the server would refuse it
+    std::string replay;          // for a dead end or a fault: a script of every tap, to play the run again
 };
 
 struct SurvivalOptions {

@@ -139,9 +139,38 @@ TEST_F(DiaryTest, TheLongestDiaryOfARunFitsTheServersBound) {
                 mind::rec(g, c.kind, c.details, TimeTriplet{days + 1, 23, 59});
             const std::string text = title::保存用diaryデータ生成(mind::decide_rec(log()));
             EXPECT_LE(text.size(), protocol::longest_diary(days));
+            EXPECT_TRUE(protocol::is_diary(text, days)) << text;
             if (std::string_view(c.kind) == "di_co") {
                 EXPECT_EQ(text.size(), protocol::longest_diary(days));
             }
         }
     }
+}
+
+// Every key that a record may carry is one that the server takes, with its value as the game writes it.
+TEST_F(DiaryTest, TheServerTakesEveryFieldOfARecord) {
+    DiaryActionRecord record{{.id = 12,
+                              .type = 5,
+                              .reason = 2,
+                              .feel = 11,
+                              .num = 4,
+                              .weather = 3,
+                              .時間帯id = 1,
+                              .地点 = 49,
+                              .動物id = 31,
+                              .武器id = -1,
+                              .bed_id = 314,
+                              .she_id = 0,
+                              .name_no = 1000,
+                              .量 = 41.25},
+                             "di",
+                             "di_co",
+                             Terrain::ruins,
+                             10,
+                             23,
+                             15839};
+    const std::string text = title::保存用diaryデータ生成({record, record});
+    EXPECT_TRUE(protocol::is_diary(text, 1000)) << text;
+    record.other_keys["later"] = "1";
+    EXPECT_FALSE(protocol::is_diary(title::保存用diaryデータ生成({record}), 1000));
 }
