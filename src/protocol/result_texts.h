@@ -20,7 +20,7 @@ bool is_diary(std::string_view text, int days);
 
 // The longest problem report. Most of it is the game's state, whose lists have limits of their own; what
 // grows is the run's diagnostic history, which a report holds whole. Runs of a hundred or two hundred
-// days write reports of 9 to 15 KB.
+// days write reports of 8 to 15 KB.
 constexpr std::size_t longest_report = 64 * 1024;
 
 // The longest diagnostic history of a run of `days` days: the lines written at the end (about 1 KB), and

@@ -35,7 +35,7 @@ std::string diary_of(int days, int records = protocol::most_diary_records) {
     return base::join(diary, " ");
 }
 
-// The longest diary that the survive player wrote in 160 runs of up to 200 days, on day 11.
+// The longest diary that the survive player wrote in 318 runs of up to 200 days, on day 11.
 constexpr const char* honest_diary =
     "a#do_bat#g#1#d#1#t#14#h#2300#id#4 a#do_sl#g#1#d#1#t#20#h#2648#bed_id#0#she_id#0 "
     "a#do_dr#g#1#d#2#t#4#h#3129#id#2 a#ma_co1#g#1#d#2#t#12#h#3601#id#347 "

@@ -26,7 +26,7 @@ using namespace server::testing;
 // Every list shows so many.
 constexpr int ranked_rows = 99;
 
-// The longest diary that the survive player wrote in 160 runs of up to 200 days (`playtest survive --sizes`),
+// The longest diary that the survive player wrote in 318 runs of up to 200 days (`playtest survive --sizes`),
 // on day 11 of its run.
 constexpr std::string_view honest_diary =
     "a#do_bat#g#1#d#1#t#14#h#2300#id#4 a#do_sl#g#1#d#1#t#20#h#2648#bed_id#0#she_id#0 "
