@@ -122,6 +122,10 @@ TEST_F(Limits, AnAddressOpensThirtyAccountsAnHour) {
     now += 1;
     EXPECT_EQ(opens("203.0.113.7"), "");
     EXPECT_EQ(open_store().count_of("accounts"), 30 + 1 + 31 + 1);
+
+    settings.server.accounts_per_address_an_hour = 0;
+    reopen();
+    for (int i = 0; i < 31; ++i) ASSERT_EQ(opens("198.51.100.1"), "") << i;
 }
 
 TEST_F(Limits, OneAccountsLongestResultsKeepTheRepliesWithinTheirBound) {

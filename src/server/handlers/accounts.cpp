@@ -18,10 +18,9 @@ using protocol::join_closed;
 
 Account open_account(Context& server, const LoadRequest& request, Form& reply) {
     // Accounts cost nothing, and each has its own daily limits: so they are limited where they come from.
-    if (!request.address.empty()) {
-        require(server.store.take_opening(request.address, server.now.time,
-                                          server.settings.accounts_per_address_an_hour),
-                Err::daily_limit);
+    const int limit = server.settings.accounts_per_address_an_hour;
+    if (!request.address.empty() && limit > 0) {
+        require(server.store.take_opening(request.address, server.now.time, limit), Err::daily_limit);
     }
     std::string device_id = server.chance.device_id();
     while (server.store.find_account(device_id)) device_id = server.chance.device_id();
