@@ -80,8 +80,10 @@ bool is_record(std::string_view record) {
     return true;
 }
 
-constexpr std::size_t history_at_the_end = 4 * 1024;
-constexpr std::size_t history_a_day = 64;
+// Honest runs of 10 to 200 days wrote 1.8 to 3.9 KB, 30 to 160 bytes a day: a result refused for its
+// history would be lost to its player, so the room is ample.
+constexpr std::size_t history_at_the_end = 8 * 1024;
+constexpr std::size_t history_a_day = 128;
 
 }  // namespace
 

@@ -24,8 +24,8 @@ bool is_diary(std::string_view text, int days);
 constexpr std::size_t longest_report = 64 * 1024;
 
 // The longest diagnostic history of a run of `days` days: the lines written at the end (about 1 KB), and
-// a few short lines a day as she sleeps, finds rare things and changes her plans, with room to spare for
-// a player who changes them often. Never longer than a report, which holds it whole.
+// a few short lines a day as she sleeps well, gains much at once, finds rare things and changes her plans
+// (which costs heart points), with room to spare. Never longer than a report, which holds it whole.
 std::size_t longest_history(int days);
 
 }  // namespace protocol
