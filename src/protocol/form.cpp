@@ -28,6 +28,16 @@ void append_escaped(std::string& out, std::string_view text) {
     }
 }
 
+}  // namespace
+
+std::size_t Form::encoded_size(std::string_view text) {
+    std::size_t size = 0;
+    for (const char c : text) size += needs_no_escape(c) ? 1 : 3;
+    return size;
+}
+
+namespace {
+
 // The byte of the "%XX" that the text starts with.
 std::optional<char> escaped_byte(std::string_view text) {
     if (text.size() < 3 || text[0] != '%') return std::nullopt;

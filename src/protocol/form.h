@@ -13,6 +13,8 @@ public:
     // Takes any text: a broken escape stays as it is written, and a repeated name keeps its last value.
     static Form decode(std::string_view body);
     std::string encode() const;
+    // How long a text is once escaped for a body.
+    static std::size_t encoded_size(std::string_view text);
 
     Form& set(std::string name, std::string value);
     Form& set(std::string name, double number);

@@ -16,6 +16,12 @@ using protocol::join_closed;
 
 constexpr int ranking_rows = 99;
 
+// The longest diary that honest runs write takes about 1.2 KB of a reply, with its "#"s and blanks escaped,
+// and one as long as the server takes up to three times as much. So the diaries of a list may take 1.5 KB a
+// row together, and whatever players send, a reply stays near what honest diaries make it: a row whose
+// diary no longer fits goes without, and the game shows its diary empty.
+constexpr std::size_t diaries_in_a_list = ranking_rows * std::size_t{1536};
+
 // The live ranking lists the leaders one by one, then samples ever more thinly.
 constexpr int live_leaders = 1000;
 struct Sampling {
@@ -38,13 +44,17 @@ std::vector<int> live_places() {
 Form ranking_variables(Board board, const std::vector<BoardRow>& rows) {
     Fields list;
     Fields diaries;
+    std::size_t room = diaries_in_a_list;
     for (const BoardRow& row : rows) {
         base::append(list, fields(row.run, row.score, row.name, row.end_code, row.days, row.club, row.title));
         if (board == Board::total) {
             base::append(list, fields(row.scores.survival, row.scores.heroine, row.scores.speed));
         }
         base::append(list, fields(row.date));
-        diaries.push_back(row.diary);
+        const std::size_t size = Form::encoded_size(row.diary);
+        const bool fits = size <= room;
+        diaries.push_back(fits ? row.diary : "");
+        if (fits) room -= size;
     }
     const std::string key = base::cat("rank", base::code(board) + 1);
     Form variables;

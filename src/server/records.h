@@ -57,6 +57,7 @@ struct Account {
     int login_streak = 0;
     DailyCount mails;
     DailyCount rewards;
+    DailyCount reports;
     int last_ended_run = 0;
     int newest_known_girl = 0;  // the game learns the girls' names only at launch
 };

@@ -11,6 +11,7 @@
 #include "protocol/form.h"
 #include "protocol/lists.h"
 #include "protocol/names.h"
+#include "protocol/result_texts.h"
 #include "server/refusal.h"
 
 namespace server {
@@ -123,9 +124,12 @@ private:
     int next_ = 0;
 };
 
-LoadRequest read_load(Reader& in) {
-    return {
-        .first_launch = in.flag(), .device_id = in.text(), .version = in.version(), .platform = in.count()};
+LoadRequest read_load(Reader& in, std::string_view address) {
+    return {.first_launch = in.flag(),
+            .device_id = in.text(),
+            .version = in.version(),
+            .platform = in.count(),
+            .address = std::string(address)};
 }
 
 InitRequest read_init(Reader& in, std::string bearer) {
@@ -209,6 +213,9 @@ WriteRequest read_write(Reader& in) {
     request.lifetime.scored_finished = in.count();
     request.lifetime.safety_finished = in.count();
     result.diagnostics = in.text();
+    // Kept, and the diary sent to every player who looks at the rankings: no longer than a game writes.
+    require(protocol::is_diary(result.diary, result.days) &&
+            result.diagnostics.size() <= protocol::longest_history(result.days));
     return request;
 }
 
@@ -217,6 +224,12 @@ RestartRequest read_restart(Reader& in) {
     RestartRequest request{.sender = {in.id(), in.text()}};
     in.skip();  // the version
     request.run = in.id();
+    return request;
+}
+
+ReportRequest read_report(Reader& in, std::string bearer) {
+    ReportRequest request{{in.id(), std::move(bearer)}, in.text()};
+    require(request.text.size() <= protocol::longest_report);
     return request;
 }
 
@@ -242,7 +255,7 @@ Request parse_request(const Post& post, const settings::Salts& salts) {
     switch (opened->verb) {
         using enum protocol::Verb;
         case load:
-            return read_load(in);
+            return read_load(in, post.address);
         case init:
             return read_init(in, bearer);
         case saikai:
@@ -256,7 +269,7 @@ Request parse_request(const Post& post, const settings::Salts& salts) {
         case voice:
             return read_mail(in, bearer);
         case check_dat:
-            return ReportRequest{{in.id(), bearer}, in.text()};
+            return read_report(in, bearer);
         case reward:
             return read_reward(in);
     }

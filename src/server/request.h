@@ -24,6 +24,7 @@ struct LoadRequest {
     std::string device_id;
     int version = 0;
     int platform = 0;
+    std::string address;  // where it came from, as the Post says, for counting the accounts opened there
 };
 
 struct InitRequest {

@@ -96,6 +96,8 @@ Server read_server_section(const toml::table& section) {
         .ranked_since = optional_date(section, "ranked_since", "yyyymmdd"),
         .mails_per_day = number(section, "mails_per_day", 0, largest),
         .rewards_per_day = number(section, "rewards_per_day", 0, largest),
+        .reports_per_day = number(section, "reports_per_day", 0, largest),
+        .accounts_per_address_an_hour = number(section, "accounts_per_address_an_hour", 0, largest),
         .periods = periods(*section["periods"].as_array()),
         .notices = notices(*section["notices"].as_array()),
         .database = text(section, "database"),

@@ -38,6 +38,8 @@ struct Server {
     std::string ranked_since;  // yyyymmdd, or empty
     int mails_per_day = 0;
     int rewards_per_day = 0;
+    int reports_per_day = 0;
+    int accounts_per_address_an_hour = 0;
     std::vector<RankingPeriod> periods;  // at least one, oldest first
     std::vector<Notice> notices;
     std::string database;  // a file that holds PostgreSQL's connection parameters, or empty for SQLite

@@ -175,7 +175,7 @@ TEST_F(Accounts, AMailIsAnsweredOnceWhenTwoAnswerAtOnce) {
 }
 
 TEST_F(Accounts, AReportIsKeptWhole) {
-    const std::string large = base::repeat("道具:,\n", 23'000);
+    const std::string large = base::repeat("道具:,\n", 7'000);
     EXPECT_EQ(new_player().report("a:b,c\n★:")["OK_flag"], "1");
     EXPECT_EQ(new_player().report(large)["OK_flag"], "1");
     Store store = open_store();

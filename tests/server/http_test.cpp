@@ -35,7 +35,7 @@ TEST(BuiltinServer, TakesALargeReportButNoLargerBody) {
     const Builtin server({folder.path(), settings::defaults()});
     Player player = player_at(server.url());
     player.load();
-    EXPECT_EQ(player.report(base::repeat("道具:,\n", 23'000))["OK_flag"], "1");
+    EXPECT_EQ(player.report(base::repeat("道具:,\n", 7'000))["OK_flag"], "1");
 
     const std::string huge = "dat=" + std::string(1024 * 1024, 'A');
     httplib::Client client = client_for(server.url());

@@ -44,6 +44,7 @@ struct Ending {
     std::string collection;
     std::string left_behind;
     std::string victory;
+    std::string history = "name=浜野 なぎさ,\n get=";
 };
 
 struct Player {
@@ -72,7 +73,7 @@ struct Player {
                        4, 7, "2 5",
                        // The rest of the run.
                        user, run, 1, 21, 0, end.safety_mode, 210, 42, 39, 29, 18, 80, -1, 126,
-                       end.left_behind, end.victory, 88, 99, 12.5, 6, 1, "name=浜野 なぎさ,\n get=", 0)};
+                       end.left_behind, end.victory, 88, 99, 12.5, 6, 1, end.history, 0)};
     }
 
     std::string post(const protocol::Request& request) const {

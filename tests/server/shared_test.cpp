@@ -21,9 +21,9 @@ class Schema : public ServerTest {};
 TEST_F(Schema, ANewerOneIsRefusedInALine) {
     service.reset();
     if (database.is_postgres()) {
-        postgres::Connection(database.parameters()).run_script("UPDATE schema_version SET version = 5");
+        postgres::Connection(database.parameters()).run_script("UPDATE schema_version SET version = 6");
     } else {
-        sqlite::Connection(Store::file_in(folder.path())).run_script("PRAGMA user_version = 3");
+        sqlite::Connection(Store::file_in(folder.path())).run_script("PRAGMA user_version = 4");
     }
     try {
         open_store();
@@ -31,9 +31,9 @@ TEST_F(Schema, ANewerOneIsRefusedInALine) {
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(),
                      database.is_postgres()
-                         ? "the database's schema is version 5, newer than this server's 4: run a "
+                         ? "the database's schema is version 6, newer than this server's 5: run a "
                            "newer server"
-                         : "the database's schema is version 3, newer than this server's 2: run a "
+                         : "the database's schema is version 4, newer than this server's 3: run a "
                            "newer server");
     }
 }
@@ -163,7 +163,7 @@ TEST_F(SharedDatabase, ADaysRewardsAreCountedOnceWhicheverServerIsAsked) {
 }
 
 TEST_F(SharedDatabase, AnOlderSchemaIsBroughtUpToDateOnceWhenSeveralServersStartOnIt) {
-    for (const int version : {1, 2, 3}) {
+    for (const int version : {1, 2, 3, 4}) {
         const ScratchDatabase older;
         {
             Store store(folder.path(), older.parameters(), {}, version);
@@ -177,7 +177,7 @@ TEST_F(SharedDatabase, AnOlderSchemaIsBroughtUpToDateOnceWhenSeveralServersStart
         }
         six_servers_open(older);
         postgres::Connection connection(older.parameters());
-        EXPECT_EQ(connection.run("SELECT version FROM schema_version").front()["version"].as_int(), 4);
+        EXPECT_EQ(connection.run("SELECT version FROM schema_version").front()["version"].as_int(), 5);
         EXPECT_EQ(Store(folder.path(), older.parameters()).find_run(1).value().story_girl, 0);
 
         // The result from before counts, and those after it are told to the other servers.

@@ -10,8 +10,13 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "game/mind/diary_log.h"
+#include "game/results/result_record.h"
+#include "game/title/diary_text.h"
+#include "game/ui/state_dump.h"
 #include "playtest/moves.h"
 #include "playtest/survive_escape.h"
+#include "protocol/result_texts.h"
 
 namespace playtest {
 namespace {
@@ -885,6 +890,20 @@ SurvivalRun Player::play(ClubId club) {
     return run;
 }
 
+// The texts of the result and the report that bear on what the server must keep.
+void weigh_texts(GameRoot& g, SurvivalRun& run) {
+    if (run.ending == "打ち切り") {
+        std::vector<DiaryActionRecord> log = g.g_diary_obj.arec_arr;
+        g.g_obj_ed.保存用日記 = title::保存用diaryデータ生成(mind::decide_rec(log));
+        g.g_sc.all = std::max(g.g_sc.all, 40'000);
+        results::result_make_his_dat(g);
+    }
+    run.diary_bytes = g.g_obj_ed.保存用日記.size();
+    run.diary_refused = !protocol::is_diary(g.g_obj_ed.保存用日記, g.日数);
+    run.history_bytes = base::join(g.g_his_dat_arr, ",").size();
+    run.report_bytes = ui::dump_state(g, [](int) {}).size();
+}
+
 }  // namespace
 
 SurvivalRun play_to_the_end(Driver& driver, ClubId club, const SurvivalOptions& options) {
@@ -902,6 +921,7 @@ SurvivalRun play_to_the_end(Driver& driver, ClubId club, const SurvivalOptions& 
     run.agility = driver.g.最大敏捷性;
     if (options.keep_replays || run.ending == "故障" || run.ending == "行き詰まり")
         run.replay = player.replay_script();
+    if (options.sizes && run.ending != "故障") weigh_texts(driver.g, run);
     return run;
 }
 
@@ -975,6 +995,9 @@ void survive(std::uint64_t first, std::uint64_t last, const std::vector<ClubId>&
                 << run.stamina << " st " << run.strength << " ag " << run.agility;
             if (!run.cause.empty()) out << " " << run.cause;
             if (!run.result.empty()) out << " 「" << run.result << "」";
+            if (options.sizes)
+                out << " diary " << run.diary_bytes << (run.diary_refused ? " (refused)" : "") << " history "
+                    << run.history_bytes << " report " << run.report_bytes;
             out << "\n";
             if (!run.replay.empty()) {
                 for (const std::string& page : run.last_messages) out << "    | " << page << "\n";

@@ -20,10 +20,17 @@ struct SurvivalRun {
     std::string cause;   // for a death: the illness, the fight or the gauge that ran out, as last seen
     std::string result;  // the line on the diary's cover
     std::vector<std::string> last_messages;
-    std::string replay;  // for a dead end or a fault: a script of every tap, to play the run again
-    int stamina = 0;     // her maxima at the end, as the result sends them
+    int stamina = 0;  // her maxima at the end, as the result sends them
     int strength = 0;
     int agility = 0;
+    // What the run sends the server, in bytes: its diary and diagnostic history as its result carried
+    // them (for a run cut off at the limit, as a result would carry them were it to end there with a
+    // score high enough to send the history), and a problem report of its state at the end.
+    std::size_t diary_bytes = 0;
+    std::size_t history_bytes = 0;
+    std::size_t report_bytes = 0;
+    bool diary_refused = false;  // the server would refuse it
+    std::string replay;          // for a dead end or a fault: a script of every tap, to play the run again
 };
 
 struct SurvivalOptions {
@@ -32,6 +39,7 @@ struct SurvivalOptions {
     bool keep_replays = false;      // for every run, not only for those that went wrong
     bool sets_out = true;           // false: she never builds a raft or sets out, for a long stay
     std::ostream* trace = nullptr;  // a line a turn, when given
+    bool sizes = false;             // print what each run's diary, history and report weigh
 };
 
 // Plays one run from the title to its end, or until the limit of days or taps.

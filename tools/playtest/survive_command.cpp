@@ -40,6 +40,8 @@ void add_survive_command(CLI::App& cli) {
     command->add_option("--days", arguments->options.day_limit, "Stop a run after this day");
     command->add_flag("--trace", arguments->trace, "Print the gauges at every turn");
     command->add_flag("--replays", arguments->options.keep_replays, "Write every run's taps as a script");
+    command->add_flag("--sizes", arguments->options.sizes,
+                      "Print the bytes of each run's diary, diagnostic history and problem report");
     command->callback([arguments] { run(*arguments); });
 }
 

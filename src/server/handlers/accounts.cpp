@@ -16,7 +16,12 @@ using protocol::fields;
 using protocol::Form;
 using protocol::join_closed;
 
-Account open_account(Context& server, Form& reply) {
+Account open_account(Context& server, const LoadRequest& request, Form& reply) {
+    // Accounts cost nothing, and each has its own daily limits: so they are limited where they come from.
+    const int limit = server.settings.accounts_per_address_an_hour;
+    if (!request.address.empty() && limit > 0) {
+        require(server.store.take_opening(request.address, server.now.time, limit), Err::daily_limit);
+    }
     std::string device_id = server.chance.device_id();
     while (server.store.find_account(device_id)) device_id = server.chance.device_id();
     const Account account = server.store.add_account(device_id);
@@ -33,7 +38,7 @@ std::pair<Account, OwnFinishes> find_or_open_account(Context& server, const Load
         // Refusing a device that we do not know would lock that installation out for good.
         reply.set("datareset_alert", 1);
     }
-    return {open_account(server, reply), {}};
+    return {open_account(server, request, reply), {}};
 }
 
 // Returns whether this is the day's first launch.

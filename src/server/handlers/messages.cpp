@@ -16,7 +16,10 @@ Reply handle(Context& server, const MailRequest& request) {
 }
 
 Reply handle(Context& server, const ReportRequest& request) {
-    server.store.add_report(server.authenticate(request.sender).id, server.now.time, request.text);
+    Account account = server.authenticate(request.sender);
+    require(account.reports.take(server.now.day, server.settings.reports_per_day), Err::daily_limit);
+    server.store.add_report(account.id, server.now.time, request.text);
+    server.store.save(account);
     return {};
 }
 

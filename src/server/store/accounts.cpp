@@ -39,6 +39,7 @@ Account account_from(const base::SqlRow& row) {
         .login_streak = row["login_streak"].as_int(),
         .mails = {row["mail_day"].as_int(), row["mail_count"].as_int()},
         .rewards = {row["reward_day"].as_int(), row["reward_count"].as_int()},
+        .reports = {row["report_day"].as_int(), row["report_count"].as_int()},
         .last_ended_run = row["last_ended_run"].as_int(),
         .newest_known_girl = row["newest_known_girl"].as_int(),
     };
@@ -76,6 +77,23 @@ Account Store::add_account(std::string_view device_id) {
                                                            {{"@hash", hash_of(device_id)}}))};
     without_answers_.insert(account.id);
     return account;
+}
+
+bool Store::take_opening(std::string_view address, std::int64_t time, int limit) {
+    constexpr std::int64_t an_hour = 60 * 60;
+    const std::int64_t hour_before = time - an_hour;
+    // Two processes that open accounts for one address at once take their turns.
+    if (is_shared_) db_->run("SELECT pg_advisory_xact_lock(hashtext(@address))", {{"@address", address}});
+    db_->run("DELETE FROM openings WHERE time <= @before", {{"@before", hour_before}});
+    const int opened =
+        db_->run("SELECT count(*) AS count FROM openings WHERE address = @address AND time > @before",
+                 {{"@address", address}, {"@before", hour_before}})
+            .front()["count"]
+            .as_int();
+    if (opened >= limit) return false;
+    db_->run("INSERT INTO openings(address, time) VALUES(@address, @time)",
+             {{"@address", address}, {"@time", time}});
+    return true;
 }
 
 std::string Store::account_query() const {
@@ -135,6 +153,7 @@ void Store::save(const Account& account) {
             starting_items = @starting_items, collection = @collection,
             login_day = @login_day, login_streak = @login_streak, mail_day = @mail_day,
             mail_count = @mail_count, reward_day = @reward_day, reward_count = @reward_count,
+            report_day = @report_day, report_count = @report_count,
             last_ended_run = @last_ended_run, newest_known_girl = @newest_known_girl
         WHERE id = @id)sql",
              {{"@id", account.id},
@@ -159,6 +178,8 @@ void Store::save(const Account& account) {
               {"@mail_count", account.mails.count},
               {"@reward_day", account.rewards.day},
               {"@reward_count", account.rewards.count},
+              {"@report_day", account.reports.day},
+              {"@report_count", account.reports.count},
               {"@last_ended_run", account.last_ended_run},
               {"@newest_known_girl", account.newest_known_girl}});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <span>
 
 #include "base/text.h"
 #include "postgres/connection.h"
@@ -12,8 +13,8 @@ namespace server {
 namespace {
 
 constexpr const char* file_name = "/server.db";
-constexpr int sqlite_version = 2;
-constexpr int postgres_version = 4;
+constexpr int sqlite_version = 3;
+constexpr int postgres_version = 5;
 
 // `tally` counts the ranked results in bands of 1, 64 and 4096 points, so that finding a rank reads a
 // few hundred rows at most, however many results there are. Its triggers keep it true.
@@ -80,6 +81,17 @@ CREATE INDEX mails_by_user ON mails(user, delivered);
 CREATE TABLE reports(id INTEGER PRIMARY KEY, user INTEGER NOT NULL, time INTEGER, text TEXT);
 
 PRAGMA user_version = 1;
+)sql";
+
+// Version 3. The reports of each account's day are counted as its mails are, and `openings` holds the
+// address and time of each account opened in the last hour, for the limit of each address.
+constexpr const char* sqlite_limits = R"sql(
+ALTER TABLE accounts ADD COLUMN report_day INTEGER;
+ALTER TABLE accounts ADD COLUMN report_count INTEGER;
+CREATE TABLE openings(address TEXT NOT NULL, time INTEGER NOT NULL);
+CREATE INDEX openings_by_address ON openings(address, time);
+CREATE INDEX openings_by_time ON openings(time);
+PRAGMA user_version = 3;
 )sql";
 
 // The same in PostgreSQL's words. Its processes share the database, so the serial numbers are the
@@ -217,9 +229,23 @@ ALTER TABLE runs ADD COLUMN story_girl INTEGER;
 UPDATE schema_version SET version = 4;
 )sql";
 
+// Version 5: as version 3 of SQLite.
+constexpr const char* postgres_limits = R"sql(
+ALTER TABLE accounts ADD COLUMN report_day INTEGER, ADD COLUMN report_count INTEGER;
+CREATE TABLE openings(address TEXT NOT NULL, time BIGINT NOT NULL);
+CREATE INDEX openings_by_address ON openings(address, time);
+CREATE INDEX openings_by_time ON openings(time);
+UPDATE schema_version SET version = 5;
+)sql";
+
+// The steps that take an SQLite schema from each version to the next, the first from an empty database.
+constexpr std::array<const char*, sqlite_version> sqlite_steps = {sqlite_schema, sqlite_story_girl,
+                                                                  sqlite_limits};
+
 // The steps that take a PostgreSQL schema from each version to the next, the first from an empty database.
 constexpr std::array<const char*, postgres_version> postgres_steps = {postgres_schema, postgres_changes,
-                                                                      postgres_rank, postgres_story_girl};
+                                                                      postgres_rank, postgres_story_girl,
+                                                                      postgres_limits};
 
 // Held while a process looks at the schema, so that of several starting together one brings it up to date.
 constexpr std::int64_t schema_lock = 0x5368696f6b617a65;
@@ -337,13 +363,9 @@ void Store::bring_schema_up_to(int wanted) {
         }
         const int known = is_shared_ ? postgres_version : sqlite_version;
         if (version > known) throw newer_schema(version, known);
-        if (!is_shared_) {
-            // A later version adds its changes here, each taking the schema one version on.
-            if (version == 0) db_->run_script(sqlite_schema);
-            if (version < 2) db_->run_script(sqlite_story_girl);
-            return;
-        }
-        for (; version < wanted; ++version) db_->run_script(postgres_steps.at(version));
+        const std::span<const char* const> steps = is_shared_ ? std::span<const char* const>(postgres_steps)
+                                                              : std::span<const char* const>(sqlite_steps);
+        for (; version < wanted; ++version) db_->run_script(steps[static_cast<std::size_t>(version)]);
     });
 }
 

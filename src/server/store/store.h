@@ -145,6 +145,9 @@ public:
     // was found, this one is tried again, then locking the account as soon as it finds it. Most requests
     // only read, and so never wait.
     Account add_account(std::string_view device_id);
+    // Counts an account opened from `address` at `time`, unless `limit` were opened from there in the hour
+    // before. The count goes with the transaction.
+    bool take_opening(std::string_view address, std::int64_t time, int limit);
     std::optional<Account> find_account(std::string_view device_id);
     // The same with the account's results, as own_finishes_of() gives them: on PostgreSQL in one wait for
     // the database.

@@ -3,6 +3,8 @@
 
 #include "base/list.h"
 #include "game/mind/diary_log.h"
+#include "game/title/diary_text.h"
+#include "protocol/result_texts.h"
 #include "support/fixture.h"
 
 namespace {
@@ -112,3 +114,63 @@ TEST_F(DiaryTest, ARareFindCountsOnce) {
 }
 
 }  // namespace
+
+// The server refuses a diary longer than the game can write for so many days, so the longest records
+// that the game makes, on the last day and the last minute of a long run, must fit, and not by far.
+TEST_F(DiaryTest, TheLongestDiaryOfARunFitsTheServersBound) {
+    constexpr ItemId widest_id = 9999;
+    struct Case {
+        const char* kind;
+        DiaryDetails details;
+    };
+    const Case cases[] = {
+        {"di_co", {.weather = 3, .時間帯id = 2}},
+        {"di_po", {.id = widest_id, .reason = 2}},
+        {"do_sl", {.bed_id = widest_id, .she_id = widest_id}},
+        {"do_drink", {.量 = 9999.99}},
+        {"bat_ba", {.動物id = widest_id, .武器id = widest_id}},
+    };
+    for (const int days : {1, 9, 10, 99, 200, 9999}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.kind << " on day " << days);
+            log().clear();
+            g.今の地形 = Terrain::ruins;
+            for (int i = 0; i < 2 * protocol::most_diary_records; ++i)
+                mind::rec(g, c.kind, c.details, TimeTriplet{days + 1, 23, 59});
+            const std::string text = title::保存用diaryデータ生成(mind::decide_rec(log()));
+            EXPECT_LE(text.size(), protocol::longest_diary(days));
+            EXPECT_TRUE(protocol::is_diary(text, days)) << text;
+            if (std::string_view(c.kind) == "di_co") {
+                EXPECT_EQ(text.size(), protocol::longest_diary(days));
+            }
+        }
+    }
+}
+
+// Every key that a record may carry is one that the server takes, with its value as the game writes it.
+TEST_F(DiaryTest, TheServerTakesEveryFieldOfARecord) {
+    DiaryActionRecord record{{.id = 12,
+                              .type = 5,
+                              .reason = 2,
+                              .feel = 11,
+                              .num = 4,
+                              .weather = 3,
+                              .時間帯id = 1,
+                              .地点 = 49,
+                              .動物id = 31,
+                              .武器id = -1,
+                              .bed_id = 314,
+                              .she_id = 0,
+                              .name_no = 1000,
+                              .量 = 41.25},
+                             "di",
+                             "di_co",
+                             Terrain::ruins,
+                             10,
+                             23,
+                             15839};
+    const std::string text = title::保存用diaryデータ生成({record, record});
+    EXPECT_TRUE(protocol::is_diary(text, 1000)) << text;
+    record.other_keys["later"] = "1";
+    EXPECT_FALSE(protocol::is_diary(title::保存用diaryデータ生成({record}), 1000));
+}

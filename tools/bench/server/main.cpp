@@ -6,6 +6,7 @@
 //   bench_server fill RESULTS DIR [CLUSTER]
 //   bench_server copy DIR COPY
 //   bench_server measure [--seconds=N] [--cores=N] DIR [SERVER...] [DIR SERVER...]
+//   bench_server replies [CLUSTER]
 // The same in steps, so that several builds of the server can be measured side by side on one large
 // database: `fill` keeps what it filled in DIR (and in a database of the cluster that DIR/database names),
 // `copy` copies both, and `measure` measures each server program on the folder named before it (the one
@@ -16,7 +17,8 @@
 // the servers and the database's processes kept busy, and the machine's idle time, to show what the limit
 // is. The clients cost about what real ones would (client.h). With --cores=N, `measure` measures each
 // configuration a second time with each server process on N cores of its own, as if on a machine of its
-// own, and the database's processes and the clients on the cores that are left (cores.h).
+// own, and the database's processes and the clients on the cores that are left (cores.h). `replies` prints
+// how large the replies grow with every ranked row's diary as long as the server takes (replies.h).
 #include <fmt/core.h>
 
 #include <unistd.h>
@@ -37,6 +39,7 @@
 
 #include "client.h"
 #include "cores.h"
+#include "replies.h"
 
 #include "base/list.h"
 #include "base/number.h"
@@ -579,6 +582,10 @@ int main(int argc, char** argv) {
             const std::string database = arguments[3] + "/database";
             Accounts accounts_of(pids, std::filesystem::exists(database) ? text_of(database) : "");
             measure_throughput(urls, accounts, {std::abs(clients), clients > 0}, accounts_of);
+            return 0;
+        }
+        if (!arguments.empty() && arguments[0] == "replies") {
+            bench::measure_replies(arguments.size() > 1 ? arguments[1].c_str() : nullptr);
             return 0;
         }
         if (!arguments.empty() && arguments[0] == "measure") {
