@@ -54,7 +54,7 @@ TEST_F(Schema, AnOlderSQLiteFileIsBroughtUpToDate) {
             start_hp, start_st, start_ag, start_de, start_co, state, rewarded FROM runs;
         DROP TABLE runs;
         ALTER TABLE older RENAME TO runs;
-        PRAGMA user_version = 1)sql");
+        PRAGMA user_version = 2)sql");
     reopen();
     EXPECT_EQ(player.write()["err"], "0");
     player.init();

@@ -83,7 +83,7 @@ CREATE TABLE reports(id INTEGER PRIMARY KEY, user INTEGER NOT NULL, time INTEGER
 PRAGMA user_version = 1;
 )sql";
 
-// Version 3. The reports of each account's day are counted as its mails are, and `openings` holds the
+// Version 2. The reports of each account's day are counted as its mails are, and `openings` holds the
 // address and time of each account opened in the last hour, for the limit of each address.
 constexpr const char* sqlite_limits = R"sql(
 ALTER TABLE accounts ADD COLUMN report_day INTEGER;
@@ -91,7 +91,7 @@ ALTER TABLE accounts ADD COLUMN report_count INTEGER;
 CREATE TABLE openings(address TEXT NOT NULL, time INTEGER NOT NULL);
 CREATE INDEX openings_by_address ON openings(address, time);
 CREATE INDEX openings_by_time ON openings(time);
-PRAGMA user_version = 3;
+PRAGMA user_version = 2;
 )sql";
 
 // The same in PostgreSQL's words. Its processes share the database, so the serial numbers are the
@@ -218,34 +218,33 @@ END $$;
 UPDATE schema_version SET version = 3;
 )sql";
 
-// Version 2 of SQLite's, 4 of PostgreSQL's. Each run remembers the girl at its altar, whom alone its heroine
-// can have defeated. Runs from before know none.
-constexpr const char* sqlite_story_girl = R"sql(
-ALTER TABLE runs ADD COLUMN story_girl INTEGER;
-PRAGMA user_version = 2;
-)sql";
-constexpr const char* postgres_story_girl = R"sql(
-ALTER TABLE runs ADD COLUMN story_girl INTEGER;
-UPDATE schema_version SET version = 4;
-)sql";
-
-// Version 5: as version 3 of SQLite.
+// Version 4: as version 2 of SQLite.
 constexpr const char* postgres_limits = R"sql(
 ALTER TABLE accounts ADD COLUMN report_day INTEGER, ADD COLUMN report_count INTEGER;
 CREATE TABLE openings(address TEXT NOT NULL, time BIGINT NOT NULL);
 CREATE INDEX openings_by_address ON openings(address, time);
 CREATE INDEX openings_by_time ON openings(time);
+UPDATE schema_version SET version = 4;
+)sql";
+
+// Version 3 of SQLite's, 5 of PostgreSQL's. Each run remembers the girl at its altar, whom alone its heroine
+// can have defeated. Runs from before know none.
+constexpr const char* sqlite_story_girl = R"sql(
+ALTER TABLE runs ADD COLUMN story_girl INTEGER;
+PRAGMA user_version = 3;
+)sql";
+constexpr const char* postgres_story_girl = R"sql(
+ALTER TABLE runs ADD COLUMN story_girl INTEGER;
 UPDATE schema_version SET version = 5;
 )sql";
 
 // The steps that take an SQLite schema from each version to the next, the first from an empty database.
-constexpr std::array<const char*, sqlite_version> sqlite_steps = {sqlite_schema, sqlite_story_girl,
-                                                                  sqlite_limits};
+constexpr std::array<const char*, sqlite_version> sqlite_steps = {sqlite_schema, sqlite_limits,
+                                                                  sqlite_story_girl};
 
 // The steps that take a PostgreSQL schema from each version to the next, the first from an empty database.
-constexpr std::array<const char*, postgres_version> postgres_steps = {postgres_schema, postgres_changes,
-                                                                      postgres_rank, postgres_story_girl,
-                                                                      postgres_limits};
+constexpr std::array<const char*, postgres_version> postgres_steps = {
+    postgres_schema, postgres_changes, postgres_rank, postgres_limits, postgres_story_girl};
 
 // Held while a process looks at the schema, so that of several starting together one brings it up to date.
 constexpr std::int64_t schema_lock = 0x5368696f6b617a65;
