@@ -9,17 +9,15 @@
 // WEB_SITE and SHIOKAZE_SERVER name the web build and the game server, by default those of build/. With
 // SHOTS, the photographs of the dialog and of the title's note, on two phones, are kept in that folder.
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { createInterface } from "node:readline";
 import { after, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, phone: phoneSize, seedThePage, serve, wait, answerServerQuestion, asksAboutServer, serverNote } =
-  await import(path.join(root, "tools/page/phone.mjs"));
+const { openPhone, phone: phoneSize, seedThePage, serve, wait, answerServerQuestion, asksAboutServer, serverNote,
+        startGameServer } = await import(path.join(root, "tools/page/phone.mjs"));
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
 const serverProgram = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
 const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-defences-"));
@@ -48,27 +46,8 @@ async function staticHost() {
 // A game server on a port of its own, which lets pages of `webOrigins` post to it; with `web`, it serves
 // the build too. Gives its address.
 async function gameServer(name, { webOrigins = [], web = false } = {}) {
-  const start = (settings) => {
-    const options = ["--listen", "127.0.0.1:0", "--data-dir", path.join(scratch, name)];
-    if (settings) options.push("--settings", settings);
-    if (web) options.push("--web", site);
-    const child = spawn(serverProgram, options, { stdio: ["ignore", "pipe", "pipe"] });
-    let said = "";
-    child.stderr.on("data", (data) => { said += data; });
-    return new Promise((resolve) => {
-      createInterface({ input: child.stdout }).once("line", (line) => resolve([child, line.replace("listening on ", ""), said]));
-      child.once("exit", () => resolve([child, null, said]));
-    });
-  };
-  let settings = null;
-  if (webOrigins.length) {
-    settings = path.join(scratch, `${name}.toml`);
-    writeFileSync(settings, `[server]\nweb_origins = ${JSON.stringify(webOrigins)}\n`);
-  }
-  let [child, address, said] = await start(settings);
-  // A server that lets a page of any origin post needs no list, and knows none.
-  if (!address && /web_origins/.test(said)) [child, address, said] = await start(null);
-  assert.ok(address, `the game server did not start: ${said}`);
+  const [child, address] = await startGameServer(serverProgram, path.join(scratch, name),
+                                                 { webOrigins, web: web ? site : undefined });
   stopOnExit(child);
   return address;
 }
@@ -157,15 +136,20 @@ test("the page states its policy, keeps to it, and connects only to the server t
 
   // Playing on the server in the page, it reaches nothing but its own origin: not even a server on this
   // machine, which the build's policy would let a page that chose one reach.
-  const reached = await phone.page.evaluate(async () => {
+  const [reached, policies] = await phone.page.evaluate(async () => {
+    const by = [];
+    document.addEventListener("securitypolicyviolation", (event) => by.push(event.originalPolicy));
     const tries = {};
     for (const address of ["manifest.webmanifest", "http://127.0.0.1:9/qor_base.php", "https://example.invalid/"]) {
       tries[address] = await fetch(address).then(() => "reached", () => "refused");
     }
-    return tries;
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    return [tries, by];
   });
   assert.deepEqual(reached, { "manifest.webmanifest": "reached", "http://127.0.0.1:9/qor_base.php": "refused",
                               "https://example.invalid/": "refused" });
+  // Refused by the policy that the page added once it had chosen, not by the build's, nor by the network.
+  assert.deepEqual(policies, ["connect-src 'self'", "connect-src 'self'"]);
   const refused = await phone.takeViolations(2);
   assert.equal(refused.filter((what) => what.startsWith("connect-src")).length, 2, refused.join("; "));
 });

@@ -20,7 +20,7 @@ import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, seedThePage, wait, answerServerQuestion, asksAboutServer } =
+const { openPhone, seedThePage, wait, answerServerQuestion, asksAboutServer, startGameServer } =
   await import(path.join(root, "tools/page/phone.mjs"));
 const { writeWorker } = await import(path.join(root, "tools/page/worker_files.mjs"));
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
@@ -296,6 +296,27 @@ test("the deployment's server.json is no file of the build: another server that 
   await startAgain(phone);
   assert.equal(await asksAboutServer(phone), false);
   assert.equal(await serverOf(phone), "http://127.0.0.1:9/elsewhere/");
+});
+
+test("a copy on a static host, given the address of a game server elsewhere, plays on that server once the player says yes", async () => {
+  // The game server lets the copy's origin post to it.
+  const port = await freePort();
+  const [game, address] = await startGameServer(server, path.join(scratch, "elsewhere"),
+                                                { webOrigins: [`http://127.0.0.1:${port}`] });
+  running.push({ phone: { close: () => {} }, serving: game });
+  const replies = [];
+  const { phone } = await open(site, "elsewhere-page", `?server=${encodeURIComponent(address)}`,
+                               { plain: true, seeded: true, port, change: true });
+  phone.page.on("response", (reply) => reply.request().method() === "POST" && replies.push(reply));
+  assert.equal(await serverOf(phone), address);
+  assert.notEqual(new URL(phone.url).origin, new URL(address).origin);
+  // Its requests carry the player's bearer, which the browser lets go to another origin only once the
+  // server has allowed it.
+  await reachTitle(phone, { online: false });
+  await phone.startNewGame();
+  await untilCommandBar(phone);
+  assert.ok(replies.length >= 2 && replies.every((reply) => reply.url().startsWith(address) && reply.status() === 200),
+            replies.map((reply) => `${reply.url()} ${reply.status()}`).join(", "));
 });
 
 test("a new build reaches a page that starts again, and never one in the middle of a run", async () => {

@@ -2,7 +2,7 @@
 // and tests do with it: tap in stage units, type, press the back key, wait for the canvas to rest, and
 // photograph the stage.
 import { execFileSync, spawn } from "node:child_process";
-import { copyFileSync, mkdirSync, readFileSync } from "node:fs";
+import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { createInterface } from "node:readline";
 import path from "node:path";
@@ -437,4 +437,30 @@ export function serverNote(phone) {
     const box = note.getBoundingClientRect();
     return { text: note.textContent, box: { x: box.x, y: box.y, width: box.width, height: box.height } };
   });
+}
+
+// Starts the game server `program` on a free port of this machine with its data in `folder`, letting pages
+// of `webOrigins` post to it, and with `web`, serving that build too. Gives the process and its address.
+// A server that lets a page of any origin post knows no list of them, and starts without one.
+export async function startGameServer(program, folder, { webOrigins = [], web } = {}) {
+  const tries = [[]];
+  if (webOrigins.length) {
+    const settings = `${folder}.toml`;
+    writeFileSync(settings, `[server]\nweb_origins = ${JSON.stringify(webOrigins)}\n`);
+    tries.unshift(["--settings", settings]);
+  }
+  let said = "";
+  for (const options of tries) {
+    said = "";
+    const game = spawn(program, ["--listen", "127.0.0.1:0", "--data-dir", folder, ...options, ...(web ? ["--web", web] : [])],
+                       { stdio: ["ignore", "pipe", "pipe"] });
+    game.stderr.on("data", (data) => { said += data; });
+    const line = await new Promise((resolve) => {
+      createInterface({ input: game.stdout }).once("line", resolve);
+      game.once("exit", () => resolve(null));
+    });
+    if (line) return [game, line.replace("listening on ", "")];
+    if (!/web_origins/.test(said)) break;
+  }
+  throw new Error(`the game server did not start: ${said}`);
 }
