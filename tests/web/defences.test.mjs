@@ -221,6 +221,11 @@ test("a link to another server, once the player says yes, plays there, and the t
   await painted(phone);
   assert.equal(await asksAboutServer(phone), false);
   assert.equal(await serverOf(phone), other);
+  // A link to a server that would be spoken to in the clear is not asked about, and changes nothing.
+  await load(phone, `${url}?server=${encodeURIComponent("http://example.com/")}`);
+  await painted(phone);
+  assert.equal(await asksAboutServer(phone), false);
+  assert.equal(await serverOf(phone), other);
   await load(phone, `${url}?server=`);
   await painted(phone);
   assert.equal(await asksAboutServer(phone), false);
