@@ -197,7 +197,8 @@ var Shiokaze = (() => {
       }
     }
 
-    // What the player reads for a server: its host (with its port), as the address bar would show it.
+    // What the player reads for a server: its host, with its port, as the browser reads it, so that a name
+    // made of look-alike letters shows as the xn-- form that it is.
     const nameOf = (address) => (address === inPage ? "この端末の中" : new URL(address).host);
 
     async function choose() {
@@ -210,12 +211,12 @@ var Shiokaze = (() => {
       const says = await deploymentSays();
       if (home === null && says !== null) home = says;
       if (says !== null && says !== kept(seenKey)) {
-        // Asked once for each new answer; what is said no to stays said.
-        keep(seenKey, says);
+        // Asked once for each new answer, and again only if the page was closed before the player said.
         if (says !== home && (says === now() || await ask("このページのサーバが、\nつぎのサーバに変わりました。", says, now()))) {
           home = says;
           chosen = null;
         }
+        keep(seenKey, says);
       }
       if (given === "") chosen = null;
       const asked = given ? safeServer(given) : null;
@@ -276,9 +277,8 @@ var Shiokaze = (() => {
       });
     }
 
-    // After each frame: the note shows while the title can be tapped, in the room above the stage, else
-    // over the sky at the stage's top, where the title has no button; its type made smaller, down to a
-    // size still read with ease, until the host fits on one line.
+    // After each frame: the note shows while the title can be tapped.
+    let following = false;
     function followTitle() {
       if (away === null) return;
       const note = document.getElementById("server-note");
@@ -286,23 +286,27 @@ var Shiokaze = (() => {
       if (!onTitle) return void (note.style.display = "none");
       if (note.style.display === "block") return;
       note.textContent = `${nameOf(away)} のサーバで遊んでいます`;
-      Object.assign(note.style, { display: "block", fontSize: "" });
-      for (let size = parseFloat(getComputedStyle(note).fontSize); size > 11 && note.scrollWidth > note.clientWidth; size -= 0.5) {
-        note.style.fontSize = `${size - 0.5}px`;
-      }
+      note.style.display = "block";
       placeTitleNote();
+      // After the page's own listener, which lays the stage out again.
+      if (!following) window.addEventListener("resize", placeTitleNote);
+      following = true;
     }
+    // In the room above the stage, or else over the sky at the stage's top, where the title has no
+    // button; its type made smaller, down to a size still read with ease, until the host fits on one line.
     function placeTitleNote() {
       const note = document.getElementById("server-note");
       if (note.style.display !== "block") return;
+      note.style.fontSize = "";
+      for (let size = parseFloat(getComputedStyle(note).fontSize); size > 11 && note.scrollWidth > note.clientWidth; size -= 0.5) {
+        note.style.fontSize = `${size - 0.5}px`;
+      }
       const inset = Launch.insets();
       const stage = canvasElement.getBoundingClientRect();
       const above = stage.top - inset.top - 2;
       const height = note.getBoundingClientRect().height;
-      const top = height <= above ? inset.top + (above - height) / 2 : stage.top + 6 * place.scale;
-      note.style.top = `${top}px`;
+      note.style.top = `${height <= above ? inset.top + (above - height) / 2 : stage.top + 6 * place.scale}px`;
     }
-    window.addEventListener("resize", placeTitleNote);
 
     // From now on, connections only to this page's origin and to the server chosen: a second policy,
     // which the browser enforces beside the page's own (index.html), so that a request must pass both.
