@@ -73,12 +73,14 @@ const serverOf = (phone) => phone.page.evaluate(() => Shiokaze.server_url());
 // that the server did not answer.
 async function reachTitle(phone) {
   const title = "win_title.mc_title.btn_start";
-  for (const end = Date.now() + 120000; !(await phone.canTap(title)) && !(await phone.canTap("win_dialog.btn_decide"));) {
+  const end = Date.now() + 120000;
+  while (!(await phone.canTap(title)) && !(await phone.canTap("win_dialog.btn_decide"))) {
     assert.ok(Date.now() < end, "the opening never went");
     if (await phone.canTap("mc_oped")) await phone.tapOn("mc_oped");
     await wait(100);
   }
-  await phone.tapThrough(title, { within: 120000, dialog: (text) => assert.doesNotMatch(text, /通信障害|サーバが停止/) });
+  const noServer = (text) => assert.doesNotMatch(text, /通信障害|サーバが停止/);
+  await phone.tapThrough(title, { within: 120000, dialog: noServer });
 }
 
 // The requests that the page makes to `address`, from now on.
@@ -174,14 +176,22 @@ test("a link to another server is asked about first: kept, nothing changes and n
     assert.ok(buttons[0].every((length, index) => Math.abs(length - buttons[1][index]) < 1), `${buttons}`);
     assert.ok(buttons[0][0] >= 44 * unit && buttons[0][1] >= 44 * unit, `${buttons[0]} at ${unit} a unit`);
 
-    const said = await answerServerQuestion(phone, false);
-    assert.equal(said.host, new URL(other).host);
-    assert.equal(said.now, "いまのサーバ：この端末の中");
+    // On the smaller phone, the back button keeps it, and is not the game's back key.
+    const byBack = size.width === 360;
+    if (byBack) {
+      await phone.back();
+      await phone.page.waitForFunction(() => document.getElementById("server-question").style.display === "none");
+    } else {
+      const said = await answerServerQuestion(phone, false);
+      assert.equal(said.host, new URL(other).host);
+      assert.equal(said.now, "いまのサーバ：この端末の中");
+    }
     await painted(phone);
     assert.equal(await serverOf(phone), "");
     assert.doesNotMatch(await phone.page.evaluate(() => location.href), /server=/);
     await reachTitle(phone);
     assert.equal(await serverNote(phone), null);
+    assert.equal(await phone.canTap("win_critical_dialog.mc_cri_dialog.btn_decide"), false, "the game was asked to quit");
     // Nor is it asked again, or kept, at the next start.
     await phone.page.reload({ waitUntil: "load" });
     await painted(phone);
@@ -253,8 +263,8 @@ test("a game server refuses a page of an origin that it does not name", async ()
   await answerServerQuestion(phone, true);
   await painted(phone);
   // So the game hears no answer, and says so.
-  const said = await phone.page.waitForFunction(() => Shiokaze.where("win_dialog.btn_decide") && Shiokaze.text("win_dialog.tf_mes"),
-                                                { timeout: 120000, polling: 200 });
+  const said = await phone.page.waitForFunction(
+    () => Shiokaze.where("win_dialog.btn_decide") && Shiokaze.text("win_dialog.tf_mes"), { timeout: 120000, polling: 200 });
   assert.ok(failed.length >= 1, "the browser let the page post to the server");
   assert.match(await said.jsonValue(), /通信障害/);
 });

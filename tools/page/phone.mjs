@@ -37,7 +37,8 @@ export async function openPhone(url, { log = () => {}, userDataDir } = {}) {
   });
   await page.evaluateOnNewDocument(() => {
     document.addEventListener("securitypolicyviolation", (event) => {
-      window.shiokazeRefused(`${event.effectiveDirective} ${event.blockedURI} at ${event.sourceFile}:${event.lineNumber}`);
+      const where = `${event.sourceFile}:${event.lineNumber}`;
+      window.shiokazeRefused(`${event.effectiveDirective} ${event.blockedURI} at ${where}`);
     }, true);
   });
   return opened;
@@ -452,7 +453,8 @@ export async function startGameServer(program, folder, { webOrigins = [], web } 
   let said = "";
   for (const options of tries) {
     said = "";
-    const game = spawn(program, ["--listen", "127.0.0.1:0", "--data-dir", folder, ...options, ...(web ? ["--web", web] : [])],
+    const serving = web ? ["--web", web] : [];
+    const game = spawn(program, ["--listen", "127.0.0.1:0", "--data-dir", folder, ...options, ...serving],
                        { stdio: ["ignore", "pipe", "pipe"] });
     game.stderr.on("data", (data) => { said += data; });
     const line = await new Promise((resolve) => {

@@ -161,6 +161,19 @@ var Shiokaze = (() => {
     const seenKey = "shiokaze.deployment";  // what server.json said when it last could
     const inPage = "";                      // the server in the page
     let away = null;                        // where the game plays, when not where the page came from
+    // The link's address leaves the address bar at once, before the page keeps its steps of history for
+    // the back button, so that neither of them brings it back.
+    const given = new URLSearchParams(location.search).get("server");
+    if (given !== null) history.replaceState(history.state, "", location.pathname);
+    // While the question is open, the back button keeps the current server, and is not the game's back
+    // key: this listener comes before the page's own (listen), and stops it.
+    let answering = null;
+    window.addEventListener("popstate", (event) => {
+      if (!answering) return;
+      event.stopImmediatePropagation();
+      history.pushState({ shiokaze: "game" }, "");
+      answering(false);
+    });
 
     // An address as the game takes it, whole, or null: anything but https, or http on this machine, would
     // send the account's password in the clear.
@@ -202,8 +215,6 @@ var Shiokaze = (() => {
     const nameOf = (address) => (address === inPage ? "この端末の中" : new URL(address).host);
 
     async function choose() {
-      const given = new URLSearchParams(location.search).get("server");
-      if (given !== null) history.replaceState(history.state, "", location.pathname);
       let chosen = kept(chosenKey);
       // An earlier build took each answer of the deployment as it came: the last one is where it came from.
       let home = kept(homeKey) ?? kept(seenKey);
@@ -212,7 +223,8 @@ var Shiokaze = (() => {
       if (home === null && says !== null) home = says;
       if (says !== null && says !== kept(seenKey)) {
         // Asked once for each new answer, and again only if the page was closed before the player said.
-        if (says !== home && (says === now() || await ask("このページのサーバが、\nつぎのサーバに変わりました。", says, now()))) {
+        const moved = "このページのサーバが、\nつぎのサーバに変わりました。";
+        if (says !== home && (says === now() || await ask(moved, says, now()))) {
           home = says;
           chosen = null;
         }
@@ -232,7 +244,7 @@ var Shiokaze = (() => {
     }
 
     // The page's dialog: whether to play on `next` rather than on `now`. Keeping the current server is
-    // as easy as changing it, and is what the back button, Escape and Enter on its focused button do.
+    // as easy as changing it, and is what the back button (above), Escape and Enter on its focused button do.
     function ask(why, next, now) {
       const question = document.getElementById("server-question");
       document.getElementById("server-question-why").textContent = why;
@@ -246,9 +258,11 @@ var Shiokaze = (() => {
         const on = { signal: done.signal };
         const answer = (change) => {
           done.abort();
+          answering = null;
           question.style.display = "none";
           resolve(change);
         };
+        answering = answer;
         document.getElementById("server-keep").addEventListener("click", () => answer(false), on);
         document.getElementById("server-change").addEventListener("click", () => answer(true), on);
         // Not the game's keys: it has not started, and would take them once it has.
@@ -257,12 +271,6 @@ var Shiokaze = (() => {
           event.stopPropagation();
           if (event.key === "Escape") answer(false);
         }, on);
-        // Before the page's own listener, which would give the game its back key.
-        window.addEventListener("popstate", (event) => {
-          event.stopImmediatePropagation();
-          history.pushState({ shiokaze: "game" }, "");
-          answer(false);
-        }, { ...on, capture: true });
         window.addEventListener("resize", placeQuestion, on);
       });
     }
@@ -298,7 +306,8 @@ var Shiokaze = (() => {
       const note = document.getElementById("server-note");
       if (note.style.display !== "block") return;
       note.style.fontSize = "";
-      for (let size = parseFloat(getComputedStyle(note).fontSize); size > 11 && note.scrollWidth > note.clientWidth; size -= 0.5) {
+      const fits = () => note.scrollWidth <= note.clientWidth;
+      for (let size = parseFloat(getComputedStyle(note).fontSize); size > 11 && !fits(); size -= 0.5) {
         note.style.fontSize = `${size - 0.5}px`;
       }
       const inset = Launch.insets();
