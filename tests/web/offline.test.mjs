@@ -1,9 +1,10 @@
 // The web build as a phone keeps it, in a phone-sized headless Chromium: installable (the manifest and
 // the service worker, as Chromium reports them); a copy on a static host started again with the network
 // gone, with all of its music, playing a new game to a save on the server in the page and finding it
-// after a reload; the deployment's server.json taken afresh at each start and as last seen offline; a copy
-// given a game server of another origin, playing on it; and a new build taken when the page starts again,
-// never in the middle of a run.
+// after a reload; the deployment's server.json taken afresh at each start, another server that it names
+// only once the player says yes, and as last seen offline; a copy given a game server of another origin,
+// playing on it once the player says yes; and a new build taken when the page starts again, never in the
+// middle of a run.
 //
 //   node --test tests/web/offline.test.mjs
 //
@@ -14,11 +15,13 @@ import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync, wr
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, test } from "node:test";
+import { createServer } from "node:net";
 import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, seedThePage, wait } = await import(path.join(root, "tools/page/phone.mjs"));
+const { openPhone, seedThePage, wait, answerServerQuestion, asksAboutServer, startGameServer } =
+  await import(path.join(root, "tools/page/phone.mjs"));
 const { writeWorker } = await import(path.join(root, "tools/page/worker_files.mjs"));
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
 const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
@@ -44,9 +47,10 @@ function buildOf(folder) {
 
 // The site served on a port of its own (so an origin, and a worker, of its own), in a browser of its own;
 // from `within` that folder of the host.
-// `plain`, as a plain web host serves it, with no game server; `seeded`, playing the game of `seed`.
-async function open(folder, name, within = "", { plain = false, seeded = false } = {}) {
-  const serving = spawn("python3", [path.join(root, "tools/page/serve.py"), "--port", "0", "--site", folder,
+// `plain`, as a plain web host serves it, with no game server; `seeded`, playing the game of `seed`;
+// `port`, on that port; with `change`, the page's question whether to change its server answered so.
+async function open(folder, name, within = "", { plain = false, seeded = false, port = 0, change } = {}) {
+  const serving = spawn("python3", [path.join(root, "tools/page/serve.py"), "--port", String(port), "--site", folder,
                                     ...(plain ? ["--static"] : ["--server-program", server, "--data-dir", path.join(scratch, name)])],
                         { env: { ...process.env, SERVE_QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
   const url = await new Promise((resolve) => createInterface({ input: serving.stdout }).once("line", resolve));
@@ -59,7 +63,13 @@ async function open(folder, name, within = "", { plain = false, seeded = false }
     console.log("worker target", target.url(), Date.now());
     worker.on("console", (message) => console.log("worker:", message.text()));
   });
-  await phone.load();
+  if (change === undefined) {
+    await phone.load();
+  } else {
+    await phone.page.goto(phone.url, { waitUntil: "load" });
+    await answerServerQuestion(phone, change);
+    await phone.page.waitForFunction(() => window.Shiokaze?.paints > 0, { timeout: 30000 });
+  }
   return { phone, serving };
 }
 
@@ -115,10 +125,23 @@ function untilCommandBar(phone) {
   });
 }
 
-// The page loaded again, to its first frame.
-async function startAgain(phone) {
+// The page loaded again, to its first frame; with `change`, its question whether to change its server
+// answered so on the way, and gives what it said.
+async function startAgain(phone, { change } = {}) {
   await phone.page.reload({ waitUntil: "load" });
+  const said = change === undefined ? null : await answerServerQuestion(phone, change);
   await phone.page.waitForFunction(() => window.Shiokaze?.paints > 0, { timeout: 30000 });
+  return said;
+}
+
+// A port that nothing listens on now.
+function freePort() {
+  return new Promise((resolve) => {
+    const probe = createServer().listen(0, "127.0.0.1", () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
 }
 
 // The server that the page chose when it started: its address, or "" for the one in the page.
@@ -247,7 +270,7 @@ test("started with the network gone after the first visit, it plays a new game t
   }
 });
 
-test("the deployment's server.json is no file of the build: a new one is taken at the next start, the last one offline", async () => {
+test("the deployment's server.json is no file of the build: another server that it names is taken once the player says yes, the last one offline", async () => {
   const folder = path.join(scratch, "deployment");
   cpSync(site, folder, { recursive: true });
   const answer = (server) => writeFileSync(path.join(folder, "server.json"), JSON.stringify({ server }));
@@ -255,30 +278,41 @@ test("the deployment's server.json is no file of the build: a new one is taken a
   writeWorker(folder, path.join(root, "src/web/page/worker.js"), ["music/"]);
   assert.equal(Object.hasOwn(buildOf(folder).files, "server.json"), false, "the worker keeps server.json");
 
+  // The first answer is where the page comes from: nothing to ask.
   const { phone, serving } = await open(folder, "deployment");
   const origin = new URL(phone.url).origin;
   assert.equal(await serverOf(phone), `${origin}/`);
   await installed(phone);
-  // The deployment names another server: the page takes it when it next starts, though the worker
-  // serves the rest.
+  // The deployment names another server: the page asks when it next starts, though the worker serves the
+  // rest. Kept as it is, it stays, and is not asked about again.
   answer("http://127.0.0.1:9/shiokaze/");
+  const said = await startAgain(phone, { change: false });
+  assert.equal(said.host, "127.0.0.1:9");
+  assert.equal(said.now, `いまのサーバ：${new URL(origin).host}`);
+  assert.equal(await serverOf(phone), `${origin}/`);
   await startAgain(phone);
-  assert.equal(await serverOf(phone), "http://127.0.0.1:9/shiokaze/");
+  assert.equal(await asksAboutServer(phone), false);
+  assert.equal(await serverOf(phone), `${origin}/`);
+  // Another again, and the player says yes: it is where the page now comes from, so the title says nothing.
+  answer("http://127.0.0.1:9/elsewhere/");
+  await startAgain(phone, { change: true });
+  assert.equal(await serverOf(phone), "http://127.0.0.1:9/elsewhere/");
   // Offline, as it said when it last could; not the server in the page, which knows nothing of the player.
   await stop(serving);
   await startAgain(phone);
-  assert.equal(await serverOf(phone), "http://127.0.0.1:9/shiokaze/");
+  assert.equal(await asksAboutServer(phone), false);
+  assert.equal(await serverOf(phone), "http://127.0.0.1:9/elsewhere/");
 });
 
-test("a copy on a static host, given the address of a game server elsewhere, plays on that server", async () => {
-  const game = spawn(server, ["--listen", "127.0.0.1:0", "--data-dir", path.join(scratch, "elsewhere")],
-                     { stdio: ["ignore", "pipe", "inherit"] });
+test("a copy on a static host, given the address of a game server elsewhere, plays on that server once the player says yes", async () => {
+  // The game server lets the copy's origin post to it.
+  const port = await freePort();
+  const [game, address] = await startGameServer(server, path.join(scratch, "elsewhere"),
+                                                { webOrigins: [`http://127.0.0.1:${port}`] });
   running.push({ phone: { close: () => {} }, serving: game });
-  const line = await new Promise((resolve) => createInterface({ input: game.stdout }).once("line", resolve));
-  const address = line.replace("listening on ", "");
   const replies = [];
   const { phone } = await open(site, "elsewhere-page", `?server=${encodeURIComponent(address)}`,
-                               { plain: true, seeded: true });
+                               { plain: true, seeded: true, port, change: true });
   phone.page.on("response", (reply) => reply.request().method() === "POST" && replies.push(reply));
   assert.equal(await serverOf(phone), address);
   assert.notEqual(new URL(phone.url).origin, new URL(address).origin);

@@ -4,8 +4,13 @@
 // into the page too, as data: addresses, each image named by its picture (data-picture), so that the
 // browser decodes them as it parses the page, asking nothing of the network or the service worker.
 //
+// Last it writes the page's Content-Security-Policy into its head, as a static host sends no headers: it
+// allows only what the page uses, its inline script and styles by their SHA-256, so that text that found
+// its way into the page could not run or restyle it.
+//
 //   node tools/page/launch_page.mjs LAUNCH_PICTURE.js TEMPLATE.html LAUNCH.js PICTURES_DIR OUT.html
 import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
@@ -21,4 +26,29 @@ put("<!-- the launch picture -->", picture.replace(/<img src="pictures\/([^"]+)\
   return `<img src="data:image/svg+xml;base64,${svg}" data-picture="${name}"`;
 }));
 put("<!-- the launch script -->", `<script id="launch-script">\n${readFileSync(script, "utf8")}</script>`);
+put("<!-- the page's policy -->", `<meta http-equiv="Content-Security-Policy" content="${policyOf(page)}">`);
 writeFileSync(out, page);
+
+// What the page loads, and from where: its own files, the launch picture's data: images, and the game
+// server, which page.js narrows to the one that it chose before the first request (a second policy, which
+// the browser enforces beside this one). A server is https, or http on this machine, as page.js takes it.
+function policyOf(page) {
+  const hash = (text) => `'sha256-${createHash("sha256").update(text, "utf8").digest("base64")}'`;
+  const each = (pattern) => [...new Set([...page.matchAll(pattern)].map((match) => hash(match[1])))];
+  const scripts = each(/<script[^>]*>([^]*?)<\/script>/g);
+  const styles = each(/<style>([^]*?)<\/style>/g);
+  const attributes = each(/\sstyle="([^"]*)"/g);
+  return [
+    "default-src 'none'",
+    `script-src 'self' 'wasm-unsafe-eval' ${scripts.join(" ")}`,
+    `style-src 'self' ${styles.join(" ")}${attributes.length ? ` 'unsafe-hashes' ${attributes.join(" ")}` : ""}`,
+    "img-src 'self' data:",
+    "font-src 'self'",
+    "media-src 'self'",
+    "connect-src 'self' https: http://127.0.0.1:* http://localhost:*",
+    "worker-src 'self'",
+    "manifest-src 'self'",
+    "base-uri 'none'",
+    "form-action 'none'",
+  ].join("; ");
+}

@@ -2,7 +2,7 @@
 // and tests do with it: tap in stage units, type, press the back key, wait for the canvas to rest, and
 // photograph the stage.
 import { execFileSync, spawn } from "node:child_process";
-import { copyFileSync, mkdirSync, readFileSync } from "node:fs";
+import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { createInterface } from "node:readline";
 import path from "node:path";
@@ -27,14 +27,46 @@ export async function openPhone(url, { log = () => {}, userDataDir } = {}) {
   await page.setViewport(phone);
   page.on("console", (message) => log(`page: ${message.text()}`));
   page.on("pageerror", (error) => log(`page error: ${error.message}`));
-  return new Phone(browser, page, url);
+  const opened = new Phone(browser, page, url);
+  everyPhone.push(opened);
+  // What the page's Content-Security-Policy refused, in every document that the page loads: the test
+  // fails on any that it has not taken (takeViolations).
+  await page.exposeFunction("shiokazeRefused", (what) => {
+    log(`page refused: ${what}`);
+    opened.violations.push(what);
+  });
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener("securitypolicyviolation", (event) => {
+      const where = `${event.sourceFile}:${event.lineNumber}`;
+      window.shiokazeRefused(`${event.effectiveDirective} ${event.blockedURI} at ${where}`);
+    }, true);
+  });
+  return opened;
 }
+
+// Every phone opened, for the refusals of its page's policy that no test took: they fail the test's run,
+// whatever its tests said, once it ends.
+const everyPhone = [];
+process.on("exit", () => {
+  const refused = everyPhone.flatMap((phone) => phone.violations);
+  if (!refused.length) return;
+  console.error(`the page's policy refused: ${refused.join("; ")}`);
+  process.exitCode = 1;
+});
 
 export class Phone {
   constructor(browser, page, url) {
     this.browser = browser;
     this.page = page;
     this.url = url;
+    this.violations = [];
+  }
+
+  // The policy's refusals so far, which the run then passes over. They come a moment after what was
+  // refused: with `atLeast`, waits up to a few seconds for that many.
+  async takeViolations(atLeast = 0) {
+    for (const end = Date.now() + 5000; this.violations.length < atLeast && Date.now() < end;) await wait(50);
+    return this.violations.splice(0);
   }
 
   // Loads the page and waits for its first frame; gives how long that took, in milliseconds.
@@ -372,4 +404,65 @@ export async function difference(phone, first, second, ignored = []) {
     });
     return { mean: total / (width * height), worstBlock, where };
   }, first, second, ignored);
+}
+
+// The page's question whether to change the game's server, once it shows: gives what it says (why, and
+// the host that it names) after tapping the answer, `change` or keeping the current server.
+export async function answerServerQuestion(phone, change, { within = 30000 } = {}) {
+  await phone.page.waitForFunction(() => document.getElementById("server-question")?.style.display === "block",
+                                   { timeout: within });
+  const said = await phone.page.evaluate(() => ({
+    why: document.getElementById("server-question-why").textContent,
+    host: document.getElementById("server-question-host").textContent,
+    now: document.getElementById("server-question-now").textContent,
+  }));
+  const [x, y] = await phone.page.evaluate((id) => {
+    const box = document.getElementById(id).getBoundingClientRect();
+    return [box.x + box.width / 2, box.y + box.height / 2];
+  }, change ? "server-change" : "server-keep");
+  await phone.page.touchscreen.tap(x, y);
+  await phone.page.waitForFunction(() => document.getElementById("server-question").style.display === "none");
+  return said;
+}
+
+// Whether the page's question whether to change the server shows.
+export function asksAboutServer(phone) {
+  return phone.page.evaluate(() => document.getElementById("server-question")?.style.display === "block");
+}
+
+// The title's note of the server that the game plays on, when it shows: its text and its box on the page.
+export function serverNote(phone) {
+  return phone.page.evaluate(() => {
+    const note = document.getElementById("server-note");
+    if (!note || note.style.display !== "block") return null;
+    const box = note.getBoundingClientRect();
+    return { text: note.textContent, box: { x: box.x, y: box.y, width: box.width, height: box.height } };
+  });
+}
+
+// Starts the game server `program` on a free port of this machine with its data in `folder`, letting pages
+// of `webOrigins` post to it, and with `web`, serving that build too. Gives the process and its address.
+// A server that lets a page of any origin post knows no list of them, and starts without one.
+export async function startGameServer(program, folder, { webOrigins = [], web } = {}) {
+  const tries = [[]];
+  if (webOrigins.length) {
+    const settings = `${folder}.toml`;
+    writeFileSync(settings, `[server]\nweb_origins = ${JSON.stringify(webOrigins)}\n`);
+    tries.unshift(["--settings", settings]);
+  }
+  let said = "";
+  for (const options of tries) {
+    said = "";
+    const serving = web ? ["--web", web] : [];
+    const game = spawn(program, ["--listen", "127.0.0.1:0", "--data-dir", folder, ...options, ...serving],
+                       { stdio: ["ignore", "pipe", "pipe"] });
+    game.stderr.on("data", (data) => { said += data; });
+    const line = await new Promise((resolve) => {
+      createInterface({ input: game.stdout }).once("line", resolve);
+      game.once("exit", () => resolve(null));
+    });
+    if (line) return [game, line.replace("listening on ", "")];
+    if (!/web_origins/.test(said)) break;
+  }
+  throw new Error(`the game server did not start: ${said}`);
 }

@@ -32,18 +32,6 @@ var Shiokaze = (() => {
 
   let serverUrl = "";  // none: the server in the page
 
-  // An address of the game server as the desktop takes it: https, or http on this machine. Anything else
-  // would send the account's password in the clear, and falls back on the server in the page.
-  function safeServer(address) {
-    try {
-      const url = new URL(address, location.href);
-      const local = ["localhost", "127.0.0.1", "[::1]"].includes(url.hostname);
-      if (url.protocol === "https:" || (url.protocol === "http:" && local)) return url.href;
-    } catch (error) {}
-    console.error(`shiokaze: not a server address: ${address}`);
-    return "";
-  }
-
   const stageWidth = 410;
   const stageHeight = 730;
   const canvasElement = document.getElementById("stage");
@@ -165,6 +153,191 @@ var Shiokaze = (() => {
     return [(event.clientX - bounds.left) / place.scale, (event.clientY - bounds.top) / place.scale];
   }
 
+  // ---- The game's server, and the player's say over changing it. ----
+  //
+  // The game plays on the server that the page came from: the one that the deployment's server.json
+  // names (beside this page, as {"server": "URL"}, relative to it; a game server that serves the page
+  // says "./"), or the server in the page when the deployment names none; or on another that the player
+  // chose by a link (`?server=URL`, kept for this origin; `?server=` alone goes back). The deployment's
+  // first answer is taken as it is, there being nothing to change from; a link to another server, or a
+  // later answer that names another one, only once the player has said yes in the page's dialog, so that
+  // neither a link nor a changed file moves the player's game, and the account's password with it, to a
+  // server that the player never chose. The title says where the game plays while it is not the server
+  // that the page came from. Only https, or http on this machine, as on the desktop.
+  const servers = (() => {
+    const chosenKey = "shiokaze.server";    // the player's own choice, over the page's
+    const homeKey = "shiokaze.home";        // the server that the page came from, as the player took it
+    const seenKey = "shiokaze.deployment";  // what server.json said when it last could
+    const inPage = "";                      // the server in the page
+    let away = null;                        // where the game plays, when not where the page came from
+    // The link's address leaves the address bar at once, before the page keeps its steps of history for
+    // the back button, so that neither of them brings it back.
+    const given = new URLSearchParams(location.search).get("server");
+    if (given !== null) history.replaceState(history.state, "", location.pathname);
+    // While the question is open, the back button keeps the current server, and is not the game's back
+    // key: this listener comes before the page's own (listen), and stops it.
+    let answering = null;
+    window.addEventListener("popstate", (event) => {
+      if (!answering) return;
+      event.stopImmediatePropagation();
+      history.pushState({ shiokaze: "game" }, "");
+      answering(false);
+    });
+
+    // An address as the game takes it, whole, or null: anything but https, or http on this machine, would
+    // send the account's password in the clear.
+    function safeServer(address) {
+      try {
+        const url = new URL(address, location.href);
+        const local = ["localhost", "127.0.0.1", "[::1]"].includes(url.hostname);
+        if (url.protocol === "https:" || (url.protocol === "http:" && local)) return url.href;
+      } catch (error) {}
+      console.error(`shiokaze: not a server address: ${address}`);
+      return null;
+    }
+    // A kept address; an earlier build kept what it was given, and took one that was not safe for the
+    // server in the page, as it still does.
+    function kept(key) {
+      const address = localStorage.getItem(key);
+      return address === null || address === inPage ? address : (safeServer(address) ?? inPage);
+    }
+    function keep(key, address) {
+      address === null ? localStorage.removeItem(key) : localStorage.setItem(key, address);
+    }
+
+    // The server that the deployment names now: an address, the server in the page when it has no
+    // server.json, or null offline or when the file is not what it should be.
+    async function deploymentSays() {
+      try {
+        const answer = await fetch("server.json", { cache: "no-cache", redirect: "error" });
+        if (answer.status === 404) return inPage;
+        if (!answer.ok) return null;
+        const address = String((await answer.json()).server ?? "");
+        return address === inPage ? inPage : safeServer(address);
+      } catch (error) {
+        return null;
+      }
+    }
+
+    // What the player reads for a server: its host, with its port, as the browser reads it, so that a name
+    // made of look-alike letters shows as the xn-- form that it is.
+    const nameOf = (address) => (address === inPage ? "この端末の中" : new URL(address).host);
+
+    async function choose() {
+      let chosen = kept(chosenKey);
+      // An earlier build took each answer of the deployment as it came: the last one is where it came from.
+      let home = kept(homeKey) ?? kept(seenKey);
+      const now = () => chosen ?? home ?? inPage;
+      const says = await deploymentSays();
+      if (home === null && says !== null) home = says;
+      if (says !== null && says !== kept(seenKey)) {
+        // Asked once for each new answer, and again only if the page was closed before the player said.
+        const moved = "このページのサーバが、\nつぎのサーバに変わりました。";
+        if (says !== home && (says === now() || await ask(moved, says, now()))) {
+          home = says;
+          chosen = null;
+        }
+        keep(seenKey, says);
+      }
+      if (given === "") chosen = null;
+      const asked = given ? safeServer(given) : null;
+      if (asked !== null && asked !== now() &&
+          await ask("開いたリンクが、\nこのサーバで遊ぶように言っています。", asked, now())) {
+        chosen = asked === home ? null : asked;
+      }
+      if (chosen === home) chosen = null;
+      keep(chosenKey, chosen);
+      keep(homeKey, home);
+      away = now() === (home ?? inPage) ? null : now();
+      return now();
+    }
+
+    // The page's dialog: whether to play on `next` rather than on `now`. Keeping the current server is
+    // as easy as changing it, and is what the back button (above), Escape and Enter on its focused button do.
+    function ask(why, next, now) {
+      const question = document.getElementById("server-question");
+      document.getElementById("server-question-why").textContent = why;
+      document.getElementById("server-question-host").textContent = nameOf(next);
+      document.getElementById("server-question-now").textContent = `いまのサーバ：${nameOf(now)}`;
+      question.style.display = "block";
+      placeQuestion();
+      document.getElementById("server-keep").focus({ preventScroll: true });
+      return new Promise((resolve) => {
+        const done = new AbortController();
+        const on = { signal: done.signal };
+        const answer = (change) => {
+          done.abort();
+          answering = null;
+          question.style.display = "none";
+          resolve(change);
+        };
+        answering = answer;
+        document.getElementById("server-keep").addEventListener("click", () => answer(false), on);
+        document.getElementById("server-change").addEventListener("click", () => answer(true), on);
+        // Not the game's keys: it has not started, and would take them once it has.
+        question.addEventListener("keydown", (event) => {
+          if (event.key !== "Escape" && event.key !== "Enter") return;
+          event.stopPropagation();
+          if (event.key === "Escape") answer(false);
+        }, on);
+        window.addEventListener("resize", placeQuestion, on);
+      });
+    }
+
+    // Over the middle of the stage, in its units, as the game's own dialog lies.
+    function placeQuestion() {
+      const question = document.getElementById("server-question");
+      question.style.setProperty("--unit", `${place.scale}px`);
+      Object.assign(question.querySelector(".sheet").style, {
+        left: `${place.left + (stageWidth / 2) * place.scale}px`,
+        top: `${place.top + (stageHeight / 2) * place.scale}px`,
+      });
+    }
+
+    // After each frame: the note shows while the title can be tapped.
+    let following = false;
+    function followTitle() {
+      if (away === null) return;
+      const note = document.getElementById("server-note");
+      const onTitle = running && api.where("win_title.mc_title.btn_start") !== null;
+      if (!onTitle) return void (note.style.display = "none");
+      if (note.style.display === "block") return;
+      note.textContent = `${nameOf(away)} のサーバで遊んでいます`;
+      note.style.display = "block";
+      placeTitleNote();
+      // After the page's own listener, which lays the stage out again.
+      if (!following) window.addEventListener("resize", placeTitleNote);
+      following = true;
+    }
+    // In the room above the stage, or else over the sky at the stage's top, where the title has no
+    // button; its type made smaller, down to a size still read with ease, until the host fits on one line.
+    function placeTitleNote() {
+      const note = document.getElementById("server-note");
+      if (note.style.display !== "block") return;
+      note.style.fontSize = "";
+      const fits = () => note.scrollWidth <= note.clientWidth;
+      for (let size = parseFloat(getComputedStyle(note).fontSize); size > 11 && !fits(); size -= 0.5) {
+        note.style.fontSize = `${size - 0.5}px`;
+      }
+      const inset = Launch.insets();
+      const stage = canvasElement.getBoundingClientRect();
+      const above = stage.top - inset.top - 2;
+      const height = note.getBoundingClientRect().height;
+      note.style.top = `${height <= above ? inset.top + (above - height) / 2 : stage.top + 6 * place.scale}px`;
+    }
+
+    // From now on, connections only to this page's origin and to the server chosen: a second policy,
+    // which the browser enforces beside the page's own (index.html), so that a request must pass both.
+    function narrowConnections(server) {
+      const policy = document.createElement("meta");
+      policy.httpEquiv = "Content-Security-Policy";
+      policy.content = `connect-src 'self'${server === inPage ? "" : ` ${new URL(server).origin}`}`;
+      document.head.append(policy);
+    }
+
+    return { choose, followTitle, narrowConnections };
+  })();
+
   // ---- The canvas: the game's painter says what to draw and where. ----
 
   function enterLook(look) {
@@ -205,6 +378,7 @@ var Shiokaze = (() => {
       context.restore();
       ++api.paints;
       if (noteWaits) tellOnTitle();
+      servers.followTitle();
     },
 
     shape(look, form, x, y, width, height, radius, fill, fillBottom, stroke, strokeWidth, dash, points) {
@@ -683,31 +857,9 @@ var Shiokaze = (() => {
       return found ? found.split(",").map(Number) : null;
     },
 
-    // The game's server: an address that the player gave once (`?server=URL`, kept for this origin;
-    // `?server=` alone forgets it), or the deployment's (server.json beside this page, as
-    // {"server": "URL"}, relative to the page; a game server that serves the page says "./"), or none,
-    // and the game plays on the server in the page. Only https, or http on this machine, as on the desktop.
     async chooseServer() {
-      const kept = "shiokaze.server";
-      const deployed = "shiokaze.deployment";
-      const given = new URLSearchParams(location.search).get("server");
-      if (given !== null) {
-        given ? localStorage.setItem(kept, given) : localStorage.removeItem(kept);
-        history.replaceState(history.state, "", location.pathname);
-      }
-      let address = localStorage.getItem(kept);
-      if (!address) {
-        // Offline, or with a file that is not what it should be: as the deployment said when it last could.
-        address = localStorage.getItem(deployed) || "";
-        try {
-          const answer = await fetch("server.json", { cache: "no-cache", redirect: "error" });
-          if (answer.ok || answer.status === 404) {
-            address = answer.ok ? String((await answer.json()).server || "") : "";
-            localStorage.setItem(deployed, address);
-          }
-        } catch (error) {}
-      }
-      serverUrl = address ? safeServer(address) : "";
+      serverUrl = await servers.choose();
+      servers.narrowConnections(serverUrl);
     },
     server_url() {
       return serverUrl;
