@@ -1,7 +1,7 @@
 // The page on a phone's data, in a phone-sized headless Chromium: a slow first visit shows how much of the
 // program has come over the launch picture, from its first second; what the worker keeps for offline play
-// waits while the browser says that data is to be saved, and comes once it no longer does, of the one
-// encoding of the music that the page plays; and a name with a character beyond the game's own brings the
+// waits while the browser says that data is to be saved and while the player taps, and comes once the game
+// is idle, of the one encoding of the music that the page plays; and a name with a character beyond the game's own brings the
 // slices of the fonts that hold it, and only then.
 //
 //   node --test tests/web/data.test.mjs
@@ -84,7 +84,7 @@ function keptMusic(phone) {
   });
 }
 
-test("what is kept for offline play waits while data is to be saved, then comes, of the one encoding played", async () => {
+test("what is kept for offline play waits while data is to be saved and while the player taps, then comes, of the one encoding played", async () => {
   const phone = await openPhone(url);
   try {
     // The browser's setting, as Chromium's connection reports it, and its change.
@@ -107,6 +107,12 @@ test("what is kept for offline play waits while data is to be saved, then comes,
       window.savingData = false;
       navigator.connection.dispatchEvent(new Event("change"));
     });
+    // While the player taps, the game is not idle, and nothing more comes.
+    for (const end = Date.now() + 6000; Date.now() < end;) {
+      await phone.tap(8, 8);
+      await wait(400);
+    }
+    assert.deepEqual(await keptMusic(phone), meanwhile, "music was fetched while the player tapped");
     await phone.page.waitForFunction(() => Shiokaze.keeping.finished, { timeout: 120000, polling: 500 });
     const kept = await keptMusic(phone);
     assert.deepEqual(kept, Array.from({ length: 14 }, (_, index) => `my_snd${index + 1}.opus`).sort());
