@@ -23,10 +23,11 @@ var Module = {
     Shiokaze.chooseServer().finally(() => Module.removeRunDependency("server"));
   }],
   // The program as launch.js fetches it, counting what has come for the launch picture, compiled as it
-  // comes.
+  // comes where the browser can (Safari before 15 only once it has all come).
   instantiateWasm(imports, done) {
     Launch.program()
-      .then((reply) => WebAssembly.instantiateStreaming(reply, imports))
+      .then((reply) => (WebAssembly.instantiateStreaming ? WebAssembly.instantiateStreaming(reply, imports)
+                                                          : reply.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports))))
       .then((made) => done(made.instance, made.module))
       .catch((error) => Shiokaze.fault(`the program did not load: ${error}`));
     return {};
