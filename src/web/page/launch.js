@@ -100,11 +100,17 @@ var Launch = (() => {
     const total = Number(progress?.dataset.programBytes) || 0;
     const bar = progress?.firstElementChild;
     let come = 0;
-    const show = () => { if (bar) bar.style.width = `${Math.min(100, (100 * come) / Math.max(total, 1)).toFixed(1)}%`; };
+    const show = () => {
+      if (!bar) return;
+      const percent = Math.min(100, (100 * come) / Math.max(total, 1));
+      bar.style.width = `${percent.toFixed(1)}%`;
+      progress.setAttribute("aria-valuenow", String(Math.floor(percent)));
+    };
     const shown = setTimeout(() => { if (progress && come < total) { show(); progress.style.visibility = "visible"; } }, 500);
     const done = () => {
       clearTimeout(shown);
-      gameFonts.finally(() => progress?.remove());
+      const remove = () => progress?.remove();
+      gameFonts.then(remove, remove);
     };
     return fetch("shiokaze.wasm", { credentials: "same-origin" }).then((reply) => {
       if (!reply.ok || !reply.body) {
