@@ -51,7 +51,7 @@ test("a slow first visit shows how much of the program has come, from its first 
       await wait(50);
     }
     const shownAfter = Date.now() - started;
-    // The page takes 400 ms to come at all, and the bar waits half a second over the picture.
+    // The page takes 400 ms to come at all, and the bar waits a quarter of a second over the picture.
     assert.ok(shownAfter < 1800, `the progress came only after ${shownAfter} ms`);
     await wait(6000);
     const later = await progress(phone);

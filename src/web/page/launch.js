@@ -85,7 +85,8 @@ var Launch = (() => {
     });
     // The cut of each font to the game's own characters, beside the program rather than after it: a kana
     // asked for fetches the face that has it, and no slice of the rest of the font.
-    gameFonts = fontRules.then(() => Promise.all(["MotoyaLMaru", "SetoFont"].map((family) => document.fonts.load(`16px "${family}"`, "あ"))));
+    const cutOf = (family) => document.fonts.load(`16px "${family}"`, "あ");
+    gameFonts = fontRules.then(() => Promise.all(["MotoyaLMaru", "SetoFont"].map(cutOf)));
     program = fetchProgram();
     for (const src of ["page.js", "shiokaze.js"]) {
       document.body.append(Object.assign(document.createElement("script"), { src, async: false }));
@@ -94,8 +95,8 @@ var Launch = (() => {
 
   // The program, fetched here so that what has come of it can be counted: the page says how large it is
   // (a server may compress it, and then says only how much it sends). The bar shows once the picture has
-  // stood half a second without it, so that a quick start shows none, and goes once the program and the
-  // game's fonts have come.
+  // stood a quarter of a second without it, so that a quick start shows none, and goes once the program
+  // and the game's fonts have come.
   function fetchProgram() {
     const total = Number(progress?.dataset.programBytes) || 0;
     const bar = progress?.firstElementChild;
@@ -106,7 +107,11 @@ var Launch = (() => {
       bar.style.width = `${percent.toFixed(1)}%`;
       progress.setAttribute("aria-valuenow", String(Math.floor(percent)));
     };
-    const shown = setTimeout(() => { if (progress && come < total) { show(); progress.style.visibility = "visible"; } }, 500);
+    const shown = setTimeout(() => {
+      if (!progress || come >= total) return;
+      show();
+      progress.style.visibility = "visible";
+    }, 250);
     const done = () => {
       clearTimeout(shown);
       const remove = () => progress?.remove();
