@@ -106,7 +106,7 @@ def slices(font_file, cut):
         return loca[index + 1] - loca[index] if loca is not None and index + 1 < len(loca) else 256
     runs, run, bytes_in_run = [], [], 0
     for character in sorted(cmap):
-        if run and bytes_in_run >= SLICE_BYTES:
+        if bytes_in_run >= SLICE_BYTES:
             runs.append(run)
             run, bytes_in_run = [], 0
         bytes_in_run += size(character)
