@@ -1,15 +1,17 @@
 #!/usr/bin/python3
 """Cuts the game's two fonts down to the characters that its texts use, for the web build.
 
-Writes into OUT, for each font, a small WOFF2 of those characters and the whole font as WOFF2, each named
-with a hash of its content, and fonts.css, whose @font-face rules make a browser fetch the whole font only
-when it meets a character that the small one lacks, such as in a name typed or received. fonts.json lists
-the same for the page's script. Files of earlier runs that no longer belong are removed.
+Writes into OUT, for each font, a small WOFF2 of those characters and the rest of the font in slices, each a
+WOFF2 of a run of characters, every file named with a hash of its content; and fonts.css, whose @font-face
+rules, one a file with the characters that it has as its unicode-range, make a browser fetch a slice only
+when it meets a character of it, such as in a name typed or received. fonts.json lists the same for the
+page's script. Files of earlier runs that no longer belong are removed.
 
 Needs Debian's python3-fonttools and python3-brotli, and fontconfig to find the installed fonts.
 """
 
 import argparse
+import concurrent.futures
 import hashlib
 import io
 import json
@@ -66,7 +68,7 @@ def installed_file(family):
 
 
 def woff2(font_file, characters):
-    """The font as WOFF2, cut to `characters` when given. Hinting goes: the page draws at the screen's
+    """The font as WOFF2, cut to `characters`. Hinting goes: the page draws at the screen's
     pixel ratio, where it does nothing."""
     options = subset.Options()
     options.flavor = "woff2"
@@ -78,15 +80,40 @@ def woff2(font_file, characters):
     # The same input gives the same bytes, hence the same name.
     font = TTFont(font_file, recalcTimestamp=False)
     cutter = subset.Subsetter(options)
-    if characters is None:
-        cutter.populate(glyphs=font.getGlyphOrder())
-    else:
-        cutter.populate(unicodes=characters)
+    cutter.populate(unicodes=characters)
     cutter.subset(font)
     out = io.BytesIO()
     font.flavor = "woff2"
     font.save(out)
     return out.getvalue()
+
+
+# About how much of the font's outlines, uncompressed, a slice holds: some 40 to 60 KiB as WOFF2, a few
+# seconds on a slow line for a name's character, yet few enough files for SetoFont's 57000 characters.
+SLICE_BYTES = 128 * 1024
+
+
+def slices(font_file, cut):
+    """The characters of the font outside `cut`, in runs by code point of about SLICE_BYTES of outlines.
+    The runs are drawn over all of the font's characters, so that a character added to the game's texts
+    changes only the slice that held it."""
+    font = TTFont(font_file, lazy=True)
+    cmap = font.getBestCmap()
+    order = {name: index for index, name in enumerate(font.getGlyphOrder())}
+    loca = font["loca"] if "loca" in font else None
+    def size(character):
+        index = order[cmap[character]]
+        return loca[index + 1] - loca[index] if loca is not None and index + 1 < len(loca) else 256
+    runs, run, bytes_in_run = [], [], 0
+    for character in sorted(cmap):
+        if bytes_in_run >= SLICE_BYTES:
+            runs.append(run)
+            run, bytes_in_run = [], 0
+        bytes_in_run += size(character)
+        if character not in cut:
+            run.append(character)
+    runs.append(run)
+    return [run for run in runs if run]
 
 
 def unicode_range(characters):
@@ -107,12 +134,12 @@ def last_used(path):
 
 
 class Cuts:
-    """The cuts made before, listed in an index file by what they were made of: a whole font takes a minute to
-    compress, and most changes of the code change no character. With a cache folder, what one build folder
+    """The cuts made before, listed in an index file by what they were made of: the slices of the fonts take a minute
+    to make, and most changes of the code change no character. With a cache folder, what one build folder
     made serves the others too, as ccache does for objects: a fresh clone then needs no minute either."""
 
-    # The cuts that the cache keeps, the last used: those of a few sets of characters.
-    CACHE_KEEPS = 16
+    # The cuts that the cache keeps, the last used: those of a few builds, slices and all.
+    CACHE_KEEPS = 1024
 
     def __init__(self, out, index, cache=None):
         self.out = out
@@ -122,16 +149,40 @@ class Cuts:
         self.tool = hashlib.sha256(Path(__file__).read_bytes()).hexdigest()
 
     def get(self, stem, font_file, characters):
-        key = hashlib.sha256(repr((self.tool, stem, font_file.read_bytes(), characters)).encode()).hexdigest()
-        name = self.made.get(key)
-        if not name or not (self.out / name).exists():
+        return self.get_all([(stem, font_file, characters)])[0]
+
+    def get_all(self, wanted):
+        """The names of the files of each (stem, font file, characters) wanted, those not made before made
+        side by side."""
+        fonts = {}  # font file → the digest of its content
+        keys = []
+        for stem, font_file, characters in wanted:
+            if font_file not in fonts:
+                fonts[font_file] = hashlib.sha256(font_file.read_bytes()).hexdigest()
+            keys.append(hashlib.sha256(repr((self.tool, stem, fonts[font_file], characters)).encode()).hexdigest())
+        names = [None] * len(wanted)
+        to_make = []
+        for at, ((stem, font_file, characters), key) in enumerate(zip(wanted, keys)):
+            name = self.made.get(key)
+            if name and (self.out / name).exists():
+                names[at] = name
+                continue
             content = self.cached(key)
             if content is None:
-                content = woff2(font_file, characters)
-                self.keep(key, content)
-            name = f"{stem}.{hashlib.sha256(content).hexdigest()[:16]}.woff2"
-            (self.out / name).write_bytes(content)
-            self.made[key] = name
+                to_make.append(at)
+            else:
+                names[at] = self.write(key, stem, content)
+        with concurrent.futures.ProcessPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
+            made = pool.map(woff2, [wanted[at][1] for at in to_make], [wanted[at][2] for at in to_make])
+            for at, content in zip(to_make, made):
+                self.keep(keys[at], content)
+                names[at] = self.write(keys[at], wanted[at][0], content)
+        return names
+
+    def write(self, key, stem, content):
+        name = f"{stem}.{hashlib.sha256(content).hexdigest()[:16]}.woff2"
+        (self.out / name).write_bytes(content)
+        self.made[key] = name
         return name
 
     def cached(self, key):
@@ -192,26 +243,28 @@ def main():
         has = set(TTFont(font_file, lazy=True).getBestCmap())
         covered |= has
         cut = wanted & has
-        small = cuts.get(f"{family}-game", font_file, sorted(cut))
-        whole = cuts.get(family, font_file, None)
-        manifest[family] = {"game": small, "whole": whole, "game_characters": len(cut),
+        runs = slices(font_file, cut)
+        names = cuts.get_all([(f"{family}-game", font_file, sorted(cut))] +
+                             [(f"{family}-{number:03}", font_file, run) for number, run in enumerate(runs)])
+        small, rest = names[0], names[1:]
+        manifest[family] = {"game": small, "game_characters": len(cut), "slices": rest,
                             "missing": "".join(sorted(chr(c) for c in used - has))}
-        # Of faces that overlap, a browser tries the one written last first.
-        css.append(f'@font-face {{ font-family: "{family}"; src: url("{whole}") format("woff2"); '
-                   'font-display: block; }\n')
-        css.append(f'@font-face {{ font-family: "{family}"; src: url("{small}") format("woff2"); '
-                   f'font-display: block; unicode-range: {unicode_range(cut)}; }}\n')
+        # The game's own first, which the page loads before the game starts; the slices only as needed.
+        for name, characters in zip(names, [cut] + runs):
+            css.append(f'@font-face {{ font-family: "{family}"; src: url("{name}") format("woff2"); '
+                       f'font-display: block; unicode-range: {unicode_range(characters)}; }}\n')
 
     (arguments.out / "fonts.css").write_text("".join(css), encoding="utf-8")
     (arguments.out / "fonts.json").write_text(json.dumps(manifest, ensure_ascii=False, indent=2) + "\n",
                                               encoding="utf-8")
-    cuts.keep_only({name for entry in manifest.values() for name in (entry["game"], entry["whole"])})
+    cuts.keep_only({name for entry in manifest.values() for name in [entry["game"], *entry["slices"]]})
 
     print(f"{len(used)} characters outside ASCII in the texts")
     for family, entry in manifest.items():
-        sizes = {part: (arguments.out / entry[part]).stat().st_size // 1024 for part in ("game", "whole")}
-        print(f"{family}: {entry['game_characters']} characters in {sizes['game']} KiB, "
-              f"the whole font {sizes['whole']} KiB")
+        game = (arguments.out / entry["game"]).stat().st_size // 1024
+        rest = [(arguments.out / name).stat().st_size // 1024 for name in entry["slices"]]
+        print(f"{family}: {entry['game_characters']} characters in {game} KiB, the rest in {len(rest)} slices "
+              f"of {sum(rest)} KiB, the largest {max(rest, default=0)} KiB")
     neither = "".join(sorted(chr(c) for c in used - covered))
     print(f"characters of the texts that neither font has: {neither or 'none'}")
 

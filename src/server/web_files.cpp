@@ -42,6 +42,8 @@ constexpr std::array types{
     Type{"ico", "image/x-icon"},
     Type{"png", "image/png", false},
     Type{"ogg", "audio/ogg", false},
+    Type{"opus", "audio/ogg", false},
+    Type{"m4a", "audio/mp4", false},
     Type{"woff2", "font/woff2", false},
 };
 constexpr Type unknown_type{"", "application/octet-stream", false};

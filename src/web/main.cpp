@@ -348,6 +348,14 @@ EMSCRIPTEN_KEEPALIVE void web_repaint() {
     page->request_frame();
 }
 
+// A slice of a font has come, for characters that were measured and drawn in another font before: the
+// texts are measured and painted again.
+EMSCRIPTEN_KEEPALIVE void web_fonts_came() {
+    page->text_layout.fonts_came();
+    page->painter.forget();
+    page->request_frame();
+}
+
 // For tests, which tap like a player, through the page: where the element at `path` can be tapped, as
 // "x,y" in stage units, or nothing while it is hidden or covered.
 EMSCRIPTEN_KEEPALIVE const char* web_where(const char* path) {

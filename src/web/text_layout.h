@@ -52,6 +52,11 @@ public:
 
     // Forgets the laid-out texts; the advances of the characters stay.
     void let_go() { laid_.clear(); }
+    // Forgets the advances too: a font has come with characters that were measured in another before.
+    void fonts_came() {
+        laid_.clear();
+        advance_of_.clear();
+    }
 
 private:
     LaidText lay_out_at(double size, const std::string& text, const stage::TextStyle& style, double width);

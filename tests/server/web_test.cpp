@@ -78,6 +78,8 @@ TEST_F(WebServer, SendsEachFileWithItsTypeAndCaching) {
         {"/icon.svg", "icon.svg", "image/svg+xml", page_rule},
         {"/icon.png", "icon.png", "image/png", page_rule},
         {"/music.ogg", "music.ogg", "audio/ogg", page_rule},
+        {"/music.opus", "music.opus", "audio/ogg", page_rule},
+        {"/music.m4a", "music.m4a", "audio/mp4", page_rule},
         {"/Round.1a2b3c4d5e.woff2", "Round.1a2b3c4d5e.woff2", "font/woff2", forever},
         {"/NOTES.TXT", "NOTES.TXT", "text/plain; charset=utf-8", page_rule},
         {"/pack.data", "pack.data", "application/octet-stream", page_rule},

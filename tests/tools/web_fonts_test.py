@@ -1,4 +1,5 @@
-"""The font cutter of the web build: which characters it finds, and that a cut is never stale."""
+"""The font cutter of the web build: which characters it finds, that a cut is never stale, and how the rest
+of a font is sliced."""
 
 import hashlib
 import logging
@@ -110,6 +111,25 @@ class Cuts(unittest.TestCase):
             kept.unlink()
         self.assertEqual(self.cut("あいう", other, self.root / "third.json", cache), first)
         self.assertEqual([path.suffix for path in cache.iterdir()], [".woff2"])
+
+    def test_slices_hold_the_rest_of_the_font_once_and_a_new_character_of_the_game_changes_only_its_own(self):
+        every = set(TTFont(self.font).getBestCmap())
+        cut = {ord(c) for c in "あう"}
+        # A few characters' outlines a slice, so that the small font gives several.
+        with mock.patch.object(web_fonts, "SLICE_BYTES", 400):
+            before = web_fonts.slices(self.font, cut)
+            after = web_fonts.slices(self.font, cut | {ord("か")})
+        self.assertGreater(len(before), 2)
+        for slices, game in ((before, cut), (after, cut | {ord("か")})):
+            held = [c for run in slices for c in run]
+            self.assertEqual(len(held), len(set(held)))
+            self.assertEqual(set(held), every - game)
+        self.assertEqual(len(before), len(after))
+        self.assertEqual(sum(1 for old, new in zip(before, after) if old != new), 1)
+        # A slice whose every character the game comes to show goes, and the others stay as they were.
+        with mock.patch.object(web_fonts, "SLICE_BYTES", 400):
+            whole = web_fonts.slices(self.font, set())
+            self.assertEqual(web_fonts.slices(self.font, set(whole[1])), whole[:1] + whole[2:])
 
 
 if __name__ == "__main__":

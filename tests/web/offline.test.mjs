@@ -218,12 +218,16 @@ test("started with the network gone after the first visit, it plays a new game t
   // Installed from there, it is an app of its own, not one with whatever else the host serves.
   const { appId } = await (await phone.page.createCDPSession()).send("Page.getAppId");
   assert.equal(new URL(appId).pathname, "/games/shiokaze/");
-  // Once the game runs, what the install left out comes too, the music among it, played or not.
+  // Once the game runs, what the install left out comes too, the music among it, played or not: of the one
+  // encoding that the page plays (Opus, in Chromium), not the other. The fonts' slices come only for a text
+  // that needs them.
   const build = buildOf(site);
+  const otherMusic = (file) => file.startsWith("music/") && !file.endsWith(".opus");
+  const offline = Object.keys(build.files).filter((file) => !build.files[file].asked && !otherMusic(file));
   await phone.page.waitForFunction(async (files) => {
     for (const file of files) if ((await caches.match(file)) === undefined) return false;
     return true;
-  }, { timeout: 60000, polling: 500 }, Object.keys(build.files));
+  }, { timeout: 120000, polling: 500 }, offline);
   // Once the worker serves the page, the manifest names that app by an id of its own, the same one.
   await phone.load();
   const served = await (await phone.page.createCDPSession()).send("Page.getAppManifest");
@@ -255,10 +259,30 @@ test("started with the network gone after the first visit, it plays a new game t
   await untilCommandBar(phone);
   assert.equal(await phone.canTap("win_title.mc_d1.tf_sei"), false, "a new game started instead");
 
-  // Every piece of music is there whole, though the run played only a few.
-  for (const file of Object.keys(build.files).filter((file) => file.startsWith("music/"))) {
+  // Every piece of music is there whole and plays, though the run played only a few; the other encoding
+  // was never fetched.
+  const music = Object.keys(build.files).filter((file) => file.startsWith("music/"));
+  assert.equal(music.filter((file) => !otherMusic(file)).length, 14);
+  for (const file of music.filter((file) => !otherMusic(file))) {
     const size = await phone.page.evaluate(async (file) => (await (await fetch(file)).arrayBuffer()).byteLength, file);
     assert.equal(size, statSync(path.join(site, file)).size, file);
+    const played = await phone.page.evaluate((file) => new Promise((resolve) => {
+      const audio = new Audio(file);
+      audio.muted = true;
+      const given = setTimeout(() => resolve(`${audio.currentTime} s, error ${audio.error?.code}`), 15000);
+      audio.addEventListener("timeupdate", () => {
+        if (audio.currentTime < 0.2) return;
+        clearTimeout(given);
+        audio.pause();
+        resolve("played");
+      });
+      audio.play().catch((error) => resolve(String(error)));
+    }), file);
+    assert.equal(played, "played", file);
+  }
+  for (const file of music.filter(otherMusic)) {
+    assert.equal(await phone.page.evaluate((file) => caches.match(file).then((kept) => kept !== undefined), file), false,
+                 `${file} was kept, which the page does not play`);
   }
 
   assert.deepEqual(posts, [], "the page posted to a server");

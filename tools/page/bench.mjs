@@ -2,7 +2,7 @@
 // headless, at a phone's size (390 × 844, a pixel ratio of 3, touch), with its processor slowed four
 // times, on the web build that the game server serves from loopback.
 //
-//   node tools/page/bench.mjs BUILD [RUNS] [--opening | --saves] [--site DIR]... [--profile DIR]
+//   node tools/page/bench.mjs BUILD [RUNS] [--opening | --saves | --session] [--site DIR]... [--profile DIR]
 //                                              (ninja -C build bench_web; MEMORY_RUNS=N for other than 20)
 //
 // BUILD is the release build folder, with shiokaze-server, shiokaze, bench_window and bench in it, and the
@@ -10,7 +10,8 @@
 // own, that is a first visit; the return visits open the page anew in a new tab of the same browser, the
 // one before closed, as the icon on the home screen does, once the service worker has kept the files: from
 // the worker's files, and then from the browser's HTTP cache with the worker passed by.
-// --opening measures only the way to the opening picture, --saves only the saves. Each --site is a web build of its own (in place of
+// --opening measures only the way to the opening picture, --saves only the saves, --session only a first
+// session's bytes (below). Each --site is a web build of its own (in place of
 // BUILD/web), served by a server of its own and measured in turn within each run, so that builds are
 // compared side by side. --profile writes a CPU profile of each visit there, and of each run's saves at full
 // speed, for the browser's developer tools (a build with names: the web preset with
@@ -34,9 +35,13 @@
 //   (build/bench): the game writes the save in the tap's handler on both, so no timed step of its own lies
 //   between. Then the same after a long stay: build/bench's saved run of day 199 put into the page, resumed
 //   and saved, beside the desktop's saves of that stay.
+// - a first session's bytes, every byte that the server sent to the browser (its page and its service
+//   worker alike, counted by a proxy in front of the server), on a fresh profile: until the opening's first
+//   frame, in the 11 s after it (the first tap, skipping the opening, comes a second in), and in all once the player has played one run to its end and the
+//   worker has kept what it keeps for offline play; with whether every piece of music is then kept.
 import { spawn, spawnSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { createServer } from "node:net";
+import { connect, createServer } from "node:net";
 import { cpus, loadavg, tmpdir } from "node:os";
 import path from "node:path";
 import { letScriptsWatchWhatThePageSets, openPhone, phone as phoneScreen, serverDataOf, wait } from "./phone.mjs";
@@ -50,6 +55,7 @@ const option = (name) => {
 const flag = (name) => given.includes(name) && given.splice(given.indexOf(name), 1).length > 0;
 const openingOnly = flag("--opening");
 const savesOnly = flag("--saves");
+const sessionOnly = flag("--session");
 const profiles = option("--profile")[0];
 const sitesGiven = option("--site");
 const [build = "build", runsGiven = "5"] = given;
@@ -445,6 +451,108 @@ const saved = (figure) => `a save ${ms(figure.save.at(-1).durable)} ` +
   `${ms(figure.longSave.at(-1).handler)}, ${figure.longSave.at(-1).chunks} records, ` +
   `durable ${ms(figure.longSave.at(-1).commit)} after they were handed), ` +
   `${ms(figure.slowLongSave.at(-1).durable)} 4× slower`;
+
+// ---- A first session's bytes. ----
+
+// A proxy on loopback in front of `port`, counting the bytes that the server sends back.
+function countingProxy(port) {
+  const counted = { bytes: 0 };
+  const proxy = createServer((client) => {
+    const server = connect(port, "127.0.0.1");
+    client.pipe(server);
+    server.on("data", (data) => { counted.bytes += data.length; });
+    server.pipe(client);
+    for (const [one, other] of [[client, server], [server, client]]) {
+      one.on("error", () => other.destroy());
+      one.on("close", () => other.destroy());
+    }
+  });
+  return new Promise((resolve) => proxy.listen(0, "127.0.0.1", () => {
+    counted.url = `http://127.0.0.1:${proxy.address().port}/`;
+    counted.close = () => proxy.close();
+    resolve(counted);
+  }));
+}
+
+// Until the worker keeps every file of its build that offline play needs (the fonts' slices aside, and of
+// the music only what this browser plays, where the build has two encodings), or `within` has passed;
+// gives whether it does.
+async function keptForOffline(phone, within) {
+  return phone.page.waitForFunction(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    const source = await (await fetch(registration?.active?.scriptURL ?? "worker.js")).text();
+    const build = JSON.parse(/const build = (\{.*?\});/.exec(source)[1]);
+    const playsOpus = new Audio().canPlayType('audio/ogg; codecs="opus"') !== "";
+    const music = Object.keys(build.files).filter((file) => file.startsWith("music/"));
+    const twoEncodings = music.some((file) => file.endsWith(".opus"));
+    for (const [file, { asked }] of Object.entries(build.files)) {
+      if (asked || (twoEncodings && file.startsWith("music/") && file.endsWith(playsOpus ? ".m4a" : ".opus"))) continue;
+      if ((await caches.match(file)) === undefined) return false;
+    }
+    return true;
+  }, { timeout: within, polling: 1000 }).then(() => true, () => false);
+}
+
+async function firstSession(site, serverUrl) {
+  const counted = await countingProxy(Number(new URL(serverUrl).port));
+  const phone = await openPhone(counted.url);
+  try {
+    await phone.load();
+    const toFrame = counted.bytes;
+    // The opening takes a tap once it has stood still a moment, which skipToTitle gives it at once.
+    let afterTap = null;
+    const counting = wait(11000).then(() => { afterTap = counted.bytes - toFrame; });
+    await phone.skipToTitle();
+    await counting;
+    await newGame(phone);
+    await playToTheEnd(phone);
+    const whole = await keptForOffline(phone, 300000);
+    await wait(2000);
+    return { toFrame, afterTap, all: counted.bytes, whole };
+  } finally {
+    await phone.close();
+    counted.close();
+  }
+}
+
+async function firstSessions() {
+  const servers = [];
+  const results = sites.map(() => []);
+  try {
+    for (const [index, site] of sites.entries()) {
+      const port = await freePort();
+      servers.push(spawn(path.join(build, "shiokaze-server"),
+                         ["--listen", `127.0.0.1:${port}`, "--data-dir", path.join(scratch, `session${index}`), "--web", site],
+                         { stdio: "ignore" }));
+      for (let at = Date.now(); ;) {
+        try { await fetch(`http://127.0.0.1:${port}/`); break; } catch { if (Date.now() - at > 10000) throw new Error("the server did not start"); await wait(100); }
+      }
+      servers.at(-1).url = `http://127.0.0.1:${port}/`;
+    }
+    for (let run = 0; run < runs; ++run) {
+      for (const [index, site] of sites.entries()) {
+        const result = await firstSession(site, servers[index].url);
+        results[index].push(result);
+        console.log(`run ${run + 1} ${site}: to the first frame ${(result.toFrame / 1e6).toFixed(2)} MB, in the 11 s after ` +
+                    `it, from the first tap ${(result.afterTap / 1e6).toFixed(2)} MB, in all ${(result.all / 1e6).toFixed(2)} MB; ` +
+                    `offline ${result.whole ? "whole" : "not whole"}`);
+      }
+    }
+  } finally {
+    for (const server of servers) server.kill("SIGTERM");
+    rmSync(scratch, { recursive: true, force: true });
+  }
+  for (const [index, site] of sites.entries()) {
+    const of = (key) => (median(results[index].map((result) => result[key])) / 1e6).toFixed(2);
+    console.log(`${site}: a first session of one run, median of ${runs}: ${of("toFrame")} MB to the first frame, ` +
+                `${of("afterTap")} MB in the 11 s after it, from the first tap, ${of("all")} MB in all; offline whole in ` +
+                `${results[index].filter((result) => result.whole).length} of ${runs}`);
+  }
+}
+if (sessionOnly) {
+  await firstSessions();
+  process.exit(0);
+}
 
 // The long stay of build/bench, whose saved data goes into each site's server and page.
 const stay = openingOnly ? null : longStay(path.join(scratch, "stay"));

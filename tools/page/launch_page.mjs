@@ -4,17 +4,18 @@
 // into the page too, as data: addresses, each image named by its picture (data-picture), so that the
 // browser decodes them as it parses the page, asking nothing of the network or the service worker.
 //
-// Last it writes the page's Content-Security-Policy into its head, as a static host sends no headers: it
-// allows only what the page uses, its inline script and styles by their SHA-256, so that text that found
-// its way into the page could not run or restyle it.
+// The page says how large PROGRAM (the WebAssembly) is, as it comes to the page, so that the launch picture
+// can show how much of it has come. Last it writes the page's Content-Security-Policy into its head, as a
+// static host sends no headers: it allows only what the page uses, its inline script and styles by their
+// SHA-256, so that text that found its way into the page could not run or restyle it.
 //
-//   node tools/page/launch_page.mjs LAUNCH_PICTURE.js TEMPLATE.html LAUNCH.js PICTURES_DIR OUT.html
+//   node tools/page/launch_page.mjs LAUNCH_PICTURE.js TEMPLATE.html LAUNCH.js PICTURES_DIR OUT.html PROGRAM
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { readFileSync, writeFileSync } from "node:fs";
+import { readFileSync, statSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
-const [tool, template, script, pictures, out] = process.argv.slice(2);
+const [tool, template, script, pictures, out, program] = process.argv.slice(2);
 let page = readFileSync(template, "utf8");
 const put = (marker, what) => {
   if (!page.includes(marker)) throw new Error(`${template} has no ${marker}`);
@@ -26,6 +27,7 @@ put("<!-- the launch picture -->", picture.replace(/<img src="pictures\/([^"]+)\
   return `<img src="data:image/svg+xml;base64,${svg}" data-picture="${name}"`;
 }));
 put("<!-- the launch script -->", `<script id="launch-script">\n${readFileSync(script, "utf8")}</script>`);
+put('data-program-bytes=""', `data-program-bytes="${statSync(program).size}"`);
 put("<!-- the page's policy -->", `<meta http-equiv="Content-Security-Policy" content="${policyOf(page)}">`);
 writeFileSync(out, page);
 

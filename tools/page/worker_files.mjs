@@ -5,8 +5,9 @@
 //   node tools/page/worker_files.mjs SITE TEMPLATE [LATER...]
 //
 // SITE is the folder of the build, TEMPLATE the worker to fill in. Each LATER is the start of the paths
-// of files that the worker keeps only once the page has fetched them (music), rather than all at once
-// when it installs; so are the whole fonts that fonts/fonts.json names.
+// of files that the worker keeps only once the page has fetched them or asks for them while the game is
+// idle (music), rather than all at once when it installs. The fonts' slices that fonts/fonts.json names
+// are kept once the page has fetched them too, and only then: they hold what no text of the game needs.
 import { createHash } from "node:crypto";
 import { existsSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -29,20 +30,21 @@ function filesOf(site, folder = "") {
     .sort();
 }
 
-// The whole fonts, which the page fetches only for a character that their cuts lack, as fonts.json of
-// the font cutter names them.
-function wholeFonts(site) {
+// The fonts' slices, which the page fetches only for a character that the game's own cuts lack, as
+// fonts.json of the font cutter names them.
+function fontSlices(site) {
   const list = path.join(site, "fonts/fonts.json");
-  if (!existsSync(list)) return [];
-  return Object.values(JSON.parse(readFileSync(list, "utf8"))).map((font) => `fonts/${font.whole}`);
+  if (!existsSync(list)) return new Set();
+  return new Set(Object.values(JSON.parse(readFileSync(list, "utf8"))).flatMap((font) => font.slices.map((name) => `fonts/${name}`)));
 }
 
 export function writeWorker(site, template, later = []) {
-  later = [...later, ...wholeFonts(site)];
+  const slices = fontSlices(site);
   const files = {};
   for (const file of filesOf(site)) {
     const sha256 = createHash("sha256").update(readFileSync(path.join(site, file))).digest("hex");
-    files[file] = later.some((start) => file.startsWith(start)) ? { sha256, later: true } : { sha256 };
+    if (slices.has(file)) files[file] = { sha256, later: true, asked: true };
+    else files[file] = later.some((start) => file.startsWith(start)) ? { sha256, later: true } : { sha256 };
   }
   const version = createHash("sha256").update(JSON.stringify(files)).digest("hex").slice(0, 16);
   const source = readFileSync(template, "utf8");

@@ -1,7 +1,8 @@
 // Lays out the stage, and the launch picture over it, as soon as the page has them: the build puts this
 // script in the page itself, after the launch picture, so that the picture shows at the first paint that
-// can have it. Only then does it ask for the rest of the page (the fonts' rules, the page's own script
-// page.js and the program). What the player does before page.js listens is kept for it, in order.
+// can have it. Only then does it ask for the rest of the page (the fonts' rules and the game's fonts, the
+// page's own script page.js and the program), and, should that take a while, shows over the picture how
+// much of the program has come. What the player does before page.js listens is kept for it, in order.
 "use strict";
 
 var Launch = (() => {
@@ -9,6 +10,9 @@ var Launch = (() => {
   const stageHeight = 730;
   const canvas = document.getElementById("stage");
   const element = document.getElementById("launch");
+  // How much of the program has come, a bar in the launch picture, which goes with it.
+  const progress = document.getElementById("launch-progress");
+  if (element && progress) element.append(progress);
 
   const types = ["pointerdown", "pointermove", "pointerup", "pointercancel", "keydown"];
   const early = [];
@@ -67,6 +71,8 @@ var Launch = (() => {
   // then, and the program's compiling would share the processor with it; the fonts' rules would hold up
   // the paint and this script too. fontRules settles once the browser has the rules, or has given up.
   let fontRules = null;
+  let gameFonts = null;
+  let program = null;
   function loadTheRest() {
     if (fontRules) return;
     // page.js looks for the elements that follow this script.
@@ -77,9 +83,69 @@ var Launch = (() => {
       link.addEventListener("error", resolve);
       document.head.append(link);
     });
+    // The cut of each font to the game's own characters, beside the program rather than after it: a kana
+    // asked for fetches the face that has it, and no slice of the rest of the font.
+    const cutOf = (family) => document.fonts.load(`16px "${family}"`, "あ");
+    gameFonts = fontRules.then(() => Promise.all(["MotoyaLMaru", "SetoFont"].map(cutOf)));
+    program = fetchProgram();
     for (const src of ["page.js", "shiokaze.js"]) {
       document.body.append(Object.assign(document.createElement("script"), { src, async: false }));
     }
+  }
+
+  // The program, fetched here so that what has come of it can be counted: the page says how large it is
+  // (a server may compress it, and then says only how much it sends). The bar shows once the picture has
+  // stood a quarter of a second without it, so that a quick start shows none, and goes once the program
+  // and the game's fonts have come.
+  function fetchProgram() {
+    const total = Number(progress?.dataset.programBytes) || 0;
+    const bar = progress?.firstElementChild;
+    let come = 0;
+    const show = () => {
+      if (!bar) return;
+      const percent = Math.min(100, (100 * come) / Math.max(total, 1));
+      bar.style.width = `${percent.toFixed(1)}%`;
+      progress.setAttribute("aria-valuenow", String(Math.floor(percent)));
+    };
+    const shown = setTimeout(() => {
+      if (!progress || come >= total) return;
+      show();
+      progress.style.visibility = "visible";
+    }, 250);
+    const done = () => {
+      clearTimeout(shown);
+      const remove = () => progress?.remove();
+      gameFonts.then(remove, remove);
+    };
+    return fetch("shiokaze.wasm", { credentials: "same-origin" }).then((reply) => {
+      if (!reply.ok || !reply.body) {
+        done();
+        return reply;
+      }
+      // Read on as it comes, whether the compiler is there yet or not, so that the count is what has come.
+      const reader = reply.body.getReader();
+      const counted = new ReadableStream({
+        async start(controller) {
+          try {
+            for (;;) {
+              const { done: ended, value } = await reader.read();
+              if (ended) break;
+              come += value.byteLength;
+              show();
+              controller.enqueue(value);
+            }
+            controller.close();
+          } catch (error) {
+            controller.error(error);
+          }
+          done();
+        },
+      });
+      return new Response(counted, { headers: { "Content-Type": "application/wasm" } });
+    }, (error) => {
+      done();
+      throw error;
+    });
   }
   // After the frame that paints the picture (a task queued by its animation frame), or at the latest a
   // moment after it was shown, for a page that is not painted, such as one opened behind another tab.
@@ -108,6 +174,14 @@ var Launch = (() => {
     placeStage,
     get fontRules() {
       return fontRules;
+    },
+    // Once the game's own characters can be drawn in both fonts.
+    get gameFonts() {
+      return gameFonts;
+    },
+    // The program's reply, for the page's compiler, as it comes.
+    program() {
+      return program;
     },
     // What came before page.js listened, in order; from then on, page.js listens itself.
     takeEarly() {

@@ -5,11 +5,11 @@
 
 var Module = {
   preRun: [() => {
-    // The text layout measures with the page's fonts, so the game starts once they are there: the cuts to
-    // the game's characters, whereas the whole fonts come after the first tap (fetchTheRest).
+    // The text layout measures with the page's fonts, so the game starts once they are there: their cuts
+    // to the game's characters, which launch.js asks for beside the program; the rest of each font comes
+    // in slices, as a text needs them (fontsByNeed).
     Module.addRunDependency("fonts");
-    Launch.fontRules
-      .then(() => Promise.all([...document.fonts].filter((face) => !Shiokaze.whole(face)).map((face) => face.load())))
+    Launch.gameFonts
       .catch((error) => console.error("shiokaze: a font did not load", error))
       .finally(() => Module.removeRunDependency("fonts"));
     // And once the saves' storage is open; another tab of the game keeps it, and this one stops.
@@ -22,6 +22,16 @@ var Module = {
     Module.addRunDependency("server");
     Shiokaze.chooseServer().finally(() => Module.removeRunDependency("server"));
   }],
+  // The program as launch.js fetches it, counting what has come for the launch picture, compiled as it
+  // comes where the browser can (Safari before 15 only once it has all come).
+  instantiateWasm(imports, done) {
+    Launch.program()
+      .then((reply) => (WebAssembly.instantiateStreaming ? WebAssembly.instantiateStreaming(reply, imports)
+                                                          : reply.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports))))
+      .then((made) => done(made.instance, made.module))
+      .catch((error) => Shiokaze.fault(`the program did not load: ${error}`));
+    return {};
+  },
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),
 };
@@ -455,9 +465,55 @@ var Shiokaze = (() => {
     },
   };
 
+  // ---- Fonts: the game's own characters are there before the game starts (launch.js); any other, such as
+  // of a name typed or received, comes with the slice of each font that holds it, fetched as it is met.
+  // Until then it is measured and drawn in the other family or the browser's own; once the slices have
+  // come, the game measures and paints its texts again.
+  const fontsByNeed = (() => {
+    const asked = new Set();  // characters whose slices have been asked for
+    let faces = null;         // each face of the fonts' rules with its ranges of code points
+    let cameSoon = false;
+    function facesOf() {
+      if (!faces && document.fonts.size > 0) {
+        faces = [...document.fonts].map((face) => ({
+          face,
+          ranges: face.unicodeRange.split(",").map((range) => {
+            const [from, to = from] = range.trim().slice(2).split("-").map((hex) => parseInt(hex, 16));
+            return [from, to];
+          }),
+        }));
+      }
+      return faces ?? [];
+    }
+    return {
+      // Asks for the faces of the characters of `text` that are not loaded; gives a promise that settles
+      // once they have come or failed, or null when there is nothing to wait for.
+      need(text) {
+        const wanted = [...new Set(text)].filter((character) => character > "\x7e" && !asked.has(character));
+        if (!wanted.length || !facesOf().length) return null;
+        const loading = new Set();
+        for (const character of wanted) {
+          asked.add(character);
+          const code = character.codePointAt(0);
+          for (const { face, ranges } of faces) {
+            if (face.status === "unloaded" && ranges.some(([from, to]) => from <= code && code <= to)) loading.add(face);
+          }
+        }
+        if (!loading.size) return null;
+        return Promise.all([...loading].map((face) => face.load().catch(() => {}))).then(() => {
+          // Once for all that came together.
+          if (cameSoon) return;
+          cameSoon = true;
+          setTimeout(() => { cameSoon = false; if (running) Module._web_fonts_came(); }, 0);
+        });
+      },
+    };
+  })();
+
   // The advance of a character at 100 pixels, as the canvas draws it.
   const measuring = document.createElement("canvas").getContext("2d");
   function advance(font, character) {
+    fontsByNeed.need(character);
     measuring.font = `100px ${fonts[font]}`;
     measuring.fontKerning = "none";
     return measuring.measureText(character).width;
@@ -564,7 +620,9 @@ var Shiokaze = (() => {
     let copyable = null;  // the same, for the text that may be copied
 
     function tell() {
-      if (field) Module.ccall("web_typed", null, ["string"], [field.element.value]);
+      if (!field) return;
+      fontsByNeed.need(field.element.value);
+      Module.ccall("web_typed", null, ["string"], [field.element.value]);
     }
     for (const element of [line, page]) {
       // What is being composed shows in the input, and the field takes the word once it is chosen.
@@ -638,6 +696,17 @@ var Shiokaze = (() => {
 
   // ---- Music: one audio element at a time, started by the first tap at the latest. ----
 
+  // The build has each piece in two encodings: Opus in Ogg, which most browsers play and which is the
+  // lighter, and AAC in MP4 for those that play no Ogg (Safari before 18.4). The first that this browser
+  // says it can play; none when it plays neither.
+  const musicEnding = (() => {
+    const probe = document.createElement("audio");
+    const plays = (type) => typeof probe.canPlayType === "function" && probe.canPlayType(type) !== "";
+    if (plays('audio/ogg; codecs="opus"')) return ".opus";
+    if (plays('audio/mp4; codecs="mp4a.40.2"')) return ".m4a";
+    return "";
+  })();
+
   const music = (() => {
     let audio = null;
     let volume = 1;
@@ -652,7 +721,8 @@ var Shiokaze = (() => {
     return {
       play(track, positionMs, plays) {
         this.stop();
-        const playing = new Audio(`music/${track}.ogg`);
+        if (!musicEnding) return;
+        const playing = new Audio(`music/${track}${musicEnding}`);
         audio = playing;
         playing.preload = "auto";
         playing.volume = volume;
@@ -699,21 +769,69 @@ var Shiokaze = (() => {
     };
   })();
 
-  // What the opening does without comes in the background once the player has begun to play (the first
-  // tap comes after the opening has shown): the whole fonts, for the characters that the cuts lack, and
-  // the files that the worker keeps only once fetched, the music among them, so that offline the game
-  // plays every piece, whether it was played online or not.
-  const whole = (face) => face.unicodeRange === "U+0-10FFFF";
-  let restAsked = false;
-  function fetchTheRest() {
-    if (restAsked) return;
-    restAsked = true;
-    for (const face of document.fonts) {
-      if (whole(face) && face.status === "unloaded") face.load().catch(() => {});
+  // What the worker keeps for offline play beyond what the install took: the music, of the encoding that
+  // this page plays, so that offline the game plays every piece, whether it was played online or not. It
+  // starts at the player's first tap (which comes after the opening has shown) and comes a piece at a
+  // time, each once the game has been idle a while (no tap or key, no post of its own under way), so that
+  // it never holds up what the player waits for; and not at all while the browser says that data is to be
+  // saved, going on once it no longer says so. What fails is fetched at the next start.
+  const keeping = (() => {
+    const idleMs = 2000;
+    let started = false;
+    let finished = false;
+    let timer = null;
+    let lastInput = -Infinity;
+    let posts = 0;  // of the game, under way
+    let left = Infinity;
+    const saveData = () => navigator.connection?.saveData === true;
+
+    function later(delay = idleMs) {
+      if (!started || finished || timer !== null) return;
+      timer = setTimeout(next, delay);
     }
-    navigator.serviceWorker?.ready.then((registration) => registration.active?.postMessage("keep the rest"))
-      .catch(() => {});
-  }
+    // Keeps one file, through the worker in charge; gives how many are left, or -1.
+    function askWorker(worker) {
+      return new Promise((resolve) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = (event) => resolve(Number(event.data?.left ?? -1));
+        worker.postMessage({ keep: "next", music: musicEnding }, [channel.port2]);
+      });
+    }
+    async function next() {
+      timer = null;
+      if (saveData()) return;  // taken up again by the connection's change
+      const quiet = performance.now() - lastInput;
+      if (quiet < idleMs || posts > 0) return later(Math.max(idleMs - quiet, 250));
+      const worker = (await navigator.serviceWorker.ready).active;
+      const now = worker ? await askWorker(worker) : -1;
+      // None left; or none kept, as when the host has another build: the next start tries again.
+      if (now <= 0 || now >= left) {
+        finished = true;
+        return;
+      }
+      left = now;
+      later();
+    }
+
+    navigator.connection?.addEventListener?.("change", () => later());
+    return {
+      start() {
+        if (started || !navigator.serviceWorker) return;
+        started = true;
+        later();
+      },
+      input() {
+        lastInput = performance.now();
+      },
+      posting(change) {
+        posts += change;
+      },
+      // For tests: whether it has kept all that it was to.
+      get finished() {
+        return finished;
+      },
+    };
+  })();
 
   // The browser follows the release of a touch with a tap of its own (a click, with mouse events), which
   // it hands over only with the next frame, holding back what the page would hear meanwhile, such as the
@@ -734,9 +852,10 @@ var Shiokaze = (() => {
         // A press kept from before may have ended since.
         try { canvasElement.setPointerCapture(pointer); } catch (error) {}
         const at = onStage(event);
+        keeping.input();
         give(() => {
           music.tapped();
-          fetchTheRest();
+          keeping.start();
           editor.commit();
           Module._web_press(...at);
           editor.refocus();
@@ -776,6 +895,7 @@ var Shiokaze = (() => {
       // In a field of several lines, such as a letter, Enter starts a new line, as on the desktop.
       if (key === 1 && event.target instanceof HTMLTextAreaElement) return;
       event.preventDefault();
+      keeping.input();
       give(() => Module._web_key(key));
     };
     document.addEventListener("keydown", onKey);
@@ -826,8 +946,8 @@ var Shiokaze = (() => {
 
   const api = {
     canvas,
-    whole,
     editor,
+    keeping,
     music,
     advance,
     // How many frames have been painted, and where a point of the stage is on the page: for tests.
@@ -880,11 +1000,13 @@ var Shiokaze = (() => {
       const deadline = setTimeout(() => abort.abort(), timeoutMs);
       const headers = { "Content-Type": "application/x-www-form-urlencoded" };
       if (bearer) headers.Authorization = `Bearer ${bearer}`;
+      keeping.posting(1);
       fetch(url, { method: "POST", headers, body, redirect: "error", signal: abort.signal, cache: "no-store", credentials: "omit" })
         .then((reply) => (reply.status === 200 ? reply.arrayBuffer() : null))
         .catch(() => null)
         .then((reply) => {
           clearTimeout(deadline);
+          keeping.posting(-1);
           if (!running) return;
           if (reply === null) return Module._web_http_reply(id, 0, -1);
           const bytes = new Uint8Array(reply);

@@ -5,8 +5,9 @@
 // new build is a new worker. It fetches its files in the background, then takes over at once; but each
 // page is served the build that it started on, until it closes, so a new build reaches a page only when
 // the page starts again. A build's files stay while a page uses them. They are kept at the install,
-// but for music and the whole fonts, which would hold it up: each is kept once a page has fetched it,
-// and all of them once a page asks for them, when its game runs. Requests to the game server are never
+// but for music and the fonts' slices, which would hold it up: each is kept once a page has fetched it,
+// and the music, of the one encoding that the page plays, a piece at a time as the page asks for it
+// while its game is idle. Requests to the game server are never
 // kept: they are POSTs, or go to another address, or are no file of a build. Nor is server.json, the
 // deployment's choice of server, which the page asks the host for afresh each time that it starts.
 "use strict";
@@ -204,16 +205,26 @@ function keep(cache, list, file, reply = null) {
   return keeping.get(key);
 }
 
-// Every file of the page's build that is kept only once fetched, in the background, one at a time: so
-// that offline the game has all of its music, played before or not. What fails now, or is left for a
-// newer build, is fetched at the next start.
-async function keepTheRest(id) {
+// The music is in two encodings, of which a page plays one: the other is never fetched for it.
+const musicFolder = "music/";
+
+// The next file of the page's build that is kept only once fetched, in the background: so that offline
+// the game has all of its music, played before or not. The page asks for one at a time, while its game
+// is idle, and is told how many are left; none are once a newer build is being installed, which fetches
+// what it lacks itself. The fonts' slices are fetched only for a text that needs them. What fails now is
+// fetched at the next start.
+async function keepNext(id, music) {
   const list = await listFor(id);
+  if (newerBuildComing()) return 0;
   const cache = await caches.open(buildPrefix + list.version);
-  for (const [file, { later }] of Object.entries(list.files)) {
-    if (newerBuildComing()) return;
-    if (later && !(await cache.match(urlOf(file)))) await keep(cache, list, file).catch(() => {});
+  const missing = [];
+  for (const [file, { later, asked }] of Object.entries(list.files)) {
+    if (!later || asked || (file.startsWith(musicFolder) && (!music || !file.endsWith(music)))) continue;
+    if (!(await cache.match(urlOf(file)))) missing.push(file);
   }
+  if (!missing.length) return 0;
+  const kept = await keep(cache, list, missing[0]).then(() => true, () => false);
+  return missing.length - (kept && (await cache.match(urlOf(missing[0]))) ? 1 : 0);
 }
 
 async function serve(event, file) {
@@ -244,8 +255,13 @@ async function withId(reply) {
   return new Response(JSON.stringify(manifest), { headers: { "Content-Type": "application/manifest+json" } });
 }
 
+// {keep: "next", music: the ending of the music files that the page plays}, with a port for the answer:
+// how many files are left to keep after this one.
 self.addEventListener("message", (event) => {
-  if (event.data === "keep the rest") event.waitUntil(keepTheRest(event.source?.id));
+  const [port] = event.ports;
+  if (event.data?.keep !== "next" || !port) return;
+  const music = String(event.data.music ?? "");
+  event.waitUntil(keepNext(event.source?.id, music).catch(() => -1).then((left) => port.postMessage({ left })));
 });
 
 self.addEventListener("fetch", (event) => {

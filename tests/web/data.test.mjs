@@ -1,0 +1,159 @@
+// The page on a phone's data, in a phone-sized headless Chromium: a slow first visit shows how much of the
+// program has come over the launch picture, from its first second; what the worker keeps for offline play
+// waits while the browser says that data is to be saved and while the player taps, and comes once the game
+// is idle, of the one encoding of the music that the page plays; and a name with a character beyond the game's own brings the
+// slices of the fonts that hold it, and only then.
+//
+//   node --test tests/web/data.test.mjs
+import assert from "node:assert/strict";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import { fileURLToPath } from "node:url";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const { openPhone, serve, wait } = await import(path.join(root, "tools/page/phone.mjs"));
+const site = process.env.WEB_SITE ?? path.join(root, "build/web");
+const shots = process.env.SHOTS;
+
+let serving;
+let url;
+
+before(async () => {
+  [serving, url] = await serve(site, "--static");
+});
+
+after(() => serving?.kill("SIGTERM"));
+
+// The bar over the launch picture: whether it shows, and how far it has come, from 0 to 1.
+function progress(phone) {
+  return phone.page.evaluate(() => {
+    const bar = document.getElementById("launch-progress");
+    if (!bar?.isConnected || document.getElementById("launch") === null) return { shows: false, share: 1 };
+    const box = bar.getBoundingClientRect();
+    return { shows: getComputedStyle(bar).visibility === "visible" && box.width > 0,
+             share: bar.firstElementChild.getBoundingClientRect().width / box.width };
+  });
+}
+
+test("a slow first visit shows how much of the program has come, from its first second, and the game then takes over", async () => {
+  const phone = await openPhone(url);
+  try {
+    const session = await phone.page.createCDPSession();
+    await session.send("Network.enable");
+    // 400 kbit/s with 400 ms to each answer, as a phone on a poor line.
+    const slow = { offline: false, latency: 400, downloadThroughput: 400000 / 8, uploadThroughput: 400000 / 8 };
+    await session.send("Network.emulateNetworkConditions", slow);
+    const started = Date.now();
+    phone.page.goto(url, { waitUntil: "load" }).catch(() => {});
+    let first = null;
+    while (!(first = await progress(phone).catch(() => null))?.shows) {
+      assert.ok(Date.now() - started < 3000, "no progress showed in the first seconds");
+      await wait(50);
+    }
+    const shownAfter = Date.now() - started;
+    // The page takes 400 ms to come at all, and the bar waits a quarter of a second over the picture.
+    assert.ok(shownAfter < 1800, `the progress came only after ${shownAfter} ms`);
+    await wait(6000);
+    const later = await progress(phone);
+    if (shots) await phone.shot(path.join(shots, "slow-first-visit.png"));
+    assert.ok(later.shows && later.share > first.share && later.share < 1,
+              `the bar did not move: ${JSON.stringify([first, later])}`);
+    // A tap meanwhile is held, as before the program has come.
+    await phone.page.touchscreen.tap(195, 500);
+    await session.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    await phone.page.waitForFunction(() => window.Shiokaze?.paints > 0 && Shiokaze.handedOver() !== null,
+                                     { timeout: 60000 });
+    assert.equal(await phone.page.evaluate(() => document.getElementById("launch-progress")), null,
+                 "the bar stayed once the game had taken over");
+  } finally {
+    await phone.close();
+  }
+});
+
+// The files of music that the page's worker keeps, by name.
+function keptMusic(phone) {
+  return phone.page.evaluate(async () => {
+    const names = [];
+    for (const cache of (await caches.keys()).filter((name) => name.startsWith("shiokaze-build-"))) {
+      for (const request of await (await caches.open(cache)).keys()) {
+        const { pathname } = new URL(request.url);
+        if (pathname.startsWith("/music/")) names.push(pathname.slice("/music/".length));
+      }
+    }
+    return names.sort();
+  });
+}
+
+test("what is kept for offline play waits while data is to be saved and while the player taps, then comes, of the one encoding played", async () => {
+  const phone = await openPhone(url);
+  try {
+    // The browser's setting, as Chromium's connection reports it, and its change.
+    await phone.page.evaluateOnNewDocument(() => {
+      window.savingData = true;
+      Object.defineProperty(NetworkInformation.prototype, "saveData", { get: () => window.savingData, configurable: true });
+    });
+    await phone.load();
+    await phone.skipToTitle();
+    await phone.page.waitForFunction(() => navigator.serviceWorker.controller?.state === "activated", { timeout: 60000 });
+    const played = await phone.page.evaluate(() => performance.getEntriesByType("resource")
+      .map((entry) => new URL(entry.name).pathname).filter((name) => name.startsWith("/music/"))
+      .map((name) => name.slice("/music/".length)));
+    // Idle well past the wait between pieces: nothing but what the page played may be kept.
+    await wait(8000);
+    const meanwhile = await keptMusic(phone);
+    assert.ok(meanwhile.every((file) => played.includes(file)), `music was fetched while data was to be saved: ${meanwhile}`);
+
+    await phone.page.evaluate(() => {
+      window.savingData = false;
+      navigator.connection.dispatchEvent(new Event("change"));
+    });
+    // While the player taps, the game is not idle, and nothing more comes.
+    for (const end = Date.now() + 6000; Date.now() < end;) {
+      await phone.tap(8, 8);
+      await wait(400);
+    }
+    assert.deepEqual(await keptMusic(phone), meanwhile, "music was fetched while the player tapped");
+    await phone.page.waitForFunction(() => Shiokaze.keeping.finished, { timeout: 120000, polling: 500 });
+    const kept = await keptMusic(phone);
+    assert.deepEqual(kept, Array.from({ length: 14 }, (_, index) => `my_snd${index + 1}.opus`).sort());
+  } finally {
+    await phone.close();
+  }
+});
+
+test("a name with a character beyond the game's own comes with the slices of the fonts that hold it, and is drawn in them", async () => {
+  const phone = await openPhone(url);
+  try {
+    const slices = [];
+    // The page's own requests, not its worker's, so that they are seen.
+    await phone.page.setBypassServiceWorker(true);
+    phone.page.on("request", (request) => {
+      if (/\/fonts\/\w+-\d{3}\.[0-9a-f]+\.woff2$/.test(request.url())) slices.push(path.basename(request.url()));
+    });
+    await phone.load();
+    await phone.skipToTitle();
+    await phone.tapOn("win_title.mc_title.btn_start");
+    await phone.idle();
+    assert.deepEqual(slices, [], "the game's own texts fetched a slice");
+    // 翔 is in both fonts, and no text of the game has it.
+    const name = "翔";
+    await phone.tapOn("win_title.mc_d1.tf_sei");
+    await phone.replaceText(name);
+    await phone.tap(205, 200);
+    await phone.idle(800);
+    if (shots) await phone.shot(path.join(shots, "name-beyond-the-cut.png"));
+    assert.equal(await phone.text("win_title.mc_d1.tf_sei"), name);
+    assert.deepEqual(slices.map((file) => file.split("-")[0]).sort(), ["MotoyaLMaru", "SetoFont"],
+                     `not one slice of each font: ${slices}`);
+    // The canvas draws it in them: each family's face for it is loaded.
+    const faces = await phone.page.evaluate((code) => [...document.fonts]
+      .filter((face) => face.unicodeRange.split(", ").some((range) => {
+        const [from, to = from] = range.slice(2).split("-").map((hex) => parseInt(hex, 16));
+        return from <= code && code <= to;
+      }))
+      .map((face) => `${face.family} ${face.status}`).sort(), name.codePointAt(0));
+    assert.deepEqual(faces, ["MotoyaLMaru loaded", "SetoFont loaded"]);
+  } finally {
+    await phone.close();
+  }
+});
