@@ -2,22 +2,57 @@
 
 #include "game/core/dice.h"
 #include "game/core/game_root.h"
+#include "game/persist/storage_errors.h"
+#include "game/ui/dialog.h"
+#include "platform/database.h"
 #include "platform/http.h"
 
 namespace persist {
 
+namespace {
+
+// A dialog that waits for the reply, to be put back while the post is made again.
+struct Waiting {
+    bool shown = false;
+    std::string mode;
+    std::string text;
+};
+
+Waiting waiting_dialog(GameRoot& g) {
+    const bool waits = g.win_dialog.visible() && !g.win_dialog["btn_decide"].visible() &&
+                       !g.win_dialog["btn_cancel"].visible();
+    if (!waits) return {};
+    return {.shown = true, .mode = g.g_dialog_mode, .text = g.win_dialog["tf_mes"].text()};
+}
+
+// A server that shares the device's storage (the one in the page) could not keep what the post changed,
+// and kept nothing of it: once the player has made room, the same post goes again.
+void post(GameRoot& g, platform::HttpRequest request, ReplyHandler on_reply) {
+    g.platform.http.post(request, [&g, request, on_reply = std::move(on_reply)](
+                                      const std::optional<std::string>& body) mutable {
+        if (body) return on_reply(protocol::Form::decode(*body));
+        if (!g.platform.database.storage_full()) return on_reply(std::nullopt);
+        show_storage_full(g, [&g, request = std::move(request), on_reply = std::move(on_reply),
+                              waiting = waiting_dialog(g)]() mutable {
+            if (waiting.shown) ui::show_waiting_dialog(g, waiting.text, waiting.mode);
+            post(g, std::move(request), std::move(on_reply));
+        });
+    });
+}
+
+}  // namespace
+
 void send_request(GameRoot& g, const protocol::Request& request, ReplyHandler on_reply) {
     const settings::Settings& settings = g.platform.settings;
-    platform::HttpRequest post{
-        .url = base::cat(settings.server_url, protocol::script_name(request.verb)),
-        .body =
-            protocol::Form().set("dat", protocol::seal(request, settings.salts, signing_dice(g))).encode(),
-        .bearer = protocol::needs_bearer(request.verb) ? g.g_playerdata.device_id : "",
-    };
-    g.platform.http.post(std::move(post),
-                         [on_reply = std::move(on_reply)](const std::optional<std::string>& body) {
-                             on_reply(body ? std::optional(protocol::Form::decode(*body)) : std::nullopt);
-                         });
+    post(g,
+         {
+             .url = base::cat(settings.server_url, protocol::script_name(request.verb)),
+             .body = protocol::Form()
+                         .set("dat", protocol::seal(request, settings.salts, signing_dice(g)))
+                         .encode(),
+             .bearer = protocol::needs_bearer(request.verb) ? g.g_playerdata.device_id : "",
+         },
+         std::move(on_reply));
 }
 
 protocol::Draw signing_dice(GameRoot& g) {
