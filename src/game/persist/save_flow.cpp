@@ -61,9 +61,9 @@ void DoWhenAfterSave(GameRoot& g) {
 void show_save_error(GameRoot& g) {
     std::string text = "セーブエラー(00A)が発生しました。";
     if (g.platform.database.storage_full()) {
-        text += "\n端末の空き容量が足りません。空きを作ってから、もう一度セーブしてください。";
+        text += "\n端末の空き容量が足りません。\n空きを作ってから、\nもう一度セーブしてください。";
     }
-    if (g.g_playerdata.savedataexist) text += "\n前回のセーブデータはそのまま残っています。";
+    if (g.g_playerdata.savedataexist) text += "\n前回のセーブデータは\nそのまま残っています。";
     ui::ダイアログ表示(g, {.mode = "セーブエラー", .text = std::move(text), .cancel = "cancel"});
 }
 
