@@ -1,5 +1,11 @@
 #include "desktop/database.h"
 
+#include <sqlite3.h>
+
+#include <array>
+#include <chrono>
+#include <ctime>
+
 #include "sqlite/connection.h"
 
 namespace desktop {
@@ -71,6 +77,55 @@ void Database::checkpoint() {
     }
 }
 
+namespace {
+
+// "unreadable-20261230-105700", and a number after it should that be taken.
+std::filesystem::path aside_folder(const std::filesystem::path& folder) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::array<char, 32> stamp{};
+    std::strftime(stamp.data(), stamp.size(), "unreadable-%Y%m%d-%H%M%S", &utc);
+    std::filesystem::path aside = folder / stamp.data();
+    for (int more = 2; std::filesystem::exists(aside); ++more) {
+        aside = folder / (std::string(stamp.data()) + "-" + std::to_string(more));
+    }
+    return aside;
+}
+
+}  // namespace
+
+void Database::set_aside(std::string file, std::string key_entry, Completion done) {
+    namespace fs = std::filesystem;
+    connection_.reset();
+    attempt(
+        [&] {
+            std::error_code error;
+            const fs::path aside = aside_folder(folder_);
+            fs::create_directory(aside, error);
+            if (!error) fs::permissions(aside, fs::perms::owner_all, error);
+            for (const std::string& copied : {key_entry + ".key", key_entry + ".keyring"}) {
+                if (!error && fs::exists(folder_ / copied))
+                    fs::copy_file(folder_ / copied, aside / copied, error);
+            }
+            // The file first, so that no log is ever left beside the file that it belongs to, and all
+            // put back should one of them not move.
+            std::vector<std::string> moved;
+            for (const std::string& name : {file, file + "-wal", file + "-shm", file + "-journal"}) {
+                if (error || !fs::exists(folder_ / name)) continue;
+                fs::rename(folder_ / name, aside / name, error);
+                if (!error) moved.push_back(name);
+            }
+            if (error) {
+                std::error_code ignored;
+                for (const std::string& name : moved) fs::rename(aside / name, folder_ / name, ignored);
+            }
+            if (error) throw sqlite::Error("could not set the file aside: " + error.message());
+            return Rows();
+        },
+        std::move(done));
+}
+
 sqlite::Connection& Database::connection() {
     if (!connection_) throw sqlite::Error("the database is not open");
     return *connection_;
@@ -81,8 +136,10 @@ void Database::attempt(const std::function<Rows()>& work, Completion done) {
     try {
         result.rows = work();
         result.ok = true;
+        full_ = false;
     } catch (const sqlite::Error& error) {
         result.error = error.what();
+        full_ = error.code == SQLITE_FULL;
     }
     if (done) timers_.after(0, [done = std::move(done), result = std::move(result)] { done(result); });
 }

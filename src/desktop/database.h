@@ -25,6 +25,10 @@ public:
     void open(std::string file, std::string key, Completion done) override;
     void execute(platform::Statement statement, Completion done) override;
     void transaction(std::vector<platform::Statement> statements, Completion done) override;
+    bool storage_full() const override { return full_; }
+    // Into a folder of its own in the data folder, "unreadable-" and the time: the file with its log, and
+    // a copy of the key store's files of the entry (key_store.h), which stay where they are.
+    void set_aside(std::string file, std::string key_entry, Completion done) override;
 
 protected:
     // Throws when the statement fails.
@@ -40,6 +44,7 @@ private:
     platform::Timers& timers_;
     std::unique_ptr<sqlite::Connection> connection_;
     platform::TimerId checkpoint_;
+    bool full_ = false;
 };
 
 }  // namespace desktop

@@ -126,7 +126,7 @@ sqlite3_stmt* Connection::prepared(std::string_view sql) {
 }
 
 void Connection::check(int status) const {
-    if (status != SQLITE_OK) throw Error(sqlite3_errmsg(handle_));
+    if (status != SQLITE_OK) throw Error(sqlite3_errmsg(handle_), status);
 }
 
 }  // namespace sqlite

@@ -17,7 +17,8 @@ struct sqlite3_stmt;
 namespace sqlite {
 
 struct Error : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit Error(const std::string& what, int code = 0) : std::runtime_error(what), code(code) {}
+    int code;  // the library's result code, or 0 where it gave none
 };
 
 // For one thread at a time. Every failure throws an Error.

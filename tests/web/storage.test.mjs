@@ -34,6 +34,8 @@ async function launch(storage) {
     readKey: (entry) => call('driver_read_key', entry),
     writeKey: (entry, hex) => call('driver_write_key', entry, hex),
     exists: (file) => module.ccall('driver_exists', 'number', ['string'], [file]) !== 0,
+    setAside: (file, entry) => call('driver_set_aside', file, entry),
+    full: () => module.ccall('driver_storage_full', 'number', [], []) !== 0,
     close,
   };
 }
@@ -105,6 +107,77 @@ test('a second tab of the game is told so and does not start', async () => {
   again.close();
 });
 
+test('a second tab that waits is told so, and takes over as soon as the first lets go', async () => {
+  const storage = new MemoryStorage();
+  const first = await launch(storage);
+  let told = false;
+  const second = await openPage(createDriver, storage, () => null);
+  const starting = second.module.storage.start({whileElsewhere: () => told = true});
+  assert.equal(await withTimeout(starting, 100, 'waiting'), 'waiting');
+  assert.equal(told, true);
+  first.close();
+  storage.closeTab();
+  assert.deepEqual(await withTimeout(starting, 1000, 'still waiting'), {ready: true});
+  second.close();
+});
+
+// Every record of the storage, by store and key, as bytes or values.
+function records(storage) {
+  return new Map(['files', 'chunks', 'keys'].flatMap(
+      (name) => [...storage.store(name)].map(([at, value]) => [`${name} ${at}`, structuredClone(value)])));
+}
+
+// The ways in which a storage can lose or spoil a part of the database or its key.
+const spoilings = [
+  ['a record gone', (storage) => storage.store('chunks').delete('jk.db/1')],
+  ['a record short', (storage) => storage.store('chunks').set('jk.db/0', storage.store('chunks').get('jk.db/0').slice(0, 5000))],
+  ['the key gone', (storage) => storage.store('keys').delete('molvar2localDB')],
+  ['a byte flipped', (storage) => storage.store('chunks').get('jk.db/0')[1024 + 300] ^= 0x5a],
+];
+
+for (const [name, spoil] of spoilings) {
+  test(`a database with ${name} cannot be read, and is set aside byte for byte before a fresh start`, async () => {
+    const storage = new MemoryStorage();
+    let page = await launch(storage);
+    await page.writeKey('molvar2localDB', key);
+    await page.open();
+    for (const sql of tables) await page.run(sql);
+    for (let row = 1; row <= 12; ++row) await page.run(`INSERT INTO savedata VALUES(${row},:v,1)`, saveText(row));
+    assert.ok(storage.records('jk.db') >= 2);
+    spoil(storage);
+    const spoilt = records(storage);
+
+    page = await reload(storage, page);
+    assert.deepEqual(page.started, {ready: true});
+    assert.equal(page.exists('jk.db'), true);
+    const kept = await page.readKey('molvar2localDB');
+    const readable = kept.ok && (await page.open()).ok && (await page.run(readSave)).ok;
+    assert.equal(readable, false);
+    assert.deepEqual(records(storage), spoilt, 'nothing is changed until the player says so');
+
+    assert.equal((await page.setAside('jk.db', 'molvar2localDB')).ok, true);
+    const after = records(storage);
+    const aside = [...after.keys()].find((at) => at.startsWith('files unreadable-')).slice('files '.length, -'jk.db'.length);
+    for (const [at, value] of spoilt) {
+      const [store, record] = at.split(' ');
+      assert.deepEqual(after.get(`${store} ${aside}${record}`), value, `${at} is kept under ${aside}`);
+      if (store !== 'keys') assert.equal(after.has(at), false, `${at} is moved`);
+    }
+    assert.equal(page.exists('jk.db'), false);
+
+    page = await reload(storage, page);
+    if (!kept.ok) assert.equal((await page.writeKey('molvar2localDB', key)).ok, true);
+    assert.equal((await page.open()).ok, true);
+    for (const sql of tables) assert.equal((await page.run(sql)).ok, true);
+    assert.deepEqual((await page.run(readSave)).rows, []);
+    for (const [at, value] of spoilt) {
+      const [store, record] = at.split(' ');
+      assert.deepEqual(storage.store(store).get(aside + record), value);
+    }
+    page.close();
+  });
+}
+
 test('completions come in order, each after its commit is stored', async () => {
   const storage = new MemoryStorage();
   const page = await launch(storage);
@@ -141,11 +214,13 @@ test('a full storage fails the statement and leaves the save as it was', async (
   storage.full = true;
   const failed = await page.transaction([save, 'INSERT INTO savedata VALUES(2,:v,0)'], 'x'.repeat(5000));
   assert.deepEqual(failed, {ok: false, error: 'the storage is full', rows: []});
+  assert.equal(page.full(), true);
   assert.deepEqual(storage.file('jk.db'), stored);
   assert.deepEqual((await page.run(readSave)).rows, [['one']]);
 
   storage.full = false;
   assert.equal((await page.run(save, 'two')).ok, true);
+  assert.equal(page.full(), false);
   page = await reload(storage, page);
   await page.open();
   assert.deepEqual((await page.run(readSave)).rows, [['two']]);

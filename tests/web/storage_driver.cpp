@@ -107,6 +107,14 @@ EMSCRIPTEN_KEEPALIVE void driver_transaction(int id, const char* sql, const char
     database.transaction(std::move(statements), answering(id));
 }
 
+EMSCRIPTEN_KEEPALIVE void driver_set_aside(int id, const char* file, const char* key_entry) {
+    database.set_aside(file, key_entry, answering(id));
+}
+
+EMSCRIPTEN_KEEPALIVE int driver_storage_full() {
+    return database.storage_full();
+}
+
 EMSCRIPTEN_KEEPALIVE void driver_read_key(int id, const char* entry) {
     keys.read(entry, [id](std::optional<std::string> key) {
         answer(id, key.has_value(), "", ("[[\"" + to_hex(key.value_or("")) + "\"]]").c_str());

@@ -1,5 +1,7 @@
 #include "playtest/doubles.h"
 
+#include <sqlite3.h>
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <cstdlib>
@@ -44,7 +46,7 @@ void Network::post(platform::HttpRequest request, Completion done) {
 }
 
 std::vector<base::SqlRow> Disk::run(const platform::Statement& statement) {
-    if (refuses && refuses(statement)) throw sqlite::Error("database or disk is full");
+    if (refuses && refuses(statement)) throw sqlite::Error("database or disk is full", SQLITE_FULL);
     return Database::run(statement);
 }
 

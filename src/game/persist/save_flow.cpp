@@ -5,6 +5,7 @@
 #include "game/persist/save_slot.h"
 #include "game/results/transfer.h"
 #include "game/ui/dialog.h"
+#include "platform/database.h"
 #include "platform/shell.h"
 
 namespace persist {
@@ -56,9 +57,14 @@ void DoWhenAfterSave(GameRoot& g) {
     }
 }
 
+// A save that fails changes nothing of the save before it, and the player is told so.
 void show_save_error(GameRoot& g) {
-    ui::ダイアログ表示(
-        g, {.mode = "セーブエラー", .text = "セーブエラー(00A)が発生しました。", .cancel = "cancel"});
+    std::string text = "セーブエラー(00A)が発生しました。";
+    if (g.platform.database.storage_full()) {
+        text += "\n端末の空き容量が足りません。\n空きを作ってから、\nもう一度セーブしてください。";
+    }
+    if (g.g_playerdata.savedataexist) text += "\n前回のセーブデータは\nそのまま残っています。";
+    ui::ダイアログ表示(g, {.mode = "セーブエラー", .text = std::move(text), .cancel = "cancel"});
 }
 
 void h_delete_savedata(GameRoot& g, const stage::Event&) {

@@ -6,6 +6,7 @@
 #include "game/persist/local_config.h"
 #include "game/persist/rankings.h"
 #include "game/persist/save_slot.h"
+#include "game/persist/storage_errors.h"
 #include "game/results/submission.h"
 #include "game/ui/dialog.h"
 #include "game/ui/trace.h"
@@ -17,20 +18,27 @@
 namespace persist {
 namespace {
 
-constexpr const char* Encrypted_Store_Key_Name = "molvar2localDB";
-constexpr const char* Encrypted_Db_File = "jk.db";
+constexpr const char* Encrypted_Store_Key_Name = database_key_entry;
+constexpr const char* Encrypted_Db_File = database_file;
 constexpr int key_size = 16;
 
 using Rows = std::vector<base::SqlRow>;
 
+// A step on the database failed: for want of room, and the chain starts again once room is made, or
+// because what is stored cannot be read.
+void storage_failed(GameRoot& g) {
+    if (g.platform.database.storage_full()) return show_storage_full(g, [&g] { open_local_database(g); });
+    show_unreadable_storage(g);
+}
+
 // A completion that goes on to the next step, or ends the start-up.
 Done then(GameRoot& g, void (*next)(GameRoot&)) {
-    return [&g, next](bool ok) { ok ? next(g) : show_set_up_error(g); };
+    return [&g, next](bool ok) { ok ? next(g) : storage_failed(g); };
 }
 
 void select(GameRoot& g, std::string sql, void (*next)(GameRoot&, const Rows&)) {
     g.platform.database.execute({std::move(sql)}, [&g, next](const platform::SqlResult& result) {
-        result.ok ? next(g, result.rows) : show_set_up_error(g);
+        result.ok ? next(g, result.rows) : storage_failed(g);
     });
 }
 
@@ -123,23 +131,23 @@ void createRandomKey(GameRoot& g) {
                                [&g, key](bool ok) { ok ? open_database(g, key) : show_set_up_error(g); });
 }
 
-void checkdb(GameRoot& g) {
+}  // namespace
+
+void open_local_database(GameRoot& g) {
     g.platform.key_store.read(Encrypted_Store_Key_Name, [&g](const std::optional<std::string>& key) {
         if (key && !key->empty()) {
             open_database(g, *key);
         } else if (g.platform.database.exists(Encrypted_Db_File)) {
-            show_set_up_error(g);  // a new key would lock the player out of that file for good
+            show_unreadable_storage(g);  // a new key would lock the player out of that file for good
         } else {
             createRandomKey(g);
         }
     });
 }
 
-}  // namespace
-
 void file_permission(GameRoot& g) {
     g.platform.shell.request_storage_permission([&g](bool granted) {
-        if (granted) return checkdb(g);
+        if (granted) return open_local_database(g);
         ui::ダイアログ表示(g,
                            {.mode = "ファイル権限不許可",
                             .text = "このゲームはゲームデータの保存のためにファイル権限の許可が必要です。"});

@@ -7,6 +7,7 @@
 #include "game/persist/local_config.h"
 #include "game/persist/reward.h"
 #include "game/persist/save_flow.h"
+#include "game/persist/storage_errors.h"
 #include "game/results/diary_book.h"
 #include "game/results/restart.h"
 #include "game/results/result_screen.h"
@@ -92,9 +93,11 @@ const Buttons buttons_by_mode[] = {
      hide},
     {{"終了処理内セーブデータ消去エラー"}, ダイアログ削除},
     {{"セーブデータ読み込みエラー"}, launch_again},
+    {{"保存容量不足"}, persist::retry_after_room_is_made, quit},
+    {{"データ読込不可"}, persist::set_aside_and_start_afresh, quit},
     {{"データ不整合", "データ初期設定エラー", "設定データロードエラー", "アプリ更新", "起動端末エラー",
       "メンテナンス中", "サーバ起動エラー", "データ登録エラー", "結果データ登録エラー",
-      "結果データ送信エラー"},
+      "結果データ送信エラー", "データ退避エラー"},
      quit},
 };
 

@@ -12,11 +12,13 @@ var Module = {
     Launch.gameFonts
       .catch((error) => console.error("shiokaze: a font did not load", error))
       .finally(() => Module.removeRunDependency("fonts"));
-    // And once the saves' storage is open; another tab of the game keeps it, and this one stops.
+    // And once the saves' storage is open. While another tab of the game keeps it, this one says so and
+    // waits, and takes over as soon as that tab lets it go.
     Module.addRunDependency("storage");
-    Module.storage.start().then((started) => {
-      if (started.ready) return Module.removeRunDependency("storage");
-      Shiokaze.refused(started.reason);
+    Module.storage.start({ whileElsewhere: () => Shiokaze.elsewhere() }).then((started) => {
+      if (!started.ready) return Shiokaze.refused(started.reason);
+      Shiokaze.takeOver();
+      Module.removeRunDependency("storage");
     });
     // And once it knows its server.
     Module.addRunDependency("server");
@@ -1040,6 +1042,20 @@ var Shiokaze = (() => {
     closed() {
       closed = true;
       showInstead("closed");
+    },
+
+    // The game is open in another tab, which keeps the storage: said until that tab lets it go.
+    elsewhere() {
+      showInstead("elsewhere");
+    },
+
+    // The storage is this tab's now: what elsewhere() showed goes, and the game starts as it would have.
+    takeOver() {
+      const notice = document.getElementById("elsewhere");
+      if (notice.style.display !== "flex") return;
+      notice.style.display = "none";
+      canvasElement.style.display = "";
+      stopped = false;
     },
 
     // The saves' storage did not open: the game is open in another tab, or this browser keeps nothing.

@@ -1,5 +1,9 @@
 #include "web/storage/database.h"
 
+#include <array>
+#include <chrono>
+#include <ctime>
+
 #include "base/text.h"
 #include "sqlite/connection.h"
 #include "web/storage/files.h"
@@ -50,6 +54,35 @@ void Database::transaction(std::vector<platform::Statement> statements, Completi
             return rows;
         },
         std::move(done));
+}
+
+bool Database::storage_full() const {
+    return full();
+}
+
+// Not a statement: its answer comes once the storage has moved the records, and nothing that follows
+// waits for it, since the game has nothing more to run on an unreadable file.
+void Database::set_aside(std::string file, std::string key_entry, Completion done) {
+    const std::string name = base::cat(folder_, file);
+    if (file_ == name) {
+        connection_.reset();
+        file_.clear();
+    }
+    // To the millisecond, so that one set aside never lands on another.
+    const auto clock = std::chrono::system_clock::now();
+    const auto now = std::chrono::system_clock::to_time_t(clock);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::array<char, 32> stamp{};
+    std::strftime(stamp.data(), stamp.size(), "unreadable-%Y%m%d-%H%M%S", &utc);
+    const auto milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(clock.time_since_epoch()).count() % 1000;
+    const std::string aside = base::cat(folder_, stamp.data(), "-", milliseconds, "/");
+    storage::set_aside(name, aside + file, key_entry, aside + key_entry,
+                       [self = std::weak_ptr(self_), done = std::move(done)](bool ok) {
+                           if (self.expired() || !done) return;
+                           done({.ok = ok, .error = ok ? "" : "the storage could not set the file aside"});
+                       });
 }
 
 void Database::add(std::function<Rows()> work, Completion done) {

@@ -31,6 +31,10 @@ public:
     void open(std::string file, std::string key, Completion done) override;
     void execute(platform::Statement statement, Completion done) override;
     void transaction(std::vector<platform::Statement> statements, Completion done) override;
+    // The storage is the page's, which the server in the page shares.
+    bool storage_full() const override;
+    // Under "unreadable-" and the time, before the file's own name, with the key's entry beside it.
+    void set_aside(std::string file, std::string key_entry, Completion done) override;
 
 private:
     using Rows = std::vector<base::SqlRow>;

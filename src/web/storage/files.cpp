@@ -259,6 +259,10 @@ void settle(const std::string& name, bool stored) {
     file->size_before.reset();
 }
 
+void forget(const std::string& name) {
+    files().erase(name);
+}
+
 const std::string& contents(const std::string& name) {
     static const std::string none;
     const Shared file = find(name);

@@ -26,6 +26,9 @@ Changes changes(const std::string& name);
 // The changes were stored, or they were not and the file goes back to what is stored.
 void settle(const std::string& name, bool stored);
 
+// The file is no longer in memory, kept or not; whoever still has it open keeps it until closing it.
+void forget(const std::string& name);
+
 // What the file holds now (nothing for a file that does not exist), until it next changes.
 const std::string& contents(const std::string& name);
 

@@ -3,11 +3,14 @@
 // game out. The build loads it with --pre-js, so that database.cpp and key_store.cpp reach it as
 // `webStorage`; the page sees Module.storage:
 //
-//   Module.storage.start()    resolves to {ready: true}, or {ready: false, reason} with the reason
+//   Module.storage.start({whileElsewhere})
+//                             resolves to {ready: true}, or {ready: false, reason} with the reason
 //                             "another tab" (the game is open in another tab of this address),
 //                             "unsupported" (no IndexedDB, Web Crypto or Web Locks: an old browser or a
 //                             page not served over https) or "failed". The page calls it once, before the
-//                             game starts, and starts the game only when it is ready.
+//                             game starts, and starts the game only when it is ready. Given
+//                             `whileElsewhere`, it calls that when another tab has the game, waits until
+//                             that tab lets it go, and then goes on, so that this tab takes over.
 //   Module.storage.persist()  asks the browser to keep the storage when it runs short of space, and
 //                             resolves to whether it will.
 //
@@ -25,6 +28,9 @@ var webStorage = (() => {
   const earlierPart = 1024;
   const stored = new Map();  // file name → {size, part} as stored
   const loaded = new Map();  // file name → its bytes, until the database takes them
+  // Stored files that cannot be put together (a record missing or short): left as they are, for the game
+  // to say so and set them aside.
+  const damaged = new Set();
   const encoder = new TextEncoder();
   let database = null;
 
@@ -65,13 +71,20 @@ var webStorage = (() => {
     });
   }
 
-  // Held while the page lives: the browser lets it go when the tab closes or dies.
-  function claimTheGame() {
+  // Held while the page lives: the browser lets it go when the tab closes or dies. With `whileElsewhere`,
+  // a tab that finds it held says so and waits for its turn.
+  function claimTheGame(whileElsewhere) {
     return new Promise((resolve) => {
+      const hold = () => {
+        resolve(true);
+        return new Promise(() => {});
+      };
       navigator.locks
           .request('shiokaze', {ifAvailable: true}, (lock) => {
-            resolve(lock !== null);
-            return lock ? new Promise(() => {}) : undefined;
+            if (lock) return hold();
+            if (!whileElsewhere) return resolve(false);
+            whileElsewhere();
+            navigator.locks.request('shiokaze', hold).catch(() => resolve(false));
           })
           .catch(() => resolve(false));
     });
@@ -90,23 +103,21 @@ var webStorage = (() => {
       const count = Math.ceil(size / part);
       const parts = await Promise.all(
           Array.from({length: count}, (_, index) => answer(chunks.get(chunkKey(name, index)))));
-      parts.forEach((bytesOfPart, index) => {
-        if (!bytesOfPart || bytesOfPart.length !== Math.min(part, size - index * part)) {
-          throw new Error('a stored file is incomplete: ' + name);
-        }
-        bytes.set(bytesOfPart, index * part);
-      });
       stored.set(name, {size, part});
+      const whole = parts.every(
+          (bytesOfPart, index) => bytesOfPart && bytesOfPart.length === Math.min(part, size - index * part));
+      if (!whole) return damaged.add(name);
+      parts.forEach((bytesOfPart, index) => bytes.set(bytesOfPart, index * part));
       loaded.set(name, bytes);
     }));
   }
 
-  async function start() {
+  async function start({whileElsewhere} = {}) {
     if (!globalThis.indexedDB || !globalThis.crypto || !crypto.subtle || !globalThis.navigator ||
         !navigator.locks) {
       return {ready: false, reason: 'unsupported'};
     }
-    if (!(await claimTheGame())) return {ready: false, reason: 'another tab'};
+    if (!(await claimTheGame(whileElsewhere))) return {ready: false, reason: 'another tab'};
     try {
       database = await openDatabase();
       await loadFiles();
@@ -128,9 +139,11 @@ var webStorage = (() => {
     }
   }
 
-  // -1 for a file that is not stored, and -2 before start(), when nobody can tell.
+  // -1 for a file that is not stored, -2 before start(), when nobody can tell, and -3 for one that is
+  // stored but cannot be put together.
   function size(file) {
     if (!database) return -2;
+    if (damaged.has(file)) return -3;
     if (loaded.has(file)) return loaded.get(file).length;
     return stored.has(file) ? stored.get(file).size : -1;
   }
@@ -182,6 +195,44 @@ var webStorage = (() => {
     store(file, bytes.length, parts, done);
   }
 
+  // Moves a file that cannot be read, whole or not, to `aside` in one transaction, with a copy of the
+  // key store's entry `keyEntry` as `asideEntry`, and calls done(ok). Every record keeps its bytes: the
+  // entry is still bound to its first name, under which it was encrypted.
+  function setAside(file, aside, keyEntry, asideEntry, done) {
+    let transaction;
+    try {
+      transaction = writing(['files', 'chunks', 'keys']);
+      const files = transaction.objectStore('files');
+      const chunks = transaction.objectStore('chunks');
+      const keys = transaction.objectStore('keys');
+      answer(files.get(file)).then((record) => {
+        if (record === undefined) return;
+        const {size, part} = layout(record);
+        files.put(record, aside);
+        files.delete(file);
+        for (let index = 0; index < Math.ceil(size / part); ++index) {
+          answer(chunks.get(chunkKey(file, index))).then((bytes) => {
+            if (bytes === undefined) return;
+            chunks.put(bytes, chunkKey(aside, index));
+            chunks.delete(chunkKey(file, index));
+          });
+        }
+      });
+      answer(keys.get(keyEntry)).then((entry) => {
+        if (entry !== undefined) keys.put(entry, asideEntry);
+      });
+    } catch (error) {
+      setTimeout(() => done(false, isFull(error)));
+      return;
+    }
+    completion(transaction).then(() => {
+      stored.delete(file);
+      loaded.delete(file);
+      damaged.delete(file);
+      done(true, false);
+    }, (error) => done(false, isFull(error)));
+  }
+
   async function wrappingKey() {
     const reading = database.transaction('wrapping', 'readonly');
     return answer(reading.objectStore('wrapping').get('key'));
@@ -223,7 +274,7 @@ var webStorage = (() => {
     }
   }
 
-  return {start, persist, size, part, take, store, put, readKey, writeKey};
+  return {start, persist, size, part, take, store, put, setAside, readKey, writeKey};
 })();
 
 Module['storage'] = {start: webStorage.start, persist: webStorage.persist};

@@ -31,11 +31,19 @@ EM_JS(void, store_parts,
           webStorage.store(UTF8ToString(name), size, parts,
                            function(ok, full) { _web_storage_stored(request, ok, full); });
       });
+EM_JS(void, set_file_aside,
+      (int request, const char* name, const char* aside, const char* entry, const char* aside_entry), {
+          webStorage.setAside(UTF8ToString(name), UTF8ToString(aside), UTF8ToString(entry),
+                              UTF8ToString(aside_entry),
+                              function(ok, full) { _web_storage_stored(request, ok, full); });
+      });
 // clang-format on
 
-// What stored_size() says of a file that the storage does not hold, and before the storage has started.
+// What stored_size() says of a file that the storage does not hold, before the storage has started, and
+// of one that it holds but cannot put together.
 constexpr int not_stored = -1;
 constexpr int not_started = -2;
+constexpr int incomplete = -3;
 
 using Answer = std::function<void(bool ok, bool full)>;
 
@@ -52,6 +60,11 @@ std::function<void()>& answered() {
 int next_request() {
     static int last = 0;
     return ++last;
+}
+
+bool& refused_for_room() {
+    static bool full = false;
+    return full;
 }
 
 }  // namespace
@@ -88,6 +101,8 @@ void load(const std::string& file) {
     if (is_kept(file)) return;
     const int size = stored_size(file.c_str());
     if (size == not_started) throw sqlite::Error("the storage has not started");
+    if (size == incomplete)
+        throw sqlite::Error("a part of the stored file is missing or short", SQLITE_CORRUPT);
     std::string bytes(std::max(size, 0), '\0');
     if (!bytes.empty()) copy_stored(file.c_str(), bytes.data());
     keep(file, std::move(bytes));
@@ -118,6 +133,7 @@ void store(const std::string& file, std::function<void(bool ok, bool full)> done
     const int request = next_request();
     waiting()[request] = [file, done = std::move(done)](bool ok, bool full) {
         settle(file, ok);
+        refused_for_room() = full;
         done(ok, full);
     };
     store_parts(request, file.c_str(), static_cast<double>(pending.size), parts.data(),
@@ -126,6 +142,20 @@ void store(const std::string& file, std::function<void(bool ok, bool full)> done
 
 bool storing() {
     return !waiting().empty();
+}
+
+bool full() {
+    return refused_for_room();
+}
+
+void set_aside(const std::string& file, const std::string& aside, const std::string& key_entry,
+               const std::string& aside_entry, std::function<void(bool ok)> done) {
+    const int request = next_request();
+    waiting()[request] = [file, done = std::move(done)](bool ok, bool) {
+        if (ok) forget(file);
+        done(ok);
+    };
+    set_file_aside(request, file.c_str(), aside.c_str(), key_entry.c_str(), aside_entry.c_str());
 }
 
 void after_each_answer(std::function<void()> hook) {

@@ -16,7 +16,7 @@ void use_the_desktops_format();
 bool is_stored(const std::string& file);
 
 // Makes the file a kept file, as the storage holds it, unless it is one already. Throws sqlite::Error
-// before the storage has started.
+// before the storage has started, and when a part of the stored file is missing or short.
 void load(const std::string& file);
 
 // The storage's record of a file: 32 of its chunks, the last one shorter. A commit costs the browser more
@@ -29,6 +29,14 @@ void store(const std::string& file, std::function<void(bool ok, bool full)> done
 
 // Whether a store() of any file waits for the storage's answer.
 bool storing();
+
+// Whether the storage refused the last store() of any file for want of room.
+bool full();
+
+// Moves the stored file, whole or not, to `aside` and copies the key store's entry `key_entry` to
+// `aside_entry`, all in one transaction; then the file is no longer in memory either. Nothing is deleted.
+void set_aside(const std::string& file, const std::string& aside, const std::string& key_entry,
+               const std::string& aside_entry, std::function<void(bool ok)> done);
 
 // Calls `hook` after each answer of the storage, once the store()'s `done` has run.
 void after_each_answer(std::function<void()> hook);

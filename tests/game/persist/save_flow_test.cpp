@@ -66,7 +66,11 @@ TEST_F(Saving, AWriteThatFailsHalfWayKeepsTheOldSaveAndTheRun) {
     };
     tap("win_main.mc_cmdbtn1.btn_save");
     tap(and_quit);
-    EXPECT_EQ(game->text("win_dialog.tf_mes"), "セーブエラー(00A)が発生しました。");
+    EXPECT_EQ(game->text("win_dialog.tf_mes"),
+              "セーブエラー(00A)が発生しました。\n"
+              "端末の空き容量が足りません。\n空きを作ってから、\nもう一度セーブしてください。\n"
+              "前回のセーブデータは\nそのまま残っています。");
+    EXPECT_THAT(game->overflowing_texts(), testing::IsEmpty());
     tap("win_dialog.btn_cancel");
     EXPECT_FALSE(game->shell.has_quit);
     EXPECT_TRUE(game->can_tap("win_main.mc_cmdbtn1.btn_1"));
@@ -82,7 +86,9 @@ TEST_F(Saving, ADiskThatFillsAfterTheSaveDoesNotHoldThePlayerInItsDialog) {
     tap("win_main.mc_cmdbtn1.btn_save");
     tap(go_on);
     tap("win_dialog.btn_decide");
-    EXPECT_EQ(game->text("win_dialog.tf_mes"), "セーブエラー(00A)が発生しました。");
+    EXPECT_THAT(game->text("win_dialog.tf_mes"),
+                testing::AllOf(testing::StartsWith("セーブエラー(00A)が発生しました。"),
+                               testing::EndsWith("前回のセーブデータは\nそのまま残っています。")));
     tap("win_dialog.btn_cancel");
     EXPECT_TRUE(game->can_tap("win_main.mc_cmdbtn1.btn_1"));
 

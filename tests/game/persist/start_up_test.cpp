@@ -119,7 +119,71 @@ TEST(StartUp, TracesEachOfItsStepsInOrder) {
                 HasSubstr("\n★行動履歴\n*func_datacheck,func_datacheck,func_checkHandler,1,2b,"));
 }
 
-TEST(StartUp, LeavesADatabaseThatItCannotOpenAsItIs) {
+// The folder in which an unreadable database was set aside, or an empty path.
+std::filesystem::path set_aside_folder(const std::filesystem::path& data_folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(data_folder)) {
+        if (entry.path().filename().string().starts_with("unreadable-")) return entry.path();
+    }
+    return {};
+}
+
+// Each way in which the database or its key can be spoilt: the game says that it cannot read what is
+// stored, touches nothing until asked, and then sets it aside with its key and starts afresh.
+TEST(StartUp, SetsAsideADatabaseThatItCannotReadAndStartsAfresh) {
+    using Spoil = void (*)(const std::filesystem::path& database, const std::filesystem::path& key);
+    const struct {
+        const char* name;
+        Spoil spoil;
+    } spoilings[] = {
+        {"overwritten",
+         [](const auto& database, const auto&) { std::ofstream(database) << std::string(4096, 'x'); }},
+        {"cut short",
+         [](const auto& database, const auto&) { std::filesystem::resize_file(database, 2500); }},
+        {"a byte flipped in a table",
+         [](const auto& database, const auto&) {
+             std::fstream file(database, std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(1024 + 300);
+             file.put('\x5a');
+         }},
+        {"its key gone", [](const auto&, const auto& key) { std::filesystem::remove(key); }},
+    };
+    for (const auto& spoiling : spoilings) {
+        SCOPED_TRACE(spoiling.name);
+        Device device;
+        sql(device.to_title(), "INSERT INTO savedata VALUES(1,'a save',1)");
+        const int old_account = device.to_title().g.g_playerdata.usr_id;
+        device.power_off();
+        const auto database = device.file("jk.db");
+        const auto key = device.file("molvar2localDB.key");
+        const std::string key_bytes = file_bytes(key);
+        spoiling.spoil(database, key);
+        const std::string spoilt = file_bytes(database);
+        const bool had_key = std::filesystem::exists(key);
+
+        playtest::Driver& game = device.power_on();
+        game.launch();
+        game.settle();
+        ASSERT_EQ(game.g.g_dialog_mode, "データ読込不可");
+        EXPECT_THAT(game.text("win_dialog.tf_mes"), HasSubstr("読み込めませんでした"));
+        EXPECT_THAT(game.overflowing_texts(), testing::IsEmpty());
+        EXPECT_EQ(file_bytes(database), spoilt);
+
+        game.tap("win_dialog.btn_decide");
+        playtest::reach_title(game);
+        EXPECT_NE(game.g.g_playerdata.usr_id, old_account) << "a new account";
+        EXPECT_FALSE(game.g.g_playerdata.savedataexist);
+        const auto aside = set_aside_folder(database.parent_path());
+        ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(file_bytes(aside / "jk.db"), spoilt);
+        EXPECT_EQ(std::filesystem::exists(aside / "molvar2localDB.key"), had_key);
+        if (had_key) {
+            EXPECT_EQ(file_bytes(aside / "molvar2localDB.key"), key_bytes);
+        }
+        EXPECT_TRUE(sql(game, "SELECT * FROM savedata").empty());
+    }
+}
+
+TEST(StartUp, QuittingAtAnUnreadableDatabaseLeavesItAsItIs) {
     Device device;
     device.to_title();
     device.power_off();
@@ -127,19 +191,35 @@ TEST(StartUp, LeavesADatabaseThatItCannotOpenAsItIs) {
     const std::string damaged(4096, 'x');
     std::ofstream(database, std::ios::binary) << damaged;
 
-    expect_quit_dialog(device.power_on(), "データ初期設定エラー");
+    playtest::Driver& game = device.power_on();
+    game.launch();
+    game.settle();
+    game.tap("win_dialog.btn_cancel");
+    EXPECT_TRUE(game.shell.has_quit);
     EXPECT_EQ(file_bytes(database), damaged);
+    EXPECT_TRUE(set_aside_folder(database.parent_path()).empty());
 }
 
-TEST(StartUp, MakesNoNewKeyForADatabaseWhoseKeyIsLost) {
+// With no room to make its tables, the game says so and tries again once the player has made room.
+TEST(StartUp, AFullDiskAtTheFirstLaunchIsToldAndTriedAgain) {
     Device device;
-    device.to_title();
-    device.power_off();
-    const auto key = device.file("molvar2localDB.key");
-    std::filesystem::remove(key);
+    playtest::Driver& game = device.power_on();
+    game.disk.refuses = [](const platform::Statement& statement) {
+        return statement.sql.starts_with("CREATE");
+    };
+    game.launch();
+    game.settle();
+    ASSERT_EQ(game.g.g_dialog_mode, "保存容量不足");
+    EXPECT_THAT(game.text("win_dialog.tf_mes"), HasSubstr("空き容量が足りない"));
+    EXPECT_THAT(game.overflowing_texts(), testing::IsEmpty());
+    game.tap("win_dialog.btn_decide");
+    game.settle();
+    EXPECT_EQ(game.g.g_dialog_mode, "保存容量不足") << "still no room";
 
-    expect_quit_dialog(device.power_on(), "データ初期設定エラー");
-    EXPECT_FALSE(std::filesystem::exists(key));
+    game.disk.refuses = nullptr;
+    game.tap("win_dialog.btn_decide");
+    playtest::reach_title(game);
+    EXPECT_GT(game.g.g_playerdata.usr_id, 0);
 }
 
 TEST(StartUp, ADataResetReplacesTheAccountAndDropsTheSave) {

@@ -116,6 +116,7 @@ export class MemoryStorage {
     this.killAfterCommit = false;
     this.killed = false;
     this.held = new Set();
+    this.waiting = [];  // grants of locks asked for while held
     this.indexedDB = {open: (name, version) => this.open(name, version)};
     this.locks = {request: (name, options, callback) => this.lock(name, options, callback)};
   }
@@ -141,15 +142,25 @@ export class MemoryStorage {
     return request;
   }
 
+  // Asked without `ifAvailable`, a lock that is held is granted once it is let go, in the order asked.
   lock(name, options, callback) {
-    if (this.held.has(name)) return Promise.resolve(callback(null));
-    this.held.add(name);
-    return Promise.resolve(callback({name}));
+    if (typeof options === 'function') [options, callback] = [{}, options];
+    if (!this.held.has(name)) {
+      this.held.add(name);
+      return Promise.resolve(callback({name}));
+    }
+    if (options.ifAvailable) return Promise.resolve(callback(null));
+    return new Promise((resolve) => this.waiting.push(() => {
+      this.held.add(name);
+      resolve(callback({name}));
+    }));
   }
 
-  // The tab closed, or its browser died and came back: its lock is gone, and the storage works again.
+  // The tab closed, or its browser died and came back: its lock is gone, and the storage works again. A
+  // tab that waits for the lock gets it.
   closeTab() {
     this.held.clear();
+    if (this.waiting.length) this.waiting.shift()();
     this.killed = false;
     this.commitsBeforeKill = Infinity;
     this.killAfterCommit = false;

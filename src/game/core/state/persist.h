@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -241,6 +242,9 @@ struct PersistState {
     RewardPlacement RewardScene = RewardPlacement::none;
     bool IsRewardComplete = false;
     int pausePosition = 0;  // of the music, in milliseconds
+
+    // What the dialog of a full storage does again once the player has made room.
+    std::function<void()> after_room_is_made;
 };
 
 enum class AfterSave { go_on = 1, save_and_end_app = 2 };
