@@ -1,6 +1,7 @@
 // shiokaze-server: the game server on its own, and the operator's commands.
 #include <fmt/core.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
@@ -83,7 +84,9 @@ void serve_until_stopped(const Arguments& arguments, const settings::Settings& s
     if (database.empty()) std::filesystem::create_directories(arguments.data_dir);
     server::Service service({.data_dir = arguments.data_dir, .settings = settings, .database = database});
     const server::Listener listener(service, address.host, address.port,
-                                    {.web = web ? &*web : nullptr, .answers_other_origins = true});
+                                    {.web = web ? &*web : nullptr,
+                                     .origins = {.others = settings.server.web_origins},
+                                     .trusted_proxy = settings.server.trusted_proxy});
     fmt::print("listening on {}\n", listener.url());
     std::fflush(stdout);
 
@@ -140,11 +143,20 @@ void run(const CLI::App& app, const Arguments& arguments) {
                                            : server::list_inbox(store, settings.server));
 }
 
+// A connection costs a descriptor, and the system's default of 1024 would cap the waiting ones low.
+void open_as_many_as_allowed() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // Players' mails are for the operator's eyes only.
     umask(S_IRWXG | S_IRWXO);
+    open_as_many_as_allowed();
     CLI::App app("The game server of Shiokaze.", "shiokaze-server");
     Arguments arguments;
     describe(app, arguments);
