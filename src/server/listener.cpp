@@ -229,6 +229,13 @@ std::size_t descriptor_limit() {
 
 }  // namespace
 
+void open_as_many_as_allowed() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 std::string client_address(const std::string& peer, std::string_view forwarded,
                            const std::string& trusted_proxy) {
     if (trusted_proxy.empty() || peer != trusted_proxy) return peer;

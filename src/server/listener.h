@@ -43,6 +43,10 @@ struct ListenerOptions {
 std::string client_address(const std::string& peer, std::string_view forwarded,
                            const std::string& trusted_proxy);
 
+// A connection costs a descriptor, and the system's usual soft limit of 1024 would cap the waiting ones
+// low: this raises it to the hard limit, for the whole process.
+void open_as_many_as_allowed();
+
 class Listener {
 public:
     // Port 0 picks a free one. Throws std::runtime_error when the address cannot be had, or when the

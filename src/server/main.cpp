@@ -1,7 +1,6 @@
 // shiokaze-server: the game server on its own, and the operator's commands.
 #include <fmt/core.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
@@ -143,20 +142,12 @@ void run(const CLI::App& app, const Arguments& arguments) {
                                            : server::list_inbox(store, settings.server));
 }
 
-// A connection costs a descriptor, and the system's default of 1024 would cap the waiting ones low.
-void open_as_many_as_allowed() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     // Players' mails are for the operator's eyes only.
     umask(S_IRWXG | S_IRWXO);
-    open_as_many_as_allowed();
+    server::open_as_many_as_allowed();
     CLI::App app("The game server of Shiokaze.", "shiokaze-server");
     Arguments arguments;
     describe(app, arguments);

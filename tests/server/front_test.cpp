@@ -161,7 +161,7 @@ TEST_F(Front, RefusesAHugeHeadAtItsLimitWithItsMemoryFlat) {
     const Raw connection(listener.url());
     std::string reply;
     std::thread reading([&] { reply = connection.receive(20s); });
-    const std::string line = "X-Filler: " + std::string(8192, 'a') + "\r\n";
+    const std::string line = "X-Filler: " + std::string(8000, 'a') + "\r\n";
     constexpr std::size_t huge = 200 * 1024 * 1024;
     std::size_t sent = 0;
     for (connection.send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n"); sent < huge && connection.send(line);) {

@@ -11,6 +11,7 @@
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, test } from "node:test";
@@ -45,8 +46,8 @@ function buildOf(folder) {
 // The site served on a port of its own (so an origin, and a worker, of its own), in a browser of its own;
 // from `within` that folder of the host.
 // `plain`, as a plain web host serves it, with no game server; `seeded`, playing the game of `seed`.
-async function open(folder, name, within = "", { plain = false, seeded = false } = {}) {
-  const serving = spawn("python3", [path.join(root, "tools/page/serve.py"), "--port", "0", "--site", folder,
+async function open(folder, name, within = "", { plain = false, seeded = false, port = 0 } = {}) {
+  const serving = spawn("python3", [path.join(root, "tools/page/serve.py"), "--port", String(port), "--site", folder,
                                     ...(plain ? ["--static"] : ["--server-program", server, "--data-dir", path.join(scratch, name)])],
                         { env: { ...process.env, SERVE_QUIET: "1" }, stdio: ["ignore", "pipe", "inherit"] });
   const url = await new Promise((resolve) => createInterface({ input: serving.stdout }).once("line", resolve));
@@ -264,15 +265,30 @@ test("the deployment's server.json is no file of the build: a new one is taken a
   assert.equal(await serverOf(phone), "http://127.0.0.1:9/shiokaze/");
 });
 
+// A port that nothing listens on now.
+function freePort() {
+  return new Promise((resolve) => {
+    const probe = createServer().listen(0, "127.0.0.1", () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
 test("a copy on a static host, given the address of a game server elsewhere, plays on that server", async () => {
-  const game = spawn(server, ["--listen", "127.0.0.1:0", "--data-dir", path.join(scratch, "elsewhere")],
+  // The game server takes posts from the pages of the origins that its settings name.
+  const port = await freePort();
+  const settings = path.join(scratch, "elsewhere.toml");
+  writeFileSync(settings, `[server]\nweb_origins = ["http://127.0.0.1:${port}"]\n`);
+  const game = spawn(server, ["--listen", "127.0.0.1:0", "--data-dir", path.join(scratch, "elsewhere"),
+                              "--settings", settings],
                      { stdio: ["ignore", "pipe", "inherit"] });
   running.push({ phone: { close: () => {} }, serving: game });
   const line = await new Promise((resolve) => createInterface({ input: game.stdout }).once("line", resolve));
   const address = line.replace("listening on ", "");
   const replies = [];
   const { phone } = await open(site, "elsewhere-page", `?server=${encodeURIComponent(address)}`,
-                               { plain: true, seeded: true });
+                               { plain: true, seeded: true, port });
   phone.page.on("response", (reply) => reply.request().method() === "POST" && replies.push(reply));
   assert.equal(await serverOf(phone), address);
   assert.notEqual(new URL(phone.url).origin, new URL(address).origin);

@@ -5,7 +5,7 @@
 // processes on a database there, beside the SQLite server.
 //   bench_server fill RESULTS DIR [CLUSTER]
 //   bench_server copy DIR COPY
-//   bench_server measure [--seconds=N] [--cores=N] DIR [SERVER...] [DIR SERVER...]
+//   bench_server measure [--seconds=N] [--cores=N] [--slow=N] DIR [SERVER...] [DIR SERVER...]
 // The same in steps, so that several builds of the server can be measured side by side on one large
 // database: `fill` keeps what it filled in DIR (and in a database of the cluster that DIR/database names),
 // `copy` copies both, and `measure` measures each server program on the folder named before it (the one
@@ -16,7 +16,8 @@
 // the servers and the database's processes kept busy, and the machine's idle time, to show what the limit
 // is. The clients cost about what real ones would (client.h). With --cores=N, `measure` measures each
 // configuration a second time with each server process on N cores of its own, as if on a machine of its
-// own, and the database's processes and the clients on the cores that are left (cores.h).
+// own, and the database's processes and the clients on the cores that are left (cores.h). With --slow=N,
+// each flood is measured again while N connections that never finish a request are held open (slow.h).
 #include <fmt/core.h>
 
 #include <unistd.h>
@@ -37,11 +38,13 @@
 
 #include "client.h"
 #include "cores.h"
+#include "slow.h"
 
 #include "base/list.h"
 #include "base/number.h"
 #include "server/builtin.h"
 #include "server/grades.h"
+#include "server/listener.h"
 #include "server/migrate.h"
 #include "server/over_http.h"
 #include "server/scratch_database.h"
@@ -65,6 +68,7 @@ struct Flood {
 // From as many clients as the servers have workers, a quarter of them and twice as many; without gzip too.
 constexpr std::array floods = {Flood{16, true}, Flood{64, true}, Flood{128, true}, Flood{64, false}};
 std::chrono::seconds flood_time(4);  // NOLINT: set once, from the command line
+int slow_count = 0;                  // NOLINT: set once, from the command line
 
 double milliseconds_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -294,14 +298,17 @@ private:
 };
 
 void measure_throughput(const std::vector<std::string>& urls, int accounts, Flood flood,
-                        Accounts& accounts_of) {
+                        Accounts& accounts_of, int slow = 0) {
     std::atomic<int> answered = 0;
     std::atomic<int> compressed = 0;
     std::atomic<std::int64_t> bytes = 0;
     std::mutex failing;
     std::string failure;  // of any client
-    accounts_of.start();
+    std::vector<std::vector<double>> times(static_cast<std::size_t>(flood.clients));
     const Clock::time_point end = Clock::now() + flood_time;
+    std::optional<bench::SlowConnections> slow_connections;
+    if (slow > 0) slow_connections.emplace(urls, slow, end);
+    accounts_of.start();
     std::vector<std::jthread> threads;
     for (int client = 0; client < flood.clients; ++client) {
         threads.emplace_back([&, client] {
@@ -313,7 +320,9 @@ void measure_throughput(const std::vector<std::string>& urls, int accounts, Floo
                     const protocol::Request request = player.load_request();
                     const std::string body = body_of(request);
                     bench::Client& to = clients[random() % clients.size()];
+                    const Clock::time_point start = Clock::now();
                     bytes += static_cast<std::int64_t>(to.post(post_of(request, body, player.device)).size());
+                    times[static_cast<std::size_t>(client)].push_back(milliseconds_since(start));
                     if (to.was_compressed()) ++compressed;
                 }
             } catch (const std::exception& error) {
@@ -323,14 +332,20 @@ void measure_throughput(const std::vector<std::string>& urls, int accounts, Floo
         });
     }
     threads.clear();
+    const int reopened = slow_connections ? slow_connections->reopened() : 0;
+    slow_connections.reset();
     if (!failure.empty()) throw std::runtime_error(failure);
+    std::vector<double> all;
+    for (const std::vector<double>& each : times) base::append(all, each);
+    std::ranges::sort(all);
     const double seconds = static_cast<double>(flood_time.count());
-    fmt::print("  {} loads a second from {} clients{}, {}{:.0f} MB a second\n", answered / flood_time.count(),
-               flood.clients, flood.takes_gzip ? " that take gzip" : "",
+    fmt::print("  {} loads a second from {} clients{}{}, {}{:.0f} MB a second, p99 {:.2f} ms\n",
+               answered / flood_time.count(), flood.clients, flood.takes_gzip ? " that take gzip" : "",
+               slow > 0 ? fmt::format(" beside {} slow connections ({} opened again)", slow, reopened) : "",
                compressed == 0          ? ""
                : compressed == answered ? "gzipped, "
                                         : "some gzipped, ",
-               static_cast<double>(bytes) / seconds / 1e6);
+               static_cast<double>(bytes) / seconds / 1e6, all.empty() ? 0.0 : all[all.size() * 99 / 100]);
     accounts_of.print(std::max(1, answered.load()));
 }
 
@@ -394,7 +409,10 @@ void measure_on(const std::vector<std::string>& arguments, int processes, int ac
     if (placement) clients_on.emplace(placement->rest);
     measure_latency(urls, accounts);
     Accounts accounts_of(pids, database);
-    for (const Flood flood : floods) measure_throughput(urls, accounts, flood, accounts_of);
+    for (const Flood flood : floods) {
+        measure_throughput(urls, accounts, flood, accounts_of);
+        if (slow_count > 0) measure_throughput(urls, accounts, flood, accounts_of, slow_count);
+    }
 }
 
 void measure_with(int results, const char* cluster) {
@@ -544,6 +562,7 @@ void measure_start() {
 int main(int argc, char** argv) {
     // A line at a time, so that a log of a long measurement shows it as it goes, with any error in its place.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    server::open_as_many_as_allowed();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     try {
         if (!arguments.empty() && arguments[0] == "fill") {
@@ -587,6 +606,8 @@ int main(int argc, char** argv) {
             while (!rest.empty() && rest[0].starts_with("--")) {
                 if (rest[0].starts_with("--seconds=")) {
                     flood_time = std::chrono::seconds(base::parse_int(rest[0].substr(10)).value_or(4));
+                } else if (rest[0].starts_with("--slow=")) {
+                    slow_count = base::parse_int(rest[0].substr(7)).value_or(0);
                 } else if (rest[0].starts_with("--cores=")) {
                     placement = placement_of(base::parse_int(rest[0].substr(8)).value_or(0));
                 } else {
@@ -596,7 +617,7 @@ int main(int argc, char** argv) {
             }
             if (rest.empty())
                 throw std::runtime_error(
-                    "usage: bench_server measure [--seconds=N] [--cores=N] DIR [SERVER...] [DIR SERVER...]");
+                    "usage: bench_server measure [--seconds=N] [--cores=N] [--slow=N] DIR [SERVER...] [DIR SERVER...]");
             measure_kept(rest, placement);
             return 0;
         }
