@@ -92,8 +92,7 @@ std::vector<std::string> origins(const toml::table& table, std::string_view key)
     require(list != nullptr, key, "a list of origins");
     for (const toml::node& node : *list) {
         std::string origin = node.value_or(std::string());
-        std::ranges::transform(origin, origin.begin(),
-                               [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+        for (char& c : origin) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
         if (origin.ends_with('/')) origin.pop_back();
         const std::size_t host = origin.find("://") + 3;
         const bool has_scheme = origin.starts_with("http://") || origin.starts_with("https://");

@@ -243,6 +243,28 @@ TEST_F(Front, ClosesTheOldestWaitingConnectionsPastItsCap) {
     EXPECT_THAT(closed(), ::testing::ElementsAre(true, true, true, false, false, false));
 }
 
+TEST(FrontSettings, TakeOriginsAsABrowserNamesThemAndTheProxyByItsAddress) {
+    const ScratchFolder folder;
+    const std::string file = folder.path() + "/settings.toml";
+    std::ofstream(file)
+        << "[server]\nweb_origins = ['HTTPS://Static.Example.org/', 'http://127.0.0.1:8000']\n"
+           "trusted_proxy = '::1'\n";
+    const settings::Server read = settings::load(file).server;
+    EXPECT_THAT(read.web_origins,
+                ::testing::ElementsAre("https://static.example.org", "http://127.0.0.1:8000"));
+    EXPECT_EQ(read.trusted_proxy, "::1");
+    EXPECT_THAT(settings::defaults().server.web_origins, ::testing::IsEmpty());
+    EXPECT_EQ(settings::defaults().server.trusted_proxy, "");
+    for (const char* const bad :
+         {"web_origins = ['https://example.org/play/']", "web_origins = ['example.org']",
+          "web_origins = ['ftp://example.org']", "web_origins = ['https://']",
+          "web_origins = ['https://a.example, https://b.example']", "trusted_proxy = 'proxy.example'",
+          "trusted_proxy = '127.0.0.1:80'"}) {
+        std::ofstream(file) << "[server]\n" << bad << "\n";
+        EXPECT_THROW(settings::load(file), settings::Error) << bad;
+    }
+}
+
 TEST(ClientAddress, IsThePeersUnlessTheTrustedProxyForwardedIt) {
     struct Case {
         std::string peer;
