@@ -244,6 +244,15 @@ std::string client_address(const std::string& peer, std::string_view forwarded,
     return address_in(trimmed(forwarded)).value_or(peer);
 }
 
+// Parsing and writing cost little beside carrying a request out, but a connection's every step waits for one
+// of these threads: on a busy machine a few of them would fall behind the workers.
+std::vector<std::unique_ptr<asio::io_context>> contexts_for(int workers) {
+    std::vector<std::unique_ptr<asio::io_context>> contexts;
+    for (int i = 0; i < std::max(1, workers / 2); ++i)
+        contexts.push_back(std::make_unique<asio::io_context>(1));
+    return contexts;
+}
+
 struct Listener::Front {
     struct Connection {
         explicit Connection(tcp::socket socket) : stream(std::move(socket)) {}
@@ -261,7 +270,9 @@ struct Listener::Front {
                                 std::max<std::size_t>(16, descriptor_limit() > 2 * other_descriptors
                                                               ? descriptor_limit() - other_descriptors
                                                               : descriptor_limit() / 2))),
-          workers(static_cast<std::size_t>(std::max(1, this->options.workers))) {
+          workers(static_cast<std::size_t>(std::max(1, this->options.workers))),
+          contexts(contexts_for(this->options.workers)) {
+        for (const auto& context : contexts) keeping.push_back(asio::make_work_guard(*context));
         for (std::string& origin : this->options.origins.others) origin = lower(origin);
         if (!this->options.trusted_proxy.empty()) {
             const std::optional<std::string> proxy = address_in(this->options.trusted_proxy);
@@ -303,8 +314,9 @@ struct Listener::Front {
         asio::steady_timer pause(acceptor.get_executor());
         for (;;) {
             beast::error_code error;
-            tcp::socket socket = co_await acceptor.async_accept(
-                asio::make_strand(io), asio::redirect_error(asio::use_awaitable, error));
+            tcp::socket socket =
+                co_await acceptor.async_accept(contexts[accepted++ % contexts.size()]->get_executor(),
+                                               asio::redirect_error(asio::use_awaitable, error));
             if (error == asio::error::operation_aborted || !acceptor.is_open()) co_return;
             if (error) {
                 // Out of descriptors, most likely: the oldest waiting connection makes room.
@@ -365,7 +377,10 @@ struct Listener::Front {
             }
             keeps_alive = co_await answer(exchange);
         }
-        co_await linger(connection);
+        // A request read whole leaves nothing that a close would answer with a reset.
+        if (exchange.parser && !exchange.parser->is_done()) co_await linger(connection);
+        connection->stream.socket().shutdown(tcp::socket::shutdown_both, error);
+        connection->stream.close();
     }
 
     // Answers the request whose head has come. False when the connection is to close, or has.
@@ -479,7 +494,7 @@ struct Listener::Front {
         beast::error_code error;
         connection->stream.socket().shutdown(tcp::socket::shutdown_send, error);
         connection->stream.expires_after(linger_time);
-        std::array<char, 16 * 1024> dropped{};
+        std::array<char, 4096> dropped;  // never read
         for (std::size_t read = 0; !error && read < most_lingered;) {
             read += co_await connection->stream.async_read_some(
                 asio::buffer(dropped), asio::redirect_error(asio::use_awaitable, error));
@@ -510,10 +525,14 @@ struct Listener::Front {
     int serving = 0;
     std::condition_variable changed;
 
-    // Outlives the connections' coroutines, which the context destroys with itself.
+    // Outlives the connections' coroutines, which their contexts destroy with themselves.
     asio::thread_pool workers;
-    asio::io_context io;
-    tcp::acceptor acceptor{asio::make_strand(io)};
+    // One for each network thread, which alone runs it, so that what a connection waits for wakes the thread
+    // that serves it rather than one that then hands it on. A connection stays on the one it is given.
+    std::vector<std::unique_ptr<asio::io_context>> contexts;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keeping;
+    std::size_t accepted = 0;  // by the acceptor's coroutine alone
+    tcp::acceptor acceptor{*contexts.front()};
     std::vector<std::thread> threads;
 };
 
@@ -521,7 +540,7 @@ Listener::Listener(Service& service, const std::string& host, int port, Listener
     : front_(std::make_unique<Front>(service, std::move(options))) {
     Front& front = *front_;
     beast::error_code error;
-    tcp::resolver resolver(front.io);
+    tcp::resolver resolver(*front.contexts.front());
     const auto found = resolver.resolve(host, std::to_string(port), tcp::resolver::numeric_service, error);
     if (!error && !found.empty()) {
         const tcp::endpoint endpoint = found.begin()->endpoint();
@@ -538,14 +557,12 @@ Listener::Listener(Service& service, const std::string& host, int port, Listener
                      front.acceptor.local_endpoint().port(), "/");
 
     asio::co_spawn(front.acceptor.get_executor(), front.accept(), asio::detached);
-    // Parsing and writing cost little beside carrying a request out: two threads keep up with the workers.
-    const int network_threads = front.options.workers >= 8 ? 2 : 1;
-    for (int i = 0; i < network_threads; ++i) front.threads.emplace_back([&front] { front.io.run(); });
+    for (const auto& context : front.contexts) front.threads.emplace_back([&context] { context->run(); });
 }
 
 Listener::~Listener() {
     front_->stop();
-    front_->io.stop();
+    for (const auto& context : front_->contexts) context->stop();
     for (std::thread& thread : front_->threads) thread.join();
     front_->workers.join();
 }
