@@ -314,9 +314,10 @@ struct Listener::Front {
         asio::steady_timer pause(acceptor.get_executor());
         for (;;) {
             beast::error_code error;
-            tcp::socket socket =
-                co_await acceptor.async_accept(contexts[accepted++ % contexts.size()]->get_executor(),
-                                               asio::redirect_error(asio::use_awaitable, error));
+            asio::io_context& context = *contexts[accepted % contexts.size()];
+            ++accepted;
+            tcp::socket socket = co_await acceptor.async_accept(
+                context.get_executor(), asio::redirect_error(asio::use_awaitable, error));
             if (error == asio::error::operation_aborted || !acceptor.is_open()) co_return;
             if (error) {
                 // Out of descriptors, most likely: the oldest waiting connection makes room.
