@@ -1,6 +1,7 @@
 #include "server/listener.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -310,15 +311,16 @@ struct Listener::Front {
         if (!waiting.empty()) let_go(waiting.front());
     }
 
-    asio::awaitable<void> accept() {
+    // Each network thread takes connections from the one listening socket itself, so that a new one is
+    // served by the thread that it woke.
+    asio::awaitable<void> accept(tcp::acceptor& acceptor) {
         asio::steady_timer pause(acceptor.get_executor());
         for (;;) {
             beast::error_code error;
-            asio::io_context& context = *contexts[accepted % contexts.size()];
-            ++accepted;
-            tcp::socket socket = co_await acceptor.async_accept(
-                context.get_executor(), asio::redirect_error(asio::use_awaitable, error));
+            tcp::socket socket =
+                co_await acceptor.async_accept(asio::redirect_error(asio::use_awaitable, error));
             if (error == asio::error::operation_aborted || !acceptor.is_open()) co_return;
+            if (error == asio::error::would_block || error == asio::error::try_again) continue;
             if (error) {
                 // Out of descriptors, most likely: the oldest waiting connection makes room.
                 let_go_of_oldest();
@@ -504,10 +506,12 @@ struct Listener::Front {
     }
 
     void stop() {
-        asio::post(acceptor.get_executor(), [this] {
-            beast::error_code error;
-            acceptor.close(error);
-        });
+        for (const std::unique_ptr<tcp::acceptor>& acceptor : acceptors) {
+            asio::post(acceptor->get_executor(), [&acceptor] {
+                beast::error_code error;
+                acceptor->close(error);
+            });
+        }
         std::unique_lock lock(mutex);
         stopping = true;
         while (!waiting.empty()) let_go(waiting.front());
@@ -529,11 +533,10 @@ struct Listener::Front {
     // Outlives the connections' coroutines, which their contexts destroy with themselves.
     asio::thread_pool workers;
     // One for each network thread, which alone runs it, so that what a connection waits for wakes the thread
-    // that serves it rather than one that then hands it on. A connection stays on the one it is given.
+    // that serves it rather than one that then hands it on. A connection stays on the one that accepted it.
     std::vector<std::unique_ptr<asio::io_context>> contexts;
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keeping;
-    std::size_t accepted = 0;  // by the acceptor's coroutine alone
-    tcp::acceptor acceptor{*contexts.front()};
+    std::vector<std::unique_ptr<tcp::acceptor>> acceptors;  // one for each context, on one socket
     std::vector<std::thread> threads;
 };
 
@@ -543,21 +546,31 @@ Listener::Listener(Service& service, const std::string& host, int port, Listener
     beast::error_code error;
     tcp::resolver resolver(*front.contexts.front());
     const auto found = resolver.resolve(host, std::to_string(port), tcp::resolver::numeric_service, error);
+    auto& listening = *front.acceptors.emplace_back(std::make_unique<tcp::acceptor>(*front.contexts.front()));
     if (!error && !found.empty()) {
         const tcp::endpoint endpoint = found.begin()->endpoint();
-        front.acceptor.open(endpoint.protocol(), error);
+        listening.open(endpoint.protocol(), error);
         // Never SO_REUSEPORT, which would let a second server share the port unnoticed.
-        if (!error) front.acceptor.set_option(tcp::acceptor::reuse_address(true), error);
-        if (!error) front.acceptor.bind(endpoint, error);
+        if (!error) listening.set_option(tcp::acceptor::reuse_address(true), error);
+        if (!error) listening.bind(endpoint, error);
         // A burst of connections waits in the kernel's queue rather than being dropped.
-        if (!error) front.acceptor.listen(asio::socket_base::max_listen_connections, error);
+        if (!error) listening.listen(asio::socket_base::max_listen_connections, error);
+        for (std::size_t i = 1; !error && i < front.contexts.size(); ++i) {
+            const int copy = ::dup(listening.native_handle());
+            if (copy < 0) throw std::runtime_error("cannot listen on more threads");
+            front.acceptors.push_back(
+                std::make_unique<tcp::acceptor>(*front.contexts[i], endpoint.protocol(), copy));
+        }
     }
     if (error || found.empty()) throw std::runtime_error(base::cat("cannot listen on ", host, ":", port));
     const bool is_ipv6 = host.find(':') != std::string::npos;
-    url_ = base::cat("http://", is_ipv6 ? "[" + host + "]" : host, ":",
-                     front.acceptor.local_endpoint().port(), "/");
+    url_ =
+        base::cat("http://", is_ipv6 ? "[" + host + "]" : host, ":", listening.local_endpoint().port(), "/");
 
-    asio::co_spawn(front.acceptor.get_executor(), front.accept(), asio::detached);
+    for (const std::unique_ptr<tcp::acceptor>& acceptor : front.acceptors) {
+        acceptor->non_blocking(true, error);
+        asio::co_spawn(acceptor->get_executor(), front.accept(*acceptor), asio::detached);
+    }
     for (const auto& context : front.contexts) front.threads.emplace_back([&context] { context->run(); });
 }
 
