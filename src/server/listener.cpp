@@ -284,7 +284,7 @@ struct Listener::Front {
         }
     }
 
-    // False once the listener stops. The newest waits longest; past the cap the oldest is let go.
+    // False once the listener stops. The newest goes last; past the cap the one that has waited longest goes.
     bool start_waiting(const Shared& connection) {
         const std::lock_guard lock(mutex);
         if (stopping) return false;
@@ -298,7 +298,7 @@ struct Listener::Front {
         if (connection.place) waiting.erase(*std::exchange(connection.place, std::nullopt));
     }
 
-    // Closes a waiting connection, on its own strand. Holding `mutex`.
+    // Closes a waiting connection, on its own thread. Holding `mutex`.
     void let_go(const std::weak_ptr<Connection>& weak) {
         const Shared connection = weak.lock();
         if (!connection) return;

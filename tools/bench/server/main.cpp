@@ -580,16 +580,20 @@ int main(int argc, char** argv) {
         if (!arguments.empty() && arguments[0] == "flood") {
             // For watching the servers with other tools: a flood of so many seconds from so many clients
             // (that do not take gzip, with a minus) to servers already running on the database filled in
-            // DIR, whose processes may be named to be accounted for.
+            // DIR, whose processes may be named to be accounted for; with --slow=N last, beside so many slow
+            // connections.
             if (arguments.size() < 5)
-                throw std::runtime_error("usage: bench_server flood SECONDS [-]CLIENTS DIR URL... [PID...]");
+                throw std::runtime_error(
+                    "usage: bench_server flood SECONDS [-]CLIENTS DIR URL... [PID...] [--slow=N]");
             flood_time = std::chrono::seconds(base::parse_int(arguments[1]).value_or(4));
             const int clients = base::parse_int(arguments[2]).value_or(64);
             const int accounts = base::parse_int(text_of(arguments[3] + "/accounts")).value_or(0);
             std::vector<std::string> urls;
             std::vector<pid_t> pids;
             for (auto given = arguments.begin() + 4; given != arguments.end(); ++given) {
-                if (const std::optional<int> pid = base::parse_int(*given)) {
+                if (given->starts_with("--slow=")) {
+                    slow_count = base::parse_int(given->substr(7)).value_or(0);
+                } else if (const std::optional<int> pid = base::parse_int(*given)) {
                     pids.push_back(*pid);
                 } else {
                     urls.push_back(*given);
@@ -597,7 +601,7 @@ int main(int argc, char** argv) {
             }
             const std::string database = arguments[3] + "/database";
             Accounts accounts_of(pids, std::filesystem::exists(database) ? text_of(database) : "");
-            measure_throughput(urls, accounts, {std::abs(clients), clients > 0}, accounts_of);
+            measure_throughput(urls, accounts, {std::abs(clients), clients > 0}, accounts_of, slow_count);
             return 0;
         }
         if (!arguments.empty() && arguments[0] == "measure") {
