@@ -226,7 +226,8 @@ TEST_F(Front, MarksTheGamesRepliesNeverToBeKeptNorSniffed) {
 
 // Past the cap of the connections that wait for a request, the one that has waited longest goes.
 TEST_F(Front, ClosesTheOldestWaitingConnectionsPastItsCap) {
-    const Listener capped(service, "127.0.0.1", 0, {.most_waiting = 4});
+    // One network thread takes them in the order that they came.
+    const Listener capped(service, "127.0.0.1", 0, {.workers = 2, .most_waiting = 4});
     std::vector<std::unique_ptr<Raw>> waiting;
     for (int i = 0; i < 6; ++i) {
         waiting.push_back(std::make_unique<Raw>(capped.url()));
