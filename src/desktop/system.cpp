@@ -42,7 +42,7 @@ void Shell::between_runs() {
 }
 
 std::string_view Shell::libraries() const {
-    return "Qt\nQtKeychain\nSDL2、SDL2_mixer\nSQLCipher、SQLite\nlibpq\ncpp-httplib\nOpenSSL\nzlib\ntoml++\npugixml\n"
+    return "Qt\nQtKeychain\nSDL2、SDL2_mixer\nSQLCipher、SQLite\nlibpq\nBoost\nOpenSSL\nzlib\ntoml++\npugixml\n"
            "nlohmann/json\nfmt\nCLI11";
 }
 

@@ -5,9 +5,9 @@
 
 namespace server {
 
-// Only the one game asks the built-in server, its requests minutes apart, and no page of another origin may.
-// Each further worker would keep a stack and a cache of freed memory of its own, which grow as it takes its
-// turn at the larger requests.
+// Only the one game asks the built-in server, its requests minutes apart, and no page of any origin may: not
+// even one that a name of its own has made this machine's. Each further worker would keep a stack and a cache
+// of freed memory of its own, which grow as it takes its turn at the larger requests.
 constexpr int workers = 2;
 // The game reads the replies in the same process: compressing them would cost time and save nothing.
 constexpr bool gzips = false;
@@ -15,7 +15,8 @@ constexpr bool gzips = false;
 struct Builtin::Parts {
     explicit Parts(Options options)
         : service(std::move(options)),
-          listener(service, "127.0.0.1", 0, {.workers = workers, .gzips = gzips}) {}
+          listener(service, "127.0.0.1", 0, {.workers = workers, .gzips = gzips, .origins = {.own = false}}) {
+    }
 
     Service service;
     Listener listener;

@@ -83,7 +83,9 @@ void serve_until_stopped(const Arguments& arguments, const settings::Settings& s
     if (database.empty()) std::filesystem::create_directories(arguments.data_dir);
     server::Service service({.data_dir = arguments.data_dir, .settings = settings, .database = database});
     const server::Listener listener(service, address.host, address.port,
-                                    {.web = web ? &*web : nullptr, .answers_other_origins = true});
+                                    {.web = web ? &*web : nullptr,
+                                     .origins = {.others = settings.server.web_origins},
+                                     .trusted_proxy = settings.server.trusted_proxy});
     fmt::print("listening on {}\n", listener.url());
     std::fflush(stdout);
 
@@ -145,6 +147,7 @@ void run(const CLI::App& app, const Arguments& arguments) {
 int main(int argc, char** argv) {
     // Players' mails are for the operator's eyes only.
     umask(S_IRWXG | S_IRWXO);
+    server::open_as_many_as_allowed();
     CLI::App app("The game server of Shiokaze.", "shiokaze-server");
     Arguments arguments;
     describe(app, arguments);

@@ -2,12 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <httplib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
 
 #include "base/text.h"
@@ -16,6 +16,7 @@
 namespace server {
 namespace {
 
+constexpr int partial_content = 206;
 constexpr int not_modified = 304;
 constexpr int not_found = 404;
 constexpr int range_not_satisfiable = 416;
@@ -185,27 +186,109 @@ std::optional<Body> precompressed(const std::filesystem::path& root, const std::
     return {};
 }
 
-// Whether the library can cut the range asked for, if any, out of `size` bytes. It would take an end beyond
-// the file, or a start at or after it, as they stand, and send what is not there. Browsers ask for one
-// range at most, and many in one request would make a small request cost a large reply.
-bool can_cut(const httplib::Ranges& ranges, std::size_t size) {
-    if (ranges.empty()) return true;
-    const auto [first, last] = ranges.front();
-    if (ranges.size() > 1) return false;
-    if (first < 0) return last > 0;  // the last bytes, as many as there are up to `last`
-    const auto length = static_cast<ssize_t>(size);
-    return first < length && (last < 0 || (first <= last && last < length));
+// Digits only, as a range gives them.
+std::optional<std::int64_t> count_in(std::string_view text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text.front() == '-' || error != std::errc() || end != text.data() + text.size())
+        return {};
+    return value;
 }
 
-void send(std::shared_ptr<const std::string> content, std::string_view type, httplib::Response& response) {
-    const std::size_t size = content->size();
-    const auto write_from = [content = std::move(content)](std::size_t offset, std::size_t length,
-                                                           httplib::DataSink& sink) {
-        return offset < content->size() &&
-               sink.write(content->data() + offset, std::min(length, content->size() - offset));
-    };
-    // Given with its length, the library sends it as it is, never compressing it once more.
-    response.set_content_provider(size, std::string(type), write_from);
+// The bytes that a Range header asks for, first and last, inside `size` bytes; nothing when they are not
+// all inside, or when it asks for more than one range: browsers ask for one at most, and many in one
+// request would make a small request cost a large reply.
+std::optional<std::pair<std::size_t, std::size_t>> range_in(std::string_view header, std::size_t size) {
+    constexpr std::string_view unit = "bytes=";
+    if (!header.starts_with(unit)) return {};
+    const std::string_view spec = trimmed(header.substr(unit.size()));
+    const std::size_t dash = spec.find('-');
+    if (dash == std::string_view::npos || spec.find(',') != std::string_view::npos) return {};
+    const std::optional<std::int64_t> first = count_in(trimmed(spec.substr(0, dash)));
+    const std::optional<std::int64_t> last = count_in(trimmed(spec.substr(dash + 1)));
+    const auto length = static_cast<std::int64_t>(size);
+    if (!first) {
+        // The last bytes, as many as there are up to `last`.
+        if (!last || *last <= 0 || dash != 0 || length == 0) return {};
+        return std::pair(static_cast<std::size_t>(length - std::min(*last, length)), size - 1);
+    }
+    const std::int64_t end = spec.substr(dash + 1).empty() ? length - 1 : last.value_or(-1);
+    if (*first < 0 || *first >= length || end < *first || end >= length) return {};
+    return std::pair(static_cast<std::size_t>(*first), static_cast<std::size_t>(end));
+}
+
+// Decodes the few references that an attribute's value may hold.
+std::string unescaped(std::string_view text) {
+    constexpr std::array<std::pair<std::string_view, char>, 6> references{
+        {{"&quot;", '"'}, {"&#39;", '\''}, {"&apos;", '\''}, {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}}};
+    std::string plain;
+    while (!text.empty()) {
+        const auto* found =
+            std::ranges::find_if(references, [&](const auto& r) { return text.starts_with(r.first); });
+        if (found != references.end()) {
+            plain += found->second;
+            text.remove_prefix(found->first.size());
+            continue;
+        }
+        // A header's value holds no control character, whatever the page has.
+        plain += static_cast<unsigned char>(text.front()) < 0x20 ? ' ' : text.front();
+        text.remove_prefix(1);
+    }
+    return plain;
+}
+
+std::string lower(std::string_view text) {
+    std::string lowered(text);
+    std::ranges::transform(lowered, lowered.begin(),
+                           [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+    return lowered;
+}
+
+// The value of an attribute of a tag's text, "<meta a=\"1\" b='2' c=3", or nothing.
+std::optional<std::string> attribute(std::string_view tag, std::string_view name) {
+    const std::string lowered = lower(tag);
+    for (std::size_t at = lowered.find(name); at != std::string::npos; at = lowered.find(name, at + 1)) {
+        const bool starts = at > 0 && (is_space(lowered[at - 1]) || lowered[at - 1] == '\n');
+        std::size_t next = at + name.size();
+        while (next < tag.size() && is_space(tag[next])) ++next;
+        if (!starts || next >= tag.size() || tag[next] != '=') continue;
+        ++next;
+        while (next < tag.size() && is_space(tag[next])) ++next;
+        if (next >= tag.size()) return {};
+        const char quote = tag[next];
+        if (quote == '"' || quote == '\'') {
+            const std::size_t end = tag.find(quote, next + 1);
+            if (end == std::string_view::npos) return {};
+            return unescaped(tag.substr(next + 1, end - next - 1));
+        }
+        const std::size_t end = tag.find_first_of(" \t\n>", next);
+        return unescaped(tag.substr(next, end == std::string_view::npos ? end : end - next));
+    }
+    return {};
+}
+
+// The policy that an HTML page gives itself in a <meta http-equiv="Content-Security-Policy">, with
+// frame-ancestors added, or that rule alone for a page without one.
+std::string policy_of(std::string_view page) {
+    constexpr std::string_view framing = "frame-ancestors 'none'";
+    const std::string lowered = lower(page);
+    for (std::size_t at = lowered.find("<meta"); at != std::string::npos;
+         at = lowered.find("<meta", at + 1)) {
+        const std::size_t end = page.find('>', at);
+        const std::string_view tag = page.substr(at, end == std::string_view::npos ? end : end - at);
+        if (lower(attribute(tag, "http-equiv").value_or("")) != "content-security-policy") continue;
+        std::string policy = attribute(tag, "content").value_or("");
+        while (!policy.empty() && (is_space(policy.back()) || policy.back() == ';')) policy.pop_back();
+        return policy.empty() ? std::string(framing) : base::cat(policy, "; ", framing);
+    }
+    return std::string(framing);
+}
+
+Pieces pieces_of(std::shared_ptr<const std::string> content, std::size_t first, std::size_t length) {
+    Pieces pieces;
+    pieces.views.emplace_back(std::string_view(*content).substr(first, length));
+    pieces.holders.push_back(std::move(content));
+    return pieces;
 }
 
 }  // namespace
@@ -235,54 +318,67 @@ std::shared_ptr<const std::string> WebFiles::gzipped(const std::string& path, co
     return made->content;
 }
 
-void WebFiles::answer(const httplib::Request& request, httplib::Response& response) const {
+Answer WebFiles::answer(const FileRequest& request) const {
+    Answer answer;
     const std::optional<std::string> relative = relative_path(request.path);
     std::optional<Found> file = relative ? find_inside(root_, *relative) : std::nullopt;
     if (!file && relative == "server.json") {
         // The page asks which server it plays on. Served by this one, it plays here, unless the folder
         // names another; without this file it would run a server of its own inside itself.
-        response.set_header("Cache-Control", "no-cache");
-        response.set_header("X-Content-Type-Options", "nosniff");
-        response.set_content("{\"server\": \"./\"}\n", "application/json");
-        return;
+        answer.set("Cache-Control", "no-cache").set("Content-Type", "application/json");
+        answer.body =
+            pieces_of(std::make_shared<const std::string>("{\"server\": \"./\"}\n"), 0, std::string::npos);
+        return answer;
     }
     if (!file) {
-        response.status = not_found;
-        return;
+        answer.status = not_found;
+        return answer;
     }
     const Type& type = type_of(*relative);
-    const std::string accepted = request.get_header_value("Accept-Encoding");
-    const bool gzips =
-        type.compresses && file->status.st_size >= smallest_to_compress && accepts(accepted, "gzip");
-    const Body body =
-        precompressed(root_, *relative, *file, accepted).value_or(Body{*file, gzips ? "gzip" : "", gzips});
+    const bool gzips = type.compresses && file->status.st_size >= smallest_to_compress &&
+                       accepts(request.accepted_codings, "gzip");
+    const Body body = precompressed(root_, *relative, *file, std::string(request.accepted_codings))
+                          .value_or(Body{*file, gzips ? "gzip" : "", gzips});
     const std::string tag = body.tag();
 
     const std::string_view base_name = std::string_view(*relative).substr(relative->rfind('/') + 1);
-    response.set_header("Cache-Control",
-                        names_its_content(base_name) ? "public, max-age=31536000, immutable" : "no-cache");
-    response.set_header("ETag", tag);
-    response.set_header("X-Content-Type-Options", "nosniff");
-    if (type.compresses) response.set_header("Vary", "Accept-Encoding");
-    if (names(request.get_header_value("If-None-Match"), tag)) {
-        response.status = not_modified;
-        return;
+    answer.set("Cache-Control",
+               names_its_content(base_name) ? "public, max-age=31536000, immutable" : "no-cache");
+    answer.set("ETag", tag);
+    if (type.compresses) answer.set("Vary", "Accept-Encoding");
+    if (names(request.if_none_match, tag)) {
+        answer.status = not_modified;
+        return answer;
     }
 
     std::optional<std::string> content = read_whole(body.file);
     if (!content) {
-        response.status = not_found;
-        return;
+        answer = {.status = not_found};
+        return answer;
+    }
+    if (type.extension == "html") {
+        const std::optional<std::string> page = body.coding.empty() ? content : read_whole(*file);
+        answer.set("Content-Security-Policy", policy_of(page.value_or("")));
     }
     auto shared = std::make_shared<const std::string>(std::move(*content));
     if (body.gzips_here) shared = gzipped(file->path, tag, *shared);
-    if (!can_cut(request.ranges, shared->size())) {
-        response.status = range_not_satisfiable;
-        response.set_header("Content-Range", base::cat("bytes */", shared->size()));
-        return;
+    const std::size_t size = shared->size();
+    const auto range = range_in(request.range, size);
+    if (!range && !request.range.empty()) {
+        answer.status = range_not_satisfiable;
+        answer.set("Content-Range", base::cat("bytes */", size));
+        return answer;
     }
-    if (!body.coding.empty()) response.set_header("Content-Encoding", body.coding);
-    send(std::move(shared), type.name, response);
+    if (!body.coding.empty()) answer.set("Content-Encoding", body.coding);
+    answer.set("Content-Type", std::string(type.name));
+    if (!range) {
+        answer.body = pieces_of(std::move(shared), 0, size);
+        return answer;
+    }
+    answer.status = partial_content;
+    answer.set("Content-Range", base::cat("bytes ", range->first, "-", range->second, "/", size));
+    answer.body = pieces_of(std::move(shared), range->first, range->second + 1 - range->first);
+    return answer;
 }
 
 }  // namespace server

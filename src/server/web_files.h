@@ -7,13 +7,19 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
-namespace httplib {
-struct Request;
-struct Response;
-}  // namespace httplib
+#include "server/answer.h"
 
 namespace server {
+
+// What of a GET or HEAD the files depend on.
+struct FileRequest {
+    std::string_view path;              // percent-decoded, without the query
+    std::string_view accepted_codings;  // Accept-Encoding
+    std::string_view if_none_match;
+    std::string_view range;  // empty for the whole file
+};
 
 class WebFiles {
 public:
@@ -22,7 +28,9 @@ public:
 
     // Answers a GET or HEAD with the file that the path names, or its precompressed copy, or "304 Not
     // Modified", or 404 for anything but a regular file inside the folder. Never writes to the folder.
-    void answer(const httplib::Request& request, httplib::Response& response) const;
+    // An HTML page carries the policy of its own <meta http-equiv="Content-Security-Policy"> as a header,
+    // with the one rule that a meta cannot hold: no other site may frame it.
+    Answer answer(const FileRequest& request) const;
 
 private:
     struct Gzipped;

@@ -1,5 +1,7 @@
 #include "settings/server_section.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 
 #include "base/list.h"
@@ -82,6 +84,39 @@ std::vector<Notice> notices(const toml::array& list) {
     return result;
 }
 
+// "https://example.org" or "http://127.0.0.1:8000", as a browser names the origin of a page: a scheme and a
+// host with its port, no path. Lower case, without a final "/".
+std::vector<std::string> origins(const toml::table& table, std::string_view key) {
+    std::vector<std::string> result;
+    const toml::array* list = table[key].as_array();
+    require(list != nullptr, key, "a list of origins");
+    for (const toml::node& node : *list) {
+        std::string origin = node.value_or(std::string());
+        for (char& c : origin) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+        if (origin.ends_with('/')) origin.pop_back();
+        const std::size_t host = origin.find("://") + 3;
+        const bool has_scheme = origin.starts_with("http://") || origin.starts_with("https://");
+        require(has_scheme && host < origin.size() &&
+                    base::all_of(std::string_view(origin).substr(host),
+                                 [](char c) {
+                                     return c > ' ' && c < 0x7F && c != '/' && c != '?' && c != '#' &&
+                                            c != ',';
+                                 }),
+                key, "a list of origins such as \"https://example.org\", without a path");
+        result.push_back(std::move(origin));
+    }
+    return result;
+}
+
+std::string address(const toml::table& table, std::string_view key) {
+    const std::string value = text(table, key);
+    in6_addr bytes{};
+    require(value.empty() || inet_pton(AF_INET, value.c_str(), &bytes) == 1 ||
+                inet_pton(AF_INET6, value.c_str(), &bytes) == 1,
+            key, "an IP address, such as \"127.0.0.1\", or empty");
+    return value;
+}
+
 }  // namespace
 
 Server read_server_section(const toml::table& section) {
@@ -101,6 +136,8 @@ Server read_server_section(const toml::table& section) {
         .periods = periods(*section["periods"].as_array()),
         .notices = notices(*section["notices"].as_array()),
         .database = text(section, "database"),
+        .web_origins = origins(section, "web_origins"),
+        .trusted_proxy = address(section, "trusted_proxy"),
     };
 }
 

@@ -40,8 +40,10 @@ TEST(BuiltinServer, TakesALargeReportButNoLargerBody) {
     const std::string huge = "dat=" + std::string(1024 * 1024, 'A');
     httplib::Client client = client_for(server.url());
     EXPECT_EQ(client.Post("/qor_check_dat.php", huge, form_type)->status, 413);
+    // The game never compresses what it sends, and a small body could inflate to any size.
     client.set_compress(true);
-    EXPECT_EQ(client.Post("/qor_check_dat.php", huge, form_type)->status, 413);
+    EXPECT_EQ(client.Post("/qor_check_dat.php", huge, form_type)->status, 415);
+    EXPECT_EQ(client.Post("/qor_check_dat.php", "dat=1", form_type)->status, 415);
     EXPECT_EQ(client.Get("/qor_base.php")->status, 404);
     EXPECT_EQ(client.Get("/server.db")->status, 404);
 }
@@ -140,41 +142,71 @@ TEST(ServerProgram, KeepsTheDatabasePasswordToItself) {
 }
 
 // A page from elsewhere, such as a copy of the web build on a static host that names this server, posts
-// with its bearer in a header, which the browser first asks the server to allow. The game server allows any
-// origin, since it takes no cookies; the desktop's built-in server, which only its own game asks, allows
-// none.
-TEST(ServerProgram, LetsPagesOfOtherOriginsPostToTheGame) {
+// with its bearer in a header, which the browser first asks the server to allow. The game server allows the
+// origins that its settings name and its own pages; the desktop's built-in server, which only its own game
+// asks, allows none. A page of any other origin is refused before the request is carried out, for a post
+// without a bearer goes without asking first.
+TEST(ServerProgram, LetsOnlyPagesOfTheOriginsItNamesPostToTheGame) {
     const ScratchFolder folder;
     const ScratchDatabase database;
-    ServerProcess program(with_database(database, {"--listen", "127.0.0.1:0", "--data-dir", folder.path()}));
+    const std::string settings = folder.path() + "/settings.toml";
+    std::ofstream(settings) << "[server]\nweb_origins = [\"https://Elsewhere.example/\"]\n";
+    ServerProcess program(with_database(database, {"--listen", "127.0.0.1:0", "--data-dir",
+                                                   folder.path() + "/data", "--settings", settings}));
     const std::string program_url = program.read_url();
+    const std::string own = program_url.substr(0, program_url.size() - 1);
     const ScratchFolder builtin_folder;
     const Builtin builtin({builtin_folder.path(), settings::defaults()});
-    const httplib::Headers asking = {{"Origin", "https://elsewhere.example"},
-                                     {"Access-Control-Request-Method", "POST"},
-                                     {"Access-Control-Request-Headers", "authorization,content-type"}};
-    const httplib::Headers posting = {{"Origin", "https://elsewhere.example"}};
-
-    httplib::Client client = client_for(program_url);
-    const auto asked = client.Options("/qor_base.php", asking);
-    ASSERT_TRUE(asked);
-    EXPECT_EQ(asked->status, 204);
-    EXPECT_EQ(asked->get_header_value("Access-Control-Allow-Origin"), "*");
-    EXPECT_THAT(asked->get_header_value("Access-Control-Allow-Methods"), ::testing::HasSubstr("POST"));
-    EXPECT_THAT(
-        asked->get_header_value("Access-Control-Allow-Headers"),
-        ::testing::AllOf(::testing::HasSubstr("Authorization"), ::testing::HasSubstr("Content-Type")));
-    const auto posted = client.Post("/qor_base.php", posting, "", form_type);
-    ASSERT_TRUE(posted);
-    EXPECT_EQ(posted->status, 200);
-    EXPECT_EQ(posted->get_header_value("Access-Control-Allow-Origin"), "*");
-    // Only the game's scripts.
-    EXPECT_EQ(client.Options("/server.db", asking)->status, 404);
-
-    httplib::Client own = client_for(builtin.url());
-    EXPECT_FALSE(own.Options("/qor_base.php", asking)->has_header("Access-Control-Allow-Origin"));
-    EXPECT_FALSE(
-        own.Post("/qor_base.php", posting, "", form_type)->has_header("Access-Control-Allow-Origin"));
+    const std::string builtin_own = builtin.url().substr(0, builtin.url().size() - 1);
+    const auto asking = [](const std::string& origin) {
+        return httplib::Headers{{"Origin", origin},
+                                {"Access-Control-Request-Method", "POST"},
+                                {"Access-Control-Request-Headers", "authorization,content-type"}};
+    };
+    const std::string load = body_of(Player().load_request());
+    struct Case {
+        std::string url;
+        std::string origin;
+        bool allowed;
+    };
+    const std::vector<Case> cases = {
+        {program_url, "https://elsewhere.example", true},
+        {program_url, own, true},
+        {program_url, "https://elsewhere.example:8443", false},
+        {program_url, "http://elsewhere.example", false},
+        {program_url, "https://evil.example", false},
+        {program_url, "null", false},
+        {builtin.url(), "https://elsewhere.example", false},
+        {builtin.url(), builtin_own, false},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.origin + " at " + c.url;
+        httplib::Client client = client_for(c.url);
+        const auto asked = client.Options("/qor_base.php", asking(c.origin));
+        ASSERT_TRUE(asked) << what;
+        EXPECT_EQ(asked->status, c.allowed ? 204 : 403) << what;
+        EXPECT_EQ(asked->get_header_value("Access-Control-Allow-Origin"), c.allowed ? c.origin : "") << what;
+        EXPECT_EQ(asked->get_header_value("Vary"), "Origin") << what;
+        if (c.allowed) {
+            EXPECT_THAT(asked->get_header_value("Access-Control-Allow-Methods"),
+                        ::testing::HasSubstr("POST"));
+            EXPECT_THAT(asked->get_header_value("Access-Control-Allow-Headers"),
+                        ::testing::AllOf(::testing::HasSubstr("Authorization"),
+                                         ::testing::HasSubstr("Content-Type")));
+        }
+        const auto posted = client.Post("/qor_base.php", {{"Origin", c.origin}}, load, form_type);
+        ASSERT_TRUE(posted) << what;
+        EXPECT_EQ(posted->status, c.allowed ? 200 : 403) << what;
+        EXPECT_EQ(posted->body.find("usr_id=") != std::string::npos, c.allowed) << what;
+        EXPECT_EQ(posted->get_header_value("Access-Control-Allow-Origin"), c.allowed ? c.origin : "") << what;
+        // Only the game's scripts.
+        EXPECT_EQ(client.Options("/server.db", asking(c.origin))->status, 404) << what;
+    }
+    // The game's own clients send no origin.
+    const auto plain = client_for(program_url).Post("/qor_base.php", load, form_type);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->status, 200);
+    EXPECT_FALSE(plain->has_header("Access-Control-Allow-Origin"));
 }
 
 TEST(ServerProgram, LosesNoAcknowledgedResultWhenKilled) {

@@ -274,6 +274,45 @@ TEST_F(WebServer, AnswersAnUnchangedFileByItsTagAndARangeOnlyWhenItIsInTheFile) 
     EXPECT_EQ(head->body, "");
 }
 
+// A page's policy is written once, in its <meta>, and sent as a header too, with the rule that only a
+// header can carry: no site may frame the page.
+TEST_F(WebServer, SendsEachPageItsOwnPolicyAndForbidsFramingIt) {
+    const std::string policy =
+        "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; img-src 'self' data:";
+    struct Case {
+        std::string file;
+        std::string content;
+        std::string header;  // empty for none
+    };
+    const std::vector<Case> cases = {
+        {"index.html",
+         "<!doctype html><meta charset=utf-8><meta http-equiv=\"Content-Security-Policy\" content=\"" +
+             policy + ";\">" + page,
+         policy + "; frame-ancestors 'none'"},
+        {"sub/index.html",
+         "<META content='connect-src &apos;self&apos;' HTTP-EQUIV='content-security-policy'>",
+         "connect-src 'self'; frame-ancestors 'none'"},
+        {"plain.html", page, "frame-ancestors 'none'"},
+        {"other.html", "<meta http-equiv=\"refresh\" content=\"0; url=/\">", "frame-ancestors 'none'"},
+        {"app.js", "document.write('<meta http-equiv=\"Content-Security-Policy\" content=\"\">')", ""},
+    };
+    for (const Case& c : cases) {
+        put(c.file, c.content);
+        for (const std::string coding : {"", "gzip"}) {
+            const httplib::Result reply = get("/" + c.file, {{"Accept-Encoding", coding}});
+            ASSERT_TRUE(reply) << c.file;
+            EXPECT_EQ(reply->get_header_value("Content-Security-Policy"), c.header)
+                << c.file << " " << coding;
+            EXPECT_EQ(reply->get_header_value("X-Content-Type-Options"), "nosniff") << c.file;
+        }
+    }
+    // A copy that the build compressed has the policy of the page that it was made from.
+    put("index.html.br", "brotli of the page");
+    const httplib::Result reply = get("/", {{"Accept-Encoding", "br"}});
+    EXPECT_EQ(reply->get_header_value("Content-Encoding"), "br");
+    EXPECT_EQ(reply->get_header_value("Content-Security-Policy"), cases[0].header);
+}
+
 TEST_F(WebServer, LeavesTheGameItsRequests) {
     Player player = player_at(listener.url());
     EXPECT_TRUE(player.load().succeeded());

@@ -82,8 +82,8 @@ def handler_for(site, upstream):
             body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
             if not upstream:
                 return self.reply(405, b"a plain web host takes no requests\n", "text/plain")
-            headers = {name: value for name, value in self.headers.items()
-                       if name.lower() not in HOP_BY_HOP | {"host"}}
+            # The Host goes on as the page asked it, so that the game server takes the page's origin for its own.
+            headers = {name: value for name, value in self.headers.items() if name.lower() not in HOP_BY_HOP}
             connection = http.client.HTTPConnection(*upstream, timeout=60)
             try:
                 connection.request("POST", self.path, body, headers)

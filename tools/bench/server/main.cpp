@@ -5,7 +5,7 @@
 // processes on a database there, beside the SQLite server.
 //   bench_server fill RESULTS DIR [CLUSTER]
 //   bench_server copy DIR COPY
-//   bench_server measure [--seconds=N] [--cores=N] DIR [SERVER...] [DIR SERVER...]
+//   bench_server measure [--seconds=N] [--cores=N] [--slow=N] DIR [SERVER...] [DIR SERVER...]
 //   bench_server replies [CLUSTER]
 // The same in steps, so that several builds of the server can be measured side by side on one large
 // database: `fill` keeps what it filled in DIR (and in a database of the cluster that DIR/database names),
@@ -17,8 +17,10 @@
 // the servers and the database's processes kept busy, and the machine's idle time, to show what the limit
 // is. The clients cost about what real ones would (client.h). With --cores=N, `measure` measures each
 // configuration a second time with each server process on N cores of its own, as if on a machine of its
-// own, and the database's processes and the clients on the cores that are left (cores.h). `replies` prints
-// how large the replies grow with every ranked row's diary as long as the server takes (replies.h).
+// own, and the database's processes and the clients on the cores that are left (cores.h). With --slow=N,
+// each flood is measured again while N connections that never finish a request are held open (slow.h).
+// `replies` prints how large the replies grow with every ranked row's diary as long as the server takes
+// (replies.h).
 #include <fmt/core.h>
 
 #include <unistd.h>
@@ -40,11 +42,13 @@
 #include "client.h"
 #include "cores.h"
 #include "replies.h"
+#include "slow.h"
 
 #include "base/list.h"
 #include "base/number.h"
 #include "server/builtin.h"
 #include "server/grades.h"
+#include "server/listener.h"
 #include "server/migrate.h"
 #include "server/over_http.h"
 #include "server/scratch_database.h"
@@ -68,6 +72,7 @@ struct Flood {
 // From as many clients as the servers have workers, a quarter of them and twice as many; without gzip too.
 constexpr std::array floods = {Flood{16, true}, Flood{64, true}, Flood{128, true}, Flood{64, false}};
 std::chrono::seconds flood_time(4);  // NOLINT: set once, from the command line
+int slow_count = 0;                  // NOLINT: set once, from the command line
 
 double milliseconds_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -297,14 +302,17 @@ private:
 };
 
 void measure_throughput(const std::vector<std::string>& urls, int accounts, Flood flood,
-                        Accounts& accounts_of) {
+                        Accounts& accounts_of, int slow = 0) {
     std::atomic<int> answered = 0;
     std::atomic<int> compressed = 0;
     std::atomic<std::int64_t> bytes = 0;
     std::mutex failing;
     std::string failure;  // of any client
-    accounts_of.start();
+    std::vector<std::vector<double>> times(static_cast<std::size_t>(flood.clients));
     const Clock::time_point end = Clock::now() + flood_time;
+    std::optional<bench::SlowConnections> slow_connections;
+    if (slow > 0) slow_connections.emplace(urls, slow, end);
+    accounts_of.start();
     std::vector<std::jthread> threads;
     for (int client = 0; client < flood.clients; ++client) {
         threads.emplace_back([&, client] {
@@ -316,7 +324,9 @@ void measure_throughput(const std::vector<std::string>& urls, int accounts, Floo
                     const protocol::Request request = player.load_request();
                     const std::string body = body_of(request);
                     bench::Client& to = clients[random() % clients.size()];
+                    const Clock::time_point start = Clock::now();
                     bytes += static_cast<std::int64_t>(to.post(post_of(request, body, player.device)).size());
+                    times[static_cast<std::size_t>(client)].push_back(milliseconds_since(start));
                     if (to.was_compressed()) ++compressed;
                 }
             } catch (const std::exception& error) {
@@ -326,14 +336,20 @@ void measure_throughput(const std::vector<std::string>& urls, int accounts, Floo
         });
     }
     threads.clear();
+    const int reopened = slow_connections ? slow_connections->reopened() : 0;
+    slow_connections.reset();
     if (!failure.empty()) throw std::runtime_error(failure);
+    std::vector<double> all;
+    for (const std::vector<double>& each : times) base::append(all, each);
+    std::ranges::sort(all);
     const double seconds = static_cast<double>(flood_time.count());
-    fmt::print("  {} loads a second from {} clients{}, {}{:.0f} MB a second\n", answered / flood_time.count(),
-               flood.clients, flood.takes_gzip ? " that take gzip" : "",
+    fmt::print("  {} loads a second from {} clients{}{}, {}{:.0f} MB a second, p99 {:.2f} ms\n",
+               answered / flood_time.count(), flood.clients, flood.takes_gzip ? " that take gzip" : "",
+               slow > 0 ? fmt::format(" beside {} slow connections ({} opened again)", slow, reopened) : "",
                compressed == 0          ? ""
                : compressed == answered ? "gzipped, "
                                         : "some gzipped, ",
-               static_cast<double>(bytes) / seconds / 1e6);
+               static_cast<double>(bytes) / seconds / 1e6, all.empty() ? 0.0 : all[all.size() * 99 / 100]);
     accounts_of.print(std::max(1, answered.load()));
 }
 
@@ -397,7 +413,10 @@ void measure_on(const std::vector<std::string>& arguments, int processes, int ac
     if (placement) clients_on.emplace(placement->rest);
     measure_latency(urls, accounts);
     Accounts accounts_of(pids, database);
-    for (const Flood flood : floods) measure_throughput(urls, accounts, flood, accounts_of);
+    for (const Flood flood : floods) {
+        measure_throughput(urls, accounts, flood, accounts_of);
+        if (slow_count > 0) measure_throughput(urls, accounts, flood, accounts_of, slow_count);
+    }
 }
 
 void measure_with(int results, const char* cluster) {
@@ -547,6 +566,7 @@ void measure_start() {
 int main(int argc, char** argv) {
     // A line at a time, so that a log of a long measurement shows it as it goes, with any error in its place.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    server::open_as_many_as_allowed();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     try {
         if (!arguments.empty() && arguments[0] == "fill") {
@@ -564,16 +584,20 @@ int main(int argc, char** argv) {
         if (!arguments.empty() && arguments[0] == "flood") {
             // For watching the servers with other tools: a flood of so many seconds from so many clients
             // (that do not take gzip, with a minus) to servers already running on the database filled in
-            // DIR, whose processes may be named to be accounted for.
+            // DIR, whose processes may be named to be accounted for; with --slow=N last, beside so many slow
+            // connections.
             if (arguments.size() < 5)
-                throw std::runtime_error("usage: bench_server flood SECONDS [-]CLIENTS DIR URL... [PID...]");
+                throw std::runtime_error(
+                    "usage: bench_server flood SECONDS [-]CLIENTS DIR URL... [PID...] [--slow=N]");
             flood_time = std::chrono::seconds(base::parse_int(arguments[1]).value_or(4));
             const int clients = base::parse_int(arguments[2]).value_or(64);
             const int accounts = base::parse_int(text_of(arguments[3] + "/accounts")).value_or(0);
             std::vector<std::string> urls;
             std::vector<pid_t> pids;
             for (auto given = arguments.begin() + 4; given != arguments.end(); ++given) {
-                if (const std::optional<int> pid = base::parse_int(*given)) {
+                if (given->starts_with("--slow=")) {
+                    slow_count = base::parse_int(given->substr(7)).value_or(0);
+                } else if (const std::optional<int> pid = base::parse_int(*given)) {
                     pids.push_back(*pid);
                 } else {
                     urls.push_back(*given);
@@ -581,7 +605,7 @@ int main(int argc, char** argv) {
             }
             const std::string database = arguments[3] + "/database";
             Accounts accounts_of(pids, std::filesystem::exists(database) ? text_of(database) : "");
-            measure_throughput(urls, accounts, {std::abs(clients), clients > 0}, accounts_of);
+            measure_throughput(urls, accounts, {std::abs(clients), clients > 0}, accounts_of, slow_count);
             return 0;
         }
         if (!arguments.empty() && arguments[0] == "replies") {
@@ -594,6 +618,8 @@ int main(int argc, char** argv) {
             while (!rest.empty() && rest[0].starts_with("--")) {
                 if (rest[0].starts_with("--seconds=")) {
                     flood_time = std::chrono::seconds(base::parse_int(rest[0].substr(10)).value_or(4));
+                } else if (rest[0].starts_with("--slow=")) {
+                    slow_count = base::parse_int(rest[0].substr(7)).value_or(0);
                 } else if (rest[0].starts_with("--cores=")) {
                     placement = placement_of(base::parse_int(rest[0].substr(8)).value_or(0));
                 } else {
@@ -603,7 +629,7 @@ int main(int argc, char** argv) {
             }
             if (rest.empty())
                 throw std::runtime_error(
-                    "usage: bench_server measure [--seconds=N] [--cores=N] DIR [SERVER...] [DIR SERVER...]");
+                    "usage: bench_server measure [--seconds=N] [--cores=N] [--slow=N] DIR [SERVER...] [DIR SERVER...]");
             measure_kept(rest, placement);
             return 0;
         }
