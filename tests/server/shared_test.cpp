@@ -1,4 +1,5 @@
 // Several servers on one database, as processes on several machines would be.
+#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <random>
@@ -333,7 +334,10 @@ TEST_F(SharedDatabase, ARefusedRequestLeavesItsConnectionToTheNext) {
 // when it gets no reply.
 class ThreeServers {
 public:
+    // The players all come from this machine's address, as many do from behind one proxy: the servers count
+    // none of the accounts that an address opens.
     explicit ThreeServers(const ScratchDatabase& database) : database_(database) {
+        std::ofstream(settings_file()) << "[server]\naccounts_per_address_an_hour = 0\n";
         for (int i = 0; i < 3; ++i) start(i);
     }
 
@@ -356,13 +360,16 @@ public:
 
 private:
     void start(int i) {
-        std::vector<std::string> arguments = {"--listen", "127.0.0.1:0", "--data-dir", folder_.path()};
+        std::vector<std::string> arguments = {"--listen",     "127.0.0.1:0", "--data-dir",
+                                              folder_.path(), "--settings",  settings_file()};
         base::append(arguments, database_.arguments());
         servers_[i] = std::make_unique<ServerProcess>(arguments);
         const std::string url = servers_[i]->read_url();
         const std::lock_guard lock(mutex_);
         urls_[i] = url;
     }
+
+    std::string settings_file() const { return folder_.path() + "/settings.toml"; }
 
     const ScratchDatabase& database_;
     ScratchFolder folder_;
@@ -383,9 +390,12 @@ struct Acknowledged {
 Acknowledged play_runs(ThreeServers& servers, int player_number, std::chrono::steady_clock::time_point end) {
     Player player{[&](const Post& post) { return player_at(servers.any_url()).transport(post); }};
     Acknowledged acknowledged;
-    // Each request is sent until it is answered, as the game's dialog offers to send it again.
+    // Each request is sent until it is answered, as the game's dialog offers to send it again. A player
+    // pauses before each, as a game does between its requests, so that the kills fall among them however
+    // quick the machine.
     const auto until_answered = [&](const auto& request, int& unanswered) {
         for (int tries = 0; tries < 20 && std::chrono::steady_clock::now() < end; ++tries) {
+            std::this_thread::sleep_for(40ms);
             const Form reply = request();
             if (reply["err"] == "0") return true;
             ++unanswered;
@@ -431,7 +441,7 @@ TEST(ServerPrograms, ThreeOnOneDatabaseKilledNowAndThenLoseNothingAndCountNothin
         players.emplace_back([&, i] { acknowledged[i] = play_runs(servers, i + 1, end); });
     }
     for (int kill = 0; kill < 6; ++kill) {
-        std::this_thread::sleep_for(250ms);
+        std::this_thread::sleep_for(100ms);
         servers.kill_and_restart(kill % 3);
     }
     for (std::thread& player : players) player.join();
