@@ -1,10 +1,12 @@
-// The web build in a phone-sized headless Chromium, played by taps through the page, as a player would:
-// the launch, the title, the wizard with a name typed through the input, a run that explores, eats and
-// saves, a reload, the back key, a run that ends in its diary; and the screens compared with the desktop's
-// photographs of the same state and seed.
+// The web build in a phone-sized browser, played by taps through the page, as a player would: the launch,
+// the title, the wizard with a name typed through the input, a run that explores, eats and saves, a reload,
+// the back key, a second tab, music, a run that ends in its diary; and the screens compared with the
+// desktop's photographs of the same state and seed.
 //
 //   node --test tests/web/page.test.mjs
 //
+// WEB_ENGINE picks the browser's engine (chromium, firefox or webkit: tools/page/phone.mjs, which says what
+// each does not emulate of a phone).
 // WEB_SITE, SHIOKAZE_SERVER and PLAYTEST name the web build, the game server and the desktop's test
 // driver, by default those of build/. With LOOK_DIR, the photographs of both, and the doctored ones, are
 // kept in that folder.
@@ -17,7 +19,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, difference, serve, wait, desktopGame, serverDataOf, wizardScript, aboutToEnd, seedThePage } =
+const { openPhone, difference, serve, wait, desktopGame, serverDataOf, wizardScript, aboutToEnd, seedThePage, engine } =
   await import(path.join(root, "tools/page/phone.mjs"));
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
 const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
@@ -26,7 +28,10 @@ const playtest = process.env.PLAYTEST ?? path.join(root, "build/playtest");
 // What a photograph of the web build may differ by from the desktop's, from 0 to 255: the two draw
 // the same shapes, pictures and glyphs, each with its own antialiasing. A text or a button left out,
 // or a panel shifted by a few units, goes past it.
-const most = { mean: 4, worstBlock: 40 };
+// WebKitGTK puts a line of text up to a pixel of its own off where the others put it (at two of them a
+// unit, a dense line of kanji then differs by up to 48 in a block, against 34 at most in Chromium and
+// Firefox), so its blocks are allowed a little more; a shift of 4 units, or text left out, still goes past.
+const most = { mean: 4, worstBlock: engine === "webkit" ? 50 : 40 };
 
 const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-page-"));
 let serving;
@@ -418,7 +423,7 @@ test("the note that the storage may be cleared waits for no answer to a prompt",
     // Safari's engine says instead what clears it there, and how to keep it.
     const [text, apple] = await alone.page.evaluate(() => [document.getElementById("may-be-cleared").textContent,
                                                            /^Apple/.test(navigator.vendor)]);
-    assert.equal(/7日間.*ホーム画面/.test(text), apple, text);
+    assert.equal(/ホーム画面/.test(text) && /7日間/.test(text), apple, text);
   } finally {
     await alone.close();
     own.kill("SIGTERM");
@@ -460,7 +465,12 @@ test("a browser that will not promise to keep the storage is told of once, and t
           innerHeight, [new Set(tops).size, note.querySelectorAll("br").length + 1]];
       });
       const seen = JSON.stringify({ size, note, stage, page });
-      assert.ok((note.top >= stage.bottom && note.bottom <= page) || (note.top >= 0 && note.bottom <= stage.top), seen);
+      // WebKitGTK's window is no narrower than 447 CSS pixels, where the stage fills the height and leaves
+      // no room for the note, which then lies over the stage's bottom edge: its place is a phone's to check.
+      const phoneSized = await alone.page.evaluate((width) => innerWidth === width, size.width);
+      if (phoneSized) {
+        assert.ok((note.top >= stage.bottom && note.bottom <= page) || (note.top >= 0 && note.bottom <= stage.top), seen);
+      }
       assert.equal(lines[0], lines[1], `the note's lines at ${seen}`);
       // A tap where the note lies goes past it, to what is under it.
       const [x, y] = await alone.page.evaluate(() => {

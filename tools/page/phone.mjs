@@ -3,8 +3,8 @@
 // Debian's (never one that a tool downloads), of the engine that WEB_ENGINE names: chromium (headless,
 // the phone emulated, touch and pixel ratio too), firefox (headless, over WebDriver BiDi) or webkit
 // (WebKitGTK over WebDriver, webdriver.mjs). Firefox emulates the phone as Chromium does; WebKitGTK does
-// not emulate a phone's touch: its taps are a mouse's, and its window is a phone's size and pixel ratio as
-// far as the browser lets it shrink (447 CSS pixels wide).
+// not emulate a phone's touch: its taps are a mouse's, and its window is a phone's size as far as the
+// browser lets it shrink (447 CSS pixels wide), at two pixels a CSS pixel.
 import { execFileSync, spawn } from "node:child_process";
 import { copyFileSync, mkdirSync, readFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -314,10 +314,12 @@ export class Phone {
 
 // From now on, in every document that the page loads, `whenSet(name, wrap)` in a script given to
 // evaluateOnNewDocument has `wrap` called with what the page's own scripts put on `window` under `name`, as
-// they put it there, so that it can wrap the functions of it that a test or a measurement watches.
+// they put it there, so that it can wrap the functions of it that a test or a measurement watches. (Where
+// the script comes only after the page's own, as it may in WebKit, `wrap` is called at once.)
 export function letScriptsWatchWhatThePageSets(page) {
   return page.evaluateOnNewDocument(() => {
     window.whenSet = (name, wrap) => {
+      if (name in window) return wrap(window[name]);
       let value;
       Object.defineProperty(window, name, {
         configurable: true,

@@ -2,16 +2,20 @@
 // tools use, so that one test runs in Chromium, in Firefox and here alike. The browser wants a display:
 // each one gets an Xvfb of its own, on a display number that Xvfb finds free, ended with the browser.
 //
-// The window is sized as a phone's, with a phone's pixel ratio (GTK's scale), but no narrower than the
-// browser's toolbar lets it be: 447 CSS pixels. What WebDriver cannot do here, and the tests say so where
-// it matters: emulate a phone's touch (taps are a mouse's, which the page takes through the same pointer
-// events); run a script in a document before the page's own
-// (a script given to evaluateOnNewDocument runs as soon as each document has been parsed, before the
-// page's own scripts load the program, and fails when the program had already begun); hear the page's
-// console or its requests.
+// The window is sized as a phone's, with two of its pixels a CSS pixel (GTK's scale) as many phones have,
+// but no narrower than the browser's toolbar lets it be: 447 CSS pixels. What WebDriver cannot do here,
+// and the tests say so where it matters: emulate a phone's touch (taps are a mouse's, which the page takes
+// through the same pointer events); run a script in a document before the page's own (a script given to
+// evaluateOnNewDocument comes in the page itself, through a proxy of this harness, where the network
+// serves the page; where a service worker serves it, the script runs once the driver lets it, and fails
+// should the page's program have begun by then); hold a request back, or hear the page's console or its
+// requests.
 import { spawn } from "node:child_process";
 import { writeFileSync } from "node:fs";
+import { createServer as createHttpServer, request as httpRequest } from "node:http";
 import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import path from "node:path";
 
 const browserBinary = process.env.WEBKIT_BROWSER ?? "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 const elementKey = "element-6066-11e4-a52e-4f735466cecf";
@@ -27,9 +31,9 @@ function freePort() {
   });
 }
 
-// The window's pixels a CSS pixel, as a phone has (GTK's own scale, which the browser takes for its pixel
-// ratio), and a screen that holds the window at that scale.
-const pixelRatio = 3;
+// The window's pixels a CSS pixel (GTK's own scale, which the browser takes for its pixel ratio), and a
+// screen that holds the window at that scale.
+const pixelRatio = 2;
 const screenPixels = { width: 600 * pixelRatio, height: 1000 * pixelRatio };
 
 // An Xvfb on a display that it finds free (-displayfd), and its number.
@@ -63,11 +67,68 @@ function ended(child) {
 const keys = { Control: "\uE009", Shift: "\uE008", Enter: "\uE007", Escape: "\uE00C", Backspace: "\uE003" };
 const keyOf = (name) => keys[name] ?? (/^Key[A-Z]$/.test(name) ? name.slice(3).toLowerCase() : name);
 
+// Glyphs as a phone draws them: smoothed, not fitted to the pixel grid, which a desktop's settings may ask.
+const fontSettings = path.join(tmpdir(), "shiokaze-webkit-fonts.conf");
+writeFileSync(fontSettings, `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <match target="font">
+    <edit name="antialias" mode="assign"><bool>true</bool></edit>
+    <edit name="hinting" mode="assign"><bool>false</bool></edit>
+    <edit name="hintstyle" mode="assign"><const>hintnone</const></edit>
+    <edit name="rgba" mode="assign"><const>none</const></edit>
+  </match>
+</fontconfig>
+`);
+
+// The browser's requests go through this proxy, which puts the test's early scripts at the head of each
+// page that the network serves, as a script of the page's own origin (at earlyPath), so that they run
+// before the page's own. A page that a service worker serves comes without them: runEarly runs them then.
+const earlyPath = "/.webdriver-early.js";
+function startProxy(earlyScript) {
+  const proxy = createHttpServer((request, reply) => {
+    const target = new URL(request.url);
+    if (target.pathname === earlyPath) {
+      reply.writeHead(200, { "Content-Type": "text/javascript", "Cache-Control": "no-store" });
+      return reply.end(earlyScript());
+    }
+    const headers = { ...request.headers };
+    delete headers["proxy-connection"];
+    const onward = httpRequest(target, { method: request.method, headers }, (answer) => {
+      const page = request.headers["sec-fetch-dest"] === "document" &&
+                   (answer.headers["content-type"] ?? "").startsWith("text/html");
+      if (!page) {
+        reply.writeHead(answer.statusCode, answer.headers);
+        return answer.pipe(reply);
+      }
+      const chunks = [];
+      answer.on("data", (chunk) => chunks.push(chunk));
+      answer.on("end", () => {
+        const html = Buffer.concat(chunks).toString("utf8")
+          .replace(/<head>/i, `<head><script src="${earlyPath}"></script>`);
+        const { "content-length": _, "content-encoding": __, ...kept } = answer.headers;
+        reply.writeHead(answer.statusCode, kept);
+        reply.end(html);
+      });
+    });
+    onward.on("error", () => {
+      reply.writeHead(502);
+      reply.end();
+    });
+    request.pipe(onward);
+  });
+  return new Promise((resolve) => proxy.listen(0, "127.0.0.1", () => resolve(proxy)));
+}
+
 export async function launchWebKit({ width, height }, { soundAfterTap = false } = {}) {
   const [xvfb, display] = await startDisplay();
+  let browser = null;
+  const proxy = await startProxy(() => browser?.page.earlyScript() ?? "");
   const port = await freePort();
   const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env: { ...process.env, DISPLAY: display,
-                                                                        GDK_SCALE: String(pixelRatio) },
+                                                                        GDK_SCALE: String(pixelRatio),
+                                                                        FONTCONFIG_FILE: fontSettings },
                                                                  stdio: ["ignore", "ignore", "inherit"] });
   const base = `http://127.0.0.1:${port}`;
   const call = async (method, path, body) => {
@@ -82,7 +143,10 @@ export async function launchWebKit({ width, height }, { soundAfterTap = false } 
     try {
       session = await call("POST", "/session", { capabilities: { alwaysMatch: {
         browserName: "MiniBrowser",
-        pageLoadStrategy: "eager",
+        // Each command that loads a page answers at once, and the page's new document is looked for
+        // (newDocument), so that a test's early scripts run in it while it is still being parsed.
+        pageLoadStrategy: "none",
+        proxy: { proxyType: "manual", httpProxy: `127.0.0.1:${proxy.address().port}`, noProxy: [] },
         "webkitgtk:browserOptions": { binary: browserBinary, args: [
           "--automation", `--media-playback-requires-user-gesture=${soundAfterTap}`] },
       } } });
@@ -90,20 +154,22 @@ export async function launchWebKit({ width, height }, { soundAfterTap = false } 
       if (Date.now() > end) {
         await ended(driver);
         await ended(xvfb);
+        proxy.close();
         throw error;
       }
       await wait(100);
     }
   }
-  const browser = new WebKitBrowser(call, `/session/${session.sessionId}`, [driver, xvfb]);
+  browser = new WebKitBrowser(call, `/session/${session.sessionId}`, [driver, xvfb], proxy);
   await browser.page.setViewport({ width, height });
   return browser;
 }
 
 class WebKitBrowser {
-  constructor(call, session, processes) {
+  constructor(call, session, processes, proxy) {
     this.call = (method, path, body) => call(method, `${session}${path}`, body);
     this.processes = processes;
+    this.proxy = proxy;
     this.page = new WebKitPage(this, null);
     this.current = null;  // the window that the driver's commands go to, once there are two
   }
@@ -125,6 +191,8 @@ class WebKitBrowser {
   async close() {
     await this.call("DELETE", "").catch(() => {});
     for (const child of this.processes) await ended(child);
+    this.proxy.closeAllConnections();
+    this.proxy.close();
   }
 }
 
@@ -184,23 +252,60 @@ class WebKitPage {
     this.early.push([fn, args]);
   }
 
-  // The scripts of evaluateOnNewDocument in the document just parsed, before the program has begun.
+  // The scripts of evaluateOnNewDocument as the proxy puts them in a page.
+  earlyScript() {
+    return this.early.map(([fn, args]) => `(${fn}).apply(null, ${JSON.stringify(args)});\n`).join("") +
+           "window.__webdriverEarly = true;\n";
+  }
+
+  // The scripts of evaluateOnNewDocument in a new document that came without them, before the program
+  // has begun.
   async runEarly() {
-    await this.evaluate(() => { window.__webdriverDocument = true; });
+    const had = await this.evaluate(() => {
+      window.__webdriverDocument = true;
+      return window.__webdriverEarly === true;
+    });
+    if (had) return;
     for (const [fn, args] of this.early) await this.evaluate(fn, ...args);
     if (this.early.length && (await this.evaluate(() => window.Module?.calledRun === true))) {
       throw new Error("the page's program began before the early scripts ran");
     }
   }
 
+  // Until the browser has a document other than the one that the last runEarly marked, and not the blank
+  // one that it starts with.
+  async newDocument(timeout = 30000) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const fresh = await this.evaluate(() => window.__webdriverDocument !== true && location.href !== "about:blank")
+        .catch(() => false);
+      if (fresh) return;
+      if (Date.now() > end) throw new Error("the page did not go to another document");
+      await wait(2);
+    }
+  }
+
   async goto(url) {
     await this.call("POST", "/url", { url });
+    await this.newDocument();
     await this.runEarly();
+    await this.loaded();
   }
 
   async reload() {
     await this.call("POST", "/refresh", {});
+    await this.newDocument();
     await this.runEarly();
+    await this.loaded();
+  }
+
+  // As a puppeteer page's goto answers: once the page's load event has come.
+  async loaded(timeout = 60000) {
+    const end = Date.now() + timeout;
+    while (!(await this.evaluate(() => document.readyState === "complete").catch(() => false))) {
+      if (Date.now() > end) throw new Error("the page never loaded");
+      await wait(20);
+    }
   }
 
   // The driver answers a back within the document only once a load comes, which never does: the back is
@@ -217,20 +322,9 @@ class WebKitPage {
 
   // Until the page has gone to another document, which it began itself.
   async waitForNavigation({ timeout = 30000 } = {}) {
-    const end = Date.now() + timeout;
-    for (;;) {
-      const same = await this.evaluate(() => window.__webdriverDocument === true && document.readyState !== "loading")
-        .catch(() => true);
-      if (!same) break;
-      if (Date.now() > end) throw new Error("the page did not go to another document");
-      await wait(50);
-    }
-    for (;;) {
-      if (await this.evaluate(() => document.readyState !== "loading").catch(() => false)) break;
-      if (Date.now() > end) throw new Error("the page's new document was never parsed");
-      await wait(20);
-    }
+    await this.newDocument(timeout);
     await this.runEarly();
+    await this.loaded(timeout);
   }
 
   async waitForFunction(fn, { timeout = 30000, polling = 100 } = {}, ...args) {

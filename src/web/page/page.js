@@ -75,7 +75,7 @@ var Shiokaze = (() => {
     queueMicrotask(giveHeld);
   }
   function giveHeld() {
-    while (running && launch.held.length && !waitingForPictures()) launch.held.shift()();
+    while (running && !launch.element && launch.held.length && !waitingForPictures()) launch.held.shift()();
   }
 
   // A screen takes taps once it shows its pictures: while a frame waits for pictures that it drew without
@@ -299,23 +299,54 @@ var Shiokaze = (() => {
         context.lineWidth = outlineWidth;
         context.lineJoin = "round";
         context.strokeStyle = css(outline);
-        lines.forEach((line, index) => context.strokeText(line, places[2 * index], places[2 * index + 1]));
+        lines.forEach((line, index) => asLaidOut(line, font, pixelSize, places[2 * index], places[2 * index + 1],
+                                                 (text, x, y) => context.strokeText(text, x, y)));
       }
       context.fillStyle = css(color);
-      lines.forEach((line, index) => {
-        context.fillText(line, places[2 * index] - spread, places[2 * index + 1]);
-        if (spread) context.fillText(line, places[2 * index] + spread, places[2 * index + 1]);
-      });
+      lines.forEach((line, index) => asLaidOut(line, font, pixelSize, places[2 * index], places[2 * index + 1],
+                                               (text, x, y) => {
+                                                 context.fillText(text, x - spread, y);
+                                                 if (spread) context.fillText(text, x + spread, y);
+                                               }));
       context.restore();
     },
   };
 
-  // The advance of a character at 100 pixels, as the canvas draws it.
+  // A line drawn where the game's text layout put its characters: their advances at 100 pixels, scaled.
+  // A browser that rounds each advance to whole pixels at small sizes draws a line longer or shorter than
+  // that, so where the line's own width differs from the layout's it is drawn a character at a time.
+  const drawnWhole = new Map();  // "font size line" → whether the line as a whole is as wide as laid out
+  function asLaidOut(line, font, pixelSize, x, y, draw) {
+    const key = `${font} ${pixelSize} ${line}`;
+    let whole = drawnWhole.get(key);
+    if (whole === undefined) {
+      let laid = 0;
+      for (const character of line) laid += advance(font, character);
+      whole = Math.abs(context.measureText(line).width - laid * pixelSize / 100) < 0.5;
+      if (drawnWhole.size >= 4096) drawnWhole.clear();
+      drawnWhole.set(key, whole);
+    }
+    if (whole) return draw(line, x, y);
+    let at = x;
+    for (const character of line) {
+      draw(character, at, y);
+      at += advance(font, character) * pixelSize / 100;
+    }
+  }
+
+  // The advance of a character at 100 pixels, as the canvas draws it; kept, as the game's text layout keeps
+  // it, so that a line is drawn as it was laid out.
   const measuring = document.createElement("canvas").getContext("2d");
+  const advances = new Map();
   function advance(font, character) {
+    const key = font + character;
+    const kept = advances.get(key);
+    if (kept !== undefined) return kept;
     measuring.font = `100px ${fonts[font]}`;
     measuring.fontKerning = "none";
-    return measuring.measureText(character).width;
+    const width = measuring.measureText(character).width;
+    advances.set(key, width);
+    return width;
   }
 
   // ---- Pictures: the SVG files, drawn by the browser, rasterised once per size. ----
