@@ -249,8 +249,11 @@ test("started with the network gone after the first visit, it plays a new game t
   // The launch picture's pictures are in the page itself, as data: addresses, which fetch nothing.
   const files = replies.filter((reply) => reply.request().method() === "GET" && !reply.url().startsWith("data:"));
   assert.ok(files.some((reply) => reply.url().endsWith("/games/shiokaze/shiokaze.wasm")));
+  // The deployment's server.json is no file of the build: the worker answers that the host is not there.
   for (const reply of files) {
-    assert.ok(reply.fromServiceWorker() && reply.ok(), `${reply.url()} did not come from the worker`);
+    const fromTheBuild = !reply.url().endsWith("/server.json");
+    assert.ok(reply.fromServiceWorker() && (fromTheBuild ? reply.ok() : reply.status() === 504),
+              `${reply.url()} did not come from the worker (${reply.status()})`);
   }
 });
 

@@ -83,9 +83,29 @@ writeFileSync(fontSettings, `<?xml version="1.0"?>
 `);
 
 // The browser's requests go through this proxy, which puts the test's early scripts at the head of each
-// page that the network serves, as a script of the page's own origin (at earlyPath), so that they run
-// before the page's own. A page that a service worker serves comes without them: runEarly runs them then.
+// page, as a script of the page's own origin (at earlyPath), so that they run before the page's own: in a
+// page that the network serves, and, through a few lines put before the page's service worker, in one
+// that the worker serves. Where the host cannot be reached, the request fails, as it would without it.
 const earlyPath = "/.webdriver-early.js";
+const earlyTag = `<script src="${earlyPath}"></script>`;
+const workerPatch = `(() => {
+  const listen = self.addEventListener.bind(self);
+  self.addEventListener = (type, listener, ...options) => {
+    if (type !== "fetch") return listen(type, listener, ...options);
+    return listen("fetch", (event) => {
+      if (event.request.mode === "navigate") {
+        const respondWith = event.respondWith.bind(event);
+        event.respondWith = (answer) => respondWith(Promise.resolve(answer).then(async (reply) => {
+          if (!(reply.headers.get("Content-Type") ?? "").startsWith("text/html")) return reply;
+          const html = (await reply.text()).replace(/<head>/i, "<head>" + ${JSON.stringify(earlyTag)});
+          return new Response(html, { status: reply.status, statusText: reply.statusText, headers: reply.headers });
+        }));
+      }
+      return listener(event);
+    }, ...options);
+  };
+})();
+`;
 function startProxy(earlyScript) {
   const proxy = createHttpServer((request, reply) => {
     const target = new URL(request.url);
@@ -95,27 +115,29 @@ function startProxy(earlyScript) {
     }
     const headers = { ...request.headers };
     delete headers["proxy-connection"];
+    // Only the script that the browser fetches as the worker, not one that the page fetches as a file.
+    delete headers["accept-encoding"];
     const onward = httpRequest(target, { method: request.method, headers }, (answer) => {
-      const page = request.headers["sec-fetch-dest"] === "document" &&
-                   (answer.headers["content-type"] ?? "").startsWith("text/html");
-      if (!page) {
+      const type = answer.headers["content-type"] ?? "";
+      const page = request.headers["sec-fetch-dest"] === "document" && type.startsWith("text/html");
+      const worker = request.headers["service-worker"] === "script" && answer.statusCode === 200;
+      if (!page && !worker) {
         reply.writeHead(answer.statusCode, answer.headers);
         return answer.pipe(reply);
       }
       const chunks = [];
       answer.on("data", (chunk) => chunks.push(chunk));
       answer.on("end", () => {
-        const html = Buffer.concat(chunks).toString("utf8")
-          .replace(/<head>/i, `<head><script src="${earlyPath}"></script>`);
-        const { "content-length": _, "content-encoding": __, ...kept } = answer.headers;
+        const text = Buffer.concat(chunks).toString("utf8");
+        // After the worker's "use strict", which must come first.
+        const changed = page ? text.replace(/<head>/i, `<head>${earlyTag}`)
+                             : text.replace(/^("use strict";\n)?/, (strict) => strict + workerPatch);
+        const { "content-length": _, ...kept } = answer.headers;
         reply.writeHead(answer.statusCode, kept);
-        reply.end(html);
+        reply.end(changed);
       });
     });
-    onward.on("error", () => {
-      reply.writeHead(502);
-      reply.end();
-    });
+    onward.on("error", () => request.socket.destroy());
     request.pipe(onward);
   });
   return new Promise((resolve) => proxy.listen(0, "127.0.0.1", () => resolve(proxy)));

@@ -351,6 +351,14 @@ var Shiokaze = (() => {
 
   // ---- Pictures: the SVG files, drawn by the browser, rasterised once per size. ----
 
+  // The stage painted again whole, as a picture that it lacked has come; while the page is hidden, once it
+  // is seen again, since a hidden page paints nothing.
+  let repaintWhenSeen = false;
+  function repaint() {
+    repaintWhenSeen = document.visibilityState !== "visible";
+    if (running && !repaintWhenSeen) Module._web_repaint();
+  }
+
   const pictures = (() => {
     const budgetBytes = 64 << 20;
     const images = new Map();   // name → { image, state: "loading" | "ready" | "missing" }
@@ -378,7 +386,7 @@ var Shiokaze = (() => {
         repaintSoon = true;
         setTimeout(() => {
           repaintSoon = false;
-          if (running) Module._web_repaint();
+          repaint();
         }, 0);
       };
       entry.image.onerror = () => {
@@ -690,6 +698,7 @@ var Shiokaze = (() => {
       const visible = document.visibilityState === "visible";
       music.visibility(visible);
       if (running) Module._web_visible(visible ? 1 : 0);
+      if (visible && repaintWhenSeen) repaint();
     });
 
     window.addEventListener("resize", layOut);

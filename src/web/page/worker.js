@@ -169,6 +169,7 @@ async function tidy() {
   const pagesKept = await caches.open(pagesCache);
   for (const request of await pagesKept.keys()) {
     const id = new URL(request.url).searchParams.get("page");
+    if (id === null) continue;  // the newest build's version, which stays
     if (open.has(id)) {
       used.add(await (await pagesKept.match(request)).text());
     } else {
