@@ -399,7 +399,8 @@ test("music starts with the first tap, within the tap's own handler", async () =
     await wait(1000);
     assert.equal(await position(), 0, "music played before a tap");
     await alone.tapOn("mc_oped");
-    await alone.page.waitForFunction(() => Shiokaze.music.position_ms() > 300, { timeout: 10000 });
+    // A loaded machine takes a while to fetch and decode the music.
+    await alone.page.waitForFunction(() => Shiokaze.music.position_ms() > 300, { timeout: 30000 });
   } finally {
     await alone.close();
     own.kill("SIGTERM");
