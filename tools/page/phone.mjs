@@ -53,6 +53,14 @@ export async function openPhone(url, { log = () => {}, userDataDir, soundAfterTa
   return new Phone(browser, page, url);
 }
 
+// Where the element at `path` takes a tap, in stage units, or null; null too while the page keeps taps
+// for later (as while a screen's pictures are still coming), since a tap then would reach the game only
+// once the page gives it, and a test that looked at the game meanwhile would see it as before the tap.
+const whereNow = (path) => {
+  if (Shiokaze.takesTaps && !Shiokaze.takesTaps()) return null;
+  return Shiokaze.where(path);
+};
+
 export class Phone {
   constructor(browser, page, url) {
     this.browser = browser;
@@ -109,7 +117,7 @@ export class Phone {
   async tapOn(path, { within = 15000 } = {}) {
     const end = Date.now() + within;
     for (;;) {
-      const place = await this.page.evaluate((path) => Shiokaze.where(path), path);
+      const place = await this.page.evaluate(whereNow, path);
       if (place) return this.tap(...place);
       if (Date.now() > end) throw new Error(`${path} cannot be tapped`);
       await wait(100);
@@ -119,14 +127,14 @@ export class Phone {
   // Taps the element at `path` if it can be tapped at this moment, and gives whether it did: unlike a
   // canTap before a tapOn, it does not wait for one that went in between.
   async tapIfThere(path) {
-    const place = await this.page.evaluate((path) => Shiokaze.where(path), path);
+    const place = await this.page.evaluate(whereNow, path);
     if (place) await this.tap(...place);
     return place !== null;
   }
 
   // Whether the element at `path` can be tapped now.
   canTap(path) {
-    return this.page.evaluate((path) => Shiokaze.where(path) !== null, path);
+    return this.page.evaluate(whereNow, path).then((place) => place !== null);
   }
 
   text(path) {
@@ -237,7 +245,8 @@ export class Phone {
       const [button, text] = (await this.canTap("win_dialog.btn_decide"))
                                ? ["win_dialog.btn_decide", "win_dialog.tf_mes"]
                                : ["win_main.btn_msg_next", "win_main.mc_msg.tf_msg"];
-      const seen = () => this.page.evaluate((button, text) => [Shiokaze.where(button), Shiokaze.text(text)],
+      const seen = () => this.page.evaluate((button, text) => [
+        Shiokaze.takesTaps && !Shiokaze.takesTaps() ? null : Shiokaze.where(button), Shiokaze.text(text)],
                                             button, text);
       const before = await seen();
       if (before[0] !== null) {
