@@ -20,8 +20,12 @@ import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, seedThePage, wait, answerServerQuestion, asksAboutServer, startGameServer } =
+const { openPhone, seedThePage, wait, answerServerQuestion, asksAboutServer, startGameServer, engine } =
   await import(path.join(root, "tools/page/phone.mjs"));
+// What only Chromium's DevTools protocol tells (the manifest and installability as the browser finds them,
+// the app's id, each request and whether the worker answered it) is checked in Chromium alone; the other
+// engines are driven over WebDriver, which does not tell it (WebKit's tells nothing of requests at all).
+const devTools = engine === "chromium";
 const { writeWorker } = await import(path.join(root, "tools/page/worker_files.mjs"));
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
 const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
@@ -57,7 +61,7 @@ async function open(folder, name, within = "", { plain = false, seeded = false, 
   const phone = await openPhone(new URL(within, url).href, { log: process.env.PAGE_LOG ? console.log : () => {} });
   running.push({ phone, serving });
   if (seeded) await seedThePage(phone.page, seed);
-  if (process.env.PAGE_LOG) phone.browser.on("targetcreated", async (target) => {
+  if (process.env.PAGE_LOG && devTools) phone.browser.on("targetcreated", async (target) => {
     if (target.type() !== "service_worker") return;
     const worker = await target.worker();
     console.log("worker target", target.url(), Date.now());
@@ -149,9 +153,27 @@ function serverOf(phone) {
   return phone.page.evaluate(() => Shiokaze.server_url());
 }
 
-test("the page is installable: its manifest and its worker, as Chromium finds them", async () => {
+test("the page is installable (its manifest and its worker, as Chromium finds them), and its worker keeps the build", async () => {
   const { phone } = await open(site, "installed");
   await installed(phone);
+  if (devTools) await installable(phone);
+
+  // It keeps the build's files at once, but music only once it is played, and nothing else.
+  const build = buildOf(site);
+  const files = Object.keys(build.files);
+  const now = files.filter((file) => !build.files[file].later);
+  const later = files.filter((file) => build.files[file].later);
+  assert.ok(later.some((file) => file.startsWith("music/")));
+  let keptNow = await kept(phone);
+  assert.deepEqual(Object.keys(keptNow), [build.version]);
+  assert.deepEqual(keptNow[build.version].sort(), now.sort());
+  await fetched(phone, later[0]);
+  await phone.page.waitForFunction(async (file) => (await caches.match(file)) !== undefined, {}, later[0]);
+  keptNow = await kept(phone);
+  assert.deepEqual(keptNow[build.version].sort(), [...now, later[0]].sort());
+});
+
+async function installable(phone) {
   const session = await phone.page.createCDPSession();
 
   const manifest = await session.send("Page.getAppManifest");
@@ -192,21 +214,7 @@ test("the page is installable: its manifest and its worker, as Chromium finds th
   const activated = () => versions.some((version) => version.scriptURL.endsWith("/worker.js") && version.status === "activated");
   for (const end = Date.now() + 30000; !activated() && Date.now() < end;) await wait(100);
   assert.ok(activated(), `no activated worker among ${JSON.stringify(versions)}`);
-
-  // It keeps the build's files at once, but music only once it is played, and nothing else.
-  const build = buildOf(site);
-  const files = Object.keys(build.files);
-  const now = files.filter((file) => !build.files[file].later);
-  const later = files.filter((file) => build.files[file].later);
-  assert.ok(later.some((file) => file.startsWith("music/")));
-  let keptNow = await kept(phone);
-  assert.deepEqual(Object.keys(keptNow), [build.version]);
-  assert.deepEqual(keptNow[build.version].sort(), now.sort());
-  await fetched(phone, later[0]);
-  await phone.page.waitForFunction(async (file) => (await caches.match(file)) !== undefined, {}, later[0]);
-  keptNow = await kept(phone);
-  assert.deepEqual(keptNow[build.version].sort(), [...now, later[0]].sort());
-});
+}
 
 test("started with the network gone after the first visit, it plays a new game to a save on the server in it", async () => {
   // Deep in a static host's folders, as any copy of the build plays: every path of it is relative.
@@ -216,8 +224,10 @@ test("started with the network gone after the first visit, it plays a new game t
   await reachTitle(phone);
   await installed(phone);
   // Installed from there, it is an app of its own, not one with whatever else the host serves.
-  const { appId } = await (await phone.page.createCDPSession()).send("Page.getAppId");
-  assert.equal(new URL(appId).pathname, "/games/shiokaze/");
+  if (devTools) {
+    const { appId } = await (await phone.page.createCDPSession()).send("Page.getAppId");
+    assert.equal(new URL(appId).pathname, "/games/shiokaze/");
+  }
   // Once the game runs, what the install left out comes too, the music among it, played or not: of the one
   // encoding that the page plays (Opus, in Chromium), not the other. The fonts' slices come only for a text
   // that needs them.
@@ -229,17 +239,21 @@ test("started with the network gone after the first visit, it plays a new game t
     return true;
   }, { timeout: 120000, polling: 500 }, offline);
   // Once the worker serves the page, the manifest names that app by an id of its own, the same one.
-  await phone.load();
-  const served = await (await phone.page.createCDPSession()).send("Page.getAppManifest");
-  assert.equal(JSON.parse(served.data).id, "/games/shiokaze/");
-  assert.equal(new URL((await (await phone.page.createCDPSession()).send("Page.getAppId")).appId).pathname,
-               "/games/shiokaze/");
+  if (devTools) {
+    await phone.load();
+    const served = await (await phone.page.createCDPSession()).send("Page.getAppManifest");
+    assert.equal(JSON.parse(served.data).id, "/games/shiokaze/");
+    assert.equal(new URL((await (await phone.page.createCDPSession()).send("Page.getAppId")).appId).pathname,
+                 "/games/shiokaze/");
+  }
   await stop(serving);
 
   const replies = [];
   const posts = [];
-  phone.page.on("response", (reply) => replies.push(reply));
-  phone.page.on("request", (request) => request.method() === "POST" && posts.push(request.url()));
+  if (devTools) {
+    phone.page.on("response", (reply) => replies.push(reply));
+    phone.page.on("request", (request) => request.method() === "POST" && posts.push(request.url()));
+  }
   await startAgain(phone);
   await reachTitle(phone, { online: false });
   await phone.startNewGame();
@@ -285,12 +299,16 @@ test("started with the network gone after the first visit, it plays a new game t
                  `${file} was kept, which the page does not play`);
   }
 
+  if (!devTools) return;
   assert.deepEqual(posts, [], "the page posted to a server");
   // The launch picture's pictures are in the page itself, as data: addresses, which fetch nothing.
   const files = replies.filter((reply) => reply.request().method() === "GET" && !reply.url().startsWith("data:"));
   assert.ok(files.some((reply) => reply.url().endsWith("/games/shiokaze/shiokaze.wasm")));
+  // The deployment's server.json is no file of the build: the worker answers that the host is not there.
   for (const reply of files) {
-    assert.ok(reply.fromServiceWorker() && reply.ok(), `${reply.url()} did not come from the worker`);
+    const fromTheBuild = !reply.url().endsWith("/server.json");
+    assert.ok(reply.fromServiceWorker() && (fromTheBuild ? reply.ok() : reply.status() === 504),
+              `${reply.url()} did not come from the worker (${reply.status()})`);
   }
 });
 
@@ -326,6 +344,8 @@ test("the deployment's server.json is no file of the build: another server that 
   await startAgain(phone);
   assert.equal(await asksAboutServer(phone), false);
   assert.equal(await serverOf(phone), "http://127.0.0.1:9/elsewhere/");
+  // The worker answers that the host cannot be reached, rather than failing the request.
+  assert.equal(await phone.page.evaluate(() => fetch("server.json", { cache: "no-cache" }).then((reply) => reply.status, String)), 504);
 });
 
 test("a copy on a static host, given the address of a game server elsewhere, plays on that server once the player says yes", async () => {
@@ -337,7 +357,7 @@ test("a copy on a static host, given the address of a game server elsewhere, pla
   const replies = [];
   const { phone } = await open(site, "elsewhere-page", `?server=${encodeURIComponent(address)}`,
                                { plain: true, seeded: true, port, change: true });
-  phone.page.on("response", (reply) => reply.request().method() === "POST" && replies.push(reply));
+  if (devTools) phone.page.on("response", (reply) => reply.request().method() === "POST" && replies.push(reply));
   assert.equal(await serverOf(phone), address);
   assert.notEqual(new URL(phone.url).origin, new URL(address).origin);
   // Its requests carry the player's bearer, which the browser lets go to another origin only once the
@@ -345,7 +365,7 @@ test("a copy on a static host, given the address of a game server elsewhere, pla
   await reachTitle(phone, { online: false });
   await phone.startNewGame();
   await untilCommandBar(phone);
-  assert.ok(replies.length >= 2 && replies.every((reply) => reply.url().startsWith(address) && reply.status() === 200),
+  if (devTools) assert.ok(replies.length >= 2 && replies.every((reply) => reply.url().startsWith(address) && reply.status() === 200),
             replies.map((reply) => `${reply.url()} ${reply.status()}`).join(", "));
 });
 

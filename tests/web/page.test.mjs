@@ -1,10 +1,12 @@
-// The web build in a phone-sized headless Chromium, played by taps through the page, as a player would:
-// the launch, the title, the wizard with a name typed through the input, a run that explores, eats and
-// saves, a reload, the back key, a run that ends in its diary; and the screens compared with the desktop's
-// photographs of the same state and seed.
+// The web build in a phone-sized browser, played by taps through the page, as a player would: the launch,
+// the title, the wizard with a name typed through the input, a run that explores, eats and saves, a reload,
+// the back key, a second tab, music, a run that ends in its diary; and the screens compared with the
+// desktop's photographs of the same state and seed.
 //
 //   node --test tests/web/page.test.mjs
 //
+// WEB_ENGINE picks the browser's engine (chromium, firefox or webkit: tools/page/phone.mjs, which says what
+// each does not emulate of a phone).
 // WEB_SITE, SHIOKAZE_SERVER and PLAYTEST name the web build, the game server and the desktop's test
 // driver, by default those of build/. With LOOK_DIR, the photographs of both, and the doctored ones, are
 // kept in that folder.
@@ -17,7 +19,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, difference, serve, wait, desktopGame, serverDataOf, wizardScript, aboutToEnd, seedThePage } =
+const { openPhone, difference, serve, wait, desktopGame, serverDataOf, wizardScript, aboutToEnd, seedThePage, engine } =
   await import(path.join(root, "tools/page/phone.mjs"));
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
 const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
@@ -26,7 +28,10 @@ const playtest = process.env.PLAYTEST ?? path.join(root, "build/playtest");
 // What a photograph of the web build may differ by from the desktop's, from 0 to 255: the two draw
 // the same shapes, pictures and glyphs, each with its own antialiasing. A text or a button left out,
 // or a panel shifted by a few units, goes past it.
-const most = { mean: 4, worstBlock: 40 };
+// WebKitGTK puts a line of text up to a pixel of its own off where the others put it (at two of them a
+// unit, a dense line of kanji then differs by up to 48 in a block, against 34 at most in Chromium and
+// Firefox), so its blocks are allowed a little more; a shift of 4 units, or text left out, still goes past.
+const most = { mean: 4, worstBlock: engine === "webkit" ? 50 : 40 };
 
 const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-page-"));
 let serving;
@@ -231,9 +236,38 @@ test("a run that ends shows its diary, as the desktop shows it", async () => {
   }
 });
 
+// Both are tinted pictures: the night darkens the scene, and a sticker not yet earned shows black.
+test("the sticker book and a run resumed at night show as the desktop shows them", async () => {
+  const desktop = path.join(scratch, "night");
+  const [local] = desktopGame(playtest, desktop, `${landed}\nset 時間 2\nset g_時間帯 2\n` +
+                                                 "tap win_main.mc_cmdbtn1.btn_save\nsettle\ntap win_dialog.btn_1\nsettle", seed);
+  const [own, url] = await serve(site, "--server-program", server, "--data-dir",
+                                 serverDataOf(local, path.join(scratch, "night-server")));
+  const alone = await openPhone(url);
+  try {
+    await seedThePage(alone.page, seed);
+    await alone.putSave(local);
+    await alone.load();
+    await alone.tapThrough("win_title.mc_title.btn_start");
+    await alone.tapOn("win_title.mc_title.btn_record");
+    await alone.tapOn("win_title.mc_record.btn_sticker");
+    await alone.tapThrough("win_main.mc_common.btn_back");
+    await expectLike("stickers", "title\ntap win_title.mc_title.btn_record\nsettle\ntap win_title.mc_record.btn_sticker\nsettle",
+                     [], { on: alone, from: desktop });
+    await alone.load();
+    await alone.tapThrough("win_title.mc_title.btn_start");
+    await alone.tapOn("win_title.mc_title.btn_start");
+    await untilCommandBar(alone);
+    await expectLike("night", "title\ntap win_title.mc_title.btn_start\nsettle\nread", [], { on: alone, from: desktop });
+  } finally {
+    await alone.close();
+    own.kill("SIGTERM");
+  }
+});
+
 test("the measure of difference fails a wrong picture, a missing text and a shifted panel", async () => {
-  const { title, play, quit, diary } = photographs;
-  assert.ok(title && play && quit && diary, "the screens were not photographed");
+  const { title, play, quit, diary, night, stickers } = photographs;
+  assert.ok(title && play && quit && diary && night && stickers, "the screens were not photographed");
   const start = await phone.page.evaluate(() => Shiokaze.where("win_title.mc_title.btn_start"));
   const [x, y] = start ?? [205, 500];
   const wrong = {
@@ -245,6 +279,8 @@ test("the measure of difference fails a wrong picture, a missing text and a shif
     "the title for the diary": [title.web, diary.desktop],
     "the diary without the line of how the run ended": [await doctored(diary.web, { x: 50, y: 330, width: 320, height: 24 }), diary.desktop],
     "the diary with its total score 4 units lower": [await doctored(diary.web, { x: 42, y: 372, width: 344, height: 58 }, { x: 0, y: 4 }), diary.desktop],
+    // What an untinted scene would show.
+    "the play screen by day for the night": [play.web, night.desktop],
   };
   for (const [what, [first, second]] of Object.entries(wrong)) {
     if (process.env.LOOK_DIR) writeFileSync(path.join(process.env.LOOK_DIR, `${what}.png`), first.split(",")[1], "base64");
@@ -259,9 +295,40 @@ test("after a reload the title offers to go on, as the desktop's does, and つ�
   await reachTitle();
   await expectLike("resume", `${eaten}\ntap win_main.mc_cmdbtn1.btn_save\nsettle\ntap win_dialog.btn_1\nsettle\n` +
                              "restart\ntitle");
+  // The play screen takes taps only once its pictures are there, though they are fetched as it first
+  // shows: every frame from the tap on is looked at.
+  const looked = phone.page.evaluate(() => new Promise((resolve) => {
+    const seen = [];
+    const end = performance.now() + 4000;
+    const look = () => {
+      if (Shiokaze.where("win_main.mc_cmdbtn1.btn_1") && Shiokaze.takesTaps()) seen.push(Shiokaze.lacking());
+      if (performance.now() < end) requestAnimationFrame(look);
+      else resolve(seen);
+    };
+    look();
+  }));
   await phone.tapOn("win_title.mc_title.btn_start");
+  const seen = await looked;
+  assert.ok(seen.length > 0, "the play screen never took a tap");
+  assert.deepEqual(seen.filter((lacking) => lacking > 0), [], "the play screen took taps before its pictures came");
   await untilCommandBar();
   assert.equal(await phone.canTap("win_title.btn_next"), false, "a new game began instead");
+});
+
+test("a second tab of the game says that the game is open in another, and the first plays on", async () => {
+  const tab = await phone.secondTab();
+  try {
+    await tab.page.goto(phone.url);
+    await tab.page.waitForFunction(() => getComputedStyle(document.getElementById("elsewhere")).display === "flex",
+                                   { timeout: 30000 });
+  } finally {
+    await tab.close();
+  }
+  const before = await phone.text("win_main.mc_msg.tf_msg");
+  await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
+  const read = await untilCommandBar();
+  assert.ok([...read, await phone.text("win_main.mc_msg.tf_msg")].some((message) => message !== before),
+            "the first tab did not play on");
 });
 
 test("a quit leaves a page to play again from", async () => {
@@ -309,6 +376,61 @@ test("a server that does not answer gives the dialog that says so", async () => 
   }
 });
 
+// As an iPhone lets a page start sound: only while it handles the end of a touch, or a click (a mouse's
+// release where a test browser has no touch). Headless browsers let it start anywhere, so the page is made
+// to meet that rule here.
+test("music starts with the first tap, within the tap's own handler", async () => {
+  const [own, url] = await serve(site, "--static");
+  const alone = await openPhone(url, { soundAfterTap: true });
+  const position = () => alone.page.evaluate(() => Shiokaze.music.position_ms());
+  try {
+    await alone.page.evaluateOnNewDocument(() => {
+      const play = HTMLMediaElement.prototype.play;
+      HTMLMediaElement.prototype.play = function () {
+        const event = window.event;
+        const allowed = event && (["touchend", "click"].includes(event.type) ||
+                                  (event.type === "pointerup" && event.pointerType === "mouse"));
+        window.refusedPlays = (window.refusedPlays ?? 0) + (allowed ? 0 : 1);
+        return allowed ? play.call(this) : Promise.reject(new DOMException("not in a tap", "NotAllowedError"));
+      };
+    });
+    await alone.load();
+    await alone.page.waitForFunction(() => window.refusedPlays > 0, { timeout: 30000 });
+    await wait(1000);
+    assert.equal(await position(), 0, "music played before a tap");
+    await alone.tapOn("mc_oped");
+    // A loaded machine takes a while to fetch and decode the music.
+    await alone.page.waitForFunction(() => Shiokaze.music.position_ms() > 300, { timeout: 30000 });
+  } finally {
+    await alone.close();
+    own.kill("SIGTERM");
+  }
+});
+
+test("the note that the storage may be cleared waits for no answer to a prompt", async () => {
+  const [own, url] = await serve(site, "--static");
+  const alone = await openPhone(url);
+  try {
+    // As a browser that puts the question to the player and waits: its answer never comes.
+    await alone.page.evaluateOnNewDocument(() => {
+      if (!navigator.storage) return;
+      navigator.storage.persisted = async () => false;
+      navigator.storage.persist = () => new Promise(() => {});
+    });
+    await alone.load();
+    await alone.skipToTitle();
+    await alone.page.waitForFunction(() => getComputedStyle(document.getElementById("may-be-cleared")).display !== "none",
+                                     { timeout: 10000 });
+    // Safari's engine says instead what clears it there, and how to keep it.
+    const [text, apple] = await alone.page.evaluate(() => [document.getElementById("may-be-cleared").textContent,
+                                                           /^Apple/.test(navigator.vendor)]);
+    assert.equal(/ホーム画面/.test(text) && /7日間/.test(text), apple, text);
+  } finally {
+    await alone.close();
+    own.kill("SIGTERM");
+  }
+});
+
 test("a browser that will not promise to keep the storage is told of once, and the note takes no tap", async () => {
   for (const size of phones) {
     const name = `refused-${size.width}`;
@@ -317,7 +439,9 @@ test("a browser that will not promise to keep the storage is told of once, and t
     const shown = () => alone.page.evaluate(() => getComputedStyle(document.getElementById("may-be-cleared")).display);
     try {
       await alone.page.setViewport({ ...alone.page.viewport(), ...size });
+      // A browser without navigator.storage (WebKitGTK) cannot promise it either.
       await alone.page.evaluateOnNewDocument(() => {
+        if (!navigator.storage) return;
         navigator.storage.persisted = async () => false;
         navigator.storage.persist = async () => false;
       });
@@ -342,7 +466,12 @@ test("a browser that will not promise to keep the storage is told of once, and t
           innerHeight, [new Set(tops).size, note.querySelectorAll("br").length + 1]];
       });
       const seen = JSON.stringify({ size, note, stage, page });
-      assert.ok((note.top >= stage.bottom && note.bottom <= page) || (note.top >= 0 && note.bottom <= stage.top), seen);
+      // WebKitGTK's window is no narrower than 447 CSS pixels, where the stage fills the height and leaves
+      // no room for the note, which then lies over the stage's bottom edge: its place is a phone's to check.
+      const phoneSized = await alone.page.evaluate((width) => innerWidth === width, size.width);
+      if (phoneSized) {
+        assert.ok((note.top >= stage.bottom && note.bottom <= page) || (note.top >= 0 && note.bottom <= stage.top), seen);
+      }
       assert.equal(lines[0], lines[1], `the note's lines at ${seen}`);
       // A tap where the note lies goes past it, to what is under it.
       const [x, y] = await alone.page.evaluate(() => {

@@ -1,5 +1,5 @@
-// Plays the web build in a phone-sized headless Chromium by a list of steps, and saves photographs of
-// the page on the way.
+// Plays the web build in a phone-sized browser by a list of steps, and saves photographs of the page on
+// the way. The browser is headless Chromium, or the engine that WEB_ENGINE names (phone.mjs).
 //
 //   node tools/page/look.mjs URL STEP...
 //

@@ -1,12 +1,17 @@
-// A phone-sized headless Chromium (Debian's, never one of its own) on the web build, and what scripts
-// and tests do with it: tap in stage units, type, press the back key, wait for the canvas to rest, and
-// photograph the stage.
+// A phone-sized browser on the web build, and what scripts and tests do with it: tap in stage units,
+// type, press the back key, wait for the canvas to rest, and photograph the stage. The browser is
+// Debian's (never one that a tool downloads), of the engine that WEB_ENGINE names: chromium (headless,
+// the phone emulated, touch and pixel ratio too), firefox (headless, over WebDriver BiDi) or webkit
+// (WebKitGTK over WebDriver, webdriver.mjs). Firefox emulates the phone as Chromium does; WebKitGTK does
+// not emulate a phone's touch: its taps are a mouse's, and its window is a phone's size as far as the
+// browser lets it shrink (447 CSS pixels wide), at two pixels a CSS pixel.
 import { execFileSync, spawn } from "node:child_process";
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { createInterface } from "node:readline";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { launchWebKit } from "./webdriver.mjs";
 
 // The web build installs the npm packages of tools/web/package.json into its folder.
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
@@ -14,15 +19,33 @@ const modules = process.env.WEB_NODE_MODULES ?? path.join(root, "build/web-obj/d
 const puppeteer = createRequire(path.join(modules, "package.json"))("puppeteer-core");
 
 export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+export const engine = process.env.WEB_ENGINE ?? "chromium";
 
-// With `userDataDir`, the browser keeps the page's storage there, for another browser after it.
-export async function openPhone(url, { log = () => {}, userDataDir } = {}) {
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-    headless: true,
-    userDataDir,
-    args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required", "--mute-audio"],
-  });
+// With `userDataDir`, the browser keeps the page's storage there, for another browser after it (not in
+// WebKit, whose sessions keep nothing).
+// With `soundAfterTap`, the browser lets a page's sound start only in a tap's handler, as a phone's does;
+// else it lets the page start it at once.
+export async function openPhone(url, { log = () => {}, userDataDir, soundAfterTap = false } = {}) {
+  if (engine === "webkit") {
+    const browser = await launchWebKit(phone, { soundAfterTap });
+    return new Phone(browser, browser.page, url);
+  }
+  const browser = engine === "firefox"
+    ? await puppeteer.launch({
+      browser: "firefox",
+      executablePath: process.env.FIREFOX ?? "/usr/bin/firefox-esr",
+      headless: true,
+      userDataDir,
+      extraPrefsFirefox: { "media.autoplay.default": soundAfterTap ? 1 : 0, "media.autoplay.blocking_policy": 0,
+                           "media.volume_scale": "0.0" },
+    })
+    : await puppeteer.launch({
+      executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+      headless: true,
+      userDataDir,
+      args: ["--no-sandbox", `--autoplay-policy=${soundAfterTap ? "user-gesture-required" : "no-user-gesture-required"}`,
+             "--mute-audio"],
+    });
   const page = await browser.newPage();
   await page.setViewport(phone);
   page.on("console", (message) => log(`page: ${message.text()}`));
@@ -54,6 +77,14 @@ process.on("exit", () => {
   process.exitCode = 1;
 });
 
+// Where the element at `path` takes a tap, in stage units, or null; null too while the page keeps taps
+// for later (as while a screen's pictures are still coming), since a tap then would reach the game only
+// once the page gives it, and a test that looked at the game meanwhile would see it as before the tap.
+const whereNow = (path) => {
+  if (Shiokaze.takesTaps && !Shiokaze.takesTaps()) return null;
+  return Shiokaze.where(path);
+};
+
 export class Phone {
   constructor(browser, page, url) {
     this.browser = browser;
@@ -79,6 +110,16 @@ export class Phone {
 
   paints() {
     return this.page.evaluate(() => Shiokaze.paints);
+  }
+
+  // The page opened in another tab of the same browser, as a phone of its own; closing it leaves the
+  // browser to this phone.
+  async secondTab() {
+    const page = await this.browser.newPage();
+    if (engine !== "webkit") await page.setViewport(phone);
+    const tab = new Phone(this.browser, page, this.url);
+    tab.close = () => page.close();
+    return tab;
   }
 
   // Until the game waits for no timer of its own and the canvas has been left alone for `quiet`
@@ -108,7 +149,7 @@ export class Phone {
   async tapOn(path, { within = 15000 } = {}) {
     const end = Date.now() + within;
     for (;;) {
-      const place = await this.page.evaluate((path) => Shiokaze.where(path), path);
+      const place = await this.page.evaluate(whereNow, path);
       if (place) return this.tap(...place);
       if (Date.now() > end) throw new Error(`${path} cannot be tapped`);
       await wait(100);
@@ -118,14 +159,14 @@ export class Phone {
   // Taps the element at `path` if it can be tapped at this moment, and gives whether it did: unlike a
   // canTap before a tapOn, it does not wait for one that went in between.
   async tapIfThere(path) {
-    const place = await this.page.evaluate((path) => Shiokaze.where(path), path);
+    const place = await this.page.evaluate(whereNow, path);
     if (place) await this.tap(...place);
     return place !== null;
   }
 
   // Whether the element at `path` can be tapped now.
   canTap(path) {
-    return this.page.evaluate((path) => Shiokaze.where(path) !== null, path);
+    return this.page.evaluate(whereNow, path).then((place) => place !== null);
   }
 
   text(path) {
@@ -141,10 +182,33 @@ export class Phone {
   }
 
   // What an input method sends once a word is chosen, and what it shows while it is being composed.
-  type(text) {
-    return this.page.keyboard.sendCharacter(text);
+  async type(text) {
+    if (this.composing === undefined) {
+      // A character at a time, as Firefox's driver takes them.
+      for (const character of text) await this.page.keyboard.sendCharacter(character);
+      return;
+    }
+    const composed = this.composing;
+    this.composing = undefined;
+    return this.page.evaluate((composed, text) => {
+      const field = document.activeElement;
+      field.setRangeText(text, field.selectionEnd - composed.length, field.selectionEnd, "end");
+      field.dispatchEvent(new CompositionEvent("compositionend", { data: text }));
+      field.dispatchEvent(new InputEvent("input", { data: text, inputType: "insertFromComposition" }));
+    }, composed, text);
   }
+  // Only Chromium lets a test drive an input method; elsewhere the page is given what an input method
+  // gives it while a word is being composed: the text in the input, marked as composing.
   async compose(text) {
+    if (engine !== "chromium") {
+      this.composing = text;
+      return this.page.evaluate((text) => {
+        const field = document.activeElement;
+        field.setRangeText(text, field.selectionStart, field.selectionEnd, "end");
+        field.dispatchEvent(new CompositionEvent("compositionstart", { data: "" }));
+        field.dispatchEvent(new InputEvent("input", { data: text, isComposing: true, inputType: "insertCompositionText" }));
+      }, text);
+    }
     const session = await this.page.createCDPSession();
     await session.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
   }
@@ -213,7 +277,8 @@ export class Phone {
       const [button, text] = (await this.canTap("win_dialog.btn_decide"))
                                ? ["win_dialog.btn_decide", "win_dialog.tf_mes"]
                                : ["win_main.btn_msg_next", "win_main.mc_msg.tf_msg"];
-      const seen = () => this.page.evaluate((button, text) => [Shiokaze.where(button), Shiokaze.text(text)],
+      const seen = () => this.page.evaluate((button, text) => [
+        Shiokaze.takesTaps && !Shiokaze.takesTaps() ? null : Shiokaze.where(button), Shiokaze.text(text)],
                                             button, text);
       const before = await seen();
       if (before[0] !== null) {
@@ -244,8 +309,9 @@ export class Phone {
     const files = { "jk.db": readFileSync(path.join(local, "jk.db")).toString("base64") };
     const key = readFileSync(path.join(local, "molvar2localDB.key")).toString("base64");
     // A file of the build, not a missing one: the game server answers that with an empty 404, which the
-    // browser replaces with its own error page, of no origin and so with no storage.
-    await this.page.goto(new URL("manifest.webmanifest", this.url).href);
+    // browser replaces with its own error page, of no origin and so with no storage. And one that every
+    // browser shows as a page (some take the manifest or a style sheet for a download).
+    await this.page.goto(new URL("page.js", this.url).href);
     const failure = await this.page.evaluate(async (pageUrl, files, key) => {
       const bytes = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
       window.Module = { noInitialRun: true };
@@ -254,7 +320,7 @@ export class Phone {
         script.src = new URL("shiokaze.js", pageUrl).href;
         script.onload = resolve;
         script.onerror = () => reject(new Error("shiokaze.js did not load"));
-        document.head.append(script);
+        (document.head ?? document.documentElement).append(script);
       });
       const started = await Module.storage.start();
       if (!started.ready) return `the storage did not open: ${started.reason}`;
@@ -289,10 +355,12 @@ export class Phone {
 
 // From now on, in every document that the page loads, `whenSet(name, wrap)` in a script given to
 // evaluateOnNewDocument has `wrap` called with what the page's own scripts put on `window` under `name`, as
-// they put it there, so that it can wrap the functions of it that a test or a measurement watches.
+// they put it there, so that it can wrap the functions of it that a test or a measurement watches. (Where
+// the script comes only after the page's own, as it may in WebKit, `wrap` is called at once.)
 export function letScriptsWatchWhatThePageSets(page) {
   return page.evaluateOnNewDocument(() => {
     window.whenSet = (name, wrap) => {
+      if (name in window) return wrap(window[name]);
       let value;
       Object.defineProperty(window, name, {
         configurable: true,

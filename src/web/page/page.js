@@ -72,9 +72,32 @@ var Shiokaze = (() => {
     launch.element.remove();
     launch.element = null;
     launch.handedOver = performance.now();
-    queueMicrotask(() => {
-      while (running && launch.held.length) launch.held.shift()();
-    });
+    queueMicrotask(giveHeld);
+  }
+  function giveHeld() {
+    while (running && !launch.element && launch.held.length && !waitingForPictures()) launch.held.shift()();
+  }
+
+  // A screen takes taps once it shows its pictures: while a frame waits for pictures that it drew without
+  // (they are still being fetched and parsed, which takes some browsers a good part of a second for a
+  // screen's worth), input is kept, and given once they are painted, or after a while at the latest.
+  const missing = new Set();  // the pictures that a frame lacked, until they are there
+  let missingSince = 0;
+  const longestWaitMs = 1000;
+  function waitingForPictures() {
+    return missing.size > 0 && performance.now() - missingSince < longestWaitMs;
+  }
+  function lacked(name) {
+    if (!missing.size) {
+      missingSince = performance.now();
+      setTimeout(giveHeld, longestWaitMs);
+    }
+    missing.add(name);
+  }
+  // Called once the frame after the picture came has been painted.
+  function came(name) {
+    missing.delete(name);
+    if (!missing.size) giveHeld();
   }
 
   // Input for the game: at once once it shows itself, else kept until then, in order; none once the page
@@ -82,7 +105,7 @@ var Shiokaze = (() => {
   let stopped = false;
   function give(input) {
     if (stopped) return;
-    if (running && !launch.element && !launch.held.length) input();
+    if (running && !launch.element && !launch.held.length && !waitingForPictures()) input();
     else launch.held.push(input);
   }
 
@@ -99,12 +122,23 @@ var Shiokaze = (() => {
     noteWaits = false;
     localStorage.setItem(toldMayBeCleared, "1");
     const note = document.getElementById("may-be-cleared");
+    noteText(note);
     note.style.display = "block";
     placeNote();
     // Gone after a while, or at the next press, before the screen that it brings, whose buttons it could lie over.
     const hide = () => { note.style.display = "none"; };
     setTimeout(hide, 8000);
     document.addEventListener("pointerdown", hide, { once: true, capture: true });
+  }
+
+  // Safari's engine clears what a page stores once it has gone seven days without a visit, unless the game
+  // has been put on the home screen: the note then says so, and what to do, in place of the plain one.
+  function clearedWhenAway() {
+    const standalone = navigator.standalone === true || matchMedia("(display-mode: standalone)").matches;
+    return !standalone && /^Apple/.test(navigator.vendor ?? "");
+  }
+  function noteText(note) {
+    if (clearedWhenAway()) note.replaceChildren(document.getElementById("away-note").content.cloneNode(true));
   }
 
   // The note goes in the room that the page leaves below the stage, or else above it, so that it covers
@@ -389,6 +423,7 @@ var Shiokaze = (() => {
     end() {
       context.restore();
       ++api.paints;
+      pictures.painted();
       if (noteWaits) tellOnTitle();
       servers.followTitle();
     },
@@ -434,6 +469,9 @@ var Shiokaze = (() => {
 
     picture(look, name, x, y, width, height, pixelX, pixelY, pixelWidth, pixelHeight, straight, tint) {
       const raster = pictures.get(name, pixelWidth, pixelHeight, tint);
+      // A picture only being prepared is drawn through a clip that shows nothing.
+      const shown = look[9] !== 0 || look[10] !== 0;
+      if (!raster && shown && pictures.loading(name)) lacked(name);
       if (!raster) return;
       if (launch.element) launch.drawn.add(name);
       enterLook(look);
@@ -456,13 +494,15 @@ var Shiokaze = (() => {
         context.lineWidth = outlineWidth;
         context.lineJoin = "round";
         context.strokeStyle = css(outline);
-        lines.forEach((line, index) => context.strokeText(line, places[2 * index], places[2 * index + 1]));
+        lines.forEach((line, index) => asLaidOut(line, font, pixelSize, places[2 * index], places[2 * index + 1],
+                                                 (text, x, y) => context.strokeText(text, x, y)));
       }
       context.fillStyle = css(color);
-      lines.forEach((line, index) => {
-        context.fillText(line, places[2 * index] - spread, places[2 * index + 1]);
-        if (spread) context.fillText(line, places[2 * index] + spread, places[2 * index + 1]);
-      });
+      lines.forEach((line, index) => asLaidOut(line, font, pixelSize, places[2 * index], places[2 * index + 1],
+                                               (text, x, y) => {
+                                                 context.fillText(text, x - spread, y);
+                                                 if (spread) context.fillText(text, x + spread, y);
+                                               }));
       context.restore();
     },
   };
@@ -506,22 +546,65 @@ var Shiokaze = (() => {
           // Once for all that came together.
           if (cameSoon) return;
           cameSoon = true;
-          setTimeout(() => { cameSoon = false; if (running) Module._web_fonts_came(); }, 0);
+          setTimeout(() => {
+            cameSoon = false;
+            advances.clear();
+            drawnWhole.clear();
+            if (running) Module._web_fonts_came();
+          }, 0);
         });
       },
     };
   })();
 
-  // The advance of a character at 100 pixels, as the canvas draws it.
+
+  // A line drawn where the game's text layout put its characters: their advances at 100 pixels, scaled.
+  // A browser that rounds each advance to whole pixels at small sizes draws a line longer or shorter than
+  // that, so where the line's own width differs from the layout's it is drawn a character at a time.
+  const drawnWhole = new Map();  // "font size line" → whether the line as a whole is as wide as laid out
+  function asLaidOut(line, font, pixelSize, x, y, draw) {
+    const key = `${font} ${pixelSize} ${line}`;
+    let whole = drawnWhole.get(key);
+    if (whole === undefined) {
+      let laid = 0;
+      for (const character of line) laid += advance(font, character);
+      whole = Math.abs(context.measureText(line).width - laid * pixelSize / 100) < 0.5;
+      if (drawnWhole.size >= 4096) drawnWhole.clear();
+      drawnWhole.set(key, whole);
+    }
+    if (whole) return draw(line, x, y);
+    let at = x;
+    for (const character of line) {
+      draw(character, at, y);
+      at += advance(font, character) * pixelSize / 100;
+    }
+  }
+
+  // The advance of a character at 100 pixels, as the canvas draws it; kept, as the game's text layout keeps
+  // it, so that a line is drawn as it was laid out.
   const measuring = document.createElement("canvas").getContext("2d");
+  const advances = new Map();
   function advance(font, character) {
+    const key = font + character;
+    const kept = advances.get(key);
+    if (kept !== undefined) return kept;
     fontsByNeed.need(character);
     measuring.font = `100px ${fonts[font]}`;
     measuring.fontKerning = "none";
-    return measuring.measureText(character).width;
+    const width = measuring.measureText(character).width;
+    advances.set(key, width);
+    return width;
   }
 
   // ---- Pictures: the SVG files, drawn by the browser, rasterised once per size. ----
+
+  // The stage painted again whole, as a picture that it lacked has come; while the page is hidden, once it
+  // is seen again, since a hidden page paints nothing.
+  let repaintWhenSeen = false;
+  function repaint() {
+    repaintWhenSeen = document.visibilityState !== "visible";
+    if (running && !repaintWhenSeen) Module._web_repaint();
+  }
 
   const pictures = (() => {
     const budgetBytes = 64 << 20;
@@ -529,6 +612,7 @@ var Shiokaze = (() => {
     const rasters = new Map();  // key → canvas, the least recently used first
     let bytes = 0;
     let repaintSoon = false;
+    const cameNow = new Set();  // the pictures that came since the last repaint
 
     function image(name) {
       let entry = images.get(name);
@@ -541,38 +625,52 @@ var Shiokaze = (() => {
       }
       entry = { image: new Image(), state: "loading" };
       images.set(name, entry);
+      // What was painted without it is painted again, once for all that came together.
       entry.image.onload = () => {
         entry.state = "ready";
-        // What was painted without it is painted again, once for all that came together.
+        cameNow.add(name);
         if (repaintSoon) return;
         repaintSoon = true;
-        setTimeout(() => { repaintSoon = false; if (running) Module._web_repaint(); }, 0);
+        setTimeout(() => {
+          repaintSoon = false;
+          repaint();
+        }, 0);
       };
-      entry.image.onerror = () => { entry.state = "missing"; };
+      entry.image.onerror = () => {
+        entry.state = "missing";
+        came(name);
+      };
       entry.image.src = `pictures/${name}.svg`;
       return entry;
     }
 
-    // A colour tint (each channel times its multiplier, plus its offset, as the desktop tints) as a filter
-    // of the canvas: one SVG filter a tint, made when it is first used.
-    const filters = new Map();  // tint → the filter's CSS
-    function filterOf(tint) {
-      const key = Array.from(tint).join(" ");
-      let filter = filters.get(key);
-      if (filter) return filter;
-      const svg = "http://www.w3.org/2000/svg";
-      const element = document.createElementNS(svg, "filter");
-      element.id = `tint-${filters.size}`;
-      element.setAttribute("color-interpolation-filters", "sRGB");
-      const matrix = document.createElementNS(svg, "feColorMatrix");
-      const row = (channel) => [0, 1, 2].map((other) => (other === channel ? tint[channel] : 0)).join(" ") +
-        ` 0 ${tint[3 + channel] / 255}`;
-      matrix.setAttribute("values", `${row(0)} ${row(1)} ${row(2)} 0 0 0 1 0`);
-      element.append(matrix);
-      document.getElementById("tints").append(element);
-      filter = `url(#${element.id})`;
-      filters.set(key, filter);
-      return filter;
+    // A colour tint (each channel times its multiplier, plus its offset, as the desktop tints) laid over a
+    // raster that holds the plain picture, by compositing alone, which every engine has alike (a canvas
+    // filter is not in all of them). The game's tints take one multiplier for all three channels and an
+    // offset within what it leaves, C·m + O = C·(1 - a) + K·a with a = 1 - m: the tint's colour K drawn
+    // over the picture's own pixels at opacity a, exact at every edge. Any other tint multiplies by its
+    // colour, adds its offset and is cut back to the picture's shape, which is exact where it is opaque.
+    function tintOver(drawing, tint, source) {
+      const { width, height } = drawing.canvas;
+      const [red, green, blue, ...offset] = tint;
+      const a = 1 - red;
+      const colour = (channels, alpha = 1) => `rgba(${channels.map((value) => Math.min(Math.max(value, 0), 255)).join(",")},${alpha})`;
+      drawing.save();
+      if (red === green && red === blue && a > 0 && offset.every((value) => value >= 0 && value <= 255 * a + 1e-9)) {
+        drawing.globalCompositeOperation = "source-atop";
+        drawing.fillStyle = colour(offset.map((value) => value / a), a);
+        drawing.fillRect(0, 0, width, height);
+      } else {
+        drawing.globalCompositeOperation = "multiply";
+        drawing.fillStyle = colour([red, green, blue].map((value) => value * 255));
+        drawing.fillRect(0, 0, width, height);
+        drawing.globalCompositeOperation = "lighter";
+        drawing.fillStyle = colour(offset);
+        drawing.fillRect(0, 0, width, height);
+        drawing.globalCompositeOperation = "destination-in";
+        drawing.drawImage(source, 0, 0);
+      }
+      drawing.restore();
     }
 
     function keep(key, raster) {
@@ -586,6 +684,14 @@ var Shiokaze = (() => {
     }
 
     return {
+      loading(name) {
+        return images.get(name)?.state === "loading";
+      },
+      // After a frame: the pictures that had come before it are on the canvas now.
+      painted() {
+        for (const name of cameNow) came(name);
+        cameNow.clear();
+      },
       get(name, width, height, tint) {
         const plain = tint[0] === 1 && tint[1] === 1 && tint[2] === 1 && !tint[3] && !tint[4] && !tint[5];
         const key = `${name} ${width} ${height}${plain ? "" : " " + Array.from(tint).join(" ")}`;
@@ -595,7 +701,7 @@ var Shiokaze = (() => {
           rasters.set(key, kept);
           return kept;
         }
-        // A tinted picture is its plain raster drawn through the tint's filter: no new rendering of the
+        // A tinted picture is its plain raster with the tint laid over it: no new rendering of the
         // picture, and no pixels read back, which a pressed button would wait for.
         const source = plain ? image(name) : { state: "ready", image: this.get(name, width, height, [1, 1, 1, 0, 0, 0]) };
         if (source.state !== "ready" || !source.image) return null;
@@ -603,8 +709,8 @@ var Shiokaze = (() => {
         raster.width = width;
         raster.height = height;
         const drawing = raster.getContext("2d");
-        if (!plain) drawing.filter = filterOf(tint);
         drawing.drawImage(source.image, 0, 0, width, height);
+        if (!plain) tintOver(drawing, tint, source.image);
         keep(key, raster);
         return raster;
       },
@@ -715,9 +821,14 @@ var Shiokaze = (() => {
     let waitingForTap = false;
     let pausedWhileHidden = false;
 
+    let starting = false;  // a play() not answered yet, which a tap's own may replace
+
     function start() {
       if (!audio || document.visibilityState !== "visible") return;
-      audio.play().then(() => { waitingForTap = false; }, () => { waitingForTap = true; });
+      starting = true;
+      const playing = audio;
+      playing.play().then(() => { waitingForTap = false; }, () => { waitingForTap = true; })
+        .finally(() => { if (audio === playing) starting = false; });
     }
 
     return {
@@ -755,8 +866,10 @@ var Shiokaze = (() => {
         volume = value;
         if (audio) audio.volume = value;
       },
+      // Called while the browser handles the end of a tap, the one moment that lets every phone's browser
+      // start sound: a press alone does not, on an iPhone.
       tapped() {
-        if (waitingForTap) start();
+        if (waitingForTap || starting) start();
       },
       visibility(visible) {
         if (!audio) return;
@@ -838,7 +951,11 @@ var Shiokaze = (() => {
   // The browser follows the release of a touch with a tap of its own (a click, with mouse events), which
   // it hands over only with the next frame, holding back what the page would hear meanwhile, such as the
   // storage's answer to a save. The stage takes its taps from the pointer events alone.
-  canvasElement.addEventListener("touchend", (event) => event.preventDefault(), { passive: false });
+  // The end of a touch is also where sound may start (music.tapped), on every phone.
+  canvasElement.addEventListener("touchend", (event) => {
+    event.preventDefault();
+    music.tapped();
+  }, { passive: false });
 
   // ---- Input. ----
 
@@ -856,7 +973,6 @@ var Shiokaze = (() => {
         const at = onStage(event);
         keeping.input();
         give(() => {
-          music.tapped();
           keeping.start();
           editor.commit();
           Module._web_press(...at);
@@ -871,6 +987,8 @@ var Shiokaze = (() => {
       pointerup(event) {
         if (event.pointerId !== pointer) return;
         pointer = null;
+        keepBackStep();
+        music.tapped();
         const at = onStage(event);
         give(() => {
           Module._web_release(...at);
@@ -906,24 +1024,33 @@ var Shiokaze = (() => {
       else if (event.type !== "pointerdown" || event.target === canvasElement) onPointer[event.type](event);
     }
 
-    // The back button or gesture is the game's back key: one step of history is kept in hand for it.
-    history.replaceState({ shiokaze: "page" }, "");
-    history.pushState({ shiokaze: "game" }, "");
-    window.addEventListener("popstate", () => {
-      if (closed) return;
-      history.pushState({ shiokaze: "game" }, "");
-      give(() => Module._web_key(0));
-    });
+    listenForBack();
 
     document.addEventListener("visibilitychange", () => {
       const visible = document.visibilityState === "visible";
       music.visibility(visible);
       if (running) Module._web_visible(visible ? 1 : 0);
+      if (visible && repaintWhenSeen) repaint();
     });
 
     window.addEventListener("resize", layOut);
     window.visualViewport?.addEventListener("resize", layOut);
     screen.orientation?.addEventListener("change", layOut);
+  }
+
+  // The back button or gesture is the game's back key: one step of history is kept in hand for it, on top
+  // of the page's own. The browsers pass over a step that a page pushed while the player did nothing (at
+  // its load, or as a back came), and a back would then leave the game; so the step is pushed while a tap
+  // is handled, and again at the first tap after each back.
+  function listenForBack() {
+    history.replaceState({ shiokaze: "page" }, "");
+    window.addEventListener("popstate", (event) => {
+      if (closed || event.state?.shiokaze !== "page") return;
+      give(() => Module._web_key(0));
+    });
+  }
+  function keepBackStep() {
+    if (!closed && history.state?.shiokaze !== "game") history.pushState({ shiokaze: "game" }, "");
   }
 
   function showInstead(id) {
@@ -956,6 +1083,10 @@ var Shiokaze = (() => {
     paints: 0,
     // When the game took over from the launch picture, on the page's clock, or null: for tests.
     handedOver: () => launch.handedOver,
+    // How many pictures that frames drew without are still coming, and whether a tap would reach the game
+    // at once: for tests.
+    lacking: () => missing.size,
+    takesTaps: () => running && !launch.element && !launch.held.length && !waitingForPictures(),
     // After each frame while the launch picture shows, what the frame showed: 0 the game's loading layer,
     // 1 its opening, 2 anything else, such as a dialog. Gives whether the launch picture still shows.
     painted(shows) {
@@ -993,6 +1124,7 @@ var Shiokaze = (() => {
       if (!launch.element) canvasElement.style.opacity = "1";
       layOut();
       if (document.visibilityState !== "visible") Module._web_visible(0);
+      if (clearedWhenAway()) api.mayBeCleared();
       // Once the game is up, the worker keeps its files, or fetches a newer build for the next start.
       navigator.serviceWorker?.register("worker.js").catch((error) => console.error("shiokaze: no service worker", error));
     },
@@ -1030,9 +1162,9 @@ var Shiokaze = (() => {
       }
     },
 
-    // The browser would not promise to keep the storage: said once for this origin, over the title,
-    // without taking a tap from the game. The answer comes during the opening, so the note waits for the
-    // title (tellOnTitle, after each frame).
+    // The browser would not promise to keep the storage, or has no way to: said once for this origin, over
+    // the title, without taking a tap from the game. The answer comes during the opening, so the note waits
+    // for the title (tellOnTitle, after each frame).
     mayBeCleared() {
       if (localStorage.getItem(toldMayBeCleared)) return;
       noteWaits = true;

@@ -151,16 +151,26 @@ function lookAgainForClosedPages() {
   setTimeout(look, pause);
 }
 
+// Whether this worker is the one in charge: none is being installed or waits, and the build installed
+// whole last is this one. An older worker may still run a moment after a newer one took over, and it must
+// not take the newer build for one that no page uses. (Not every browser tells a worker which one it is.)
+async function inCharge() {
+  const registration = self.registration;
+  if (registration.installing || registration.waiting || !registration.active) return false;
+  const newest = await (await (await caches.open(pagesCache)).match(newestKey))?.text();
+  return newest === build.version;
+}
+
 // Lets go of the pages that have closed and of the builds that no open page uses. Only the worker in
 // charge does, so that a build being installed is never taken for an old one.
 async function tidy() {
-  const registration = self.registration;
-  if (registration.installing || registration.waiting || !self.serviceWorker || registration.active !== self.serviceWorker) return;
+  if (!(await inCharge())) return;
   const open = new Set((await self.clients.matchAll({ type: "window", includeUncontrolled: true })).map((page) => page.id));
   const used = new Set([build.version]);
   const pagesKept = await caches.open(pagesCache);
   for (const request of await pagesKept.keys()) {
     const id = new URL(request.url).searchParams.get("page");
+    if (id === null) continue;  // the newest build's version, which stays
     if (open.has(id)) {
       used.add(await (await pagesKept.match(request)).text());
     } else {
@@ -227,6 +237,16 @@ async function keepNext(id, music) {
   return missing.length - (kept && (await cache.match(urlOf(missing[0]))) ? 1 : 0);
 }
 
+// The network's reply, or, when there is no network, an answer that says so (504, as a proxy that
+// cannot reach the host answers), so that the page hears a reply rather than a failed request.
+async function fromNetwork(request) {
+  try {
+    return await fetch(request);
+  } catch (error) {
+    return new Response(null, { status: 504, statusText: "Offline" });
+  }
+}
+
 async function serve(event, file) {
   const navigation = event.request.mode === "navigate";
   const list = navigation ? await buildToStart() : await listFor(event.clientId);
@@ -234,12 +254,12 @@ async function serve(event, file) {
     event.waitUntil(pin(event.resultingClientId, list.version));
     lookAgainForClosedPages();
   }
-  if (!Object.hasOwn(list.files, file)) return fetch(event.request);
+  if (!Object.hasOwn(list.files, file)) return fromNetwork(event.request);
   const cache = await caches.open(buildPrefix + list.version);
   const kept = await cache.match(urlOf(file));
   if (kept) return range(kept, event.request.headers.get("Range"));
   // A file kept for later, or one that the browser has cleared: the network's, kept once it is whole.
-  const reply = await fetch(event.request);
+  const reply = await fromNetwork(event.request);
   event.waitUntil(keep(cache, list, file, reply.status === 200 ? reply.clone() : null).catch(() => {}));
   return reply;
 }

@@ -127,14 +127,24 @@ var webStorage = (() => {
     }
   }
 
+  // A browser may put the question to the player and answer only once she has, or never: the note that
+  // the storage may be cleared waits for no such answer, only for a browser that answers at once.
+  const promptlyMs = 500;
   async function persist() {
+    const mayBeCleared = () => globalThis.Shiokaze && Shiokaze.mayBeCleared && Shiokaze.mayBeCleared();
     try {
       const storage = globalThis.navigator && navigator.storage;
-      if (!storage || !storage.persist) return false;
-      const kept = (await storage.persisted()) || (await storage.persist());
-      if (!kept && globalThis.Shiokaze && Shiokaze.mayBeCleared) Shiokaze.mayBeCleared();
-      return kept;
+      if (!storage || !storage.persist) {
+        mayBeCleared();
+        return false;
+      }
+      if (await storage.persisted()) return true;
+      const asked = storage.persist();
+      const promptly = await Promise.race([asked, new Promise((done) => setTimeout(done, promptlyMs, null))]);
+      if (promptly !== true) mayBeCleared();
+      return await asked;
     } catch (error) {
+      mayBeCleared();
       return false;
     }
   }

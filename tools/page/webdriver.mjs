@@ -1,0 +1,399 @@
+// WebKitGTK's browser driven over WebDriver, behind the part of a puppeteer page that the page's tests and
+// tools use, so that one test runs in Chromium, in Firefox and here alike. The browser wants a display:
+// each one gets an Xvfb of its own, on a display number that Xvfb finds free, ended with the browser.
+//
+// The window is sized as a phone's, with two of its pixels a CSS pixel (GTK's scale) as many phones have,
+// but no narrower than the browser's toolbar lets it be: 447 CSS pixels. What WebDriver cannot do here,
+// and the tests say so where it matters: emulate a phone's touch (taps are a mouse's, which the page takes
+// through the same pointer events); run a script in a document before the page's own (a script given to
+// evaluateOnNewDocument comes in the page itself, through a proxy of this harness, where the network
+// serves the page; where a service worker serves it, the script runs once the driver lets it, and fails
+// should the page's program have begun by then); hold a request back, or hear the page's console or its
+// requests.
+import { spawn } from "node:child_process";
+import { writeFileSync } from "node:fs";
+import { createServer as createHttpServer, request as httpRequest } from "node:http";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import path from "node:path";
+
+const browserBinary = process.env.WEBKIT_BROWSER ?? "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
+const elementKey = "element-6066-11e4-a52e-4f735466cecf";
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.once("error", reject);
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+// The window's pixels a CSS pixel (GTK's own scale, which the browser takes for its pixel ratio), and a
+// screen that holds the window at that scale.
+const pixelRatio = 2;
+const screenPixels = { width: 600 * pixelRatio, height: 1000 * pixelRatio };
+
+// An Xvfb on a display that it finds free (-displayfd), and its number.
+async function startDisplay() {
+  const xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", `${screenPixels.width}x${screenPixels.height}x24`, "-nolisten", "tcp"],
+                     { stdio: ["ignore", "ignore", "ignore", "pipe"] });
+  const number = await new Promise((resolve, reject) => {
+    let said = "";
+    xvfb.stdio[3].on("data", (chunk) => {
+      said += chunk;
+      if (said.includes("\n")) resolve(said.trim());
+    });
+    xvfb.once("exit", (code) => reject(new Error(`Xvfb ended (${code}) before it had a display`)));
+  });
+  return [xvfb, `:${number}`];
+}
+
+function wait(milliseconds) {
+  return new Promise((resolve) => setTimeout(resolve, milliseconds));
+}
+
+function ended(child) {
+  if (child.exitCode !== null || child.signalCode !== null) return Promise.resolve();
+  return new Promise((resolve) => {
+    child.once("exit", resolve);
+    child.kill("SIGTERM");
+  });
+}
+
+// The WebDriver keys of the names that puppeteer's keyboard takes.
+const keys = { Control: "\uE009", Shift: "\uE008", Enter: "\uE007", Escape: "\uE00C", Backspace: "\uE003" };
+const keyOf = (name) => keys[name] ?? (/^Key[A-Z]$/.test(name) ? name.slice(3).toLowerCase() : name);
+
+// Glyphs as a phone draws them: smoothed, not fitted to the pixel grid, which a desktop's settings may ask.
+const fontSettings = path.join(tmpdir(), "shiokaze-webkit-fonts.conf");
+writeFileSync(fontSettings, `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <match target="font">
+    <edit name="antialias" mode="assign"><bool>true</bool></edit>
+    <edit name="hinting" mode="assign"><bool>false</bool></edit>
+    <edit name="hintstyle" mode="assign"><const>hintnone</const></edit>
+    <edit name="rgba" mode="assign"><const>none</const></edit>
+  </match>
+</fontconfig>
+`);
+
+// The browser's requests go through this proxy, which puts the test's early scripts at the head of each
+// page, as a script of the page's own origin (at earlyPath), so that they run before the page's own: in a
+// page that the network serves, and, through a few lines put before the page's service worker, in one
+// that the worker serves. Where the host cannot be reached, the request fails, as it would without it.
+const earlyPath = "/.webdriver-early.js";
+const earlyTag = `<script src="${earlyPath}"></script>`;
+const workerPatch = `(() => {
+  const listen = self.addEventListener.bind(self);
+  self.addEventListener = (type, listener, ...options) => {
+    if (type !== "fetch") return listen(type, listener, ...options);
+    return listen("fetch", (event) => {
+      if (event.request.mode === "navigate") {
+        const respondWith = event.respondWith.bind(event);
+        event.respondWith = (answer) => respondWith(Promise.resolve(answer).then(async (reply) => {
+          if (!(reply.headers.get("Content-Type") ?? "").startsWith("text/html")) return reply;
+          const html = (await reply.text()).replace(/<head>/i, "<head>" + ${JSON.stringify(earlyTag)});
+          return new Response(html, { status: reply.status, statusText: reply.statusText, headers: reply.headers });
+        }));
+      }
+      return listener(event);
+    }, ...options);
+  };
+})();
+`;
+function startProxy(earlyScript) {
+  const proxy = createHttpServer((request, reply) => {
+    const target = new URL(request.url);
+    if (target.pathname === earlyPath) {
+      reply.writeHead(200, { "Content-Type": "text/javascript", "Cache-Control": "no-store" });
+      return reply.end(earlyScript());
+    }
+    const headers = { ...request.headers };
+    delete headers["proxy-connection"];
+    // Only the script that the browser fetches as the worker, not one that the page fetches as a file.
+    delete headers["accept-encoding"];
+    const onward = httpRequest(target, { method: request.method, headers }, (answer) => {
+      const type = answer.headers["content-type"] ?? "";
+      const page = request.headers["sec-fetch-dest"] === "document" && type.startsWith("text/html");
+      const worker = request.headers["service-worker"] === "script" && answer.statusCode === 200;
+      if (!page && !worker) {
+        reply.writeHead(answer.statusCode, answer.headers);
+        return answer.pipe(reply);
+      }
+      const chunks = [];
+      answer.on("data", (chunk) => chunks.push(chunk));
+      answer.on("end", () => {
+        const text = Buffer.concat(chunks).toString("utf8");
+        // After the worker's "use strict", which must come first.
+        const changed = page ? text.replace(/<head>/i, `<head>${earlyTag}`)
+                             : text.replace(/^("use strict";\n)?/, (strict) => strict + workerPatch);
+        const { "content-length": _, ...kept } = answer.headers;
+        reply.writeHead(answer.statusCode, kept);
+        reply.end(changed);
+      });
+    });
+    onward.on("error", () => request.socket.destroy());
+    request.pipe(onward);
+  });
+  return new Promise((resolve) => proxy.listen(0, "127.0.0.1", () => resolve(proxy)));
+}
+
+export async function launchWebKit({ width, height }, { soundAfterTap = false } = {}) {
+  const [xvfb, display] = await startDisplay();
+  let browser = null;
+  const proxy = await startProxy(() => browser?.page.earlyScript() ?? "");
+  const port = await freePort();
+  const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env: { ...process.env, DISPLAY: display,
+                                                                        GDK_SCALE: String(pixelRatio),
+                                                                        FONTCONFIG_FILE: fontSettings },
+                                                                 stdio: ["ignore", "ignore", "inherit"] });
+  const base = `http://127.0.0.1:${port}`;
+  const call = async (method, path, body) => {
+    const reply = await fetch(`${base}${path}`, { method, headers: { "Content-Type": "application/json" },
+                                                  body: body === undefined ? undefined : JSON.stringify(body) });
+    const { value } = await reply.json();
+    if (reply.status !== 200) throw new Error(`WebDriver ${path}: ${value?.error}: ${value?.message}`);
+    return value;
+  };
+  let session;
+  for (const end = Date.now() + 10000; !session;) {
+    try {
+      session = await call("POST", "/session", { capabilities: { alwaysMatch: {
+        browserName: "MiniBrowser",
+        // Each command that loads a page answers at once, and the page's new document is looked for
+        // (newDocument), so that a test's early scripts run in it while it is still being parsed.
+        pageLoadStrategy: "none",
+        proxy: { proxyType: "manual", httpProxy: `127.0.0.1:${proxy.address().port}`, noProxy: [] },
+        "webkitgtk:browserOptions": { binary: browserBinary, args: [
+          "--automation", `--media-playback-requires-user-gesture=${soundAfterTap}`] },
+      } } });
+    } catch (error) {
+      if (Date.now() > end) {
+        await ended(driver);
+        await ended(xvfb);
+        proxy.close();
+        throw error;
+      }
+      await wait(100);
+    }
+  }
+  browser = new WebKitBrowser(call, `/session/${session.sessionId}`, [driver, xvfb], proxy);
+  await browser.page.setViewport({ width, height });
+  return browser;
+}
+
+class WebKitBrowser {
+  constructor(call, session, processes, proxy) {
+    this.call = (method, path, body) => call(method, `${session}${path}`, body);
+    this.processes = processes;
+    this.proxy = proxy;
+    this.page = new WebKitPage(this, null);
+    this.current = null;  // the window that the driver's commands go to, once there are two
+  }
+
+  on() {}
+
+  // Another tab of this browser, as the player opens one.
+  async newPage() {
+    if (this.page.handle === null) {
+      this.page.handle = await this.call("GET", "/window");
+      this.current = this.page.handle;
+    }
+    const { handle } = await this.call("POST", "/window/new", { type: "tab" });
+    const page = new WebKitPage(this, handle);
+    await page.setViewport(this.page.viewport());
+    return page;
+  }
+
+  async close() {
+    await this.call("DELETE", "").catch(() => {});
+    for (const child of this.processes) await ended(child);
+    this.proxy.closeAllConnections();
+    this.proxy.close();
+  }
+}
+
+class WebKitPage {
+  constructor(browser, handle) {
+    this.browser = browser;
+    this.handle = handle;
+    this.call = async (method, path, body) => {
+      if (this.handle !== null && browser.current !== this.handle) {
+        await browser.call("POST", "/window", { handle: this.handle });
+        browser.current = this.handle;
+      }
+      return browser.call(method, path, body);
+    };
+    this.early = [];  // the scripts of evaluateOnNewDocument, with their arguments
+    this.size = null;
+    this.touchscreen = { tap: (x, y) => this.tapAt(x, y) };
+    const press = (type, name) => this.actions([{ type: "key", id: "keyboard",
+                                                  actions: [{ type, value: keyOf(name) }] }]);
+    this.keyboard = {
+      down: (name) => press("keyDown", name),
+      up: (name) => press("keyUp", name),
+      press: async (name) => {
+        await press("keyDown", name);
+        await press("keyUp", name);
+      },
+      sendCharacter: (text) => this.actions([{ type: "key", id: "keyboard", actions: [...text].flatMap(
+        (character) => [{ type: "keyDown", value: character }, { type: "keyUp", value: character }]) }]),
+    };
+  }
+
+  on() {}
+
+  actions(actions) {
+    return this.call("POST", "/actions", { actions });
+  }
+
+  tapAt(x, y) {
+    const at = { type: "pointerMove", duration: 0, x: Math.round(x), y: Math.round(y), origin: "viewport" };
+    return this.actions([{ type: "pointer", id: "mouse", parameters: { pointerType: "mouse" },
+                           actions: [at, { type: "pointerDown", button: 0 }, { type: "pause", duration: 30 },
+                                     { type: "pointerUp", button: 0 }] }]);
+  }
+
+  async evaluate(fn, ...args) {
+    const script = `const done = arguments[arguments.length - 1];
+      const given = Array.prototype.slice.call(arguments, 0, -1);
+      Promise.resolve().then(() => (${fn}).apply(null, given)).then(
+        (value) => done({ value: value === undefined ? null : value }),
+        (error) => done({ error: String((error && error.stack) || error) }));`;
+    const { value, error } = await this.call("POST", "/execute/async", { script, args });
+    if (error !== undefined) throw new Error(`in the page: ${error}`);
+    return value;
+  }
+
+  async evaluateOnNewDocument(fn, ...args) {
+    this.early.push([fn, args]);
+  }
+
+  // The scripts of evaluateOnNewDocument as the proxy puts them in a page.
+  earlyScript() {
+    return this.early.map(([fn, args]) => `(${fn}).apply(null, ${JSON.stringify(args)});\n`).join("") +
+           "window.__webdriverEarly = true;\n";
+  }
+
+  // The scripts of evaluateOnNewDocument in a new document that came without them, before the program
+  // has begun.
+  async runEarly() {
+    const had = await this.evaluate(() => {
+      window.__webdriverDocument = true;
+      return window.__webdriverEarly === true;
+    });
+    if (had) return;
+    for (const [fn, args] of this.early) await this.evaluate(fn, ...args);
+    if (this.early.length && (await this.evaluate(() => window.Module?.calledRun === true))) {
+      throw new Error("the page's program began before the early scripts ran");
+    }
+  }
+
+  // Until the browser has a document other than the one that the last runEarly marked, and not the blank
+  // one that it starts with.
+  async newDocument(timeout = 30000) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const fresh = await this.evaluate(() => window.__webdriverDocument !== true && location.href !== "about:blank")
+        .catch(() => false);
+      if (fresh) return;
+      if (Date.now() > end) throw new Error("the page did not go to another document");
+      await wait(2);
+    }
+  }
+
+  async goto(url) {
+    await this.call("POST", "/url", { url });
+    await this.newDocument();
+    await this.runEarly();
+    await this.loaded();
+  }
+
+  async reload() {
+    await this.call("POST", "/refresh", {});
+    await this.newDocument();
+    await this.runEarly();
+    await this.loaded();
+  }
+
+  // As a puppeteer page's goto answers: once the page's load event has come.
+  async loaded(timeout = 60000) {
+    const end = Date.now() + timeout;
+    while (!(await this.evaluate(() => document.readyState === "complete").catch(() => false))) {
+      if (Date.now() > end) throw new Error("the page never loaded");
+      await wait(20);
+    }
+  }
+
+  // The driver answers a back within the document only once a load comes, which never does: the back is
+  // asked for, and taken as done once the page has seen it.
+  async goBack() {
+    const before = await this.evaluate(() => [location.href, history.state]);
+    const asked = this.call("POST", "/back", {}).catch(() => {});
+    for (const end = Date.now() + 5000; Date.now() < end;) {
+      const now = await Promise.race([this.evaluate(() => [location.href, history.state]).catch(() => null), asked]);
+      if (now && JSON.stringify(now) !== JSON.stringify(before)) return;
+      await wait(50);
+    }
+  }
+
+  // Until the page has gone to another document, which it began itself.
+  async waitForNavigation({ timeout = 30000 } = {}) {
+    await this.newDocument(timeout);
+    await this.runEarly();
+    await this.loaded(timeout);
+  }
+
+  async waitForFunction(fn, { timeout = 30000, polling = 100 } = {}, ...args) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const value = await this.evaluate(fn, ...args).catch(() => null);
+      if (value) return value;
+      if (Date.now() > end) throw new Error(`waiting for ${String(fn).slice(0, 120)} timed out`);
+      await wait(typeof polling === "number" ? polling : 100);
+    }
+  }
+
+  async click(selector) {
+    const element = await this.call("POST", "/element", { using: "css selector", value: selector });
+    await this.call("POST", `/element/${element[elementKey]}/click`, {});
+  }
+
+  // The window made as large as the page's viewport is to be, as far as the browser lets it go.
+  async setViewport({ width, height }) {
+    for (let round = 0; round < 3; ++round) {
+      const [innerWidth, innerHeight] = await this.evaluate(() => [innerWidth, innerHeight]);
+      if (innerWidth === width && innerHeight === height) break;
+      const rect = await this.call("GET", "/window/rect");
+      await this.call("POST", "/window/rect", { width: rect.width + width - innerWidth,
+                                                height: rect.height + height - innerHeight });
+    }
+    this.size = { width, height };
+  }
+
+  viewport() {
+    return { ...this.size };
+  }
+
+  async screenshot({ path } = {}) {
+    const png = Buffer.from(await this.call("GET", "/screenshot"), "base64");
+    if (path) writeFileSync(path, png);
+    return png;
+  }
+
+  createCDPSession() {
+    throw new Error("WebKit has no DevTools protocol");
+  }
+
+  // A tab of its own is closed; the browser's first goes with the browser.
+  async close() {
+    if (this.handle === null || this.handle === this.browser.page.handle) return;
+    await this.call("DELETE", "/window");
+    this.browser.current = null;
+  }
+}
