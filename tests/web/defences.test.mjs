@@ -176,10 +176,11 @@ test("a link to another server is asked about first: kept, nothing changes and n
     assert.ok(buttons[0].every((length, index) => Math.abs(length - buttons[1][index]) < 1), `${buttons}`);
     assert.ok(buttons[0][0] >= 44 * unit && buttons[0][1] >= 44 * unit, `${buttons[0]} at ${unit} a unit`);
 
-    // On the smaller phone, the back button keeps it, and is not the game's back key.
-    const byBack = size.width === 360;
-    if (byBack) {
-      await phone.back();
+    // On the smaller phone, Escape keeps it, and is not the game's back key. (The back button is kept in hand
+    // only from the player's first tap on, which the question comes before: a back then leaves the page.)
+    const byEscape = size.width === 360;
+    if (byEscape) {
+      await phone.page.keyboard.press("Escape");
       await phone.page.waitForFunction(() => document.getElementById("server-question").style.display === "none");
     } else {
       const said = await answerServerQuestion(phone, false);

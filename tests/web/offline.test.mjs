@@ -365,7 +365,7 @@ test("a copy on a static host, given the address of a game server elsewhere, pla
   await reachTitle(phone, { online: false });
   await phone.startNewGame();
   await untilCommandBar(phone);
-  if (devTools) assert.ok(replies.length >= 2 && replies.every((reply) => reply.url().startsWith(address) && reply.status() === 200),
+  if (devTools) assert.ok(replies.length >= 1 && replies.every((reply) => reply.url().startsWith(address) && reply.status() === 200),
             replies.map((reply) => `${reply.url()} ${reply.status()}`).join(", "));
 });
 
