@@ -214,6 +214,34 @@ TEST(EndOfRunAgain, AfterALostReplyCountsOnce) {
     EXPECT_EQ(game->g.g_playerdata.myrec.jkp, once.points);
 }
 
+// The device's storage is full at the end, so that neither the end nor its answer can be written: the
+// server still has the result, the run is offered again from its save and ends again, and counts once.
+TEST(EndOfRunAgain, AfterAFullStorageAtTheEndCountsOnce) {
+    Device device;
+    playtest::Driver* game = &with_saved_run(device);
+    resume(*game);
+    const int run = base::to_int(game->g.g_playerdata.magic_no);
+    game->disk.refuses = [](const platform::Statement& statement) {
+        return !statement.sql.starts_with("SELECT");
+    };
+    die(*game);
+    ASSERT_TRUE(game->g.g_obj_ed.スコア算出終了);
+    device.power_off();
+    const ServerView once = server_view(device, run);
+    ASSERT_EQ(once.results, 1);
+
+    game = &device.to_title();
+    ASSERT_TRUE(game->g.g_playerdata.savedataexist);
+    resume(*game);
+    die(*game);
+    ASSERT_TRUE(game->g.g_obj_ed.スコア算出終了) << "the run ended again was not answered";
+    device.power_off();
+    EXPECT_EQ(server_view(device, run), once);
+
+    game = &device.to_title();
+    EXPECT_EQ(game->g.g_playerdata.myrec.jkp, once.points) << "the game shows the server's balance";
+}
+
 // The device's storage is put back as it was before the end, as a restored backup of the phone would: the
 // run is offered again from its save and ends again, and still counts once.
 TEST(EndOfRunAgain, AfterTheStorageIsRolledBackCountsOnce) {
