@@ -25,13 +25,22 @@ Waiting waiting_dialog(GameRoot& g) {
     return {.shown = true, .mode = g.g_dialog_mode, .text = g.win_dialog["tf_mes"].text()};
 }
 
+// Whether the game's server keeps its data in the device's own storage and answers without a network: the
+// server in the page, whose address is not a web address. A server reached over the network, even the
+// desktop's built-in one, says that it failed in its reply.
+bool server_in_the_device(const GameRoot& g) {
+    const std::string& url = g.platform.settings.server_url;
+    return !url.starts_with("http://") && !url.starts_with("https://");
+}
+
 // A server that shares the device's storage (the one in the page) could not keep what the post changed,
-// and kept nothing of it: once the player has made room, the same post goes again.
+// and kept nothing of it: once the player has made room, the same post goes again. A post to a server
+// elsewhere that got no reply failed on the network, whatever the storage's last answer was.
 void post(GameRoot& g, platform::HttpRequest request, ReplyHandler on_reply) {
     g.platform.http.post(request, [&g, request, on_reply = std::move(on_reply)](
                                       const std::optional<std::string>& body) mutable {
         if (body) return on_reply(protocol::Form::decode(*body));
-        if (!g.platform.database.storage_full()) return on_reply(std::nullopt);
+        if (!server_in_the_device(g) || !g.platform.database.storage_full()) return on_reply(std::nullopt);
         show_storage_full(g, [&g, request = std::move(request), on_reply = std::move(on_reply),
                               waiting = waiting_dialog(g)]() mutable {
             if (waiting.shown) ui::show_waiting_dialog(g, waiting.text, waiting.mode);

@@ -1,3 +1,5 @@
+#include "game/persist/request.h"
+#include "protocol/lists.h"
 #include "support/device.h"
 #include "support/fixture.h"
 #include "support/replies.h"
@@ -95,6 +97,24 @@ TEST_F(Saving, ADiskThatFillsAfterTheSaveDoesNotHoldThePlayerInItsDialog) {
     relaunch();
     resume();
     EXPECT_EQ(g().g_ng_reset, 0) << "the save is there, marked as left cleanly";
+}
+
+// The storage-full dialog is for the server that keeps its data in the device's storage; a server reached
+// over the network that does not answer is the network's failure, whatever the disk last said.
+TEST_F(Saving, ANetworkThatFailsAfterAFullDiskIsToldAsTheNetworks) {
+    game->disk.refuses = [](const platform::Statement& statement) {
+        return statement.sql.starts_with("UPDATE savedata SET status");
+    };
+    save(go_on);
+    ASSERT_TRUE(g().platform.database.storage_full());
+    tap("win_dialog.btn_cancel");
+    cut_network(*game);
+    std::optional<std::optional<protocol::Form>> answer;
+    persist::send_request(g(), {protocol::Verb::voice, protocol::fields(g().g_playerdata.usr_id, "x", 1, "")},
+                          [&](const std::optional<protocol::Form>& reply) { answer = reply; });
+    game->settle();
+    ASSERT_TRUE(answer.has_value()) << game->text("win_dialog.tf_mes");
+    EXPECT_FALSE(answer->has_value());
 }
 
 TEST_F(Saving, ADamagedOrEndedSaveIsGoneAtTheNextLaunch) {
