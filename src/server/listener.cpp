@@ -245,6 +245,15 @@ std::string client_address(const std::string& peer, std::string_view forwarded,
     return address_in(trimmed(forwarded)).value_or(peer);
 }
 
+std::string network_of(const std::string& address) {
+    boost::system::error_code error;
+    const asio::ip::address parsed = asio::ip::make_address(address, error);
+    if (error || !parsed.is_v6()) return address;
+    asio::ip::address_v6::bytes_type bytes = parsed.to_v6().to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
+}
+
 // Parsing and writing cost little beside carrying a request out, but a connection's every step waits for one
 // of these threads: on a busy machine a few of them would fall behind the workers.
 std::vector<std::unique_ptr<asio::io_context>> contexts_for(int workers) {
@@ -405,7 +414,7 @@ struct Listener::Front {
             const bool gzips = options.gzips && accepts(field(request, "Accept-Encoding"), "gzip");
             const std::string bearer = bearer_of(request);
             const std::string client =
-                client_address(exchange.peer, last_forwarded(request), options.trusted_proxy);
+                network_of(client_address(exchange.peer, last_forwarded(request), options.trusted_proxy));
             const Post post{std::string_view(path).substr(1), request.body(), bearer, client};
             answer = co_await on_worker(std::function<Answer()>(
                 [this, &post, gzips] { return answer_of(service.answer(post), gzips); }));

@@ -43,6 +43,11 @@ struct ListenerOptions {
 std::string client_address(const std::string& peer, std::string_view forwarded,
                            const std::string& trusted_proxy);
 
+// What the accounts opened from `address` are counted by: an IPv4 address itself, and an IPv6 one by its
+// first 64 bits, as "2001:db8:1:2::/64", since one subscriber is given a whole /64 and may send from any
+// address in it. Anything else as it is.
+std::string network_of(const std::string& address);
+
 // A connection costs a descriptor, and the system's usual soft limit of 1024 would cap the waiting ones
 // low: this raises it to the hard limit, for the whole process.
 void open_as_many_as_allowed();

@@ -291,5 +291,37 @@ TEST(ClientAddress, IsThePeersUnlessTheTrustedProxyForwardedIt) {
     }
 }
 
+// One subscriber may send from any address of its /64, so the accounts of an address are counted by that.
+TEST(NetworkOf, AnIPv6AddressIsItsSlash64AndAnIPv4OneItself) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"203.0.113.7", "203.0.113.7"},
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"::1", "::/64"},
+        {"", ""},
+    };
+    for (const auto& [address, network] : cases) EXPECT_EQ(network_of(address), network) << address;
+}
+
+// Behind the trusted proxy, a machine of one /64 that opens its accounts from ever new addresses.
+TEST(AccountsOfAnAddress, AreCountedForItsWholeSlash64) {
+    const ScratchFolder folder;
+    const ScratchDatabase database;
+    Service service{
+        {.data_dir = folder.path(), .settings = settings::defaults(), .database = database.parameters()}};
+    const Listener listener{service, "127.0.0.1", 0, {.trusted_proxy = "127.0.0.1"}};
+    const auto opens = [&](const std::string& address) {
+        httplib::Client client = client_for(listener.url());
+        auto response = client.Post("/qor_base.php", {{"X-Forwarded-For", address}},
+                                    body_of(Player().load_request()), "application/x-www-form-urlencoded");
+        return response ? Form::decode(response->body)["err"] : "no reply";
+    };
+    const int limit = settings::defaults().server.accounts_per_address_an_hour;
+    for (int i = 1; i <= limit; ++i) ASSERT_EQ(opens(base::cat("2001:db8:1:2::", i)), "0") << i;
+    EXPECT_EQ(opens("2001:db8:1:2:ffff:ffff:ffff:ffff"), "3");
+    EXPECT_EQ(opens("2001:db8:1:3::1"), "0");
+}
+
 }  // namespace
 }  // namespace server::testing

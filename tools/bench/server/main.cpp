@@ -84,7 +84,9 @@ std::string device_of(int user) {
 
 // Most runs score little and a few a lot. Every diary has its full twenty records.
 Ending random_ending(std::mt19937& random) {
-    static const std::string diary = base::repeat("a#bat_ba#d#12#t#14#h#17640#g#2#e#31#b#44 ", 20);
+    // Records are joined by a blank, with none after the last, as the game writes them.
+    static const std::string diary =
+        base::join(std::vector<std::string>(20, "a#bat_ba#d#12#t#14#h#17640#g#2#e#31#b#44"), " ");
     const int total =
         static_cast<int>(std::min(std::exponential_distribution(1 / 12'000.0)(random), 200'000.0));
     const bool escaped = total > 40'000;
