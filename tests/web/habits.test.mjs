@@ -115,29 +115,36 @@ test("a phone on its side asks to be turned upright and takes the taps meanwhile
   assert.ok(await phone.canTap("win_title.btn_next") || await phone.canTap("win_title.mc_d1.tf_mei"));
 });
 
-test("on a short phone the note that the browser may clear the save lies over no button of the title", async () => {
+test("on a short phone either note that the browser may clear the save lies over no button of the title", async () => {
   const buttons = ["btn_start", "btn_ranking", "btn_record", "btn_credit", "btn_delete", "btn_reward_title",
                    "btn_vis_website", "btn_vis_twitter"]
     .map((name) => `win_title.mc_title.${name}`);
-  for (const size of [{ width: 360, height: 640 }, { width: 375, height: 667 }]) {
-    const alone = await openPhone(url, { userDataDir: path.join(scratch, `note-${size.width}`) });
+  // The plain note, and the one that Safari's engine gets: that it clears the storage of a page that is not on
+  // the home screen after seven days away.
+  const cases = [{ width: 360, height: 640 }, { width: 375, height: 667 }]
+    .flatMap((size) => [{ size, safari: false }, { size, safari: true }]);
+  for (const { size, safari } of cases) {
+    const alone = await openPhone(url, { userDataDir: path.join(scratch, `note-${size.width}-${safari}`) });
     try {
       await alone.page.setViewport({ ...alone.page.viewport(), ...size });
-      await alone.page.evaluateOnNewDocument(() => {
+      await alone.page.evaluateOnNewDocument((safari) => {
         navigator.storage.persisted = async () => false;
         navigator.storage.persist = async () => false;
-      });
+        if (safari) Object.defineProperty(Navigator.prototype, "vendor", { get: () => "Apple Computer, Inc." });
+      }, safari);
       await alone.load();
       await alone.skipToTitle();
       await alone.page.waitForFunction(() => getComputedStyle(document.getElementById("may-be-cleared")).display !== "none");
-      const [note, lines] = await alone.page.evaluate(() => {
+      const [note, lines, text] = await alone.page.evaluate(() => {
         const element = document.getElementById("may-be-cleared");
         const { left, top, right, bottom } = element.getBoundingClientRect();
         const range = document.createRange();
         range.selectNodeContents(element);
         const tops = [...range.getClientRects()].filter((box) => box.width > 0).map((box) => Math.round(box.top));
-        return [{ left, top, right, bottom }, [new Set(tops).size, element.querySelectorAll("br").length + 1]];
+        return [{ left, top, right, bottom }, [new Set(tops).size, element.querySelectorAll("br").length + 1],
+                element.textContent];
       });
+      assert.equal(text.includes("7日間"), safari, `the note for ${safari ? "Safari" : "other browsers"} is ${text}`);
       assert.equal(lines[0], lines[1], `at ${size.width}x${size.height} the note breaks its lines where its text does not`);
       // Each title button is at least 88 units wide and 44 high: the note keeps clear of that much around its
       // centre.
