@@ -142,8 +142,11 @@ TEST_F(Front, HoldsAThousandSlowConnectionsWithoutDelayingAnHonestOne) {
             std::this_thread::sleep_for(1s);
         }
     });
-    const double beside_slow = p99_of_loads(300, 4s);
+    [[maybe_unused]] const double beside_slow = p99_of_loads(300, 4s);
+#ifndef __SANITIZE_ADDRESS__
+    // Under the sanitizers every step costs several times its time, and the times say nothing of the front.
     EXPECT_LT(beside_slow, alone + 50) << "alone " << alone << " ms";
+#endif
     EXPECT_FALSE(slow.front()->is_closed());
     EXPECT_FALSE(slow.back()->is_closed());
 
