@@ -127,7 +127,7 @@ protected:
 TEST_F(Front, HoldsAThousandSlowConnectionsWithoutDelayingAnHonestOne) {
     constexpr int slow_count = 1000;
     if (!can_open(3 * slow_count)) GTEST_SKIP() << "too few descriptors";
-    const double alone = p99_of_loads(100, 5s);
+    [[maybe_unused]] const double alone = p99_of_loads(100, 5s);
 
     const Clock::time_point opened = Clock::now();
     std::vector<std::unique_ptr<Raw>> slow;
