@@ -201,18 +201,18 @@ std::optional<std::int64_t> count_in(std::string_view text) {
 std::optional<std::pair<std::size_t, std::size_t>> range_in(std::string_view header, std::size_t size) {
     constexpr std::string_view unit = "bytes=";
     if (!header.starts_with(unit)) return {};
-    const std::string_view spec = trimmed(header.substr(unit.size()));
-    const std::size_t dash = spec.find('-');
-    if (dash == std::string_view::npos || spec.find(',') != std::string_view::npos) return {};
-    const std::optional<std::int64_t> first = count_in(trimmed(spec.substr(0, dash)));
-    const std::optional<std::int64_t> last = count_in(trimmed(spec.substr(dash + 1)));
+    const std::string_view asked = trimmed(header.substr(unit.size()));
+    const std::size_t dash = asked.find('-');
+    if (dash == std::string_view::npos || asked.find(',') != std::string_view::npos) return {};
+    const std::optional<std::int64_t> first = count_in(trimmed(asked.substr(0, dash)));
+    const std::optional<std::int64_t> last = count_in(trimmed(asked.substr(dash + 1)));
     const auto length = static_cast<std::int64_t>(size);
     if (!first) {
         // The last bytes, as many as there are up to `last`.
         if (!last || *last <= 0 || dash != 0 || length == 0) return {};
         return std::pair(static_cast<std::size_t>(length - std::min(*last, length)), size - 1);
     }
-    const std::int64_t end = spec.substr(dash + 1).empty() ? length - 1 : last.value_or(-1);
+    const std::int64_t end = asked.substr(dash + 1).empty() ? length - 1 : last.value_or(-1);
     if (*first < 0 || *first >= length || end < *first || end >= length) return {};
     return std::pair(static_cast<std::size_t>(*first), static_cast<std::size_t>(end));
 }

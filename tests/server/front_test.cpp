@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "server/listener.h"
+#include "server/listening.h"
 #include "server/over_http.h"
 #include "server/scratch_database.h"
 #include "server/scratch_folder.h"
@@ -98,7 +99,7 @@ bool can_open(rlim_t descriptors) {
     return setrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur >= descriptors;
 }
 
-class Front : public ::testing::Test {
+class Front : public ListeningTest {
 protected:
     // The 99th percentile of the times of `count` launches, or of as many as `time` allows.
     double p99_of_loads(int count, std::chrono::milliseconds time) {
@@ -112,13 +113,6 @@ protected:
         std::ranges::sort(times);
         return times.at(times.size() * 99 / 100);
     }
-
-    const ScratchFolder folder;
-    const ScratchDatabase database;
-    Service service{
-        {.data_dir = folder.path(), .settings = settings::defaults(), .database = database.parameters()}};
-    Listener listener{service, "127.0.0.1", 0};
-    Player player = player_at(listener.url());
 };
 
 // Half of them send nothing and half a header line every second, never ending the head: each of them is

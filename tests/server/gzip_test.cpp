@@ -7,6 +7,7 @@
 #include "server/builtin.h"
 #include "server/gzip.h"
 #include "server/listener.h"
+#include "server/listening.h"
 #include "server/over_http.h"
 #include "server/scratch_database.h"
 #include "server/scratch_folder.h"
@@ -72,7 +73,7 @@ TEST(GzipReply, InflatesToTheReplyWithEachSharedPartCompressedOnce) {
     EXPECT_EQ(inflated(gzip("")), "");
 }
 
-class GzipOverHttp : public ::testing::Test {
+class GzipOverHttp : public ListeningTest {
 protected:
     // The reply as sent, not inflated.
     httplib::Result load(const std::string& accepted) const {
@@ -83,13 +84,6 @@ protected:
         return client.Post("/qor_base.php", headers, body_of(player.load_request()),
                            "application/x-www-form-urlencoded");
     }
-
-    const ScratchFolder folder;
-    const ScratchDatabase database;
-    Service service{
-        {.data_dir = folder.path(), .settings = settings::defaults(), .database = database.parameters()}};
-    Listener listener{service, "127.0.0.1", 0};
-    Player player = player_at(listener.url());
 };
 
 TEST_F(GzipOverHttp, GivesTheSameReplyCompressedOnlyToAClientThatTakesGzip) {

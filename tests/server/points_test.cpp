@@ -76,13 +76,8 @@ TEST_F(Credits, TheDailyBonusComesOnceADay) {
     EXPECT_EQ(player.load()["my_jkp"], "73");
 }
 
-// The default ending earns 105 points; a restart costs 4000 and the ending's points.
 TEST_F(Credits, ARestartReplayedOrAResultResentFromStorageRolledBackCountsOnce) {
-    Player player = new_player();
-    give_points(player, 8280);
-    player.play();
-    EXPECT_EQ(player.restart()["my_jkp"], "4300");
-    EXPECT_EQ(player.restart()["my_jkp"], "4300");
+    Player player = restarted_twice();
     // The device's storage went back to before the restart, and the game sends the kept result again: the
     // ending stands once more, with its points once.
     player.write();

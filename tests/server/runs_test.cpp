@@ -110,13 +110,8 @@ TEST(Points, FollowTheTotalScore) {
     }
 }
 
-// The default ending earns 105 points.
 TEST_F(Runs, ARestartIsChargedOnceAnEndingAndWithdrawsTheResult) {
-    Player player = new_player();
-    give_points(player, 8280);
-    player.play();
-    EXPECT_EQ(player.restart()["my_jkp"], "4300");
-    EXPECT_EQ(player.restart()["my_jkp"], "4300");
+    Player player = restarted_twice();
     const Form reply = player.load();
     EXPECT_EQ(fields(reply["my_jkp"], reply["rank1"], reply["pranking_dat"]), fields(4300, "", ""));
 

@@ -59,6 +59,17 @@ protected:
         player.load();
     }
 
+    // A new player who ended a run with 8280 points (105 more for the ending) and restarted it, at 4000 and
+    // the ending's points, the restart sent twice as after a lost reply: 4300 are left.
+    Player restarted_twice() {
+        Player player = new_player();
+        give_points(player, 8280);
+        player.play();
+        EXPECT_EQ(player.restart()["my_jkp"], "4300");
+        EXPECT_EQ(player.restart()["my_jkp"], "4300");
+        return player;
+    }
+
     // Stores the results of other players, much faster than playing them.
     void add_results(int count, const std::function<void(int, Result&)>& fill) {
         Store store = open_store();

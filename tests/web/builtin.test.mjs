@@ -91,7 +91,7 @@ test("the browser killed while the server in the page writes leaves it knowing t
     await open();
     // A launch's request writes the day of the visit; kill the browser at a moment of it or after.
     await wait(round * 150);
-    phone.browser.process().kill("SIGKILL");
+    await phone.kill();
     await phone.browser.close().catch(() => {});
   }
   await open();

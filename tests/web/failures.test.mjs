@@ -169,8 +169,7 @@ test("the browser killed while the game saves, round after round, leaves the las
     await tapSave(phone);
     // From at once to well after the save has been stored, spread over the rounds.
     await wait((round * 97) % 600);
-    phone.browser.process().kill("SIGKILL");
-    await new Promise((resolve) => phone.browser.process().once("exit", resolve));
+    await phone.kill();
   }
   // The last round's save, kept or not.
   const phone = await openPhone(url, { userDataDir: profile });
@@ -394,8 +393,7 @@ test("the browser killed at the end of a run", { concurrency: killedWhile.length
             await phone.tapIfThere("win_main.btn_msg_next");
             await wait(100);
           }
-          phone.browser.process().kill("SIGKILL");
-          await new Promise((resolve) => phone.browser.process().once("exit", resolve));
+          await phone.kill();
         } finally {
           await phone.close().catch(() => {});
         }
@@ -484,8 +482,7 @@ test("the browser killed between the commits of the page's own server and of the
         if (place && !frozen) await Promise.race([phone.tap(...place), wait(2000)]);
         await wait(10);
       }
-      phone.browser.process().kill("SIGKILL");
-      await new Promise((resolve) => phone.browser.process().once("exit", resolve));
+      await phone.kill();
     } finally {
       await phone.close().catch(() => {});
     }

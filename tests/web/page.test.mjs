@@ -207,19 +207,30 @@ test("the wizard takes a name typed through the input, and a run explores, eats 
   assert.equal(await phone.page.evaluate(() => getComputedStyle(document.getElementById("fault")).display), "none");
 });
 
-test("a run that ends shows its diary, as the desktop shows it", async () => {
-  // The desktop saves a run that its next command ends; the page resumes that save on a server that knows
-  // its player, and both play it to the diary.
-  const desktop = path.join(scratch, "ending");
-  const [local] = desktopGame(playtest, desktop, aboutToEnd, seed);
+// The desktop plays `script` into a data folder of `name` and saves; a phone of its own, on a server that
+// knows the desktop's player, takes that save and comes to the title, and `play` goes on from there.
+async function fromDesktopSave(name, script, play) {
+  const desktop = path.join(scratch, name);
+  const [local] = desktopGame(playtest, desktop, script, seed);
   const [own, url] = await serve(site, "--server-program", server, "--data-dir",
-                                 serverDataOf(local, path.join(scratch, "ending-server")));
+                                 serverDataOf(local, path.join(scratch, `${name}-server`)));
   const alone = await openPhone(url);
   try {
     await seedThePage(alone.page, seed);
     await alone.putSave(local);
     await alone.load();
     await alone.tapThrough("win_title.mc_title.btn_start");
+    await play(alone, desktop);
+  } finally {
+    await alone.close();
+    own.kill("SIGTERM");
+  }
+}
+
+test("a run that ends shows its diary, as the desktop shows it", async () => {
+  // The desktop saves a run that its next command ends; the page resumes that save on a server that knows
+  // its player, and both play it to the diary.
+  await fromDesktopSave("ending", aboutToEnd, async (alone, desktop) => {
     await alone.tapOn("win_title.mc_title.btn_start");
     await untilCommandBar(alone);
     await alone.tapOn("win_main.mc_cmdbtn1.btn_1");
@@ -230,25 +241,14 @@ test("a run that ends shows its diary, as the desktop shows it", async () => {
                               "settle\nread\ntap win_main.mc_gameover.btn_gotoresult\nsettle\n" +
                               "tap win_dialog.btn_decide\nsettle\ntap win_dialog.btn_decide\nsettle",
                      [], { on: alone, from: desktop });
-  } finally {
-    await alone.close();
-    own.kill("SIGTERM");
-  }
+  });
 });
 
 // Both are tinted pictures: the night darkens the scene, and a sticker not yet earned shows black.
 test("the sticker book and a run resumed at night show as the desktop shows them", async () => {
-  const desktop = path.join(scratch, "night");
-  const [local] = desktopGame(playtest, desktop, `${landed}\nset 時間 2\nset g_時間帯 2\n` +
-                                                 "tap win_main.mc_cmdbtn1.btn_save\nsettle\ntap win_dialog.btn_1\nsettle", seed);
-  const [own, url] = await serve(site, "--server-program", server, "--data-dir",
-                                 serverDataOf(local, path.join(scratch, "night-server")));
-  const alone = await openPhone(url);
-  try {
-    await seedThePage(alone.page, seed);
-    await alone.putSave(local);
-    await alone.load();
-    await alone.tapThrough("win_title.mc_title.btn_start");
+  const atNight = `${landed}\nset 時間 2\nset g_時間帯 2\n` +
+                  "tap win_main.mc_cmdbtn1.btn_save\nsettle\ntap win_dialog.btn_1\nsettle";
+  await fromDesktopSave("night", atNight, async (alone, desktop) => {
     await alone.tapOn("win_title.mc_title.btn_record");
     await alone.tapOn("win_title.mc_record.btn_sticker");
     await alone.tapThrough("win_main.mc_common.btn_back");
@@ -259,10 +259,7 @@ test("the sticker book and a run resumed at night show as the desktop shows them
     await alone.tapOn("win_title.mc_title.btn_start");
     await untilCommandBar(alone);
     await expectLike("night", "title\ntap win_title.mc_title.btn_start\nsettle\nread", [], { on: alone, from: desktop });
-  } finally {
-    await alone.close();
-    own.kill("SIGTERM");
-  }
+  });
 });
 
 test("the measure of difference fails a wrong picture, a missing text and a shifted panel", async () => {

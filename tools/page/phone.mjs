@@ -351,6 +351,14 @@ export class Phone {
   close() {
     return this.browser.close();
   }
+
+  // Kills the browser's process, as the phone's system does, and waits until it has gone.
+  async kill() {
+    const process = this.browser.process();
+    const gone = new Promise((resolve) => process.once("exit", resolve));
+    process.kill("SIGKILL");
+    await gone;
+  }
 }
 
 // From now on, in every document that the page loads, `whenSet(name, wrap)` in a script given to

@@ -1,0 +1,24 @@
+// A test with a server listening on a loopback port over a scratch database, and a player of it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "server/listener.h"
+#include "server/over_http.h"
+#include "server/scratch_database.h"
+#include "server/scratch_folder.h"
+#include "server/service.h"
+
+namespace server::testing {
+
+class ListeningTest : public ::testing::Test {
+protected:
+    const ScratchFolder folder;
+    const ScratchDatabase database;
+    Service service{
+        {.data_dir = folder.path(), .settings = settings::defaults(), .database = database.parameters()}};
+    Listener listener{service, "127.0.0.1", 0};
+    Player player = player_at(listener.url());
+};
+
+}  // namespace server::testing
