@@ -349,7 +349,9 @@ test("while the page is hidden the game's timers stand still, and they go on whe
     await alone.load();
     assert.ok((await paintsIn(1000)) > 0, "the opening does not move");
     await alone.setVisible(false);
-    await wait(100);
+    // A frame that the browser was already making when the page went away may still land; WebKit's driver
+    // takes a few hundred milliseconds to hand the page the change.
+    await wait(500);
     assert.equal(await paintsIn(1500), 0, "the game went on while hidden");
     await alone.setVisible(true);
     assert.ok((await paintsIn(1000)) > 0, "the opening did not go on");
