@@ -113,12 +113,10 @@ protected:
 
 // Forty accounts send 10,000 victories, eight at a time, of every kind that the rules refuse and of one that
 // they allow: they take one number a day each, and a player's own victory after them is placed and met.
-// PostgreSQL's commits wait for its disk, so there the flood is a fifth as large: the rules that it meets are
-// the same code.
 TEST_F(Flood, TenThousandHostileVictorsLeaveHonestHeroinesPlaceable) {
     constexpr int attackers = 40;
     constexpr int threads_at_once = 8;
-    const int victories = database.is_postgres() ? 2'000 : 10'000;
+    const int victories = 10'000;
     const int handed = content::builtin().story_girls.front().number;
     std::vector<Player> players;
     for (int i = 0; i < attackers; ++i) players.push_back(new_player());
