@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "desktop/data_folder.h"
-#include "server/builtin.h"
+#include "server/host/builtin.h"
 
 namespace desktop {
 

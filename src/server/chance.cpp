@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "server/secure.h"
+#include "crypto/secure.h"
 
 namespace server {
 namespace {
@@ -19,7 +19,7 @@ Chance::Chance(std::optional<std::uint64_t> seed) {
 
 int Chance::below(int count) {
     if (count <= 0) throw std::out_of_range("nothing to draw from");
-    if (!seeded_) return static_cast<int>(secure_number() % count);
+    if (!seeded_) return static_cast<int>(crypto::secure_number() % count);
     const std::lock_guard lock(mutex_);
     return static_cast<int>((*seeded_)() % count);
 }

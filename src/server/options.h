@@ -1,4 +1,5 @@
-// What a server is started with.
+// What a server is started with. The service takes the settings, the clock and the seed; the host opens
+// the database by the rest (host/stores.h, or the page's own).
 #pragma once
 
 #include <cstdint>

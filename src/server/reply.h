@@ -13,7 +13,8 @@
 
 namespace server {
 
-// A text deflated on its own (gzip.h), so that it may follow any other in one stream.
+// A text deflated on its own, so that it may follow any other in one stream: by the HTTP front
+// (host/gzip.h), the one host that compresses.
 struct Deflated {
     std::string bytes;
     std::uint32_t crc = 0;  // of the text, as gzip's trailer reckons it

@@ -11,39 +11,11 @@
 
 namespace server {
 
-std::unique_ptr<Store> Service::Pool::take() {
-    {
-        const std::lock_guard lock(mutex_);
-        if (!idle_.empty()) {
-            std::unique_ptr<Store> store = std::move(idle_.back());
-            idle_.pop_back();
-            return store;
-        }
-    }
-    return std::make_unique<Store>("", parameters_);
-}
-
-void Service::Pool::give_back(std::unique_ptr<Store> store) {
-    const std::lock_guard lock(mutex_);
-    idle_.push_back(std::move(store));
-}
-
-Service::Service(Options options)
+Service::Service(Options options, std::unique_ptr<Stores> stores)
     : options_(std::move(options)),
-      bulletins_(content::builtin(), !options_.database.empty()),
-      chance_(options_.seed) {
-    if (!options_.database.empty()) {
-        pool_.emplace(options_.database);
-        // Opening the first connection now brings the schema up to date, or refuses it, at once.
-        pool_->give_back(pool_->take());
-        return;
-    }
-    store_ = std::make_unique<Store>(options_.data_dir, "", options_.key);
-#ifndef __EMSCRIPTEN__
-    checkpointer_.emplace(options_.data_dir, mutex_);
-    store_->leave_checkpoints_to_another();
-#endif
-}
+      stores_(std::move(stores)),
+      bulletins_(content::builtin(), stores_->is_shared()),
+      chance_(options_.seed) {}
 
 Reply Service::answer(const Post& post) {
     const settings::Server& settings = options_.settings.server;
@@ -52,7 +24,8 @@ Reply Service::answer(const Post& post) {
     try {
         require(!settings.maintenance,
                 settings.maintenance_until.empty() ? Err::maintenance : Err::maintenance_until);
-        reply = carry_out(parse_request(post, options_.settings.salts));
+        const Request request = parse_request(post, options_.settings.salts);
+        stores_->use([&](Store& store) { reply = carry_out(request, store); });
     } catch (const Refusal& refusal) {
         err = refusal.err;
     } catch (const std::exception& error) {
@@ -65,30 +38,6 @@ Reply Service::answer(const Post& post) {
     if (post.script == protocol::script_name(protocol::Verb::check_dat)) {
         reply.own.set("OK_flag", err == Err::none ? 1 : 0);
     }
-    return reply;
-}
-
-Reply Service::carry_out(const Request& request) {
-    if (pool_) {
-        std::unique_ptr<Store> store = pool_->take();
-        Reply reply;
-        try {
-            reply = carry_out(request, *store);
-        } catch (const Refusal&) {
-            // Rolled back on a sound connection, which the next request may use: a new one would cost the
-            // database a password exchange for every request turned away.
-            pool_->give_back(std::move(store));
-            throw;
-        }
-        // A request that fails otherwise takes its store with it: the connection may be what failed.
-        pool_->give_back(std::move(store));
-        return reply;
-    }
-    const std::lock_guard lock(mutex_);
-    Reply reply = carry_out(request, *store_);
-#ifndef __EMSCRIPTEN__
-    checkpointer_->wake();
-#endif
     return reply;
 }
 

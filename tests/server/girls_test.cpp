@@ -103,7 +103,8 @@ protected:
     Flood() {
         if (database.is_postgres() || !std::filesystem::is_directory("/dev/shm")) return;
         memory.emplace("/dev/shm");
-        service.emplace(Options{memory->path(), settings, [this] { return now; }, 1, ""});
+        const Options options{memory->path(), settings, [this] { return now; }, 1, ""};
+        service.emplace(options, open_stores(options));
     }
 
     Store flood_store() const { return memory ? Store(memory->path()) : open_store(); }

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "server/listener.h"
+#include "server/host/listener.h"
+#include "server/host/stores.h"
 #include "server/over_http.h"
 #include "server/scratch_database.h"
 #include "server/scratch_folder.h"
@@ -15,8 +16,9 @@ class ListeningTest : public ::testing::Test {
 protected:
     const ScratchFolder folder;
     const ScratchDatabase database;
-    Service service{
-        {.data_dir = folder.path(), .settings = settings::defaults(), .database = database.parameters()}};
+    const Options options{
+        .data_dir = folder.path(), .settings = settings::defaults(), .database = database.parameters()};
+    Service service{options, open_stores(options)};
     Listener listener{service, "127.0.0.1", 0};
     Player player = player_at(listener.url());
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/number.h"
+#include "server/host/stores.h"
 #include "server/player.h"
 #include "server/scratch_database.h"
 #include "server/scratch_folder.h"
@@ -34,7 +35,8 @@ protected:
 
     // Takes up changed settings; the database stays.
     void reopen() {
-        service.emplace(Options{folder.path(), settings, [this] { return now; }, 1, database.parameters()});
+        const Options options{folder.path(), settings, [this] { return now; }, 1, database.parameters()};
+        service.emplace(options, open_stores(options));
     }
 
     Store open_store() const { return Store(folder.path(), database.parameters()); }

@@ -68,7 +68,8 @@ class SharedDatabase : public ServerTest {
 protected:
     void SetUp() override {
         if (!database.is_postgres()) GTEST_SKIP() << "only PostgreSQL is shared";
-        second.emplace(Options{folder.path(), settings, [this] { return now; }, 2, database.parameters()});
+        const Options options{folder.path(), settings, [this] { return now; }, 2, database.parameters()};
+        second.emplace(options, open_stores(options));
     }
 
     // The same player, through the second server.

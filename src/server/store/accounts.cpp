@@ -1,6 +1,6 @@
 #include "base/text.h"
+#include "crypto/secure.h"
 #include "postgres/connection.h"
-#include "server/secure.h"
 #include "server/store/rows.h"
 
 namespace server {
@@ -8,7 +8,7 @@ namespace {
 
 // A device id is long and random, so a plain hash cannot be reversed by guessing.
 base::SqlValue hash_of(std::string_view device_id) {
-    return base::SqlValue::blob(sha256(device_id));
+    return base::SqlValue::blob(crypto::sha256(device_id));
 }
 
 Lifetime lifetime_from(const base::SqlRow& row) {

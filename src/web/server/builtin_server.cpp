@@ -75,8 +75,8 @@ void BuiltinServer::open(const std::string& key) {
     try {
         storage::use_the_desktops_format();
         storage::load(file);
-        service_ = std::make_unique<server::Service>(
-            server::Options{.data_dir = folder, .settings = settings_, .key = key});
+        service_ = std::make_unique<server::Service>(server::Options{.settings = settings_},
+                                                     std::make_unique<server::OneFile>(folder, key));
     } catch (const std::exception&) {
         if (storage::is_kept(file)) storage::settle(file, false);
         return fail_all();

@@ -1,6 +1,6 @@
-// The game server in the page, as the desktop runs it in its process (server/builtin.h): the same service,
-// with its accounts and rankings in a second encrypted database in the page's storage, beside the game's,
-// under a key of its own in the key store. The page's HTTP hands it the posts to `builtin_url`.
+// The game server in the page, as the desktop runs it in its process (server/host/builtin.h): the same
+// service, with its accounts and rankings in a second encrypted database in the page's storage, beside the
+// game's, under a key of its own in the key store. The page's HTTP hands it the posts to `builtin_url`.
 //
 // It answers one post at a time, on the page's one thread. Each reply comes later, as a real one would,
 // and only once whatever it acknowledges is stored: when the storage refuses a commit (it is full, say),

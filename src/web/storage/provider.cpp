@@ -6,13 +6,13 @@
 #include <array>
 #include <exception>
 
-#include "web/storage/crypto.h"
+#include "crypto/ciphers.h"
 
 namespace {
 
-using web::crypto::Bytes;
-using web::crypto::Hash;
-using web::crypto::Output;
+using crypto::Bytes;
+using crypto::Hash;
+using crypto::Output;
 
 Bytes bytes(const unsigned char* data, int size) {
     return {data, static_cast<std::size_t>(size > 0 ? size : 0)};
@@ -73,27 +73,26 @@ int web_crypto_hmac(int sha512, const unsigned char* key, int key_size, const un
                     const unsigned char* in2, int in2_size, unsigned char* out) {
     const Hash hash = sha512 ? Hash::sha512 : Hash::sha1;
     return attempt([&] {
-        web::crypto::hmac(hash, bytes(key, key_size), bytes(in, in_size), bytes(in2, in2_size),
-                          Output(out, web::crypto::digest_size(hash)));
+        crypto::hmac(hash, bytes(key, key_size), bytes(in, in_size), bytes(in2, in2_size),
+                     Output(out, crypto::digest_size(hash)));
     });
 }
 
 int web_crypto_pbkdf2(int sha512, const unsigned char* password, int password_size, const unsigned char* salt,
                       int salt_size, int iterations, unsigned char* key, int key_size) {
     return attempt([&] {
-        web::crypto::pbkdf2(sha512 ? Hash::sha512 : Hash::sha1, bytes(password, password_size),
-                            bytes(salt, salt_size), iterations, Output(key, key_size));
+        crypto::pbkdf2(sha512 ? Hash::sha512 : Hash::sha1, bytes(password, password_size),
+                       bytes(salt, salt_size), iterations, Output(key, key_size));
     });
 }
 
 int web_crypto_cbc(int encrypt, const unsigned char* key, int key_size, const unsigned char* iv,
                    const unsigned char* in, int size, unsigned char* out) {
     return attempt([&] {
-        const Bytes iv_bytes = bytes(iv, web::crypto::Aes256::block_size);
+        const Bytes iv_bytes = bytes(iv, crypto::Aes256::block_size);
         const Output out_bytes(out, size);
-        if (encrypt)
-            return web::crypto::cbc_encrypt(bytes(key, key_size), iv_bytes, bytes(in, size), out_bytes);
-        web::crypto::cbc_decrypt(bytes(key, key_size), iv_bytes, bytes(in, size), out_bytes);
+        if (encrypt) return crypto::cbc_encrypt(bytes(key, key_size), iv_bytes, bytes(in, size), out_bytes);
+        crypto::cbc_decrypt(bytes(key, key_size), iv_bytes, bytes(in, size), out_bytes);
     });
 }
 

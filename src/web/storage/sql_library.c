@@ -1,5 +1,5 @@
 /* The encrypted SQL library of the web build: the C source that the build takes from npm, compiled with
-   the options below and with ciphers of our own (crypto.h), since it carries none that compile to
+   the options below and with ciphers of our own (crypto/ciphers.h), since it carries none that compile to
    WebAssembly. Files are kept by the storage layer's own file system (files.h). */
 
 #define SQLITE_HAS_CODEC 1

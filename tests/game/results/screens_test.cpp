@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
-#include "server/builtin.h"
+#include "server/host/builtin.h"
 #include "support/fixture.h"
 
 namespace {

@@ -46,10 +46,10 @@
 
 #include "base/list.h"
 #include "base/number.h"
-#include "server/builtin.h"
 #include "server/grades.h"
-#include "server/listener.h"
-#include "server/migrate.h"
+#include "server/host/builtin.h"
+#include "server/host/listener.h"
+#include "server/host/migrate.h"
 #include "server/over_http.h"
 #include "server/scratch_database.h"
 #include "server/scratch_folder.h"

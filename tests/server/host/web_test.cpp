@@ -6,11 +6,12 @@
 #include <chrono>
 #include <fstream>
 
-#include "server/listener.h"
+#include "server/host/listener.h"
+#include "server/host/stores.h"
+#include "server/host/web_files.h"
 #include "server/over_http.h"
 #include "server/scratch_folder.h"
 #include "server/service.h"
-#include "server/web_files.h"
 
 namespace server::testing {
 namespace {
@@ -52,7 +53,8 @@ protected:
     const ScratchFolder folder;
     const std::string web = made(folder.path() + "/web");
     const std::string data = made(folder.path() + "/data");
-    Service service{{.data_dir = data, .settings = settings::defaults()}};
+    const Options options{.data_dir = data, .settings = settings::defaults()};
+    Service service{options, open_stores(options)};
     std::unique_ptr<WebFiles> files = std::make_unique<WebFiles>(web);
     Listener listener{service, "127.0.0.1", 0, {.web = files.get()}};
 };

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "server/gzip.h"
+#include "server/host/gzip.h"
 
 namespace server {
 

@@ -10,11 +10,12 @@
 #include <sstream>
 
 #include "base/number.h"
+#include "server/host/listener.h"
+#include "server/host/migrate.h"
+#include "server/host/stores.h"
+#include "server/host/web_files.h"
 #include "server/inbox.h"
-#include "server/listener.h"
-#include "server/migrate.h"
 #include "server/service.h"
-#include "server/web_files.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ void serve_until_stopped(const Arguments& arguments, const settings::Settings& s
     const std::optional<server::WebFiles> web =
         web_dir.empty() ? std::nullopt : std::make_optional<server::WebFiles>(web_dir);
     if (database.empty()) std::filesystem::create_directories(arguments.data_dir);
-    server::Service service({.data_dir = arguments.data_dir, .settings = settings, .database = database});
+    const server::Options options{.data_dir = arguments.data_dir, .settings = settings, .database = database};
+    server::Service service(options, server::open_stores(options));
     const server::Listener listener(service, address.host, address.port,
                                     {.web = web ? &*web : nullptr,
                                      .origins = {.others = settings.server.web_origins},

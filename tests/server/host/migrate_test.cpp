@@ -23,7 +23,8 @@ protected:
     void SetUp() override {
         if (!database.is_postgres()) GTEST_SKIP() << "the move is to PostgreSQL";
         service.reset();
-        old.emplace(Options{old_folder.path(), settings, [this] { return now; }, 1});
+        const Options options{old_folder.path(), settings, [this] { return now; }, 1};
+        old.emplace(options, open_stores(options));
     }
 
     Player old_player() {

@@ -1,11 +1,11 @@
-#include "server/secure.h"
+#include "crypto/secure.h"
 
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
 #include <stdexcept>
 
-namespace server {
+namespace crypto {
 
 std::uint64_t secure_number() {
     std::uint64_t number = 0;
@@ -22,4 +22,4 @@ std::string sha256(std::string_view bytes) {
     return digest;
 }
 
-}  // namespace server
+}  // namespace crypto

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <thread>
 
-#include "server/listener.h"
+#include "server/host/listener.h"
 #include "server/listening.h"
 #include "server/over_http.h"
 #include "server/scratch_database.h"
@@ -305,8 +305,9 @@ TEST(NetworkOf, AnIPv6AddressIsItsSlash64AndAnIPv4OneItself) {
 TEST(AccountsOfAnAddress, AreCountedForItsWholeSlash64) {
     const ScratchFolder folder;
     const ScratchDatabase database;
-    Service service{
-        {.data_dir = folder.path(), .settings = settings::defaults(), .database = database.parameters()}};
+    const Options options{
+        .data_dir = folder.path(), .settings = settings::defaults(), .database = database.parameters()};
+    Service service{options, open_stores(options)};
     const Listener listener{service, "127.0.0.1", 0, {.trusted_proxy = "127.0.0.1"}};
     const auto opens = [&](const std::string& address) {
         httplib::Client client = client_for(listener.url());

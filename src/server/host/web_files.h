@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "server/answer.h"
+#include "server/host/answer.h"
 
 namespace server {
 

@@ -1,4 +1,4 @@
-#include "server/listener.h"
+#include "server/host/listener.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -19,9 +19,9 @@
 
 #include "base/text.h"
 #include "protocol/envelope.h"
-#include "server/answer.h"
+#include "server/host/answer.h"
+#include "server/host/web_files.h"
 #include "server/service.h"
-#include "server/web_files.h"
 
 namespace server {
 namespace {

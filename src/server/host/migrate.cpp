@@ -1,4 +1,4 @@
-#include "server/migrate.h"
+#include "server/host/migrate.h"
 
 #include <fmt/core.h>
 

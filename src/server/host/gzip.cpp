@@ -1,4 +1,4 @@
-#include "server/gzip.h"
+#include "server/host/gzip.h"
 
 #define ZLIB_CONST
 #include <zlib.h>

@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "server/builtin.h"
-#include "server/gzip.h"
-#include "server/listener.h"
+#include "server/host/builtin.h"
+#include "server/host/gzip.h"
+#include "server/host/listener.h"
 #include "server/listening.h"
 #include "server/over_http.h"
 #include "server/scratch_database.h"

@@ -1,4 +1,4 @@
-#include "server/web_files.h"
+#include "server/host/web_files.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "base/text.h"
-#include "server/gzip.h"
+#include "server/host/gzip.h"
 
 namespace server {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "base/list.h"
-#include "server/builtin.h"
+#include "server/host/builtin.h"
 #include "server/over_http.h"
 #include "server/scratch_database.h"
 #include "server/scratch_folder.h"

@@ -1,14 +1,14 @@
-// What the server takes from a crypto library, in the web build: the browser's random numbers, which
+// What the server takes from a crypto library, in a page: the browser's random numbers, which
 // Emscripten's getentropy draws, and our own SHA-256.
-#include "server/secure.h"
+#include "crypto/secure.h"
 
 #include <sys/random.h>
 
 #include <stdexcept>
 
-#include "web/storage/crypto.h"
+#include "crypto/ciphers.h"
 
-namespace server {
+namespace crypto {
 
 std::uint64_t secure_number() {
     std::uint64_t number = 0;
@@ -19,11 +19,11 @@ std::uint64_t secure_number() {
 }
 
 std::string sha256(std::string_view bytes) {
-    web::crypto::Sha256 hash;
+    Sha256 hash;
     hash.update({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-    std::string digest(web::crypto::Sha256::digest_size, '\0');
+    std::string digest(Sha256::digest_size, '\0');
     hash.finish({reinterpret_cast<std::uint8_t*>(digest.data()), digest.size()});
     return digest;
 }
 
-}  // namespace server
+}  // namespace crypto

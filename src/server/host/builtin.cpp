@@ -1,6 +1,7 @@
-#include "server/builtin.h"
+#include "server/host/builtin.h"
 
-#include "server/listener.h"
+#include "server/host/listener.h"
+#include "server/host/stores.h"
 #include "server/service.h"
 
 namespace server {
@@ -13,8 +14,8 @@ constexpr int workers = 2;
 constexpr bool gzips = false;
 
 struct Builtin::Parts {
-    explicit Parts(Options options)
-        : service(std::move(options)),
+    explicit Parts(const Options& options)
+        : service(options, open_stores(options)),
           listener(service, "127.0.0.1", 0, {.workers = workers, .gzips = gzips, .origins = {.own = false}}) {
     }
 
@@ -22,7 +23,7 @@ struct Builtin::Parts {
     Listener listener;
 };
 
-Builtin::Builtin(BuiltinOptions options) : parts_(std::make_unique<Parts>(std::move(options))) {}
+Builtin::Builtin(BuiltinOptions options) : parts_(std::make_unique<Parts>(options)) {}
 
 Builtin::~Builtin() = default;
 

@@ -1,4 +1,4 @@
-#include "web/storage/crypto.h"
+#include "crypto/ciphers.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,7 +9,7 @@
 
 #include "base/unrolled.h"
 
-namespace web::crypto {
+namespace crypto {
 namespace {
 
 // AES
@@ -530,4 +530,4 @@ void pbkdf2(Hash hash, Bytes password, Bytes salt, int iterations, Output key) {
     pbkdf2_with<Sha512>(password, salt, iterations, key);
 }
 
-}  // namespace web::crypto
+}  // namespace crypto

@@ -1,12 +1,12 @@
 // The database's ciphers against the published test vectors of their standards.
-#include "web/storage/crypto.h"
+#include "crypto/ciphers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace web::crypto {
+namespace crypto {
 namespace {
 
 using Data = std::vector<std::uint8_t>;
@@ -194,4 +194,4 @@ TEST(Crypto, Pbkdf2GivesTheStandardsKeys) {
 }
 
 }  // namespace
-}  // namespace web::crypto
+}  // namespace crypto

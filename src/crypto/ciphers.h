@@ -1,6 +1,6 @@
-// The ciphers that the encrypted database needs in the browser, where no crypto library is compiled in:
-// AES-256 in CBC mode, SHA-1 and SHA-512, HMAC and PBKDF2; and SHA-256 for the built-in server. The browser's
-// own Web Crypto cannot serve here, because it only answers asynchronously and the database calls for a page
+// The ciphers that an encrypted database needs where no crypto library is compiled in, as in a page:
+// AES-256 in CBC mode, SHA-1 and SHA-512, HMAC and PBKDF2; and SHA-256 for the server in the page. The
+// browser's own Web Crypto cannot serve here, because it only answers asynchronously and the database calls
 // synchronously.
 //
 // The tables are looked up by secret bytes, so the timing of a call can tell something of the key to a
@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <span>
 
-namespace web::crypto {
+namespace crypto {
 
 using Bytes = std::span<const std::uint8_t>;
 using Output = std::span<std::uint8_t>;
@@ -105,4 +105,4 @@ int digest_size(Hash hash);
 void hmac(Hash hash, Bytes key, Bytes first, Bytes second, Output mac);
 void pbkdf2(Hash hash, Bytes password, Bytes salt, int iterations, Output key);
 
-}  // namespace web::crypto
+}  // namespace crypto

@@ -1,0 +1,79 @@
+#include "server/host/stores.h"
+
+#include <vector>
+
+#include "server/refusal.h"
+
+namespace server {
+namespace {
+
+// PostgreSQL's connections, one for each request under way, kept for the next ones. The database's own
+// transactions keep concurrent requests apart.
+class Pool final : public Stores {
+public:
+    explicit Pool(std::string parameters) : parameters_(std::move(parameters)) {
+        // Opening the first connection now brings the schema up to date, or refuses it, at once.
+        give_back(take());
+    }
+
+    bool is_shared() const override { return true; }
+
+    void use(const std::function<void(Store&)>& work) override {
+        std::unique_ptr<Store> store = take();
+        try {
+            work(*store);
+        } catch (const Refusal&) {
+            // Rolled back on a sound connection, which the next request may use: a new one would cost the
+            // database a password exchange for every request turned away.
+            give_back(std::move(store));
+            throw;
+        }
+        // Work that fails otherwise takes its store with it: the connection may be what failed.
+        give_back(std::move(store));
+    }
+
+private:
+    std::unique_ptr<Store> take() {
+        {
+            const std::lock_guard lock(mutex_);
+            if (!idle_.empty()) {
+                std::unique_ptr<Store> store = std::move(idle_.back());
+                idle_.pop_back();
+                return store;
+            }
+        }
+        return std::make_unique<Store>("", parameters_);
+    }
+
+    void give_back(std::unique_ptr<Store> store) {
+        const std::lock_guard lock(mutex_);
+        idle_.push_back(std::move(store));
+    }
+
+    const std::string parameters_;
+    std::mutex mutex_;  // guards the idle stores
+    std::vector<std::unique_ptr<Store>> idle_;
+};
+
+// The SQLite file, whose log a Checkpointer copies in after the commits rather than a commit itself.
+class CheckpointedFile final : public OneFile {
+public:
+    CheckpointedFile(const std::string& data_dir, std::string_view key)
+        : OneFile(data_dir, key), checkpointer_(data_dir, writers()) {
+        store().leave_checkpoints_to_another();
+    }
+
+private:
+    void after_use() override { checkpointer_.wake(); }
+
+    Checkpointer checkpointer_;
+};
+
+}  // namespace
+
+std::unique_ptr<Stores> open_stores(const Options& options) {
+    if (!options.database.empty()) return std::make_unique<Pool>(options.database);
+    return std::make_unique<CheckpointedFile>(options.data_dir, options.key);
+}
+
+}  // namespace server
