@@ -145,7 +145,7 @@ test('a browser killed while it saves comes back with the last confirmed save or
   let attempted = 0;
   for (let round = 0; round <= killRounds; ++round) {
     const browser = await launch('killed');
-    let found = 0;
+    let found;
     let page;
     try {
       let started;
