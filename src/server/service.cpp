@@ -8,6 +8,8 @@
 #include "protocol/envelope.h"
 #include "server/handlers/handlers.h"
 #include "server/refusal.h"
+#include "server/store/postgres_store.h"
+#include "server/store/sqlite_store.h"
 
 namespace server {
 
@@ -20,7 +22,7 @@ std::unique_ptr<Store> Service::Pool::take() {
             return store;
         }
     }
-    return std::make_unique<Store>("", parameters_);
+    return std::make_unique<Store>(postgres_database(parameters_));
 }
 
 void Service::Pool::give_back(std::unique_ptr<Store> store) {
@@ -30,7 +32,7 @@ void Service::Pool::give_back(std::unique_ptr<Store> store) {
 
 Service::Service(Options options)
     : options_(std::move(options)),
-      bulletins_(content::builtin(), !options_.database.empty()),
+      bulletins_(content::builtin(), !options_.database.empty() && options_.settings.server.database_shared),
       chance_(options_.seed) {
     if (!options_.database.empty()) {
         pool_.emplace(options_.database);
@@ -38,10 +40,11 @@ Service::Service(Options options)
         pool_->give_back(pool_->take());
         return;
     }
-    store_ = std::make_unique<Store>(options_.data_dir, "", options_.key);
 #ifndef __EMSCRIPTEN__
+    store_ = std::make_unique<Store>(sqlite_file(options_.data_dir, options_.key, Checkpoints::by_another));
     checkpointer_.emplace(options_.data_dir, mutex_);
-    store_->leave_checkpoints_to_another();
+#else
+    store_ = std::make_unique<Store>(sqlite_file(options_.data_dir, options_.key));
 #endif
 }
 

@@ -13,6 +13,9 @@
 #include "server/options.h"
 #include "server/reply.h"
 #include "server/request.h"
+#ifndef __EMSCRIPTEN__
+#include "server/store/checkpoints.h"
+#endif
 
 namespace server {
 

@@ -8,6 +8,7 @@
 #include "base/list.h"
 #include "postgres/connection.h"
 #include "protocol/points.h"
+#include "server/earlier_schemas.h"
 #include "server/over_http.h"
 #include "server/server_test.h"
 #include "sqlite/connection.h"
@@ -164,33 +165,32 @@ TEST_F(SharedDatabase, ADaysRewardsAreCountedOnceWhicheverServerIsAsked) {
 }
 
 TEST_F(SharedDatabase, AnOlderSchemaIsBroughtUpToDateOnceWhenSeveralServersStartOnIt) {
-    for (const int version : {1, 2, 3, 4}) {
+    for (int version = 1; version < base::count(postgres_versions); ++version) {
         const ScratchDatabase older;
         {
-            Store store(folder.path(), older.parameters(), {}, version);
-            // As the servers of that version stored runs.
-            const int run = postgres::Connection(older.parameters())
-                                .run(R"sql(INSERT INTO runs("user") VALUES(7) RETURNING id)sql")
-                                .front()["id"]
-                                .as_int();
-            store.transaction(
-                [&] { store.add_result({.run = run, .user = 7, .period = 1, .scores = {5000}}); });
+            // As the servers of that version made it and stored a result.
+            postgres::Connection connection(older.parameters());
+            for (int step = 0; step < version; ++step) connection.run_script(postgres_versions[step]);
+            connection.run_script(R"sql(
+                INSERT INTO runs("user") VALUES(7);
+                INSERT INTO results(run, "user", period, total) VALUES(1, 7, 1, 5000))sql");
         }
         six_servers_open(older);
         postgres::Connection connection(older.parameters());
-        EXPECT_EQ(connection.run("SELECT version FROM schema_version").front()["version"].as_int(), 5);
+        EXPECT_EQ(connection.run("SELECT version FROM schema_version").front()["version"].as_int(),
+                  base::count(postgres_versions));
         EXPECT_EQ(Store(folder.path(), older.parameters()).find_run(1).value().story_girl, 0);
 
         // The result from before counts, and those after it are told to the other servers.
         Store store(folder.path(), older.parameters());
-        const Changes before = store.changes_since(std::nullopt);
+        const Changes before = store.changes()->since(std::nullopt);
         store.transaction([&] {
             store.add_result(
                 {.run = store.add_run({.user = 8}), .user = 8, .period = 1, .scores = {9000, 1}});
         });
         EXPECT_EQ(store.ranked_count(1), 2) << version;
         EXPECT_EQ(store.rank_of({1, 1, 5000}), 2) << version;
-        const Changes after = store.changes_since(before.horizon);
+        const Changes after = store.changes()->since(before.horizon);
         ASSERT_EQ(after.list.size(), 1) << version;
         EXPECT_EQ(after.list.front().period, 1);
         EXPECT_EQ(after.list.front().scores.total, 9000);
