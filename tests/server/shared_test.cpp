@@ -226,6 +226,52 @@ TEST_F(SharedDatabase, WhatAnotherServerChangesReachesThisOnesRepliesWithinTwoSe
                        [](const std::string& names) { return names.ends_with(",1000,浜野 なぎさ"); });
 }
 
+// A server that alone uses its database reads nothing of what others changed, and forgets what it changed
+// itself, which only others would have read.
+TEST_F(SharedDatabase, AServerAloneOnItsDatabaseReadsNoChangesAndForgetsItsOwn) {
+    const auto changes = [&] {
+        return postgres::Connection(database.parameters())
+            .run("SELECT count(*) AS n FROM changes")
+            .front()["n"]
+            .as_int();
+    };
+    Player player = through_second(new_player());
+    player.play({.total = 3000});
+    ASSERT_GT(changes(), 0);
+    settings.server.database_shared = false;
+    reopen();
+    const std::string kept = new_player().load()["rank1"];
+    EXPECT_EQ(changes(), 0);
+    ASSERT_THAT(kept, ::testing::StartsWith(player.run + ","));
+    Player later = through_second(new_player());
+    later.play({.total = 6000});
+    std::this_thread::sleep_for(1100ms);
+    EXPECT_EQ(new_player().load()["rank1"], kept);
+}
+
+// When an account changed after a transaction found it, the store runs the transaction again, and then
+// locks the account as it finds it: no change is lost.
+TEST_F(SharedDatabase, ATransactionThatFoundAnAccountChangedMeanwhileRunsAgain) {
+    Store store = open_store();
+    Store other = open_store();
+    store.transaction([&] { store.add_account("device"); });
+    const auto credit = [](Store& to, int points) {
+        Account account = to.find_account("device").value();
+        account.points += points;
+        to.save(account);
+    };
+    int runs = 0;
+    store.transaction([&] {
+        ++runs;
+        Account account = store.find_account("device").value();
+        if (runs == 1) other.transaction([&] { credit(other, 5); });
+        account.points += 7;
+        store.save(account);
+    });
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(open_store().find_account("device").value().points, 12);
+}
+
 // A player's different credits arriving at once, through both servers, add up as they would one by one:
 // none is lost to another that read the balance before it was saved.
 TEST_F(SharedDatabase, CreditsArrivingAtOnceAllCount) {
