@@ -10,8 +10,8 @@ namespace server {
 namespace {
 
 // The schema's history, a step each change. Each dialect says which version of its schema each step
-// gives (Dialect::versions). What came with a step is listed here with it, and what a dialect keeps of
-// its own there.
+// gives (Dialect::versions). What a step brought to the tables is listed below with it; what it brought to
+// a dialect's own part is in that dialect's add_own_schema.
 //   1. accounts, runs, results and their tally, standings, girls, mails and reports
 //   2. on PostgreSQL, the changes that other processes read
 //   3. on PostgreSQL, the rank in a function, planned once a connection

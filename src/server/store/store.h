@@ -114,8 +114,8 @@ class Dialect;
 
 class Store {
 public:
-    // Either way an empty database is given the schema and an older one is brought up to date; one from a
-    // newer server is refused.
+    // On the database of sqlite_file() or postgres_database(). An empty one is given the schema and an older
+    // one is brought up to date; one from a newer server is refused.
     explicit Store(std::unique_ptr<Dialect> dialect);
     // On a machine of its own: with no connection parameters, the SQLite file in a folder that exists,
     // created when it is missing, else that PostgreSQL database. With a `key` of random bytes, the SQLite
