@@ -18,6 +18,22 @@
 
 namespace server {
 
+// One connection to the database, SQLite's or PostgreSQL's: the few calls that the queries need.
+class Database {
+public:
+    virtual ~Database() = default;
+    virtual std::vector<base::SqlRow> run(std::string_view sql,
+                                          const base::SqlParameters& parameters = {}) = 0;
+    virtual void run_script(const std::string& sql) = 0;
+    // The statements one after the other, as run() would. PostgreSQL's sends them all at once, so that
+    // together they cost one wait for the database.
+    virtual std::vector<std::vector<base::SqlRow>> run_together(
+        const std::vector<base::SqlStatement>& statements) = 0;
+    virtual void transaction(const std::function<void()>& work) = 0;
+    // Runs an INSERT and returns the `id` that it gave the new row.
+    virtual std::int64_t insert(std::string_view sql, const base::SqlParameters& parameters) = 0;
+};
+
 class Dialect : public Database {
 public:
     // SQLite keeps the order of the tables of a CROSS JOIN, which PostgreSQL's planner chooses itself.
