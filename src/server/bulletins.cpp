@@ -80,16 +80,24 @@ constexpr std::chrono::minutes forgotten_after(5);
 }  // namespace
 
 void Bulletins::advance_to(const Moment& now, Store& store) {
+    ChangeFeed* const feed = store.changes();
     {
         const std::lock_guard lock(mutex_);
         if (now.day != now_.day || now.period != now_.period) kept_ = {};
         now_ = now;
-        if (!is_shared_ || is_reading_ || Clock::now() - read_at_ < reading_interval) return;
+        // A database that other processes cannot share has no changes to read, and one that this process
+        // alone uses has only its own, which it forgets now and then.
+        const auto interval = is_shared_ ? reading_interval : forgotten_after;
+        if (!feed || is_reading_ || Clock::now() - read_at_ < interval) return;
         is_reading_ = true;
     }
     // One request reads them, and the others go on with what is kept meanwhile.
     try {
-        read_changes(store);
+        if (is_shared_) {
+            read_changes(store, *feed);
+        } else {
+            forget_changes(store, *feed);
+        }
     } catch (...) {
         const std::lock_guard lock(mutex_);
         is_reading_ = false;
@@ -99,7 +107,15 @@ void Bulletins::advance_to(const Moment& now, Store& store) {
     }
 }
 
-void Bulletins::read_changes(Store& store) {
+void Bulletins::forget_changes(Store& store, ChangeFeed& feed) {
+    const Clock::time_point start = Clock::now();
+    store.transaction([&] { feed.forget_before(feed.since(std::nullopt).horizon); });
+    const std::lock_guard lock(mutex_);
+    is_reading_ = false;
+    read_at_ = start;
+}
+
+void Bulletins::read_changes(Store& store, ChangeFeed& feed) {
     const Clock::time_point start = Clock::now();
     std::optional<std::int64_t> horizon;
     {
@@ -110,8 +126,8 @@ void Bulletins::read_changes(Store& store) {
     Changes changes;
     // In a transaction of its own, which finds the database again when it dropped the connection.
     store.transaction([&] {
-        changes = store.changes_since(horizon);
-        if (is_time_to_forget && forgettable_ != 0) store.forget_changes_before(forgettable_);
+        changes = feed.since(horizon);
+        if (is_time_to_forget && forgettable_ != 0) feed.forget_before(forgettable_);
     });
 
     const std::lock_guard lock(mutex_);

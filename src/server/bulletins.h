@@ -1,6 +1,7 @@
 // The parts of replies that are the same for every player. Each is built when first wanted and kept
 // until something happens that could change it. When other processes share the database, what they
-// changed is read from it once a second, so that a part is built again only when a change reaches it.
+// changed is read from it once a second, so that a part is built again only when a change reaches it;
+// on one that they could share but do not, what this one changed is forgotten now and then.
 // Any thread may call; each part is built by one of them and shared with the others.
 #pragma once
 
@@ -62,7 +63,8 @@ private:
     SharedPart kept_ranking(Store& store, Board board);
     SharedPart kept_girl_names(Store& store);
     void drop_reached(const Scores& scores);  // the parts that a result that came or went may change
-    void read_changes(Store& store);
+    void read_changes(Store& store, ChangeFeed& feed);
+    void forget_changes(Store& store, ChangeFeed& feed);
 
     const content::Content& content_;
     const bool is_shared_;

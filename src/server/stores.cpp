@@ -2,7 +2,8 @@
 
 namespace server {
 
-OneFile::OneFile(const std::string& data_dir, std::string_view key) : store_(data_dir, "", key) {}
+OneFile::OneFile(const std::string& data_dir, std::string_view key, Checkpoints checkpoints)
+    : store_(sqlite_file(data_dir, key, checkpoints)) {}
 
 void OneFile::use(const std::function<void(Store&)>& work) {
     const std::lock_guard lock(writers_);

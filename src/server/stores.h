@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/store/sqlite_store.h"
 #include "server/store/store.h"
 
 namespace server {
@@ -26,13 +27,13 @@ public:
 // `writers()`. With a `key` of random bytes, the file is encrypted.
 class OneFile : public Stores {
 public:
-    explicit OneFile(const std::string& data_dir, std::string_view key = {});
+    explicit OneFile(const std::string& data_dir, std::string_view key = {},
+                     Checkpoints checkpoints = Checkpoints::by_commits);
 
     bool is_shared() const override { return false; }
     void use(const std::function<void(Store&)>& work) override;
 
 protected:
-    Store& store() { return store_; }
     std::mutex& writers() { return writers_; }
 
     // After each use that did not throw, still holding `writers()`.

@@ -136,6 +136,7 @@ Server read_server_section(const toml::table& section) {
         .periods = periods(*section["periods"].as_array()),
         .notices = notices(*section["notices"].as_array()),
         .database = text(section, "database"),
+        .database_shared = section["database_shared"].value_or(true),
         .web_origins = origins(section, "web_origins"),
         .trusted_proxy = address(section, "trusted_proxy"),
     };

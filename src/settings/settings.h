@@ -42,7 +42,8 @@ struct Server {
     int accounts_per_address_an_hour = 0;
     std::vector<RankingPeriod> periods;  // at least one, oldest first
     std::vector<Notice> notices;
-    std::string database;  // a file that holds PostgreSQL's connection parameters, or empty for SQLite
+    std::string database;         // a file that holds PostgreSQL's connection parameters, or empty for SQLite
+    bool database_shared = true;  // whether other servers use that PostgreSQL database too
     // Origins of pages elsewhere that may post to the game, as "https://example.org", in lower case.
     std::vector<std::string> web_origins;
     std::string trusted_proxy;  // the address of a proxy whose X-Forwarded-For is taken, or empty

@@ -8,6 +8,7 @@
 #include "base/list.h"
 #include "postgres/connection.h"
 #include "protocol/points.h"
+#include "server/earlier_schemas.h"
 #include "server/over_http.h"
 #include "server/server_test.h"
 #include "sqlite/connection.h"
@@ -165,33 +166,32 @@ TEST_F(SharedDatabase, ADaysRewardsAreCountedOnceWhicheverServerIsAsked) {
 }
 
 TEST_F(SharedDatabase, AnOlderSchemaIsBroughtUpToDateOnceWhenSeveralServersStartOnIt) {
-    for (const int version : {1, 2, 3, 4}) {
+    for (int version = 1; version < base::count(postgres_versions); ++version) {
         const ScratchDatabase older;
         {
-            Store store(folder.path(), older.parameters(), {}, version);
-            // As the servers of that version stored runs.
-            const int run = postgres::Connection(older.parameters())
-                                .run(R"sql(INSERT INTO runs("user") VALUES(7) RETURNING id)sql")
-                                .front()["id"]
-                                .as_int();
-            store.transaction(
-                [&] { store.add_result({.run = run, .user = 7, .period = 1, .scores = {5000}}); });
+            // As the servers of that version made it and stored a result.
+            postgres::Connection connection(older.parameters());
+            for (int step = 0; step < version; ++step) connection.run_script(postgres_versions[step]);
+            connection.run_script(R"sql(
+                INSERT INTO runs("user") VALUES(7);
+                INSERT INTO results(run, "user", period, total) VALUES(1, 7, 1, 5000))sql");
         }
         six_servers_open(older);
         postgres::Connection connection(older.parameters());
-        EXPECT_EQ(connection.run("SELECT version FROM schema_version").front()["version"].as_int(), 5);
+        EXPECT_EQ(connection.run("SELECT version FROM schema_version").front()["version"].as_int(),
+                  base::count(postgres_versions));
         EXPECT_EQ(Store(folder.path(), older.parameters()).find_run(1).value().story_girl, 0);
 
         // The result from before counts, and those after it are told to the other servers.
         Store store(folder.path(), older.parameters());
-        const Changes before = store.changes_since(std::nullopt);
+        const Changes before = store.changes()->since(std::nullopt);
         store.transaction([&] {
             store.add_result(
                 {.run = store.add_run({.user = 8}), .user = 8, .period = 1, .scores = {9000, 1}});
         });
         EXPECT_EQ(store.ranked_count(1), 2) << version;
         EXPECT_EQ(store.rank_of({1, 1, 5000}), 2) << version;
-        const Changes after = store.changes_since(before.horizon);
+        const Changes after = store.changes()->since(before.horizon);
         ASSERT_EQ(after.list.size(), 1) << version;
         EXPECT_EQ(after.list.front().period, 1);
         EXPECT_EQ(after.list.front().scores.total, 9000);
@@ -225,6 +225,52 @@ TEST_F(SharedDatabase, WhatAnotherServerChangesReachesThisOnesRepliesWithinTwoSe
     victor.write({.victory = victor.victory(250, 60, 50)});
     within_two_seconds("ev_jk_name",
                        [](const std::string& names) { return names.ends_with(",1000,浜野 なぎさ"); });
+}
+
+// A server that alone uses its database reads nothing of what others changed, and forgets what it changed
+// itself, which only others would have read.
+TEST_F(SharedDatabase, AServerAloneOnItsDatabaseReadsNoChangesAndForgetsItsOwn) {
+    const auto changes = [&] {
+        return postgres::Connection(database.parameters())
+            .run("SELECT count(*) AS n FROM changes")
+            .front()["n"]
+            .as_int();
+    };
+    Player player = through_second(new_player());
+    player.play({.total = 3000});
+    ASSERT_GT(changes(), 0);
+    settings.server.database_shared = false;
+    reopen();
+    const std::string kept = new_player().load()["rank1"];
+    EXPECT_EQ(changes(), 0);
+    ASSERT_THAT(kept, ::testing::StartsWith(player.run + ","));
+    Player later = through_second(new_player());
+    later.play({.total = 6000});
+    std::this_thread::sleep_for(1100ms);
+    EXPECT_EQ(new_player().load()["rank1"], kept);
+}
+
+// When an account changed after a transaction found it, the store runs the transaction again, and then
+// locks the account as it finds it: no change is lost.
+TEST_F(SharedDatabase, ATransactionThatFoundAnAccountChangedMeanwhileRunsAgain) {
+    Store store = open_store();
+    Store other = open_store();
+    store.transaction([&] { store.add_account("device"); });
+    const auto credit = [](Store& to, int points) {
+        Account account = to.find_account("device").value();
+        account.points += points;
+        to.save(account);
+    };
+    int runs = 0;
+    store.transaction([&] {
+        ++runs;
+        Account account = store.find_account("device").value();
+        if (runs == 1) other.transaction([&] { credit(other, 5); });
+        account.points += 7;
+        store.save(account);
+    });
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(open_store().find_account("device").value().points, 12);
 }
 
 // A player's different credits arriving at once, through both servers, add up as they would one by one:

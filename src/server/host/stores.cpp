@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "server/refusal.h"
+#include "server/store/checkpoints.h"
+#include "server/store/postgres_store.h"
 
 namespace server {
 namespace {
@@ -11,12 +13,13 @@ namespace {
 // transactions keep concurrent requests apart.
 class Pool final : public Stores {
 public:
-    explicit Pool(std::string parameters) : parameters_(std::move(parameters)) {
+    // `shared`: whether other processes write to the database too, as the settings say.
+    Pool(std::string parameters, bool shared) : parameters_(std::move(parameters)), shared_(shared) {
         // Opening the first connection now brings the schema up to date, or refuses it, at once.
         give_back(take());
     }
 
-    bool is_shared() const override { return true; }
+    bool is_shared() const override { return shared_; }
 
     void use(const std::function<void(Store&)>& work) override {
         std::unique_ptr<Store> store = take();
@@ -42,7 +45,7 @@ private:
                 return store;
             }
         }
-        return std::make_unique<Store>("", parameters_);
+        return std::make_unique<Store>(postgres_database(parameters_));
     }
 
     void give_back(std::unique_ptr<Store> store) {
@@ -51,6 +54,7 @@ private:
     }
 
     const std::string parameters_;
+    const bool shared_;
     std::mutex mutex_;  // guards the idle stores
     std::vector<std::unique_ptr<Store>> idle_;
 };
@@ -59,9 +63,7 @@ private:
 class CheckpointedFile final : public OneFile {
 public:
     CheckpointedFile(const std::string& data_dir, std::string_view key)
-        : OneFile(data_dir, key), checkpointer_(data_dir, writers()) {
-        store().leave_checkpoints_to_another();
-    }
+        : OneFile(data_dir, key, Checkpoints::by_another), checkpointer_(data_dir, writers()) {}
 
 private:
     void after_use() override { checkpointer_.wake(); }
@@ -72,7 +74,8 @@ private:
 }  // namespace
 
 std::unique_ptr<Stores> open_stores(const Options& options) {
-    if (!options.database.empty()) return std::make_unique<Pool>(options.database);
+    if (!options.database.empty())
+        return std::make_unique<Pool>(options.database, options.settings.server.database_shared);
     return std::make_unique<CheckpointedFile>(options.data_dir, options.key);
 }
 

@@ -1,6 +1,5 @@
 #include "base/text.h"
 #include "crypto/secure.h"
-#include "postgres/connection.h"
 #include "server/store/rows.h"
 
 namespace server {
@@ -59,16 +58,27 @@ std::string fingerprint_of(const base::SqlRow& row) {
     return print;
 }
 
+// Thrown when an account changed after this transaction found it, which then runs again.
+struct AccountChanged {};
+
 }  // namespace
 
 void Store::transaction(const std::function<void()>& work) {
     bool is_retry = false;
-    db_->transaction([&] {
-        found_unlocked_.clear();
-        without_answers_.clear();
-        locks_accounts_ = std::exchange(is_retry, true);
-        work();
-    });
+    const auto attempt = [&] {
+        db_->transaction([&] {
+            found_unlocked_.clear();
+            without_answers_.clear();
+            locks_accounts_ = std::exchange(is_retry, true);
+            work();
+        });
+    };
+    try {
+        attempt();
+    } catch (const AccountChanged&) {
+        // Rolled back. Now it locks each account as it finds it, so that none changes again.
+        attempt();
+    }
 }
 
 Account Store::add_account(std::string_view device_id) {
@@ -83,7 +93,7 @@ bool Store::take_opening(std::string_view address, std::int64_t time, int limit)
     constexpr std::int64_t an_hour = 60 * 60;
     const std::int64_t hour_before = time - an_hour;
     // Two processes that open accounts for one address at once take their turns.
-    if (is_shared_) db_->run("SELECT pg_advisory_xact_lock(hashtext(@address))", {{"@address", address}});
+    db_->take_turns(address);
     db_->run("DELETE FROM openings WHERE time <= @before", {{"@before", hour_before}});
     const int opened =
         db_->run("SELECT count(*) AS count FROM openings WHERE address = @address AND time > @before",
@@ -100,14 +110,14 @@ std::string Store::account_query() const {
     return base::cat(R"sql(
         SELECT *, EXISTS(SELECT 1 FROM mails
                          WHERE mails."user" = accounts.id AND delivered = 0 AND answer IS NOT NULL) AS )sql",
-                     has_answers, " FROM accounts WHERE device_hash = @hash", locks_accounts_ ? lock_ : "");
+                     has_answers, " FROM accounts WHERE device_hash = @hash",
+                     locks_accounts_ ? db_->for_update() : "");
 }
 
 Account Store::account_found(const base::SqlRow& row) {
     const Account account = account_from(row);
     if (row[has_answers].as_int() == 0) without_answers_.insert(account.id);
-    const bool is_locked = locks_accounts_ && !lock_.empty();
-    if (is_shared_ && !is_locked) found_unlocked_[account.id] = fingerprint_of(row);
+    if (db_->has_other_writers() && !locks_accounts_) found_unlocked_[account.id] = fingerprint_of(row);
     return account;
 }
 
@@ -118,29 +128,26 @@ std::optional<Account> Store::find_account(std::string_view device_id) {
 }
 
 std::optional<std::pair<Account, OwnFinishes>> Store::find_account_with_finishes(std::string_view device_id) {
-    if (!is_shared_) {
+    // The account's id from its hash, so that both statements go at once.
+    const std::optional<std::string> finishes_sql =
+        db_->own_finishes_query("(SELECT id FROM accounts WHERE device_hash = @hash)");
+    if (!finishes_sql) {
         const std::optional<Account> account = find_account(device_id);
         if (!account) return std::nullopt;
         return std::pair{*account, own_finishes_of(account->id)};
     }
     const base::SqlValue hash = hash_of(device_id);
-    const std::string account_sql = account_query();
-    // The account's id from its hash, so that both statements go at once.
-    const std::string finishes_sql =
-        own_finishes_query("(SELECT id FROM accounts WHERE device_hash = @hash)");
     const auto rows = db_->run_together(
-        {{account_sql, {{"@hash", hash}}}, {finishes_sql, {{"@hash", hash}, {"@unranked", unranked}}}});
+        {{account_query(), {{"@hash", hash}}}, {*finishes_sql, {{"@hash", hash}, {"@unranked", unranked}}}});
     if (rows.front().empty()) return std::nullopt;
     return std::pair{account_found(rows.front().front()), own_finishes_from(rows.back())};
 }
 
 void Store::save(const Account& account) {
     if (const auto found = found_unlocked_.find(account.id); found != found_unlocked_.end()) {
-        const auto now =
-            db_->run(base::cat("SELECT * FROM accounts WHERE id = @id", lock_), {{"@id", account.id}});
-        if (now.empty() || fingerprint_of(now.front()) != found->second) {
-            throw postgres::Error("the account changed meanwhile", postgres::Error::serialization_failure);
-        }
+        const auto now = db_->run(base::cat("SELECT * FROM accounts WHERE id = @id", db_->for_update()),
+                                  {{"@id", account.id}});
+        if (now.empty() || fingerprint_of(now.front()) != found->second) throw AccountChanged{};
         found_unlocked_.erase(found);
     }
     const Lifetime& lifetime = account.lifetime;

@@ -1,3 +1,5 @@
+#include "server/store/checkpoints.h"
+
 #include <fmt/core.h>
 
 #include <chrono>

@@ -28,7 +28,8 @@ std::vector<Message> Store::mails() {
 
 bool Store::answer_mail(int id, std::string_view answer, int points) {
     without_answers_.clear();
-    const std::string sql = base::cat("SELECT 1 FROM mails WHERE id = @id AND answer IS NULL", lock_);
+    const std::string sql =
+        base::cat("SELECT 1 FROM mails WHERE id = @id AND answer IS NULL", db_->for_update());
     if (db_->run(sql, {{"@id", id}}).empty()) return false;
     db_->run("UPDATE mails SET answer = @answer, points = @points WHERE id = @id",
              {{"@id", id}, {"@answer", answer}, {"@points", points}});
@@ -42,7 +43,7 @@ MailAnswers Store::take_answers(int user) {
     const auto rows = db_->run(
         base::cat(
             "SELECT * FROM mails WHERE \"user\" = @user AND delivered = 0 AND answer IS NOT NULL ORDER BY id",
-            lock_),
+            db_->for_update()),
         {{"@user", user}});
     MailAnswers answers;
     for (const Message& mail : all_of(rows, mail_from)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/sql_value.h"
+#include "server/store/dialect.h"
 #include "server/store/store.h"
 
 namespace server {
@@ -25,13 +26,15 @@ std::optional<Record> first_of(const std::vector<base::SqlRow>& rows, Record (*f
     return from(rows.front());
 }
 
+inline LiveEntry live_entry_from(const base::SqlRow& row) {
+    return {row["run"].as_int(), row["total"].as_int()};
+}
+
 inline Scores scores_from(const base::SqlRow& row) {
     return {row["total"].as_int(), row["survival"].as_int(), row["heroine"].as_int(), row["speed"].as_int()};
 }
 
-// On PostgreSQL, the player's ranked results, oldest first, with the rank of the best of each period,
-// `user` being SQL for the player's id. Its parameter is @unranked.
-std::string own_finishes_query(std::string_view user);
+// The rows of Dialect::own_finishes_query.
 OwnFinishes own_finishes_from(const std::vector<base::SqlRow>& rows);
 
 inline std::string full_name_from(const base::SqlRow& row) {

@@ -134,8 +134,9 @@ void Store::add_result(const Result& result) {
 }
 
 std::optional<Result> Store::find_result(int run) {
-    return first_of(db_->run(base::cat(select_past_runs(join_), "WHERE run = @run"), {{"@run", run}}),
-                    result_from);
+    return first_of(
+        db_->run(base::cat(select_past_runs(db_->cross_join()), "WHERE run = @run"), {{"@run", run}}),
+        result_from);
 }
 
 void Store::remove_result(int run) {
@@ -143,14 +144,14 @@ void Store::remove_result(int run) {
 }
 
 std::vector<PastRun> Store::latest_remains(int except_user, int limit) {
-    const std::string sql = base::cat(select_past_runs(join_), R"sql(
+    const std::string sql = base::cat(select_past_runs(db_->cross_join()), R"sql(
         WHERE (left_weapon > 0 OR left_armour > 0) AND results."user" <> @user
         ORDER BY run DESC LIMIT @limit)sql");
     return all_of(db_->run(sql, {{"@user", except_user}, {"@limit", limit}}), past_run_from);
 }
 
 std::vector<PastRun> Store::latest_ranked(int fewest_days, int before_date, int limit) {
-    const std::string sql = base::cat(select_past_runs(join_), R"sql(
+    const std::string sql = base::cat(select_past_runs(db_->cross_join()), R"sql(
         WHERE +period <> @unranked AND days >= @days AND date < @before ORDER BY run DESC LIMIT @limit)sql");
     return all_of(
         db_->run(
@@ -160,7 +161,7 @@ std::vector<PastRun> Store::latest_ranked(int fewest_days, int before_date, int 
 }
 
 std::vector<PastRun> Store::best_run_of_each_player(int period, int limit) {
-    const std::string sql = base::cat(select_past_runs(join_), R"sql(
+    const std::string sql = base::cat(select_past_runs(db_->cross_join()), R"sql(
         WHERE run IN (SELECT best_run FROM standings WHERE period = @period
                       ORDER BY best_total DESC, best_run LIMIT @limit)
         ORDER BY total DESC, run)sql");
@@ -168,7 +169,7 @@ std::vector<PastRun> Store::best_run_of_each_player(int period, int limit) {
 }
 
 void Store::number_girls_alone() {
-    if (is_shared_) db_->run("SELECT pg_advisory_xact_lock(@key)", {{"@key", girls_lock}});
+    db_->take_turns(girls_lock);
 }
 
 void Store::save_girl(int run, const StoryGirl& girl) {

@@ -1,14 +1,14 @@
 // The server's database: an SQLite file that one process owns, or PostgreSQL, which any number of
-// processes share. All of its SQL is in this folder, and every value is a bound parameter.
+// processes share. All of its SQL is in this folder, and every value is a bound parameter. What the two
+// databases do differently is their dialect's (dialect.h), and the store opens either by the functions of
+// sqlite_store.h and postgres_store.h.
 // For one thread at a time; failures throw sqlite::Error or postgres::Error.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,12 +16,8 @@
 #include <utility>
 #include <vector>
 
-#ifndef __EMSCRIPTEN__
-#include <thread>
-#endif
-
+#include "base/sql_value.h"
 #include "server/records.h"
-#include "sqlite/connection.h"
 
 namespace server {
 
@@ -74,6 +70,20 @@ struct Changes {
     std::vector<Change> list;
 };
 
+// On a database that other processes share, what the transactions of each of them, and of this one,
+// changed in the shared parts of replies.
+class ChangeFeed {
+public:
+    virtual ~ChangeFeed() = default;
+    // What the transactions committed since `horizon` changed, and the horizon for the next reading. From
+    // no horizon, only that. A change may be read more than once, until its transaction is behind the
+    // horizon.
+    virtual Changes since(std::optional<std::int64_t> horizon) = 0;
+    // Forgets what the transactions behind `horizon` changed. Whoever reads later than a while after
+    // `horizon` was read finds them in the parts that it builds anew.
+    virtual void forget_before(std::int64_t horizon) = 0;
+};
+
 // A feedback mail or a problem report.
 struct Message {
     int id = 0;
@@ -84,48 +94,29 @@ struct Message {
     int points = 0;
 };
 
-// One connection to the database, SQLite's or PostgreSQL's: the few calls that the queries need.
-class Database {
-public:
-    virtual ~Database() = default;
-    virtual std::vector<base::SqlRow> run(std::string_view sql,
-                                          const base::SqlParameters& parameters = {}) = 0;
-    virtual void run_script(const std::string& sql) = 0;
-    // The statements one after the other, as run() would. PostgreSQL's sends them all at once, so that
-    // together they cost one wait for the database.
-    virtual std::vector<std::vector<base::SqlRow>> run_together(
-        const std::vector<base::SqlStatement>& statements) = 0;
-    virtual void transaction(const std::function<void()>& work) = 0;
-    // Runs an INSERT and returns the `id` that it gave the new row.
-    virtual std::int64_t insert(std::string_view sql, const base::SqlParameters& parameters) = 0;
-};
+class Dialect;
 
 class Store {
 public:
-    // With no connection parameters, opens the SQLite database in a folder that exists, creating it when it
-    // is missing. With them, connects to that PostgreSQL database. Either way an empty database is given
-    // the schema and an older one is brought up to date; one from a newer server is refused. With a
-    // `key` of random bytes, the SQLite file is encrypted.
+    // On the database of sqlite_file() or postgres_database(). An empty one is given the schema and an older
+    // one is brought up to date; one from a newer server is refused.
+    explicit Store(std::unique_ptr<Dialect> dialect);
+    // On a machine of its own: with no connection parameters, the SQLite file in a folder that exists,
+    // created when it is missing, else that PostgreSQL database. With a `key` of random bytes, the SQLite
+    // file is encrypted.
     explicit Store(const std::string& data_dir, const std::string& postgres = {}, std::string_view key = {});
-    // The same, bringing an empty or older PostgreSQL schema only up to that version: for the tests of
-    // bringing an older one up to date.
-    Store(const std::string& data_dir, const std::string& postgres, std::string_view key, int up_to_version);
+    Store(Store&&) noexcept;
+    ~Store();
     static bool exists_in(const std::string& data_dir);
     static std::string file_in(const std::string& data_dir);
-
-    // Whether other processes write to the database too.
-    bool is_shared() const { return is_shared_; }
 
     // Everything that `work` changed is on disk when this returns, and undone when it throws. On
     // PostgreSQL, `work` runs again when the transaction collided with another, so it must be repeatable.
     void transaction(const std::function<void()>& work);
 
-    // Commits no longer copy the log into the database file: a Checkpointer does.
-    void leave_checkpoints_to_another();
-
     // For copying a database whole: the tables in an order that keeps every reference, and whether
     // they are all empty.
-    static const std::vector<std::string_view>& tables();
+    static std::vector<std::string_view> tables();
     bool is_empty();
     std::vector<base::SqlRow> rows_of(std::string_view table);
     // A page of them in the order of the table's key, those after `after` (from the first without it).
@@ -198,54 +189,18 @@ public:
     std::vector<Message> reports(int characters);  // each cut to so many
     std::optional<Message> find_report(int id);
 
-    // On PostgreSQL, what the transactions that other processes, and this one, have committed since
-    // `horizon` changed in the shared parts of replies, and the horizon for the next reading. From no
-    // horizon, only that. A change may be read more than once, until its transaction is behind the horizon.
-    Changes changes_since(std::optional<std::int64_t> horizon);
-    // Forgets what the transactions behind `horizon` changed. Whoever reads later than a while after
-    // `horizon` was read finds them in the parts that it builds anew.
-    void forget_changes_before(std::int64_t horizon);
+    // What other processes changed, on a database that they may share; null on one that they cannot.
+    ChangeFeed* changes();
 
 private:
-    void bring_schema_up_to(int version);
+    void bring_schema_up_to_date();
     std::string account_query() const;
     Account account_found(const base::SqlRow& row);
-    std::vector<LiveEntry> entries_behind(int period, LiveEntry last, int place,
-                                          const std::vector<int>& places);
-    std::vector<LiveEntry> entries_by_tally(int period, const std::vector<int>& places);
 
-    std::unique_ptr<Database> db_;
-    bool is_shared_ = false;
-    std::string_view join_;                      // SQLite keeps the order of the tables of a CROSS JOIN
-    std::string_view lock_;                      // SQLite has one writer at a time anyway
-    std::vector<std::string> indexes_put_off_;   // while copying
+    std::unique_ptr<Dialect> db_;
     bool locks_accounts_ = false;                // at once, on finding them
     std::map<int, std::string> found_unlocked_;  // accounts as this transaction found them
     std::set<int> without_answers_;              // accounts that this transaction found with none waiting
 };
-
-#ifndef __EMSCRIPTEN__
-// Copies what the commits have added to the database's log into the database file, on a thread and a
-// connection of its own. Left to the commits, that copy and its flush would fall on one request in a
-// hundred and make it several times slower. A commit is safe on disk before it, so nothing waits for it.
-class Checkpointer {
-public:
-    // Every commit is made holding `writers`.
-    Checkpointer(const std::string& data_dir, std::mutex& writers);
-
-    // After a commit. The copy follows within a second, and an idle server never wakes.
-    void wake();
-
-private:
-    void copy_when_woken(const std::stop_token& stop);
-
-    sqlite::Connection db_;
-    std::mutex& writers_;
-    std::mutex mutex_;
-    std::condition_variable_any woken_;
-    bool is_due_ = false;
-    std::jthread thread_;  // last, so that it stops first
-};
-#endif  // A page has no threads, and the database that it keeps has no log (web/server/).
 
 }  // namespace server
