@@ -28,8 +28,8 @@ void FieldEditor::open(stage::Element& field) {
     close();
     field_ = &field;
     const stage::TextStyle& style = field.text_style();
-    const bool one_line = !style.wrap || field.box().height < 3 * style.size * style.line_height;
-    widget_ = one_line ? static_cast<QWidget*>(make_line_editor(field)) : make_page_editor(field);
+    widget_ = stage::typed_on_one_line(style, field.box()) ? static_cast<QWidget*>(make_line_editor(field))
+                                                           : make_page_editor(field);
 
     QPalette colours = widget_->palette();
     colours.setColor(QPalette::Base, Qt::transparent);

@@ -59,7 +59,7 @@ int Music::position_ms() const {
 void Music::set_gain(double gain) {
     gain_ = gain;
     if (!track_) return;
-    Mix_VolumeMusic(base::round_int(std::clamp(gain / track_->normal_gain / 2, 0.0, 1.0) * MIX_MAX_VOLUME));
+    Mix_VolumeMusic(base::round_int(platform::volume(gain, track_->normal_gain) * MIX_MAX_VOLUME));
 }
 
 }  // namespace desktop

@@ -20,6 +20,10 @@ QRectF to_qt(const stage::Rect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
+QPointF to_qt(stage::Point point) {
+    return {point.x, point.y};
+}
+
 QBrush brush_for(const Shape& shape, const QRectF& box, const Tint& tint) {
     if (!shape.fill) return Qt::NoBrush;
     if (!shape.fill_bottom) return desktop::to_qt(*shape.fill, tint);
@@ -89,29 +93,15 @@ void paint_shape(QPainter& painter, const Shape& shape, const QRectF& box, const
     });
 }
 
-// Beyond its field, a text's glyphs, outline and double strike reach no further than this.
-QRectF text_reach(const ShapedText& text, const stage::TextStyle& style) {
-    QRectF reach;
-    for (const QGlyphRun& run : text.runs) reach |= run.boundingRect();
-    const double margin = style.size * 0.3 + (style.outline ? style.outline_width : 0);
-    return reach.adjusted(-margin, -margin, margin, margin);
-}
-
 // The painter is at the top left corner of the block of lines.
 void draw_glyphs(QPainter& painter, const ShapedText& text, const stage::TextStyle& style,
                  const QColor& color) {
     painter.setPen(color);
-    // The fonts have one weight, and Qt's own emboldening clogs dense kanji. Striking twice does not.
-    const double spread = style.bold ? style.size / 70 : 0;
+    const double spread = paint::bold_spread(style);
     for (const QGlyphRun& run : text.runs) {
         painter.drawGlyphRun({-spread, 0}, run);
         if (style.bold) painter.drawGlyphRun({spread, 0}, run);
     }
-}
-
-// Where a text's glyphs start, from the top left corner of its field.
-QPointF text_origin(const ShapedText& text, const stage::TextStyle& style, const stage::Rect& field) {
-    return {field.x, field.y + (field.height - text.block_height) * base::code(style.vertical) / 2};
 }
 
 // Qt's raster engine splits every large fill over the application's thread pool, unless it already runs
@@ -156,22 +146,6 @@ QRect to_qt(const paint::Pixels& pixels) {
 
 }  // namespace
 
-// The desktop's text layout, as the gathering of a frame asks for it.
-class Painter::Layouter : public paint::TextLayouter {
-public:
-    explicit Layouter(TextLayout& layout) : layout_(layout) {}
-
-    paint::LaidOut lay_out(const std::string& text, const stage::TextStyle& style,
-                           const stage::Rect& field) override {
-        std::shared_ptr<const ShapedText> shaped = layout_.shape(text, style, field);
-        const QRectF reach = text_reach(*shaped, style).translated(text_origin(*shaped, style, field));
-        return {std::move(shaped), {reach.x(), reach.y(), reach.width(), reach.height()}};
-    }
-
-private:
-    TextLayout& layout_;
-};
-
 Painter::Painter(TextLayout& text_layout, base::Bundle pictures)
     : text_layout_(text_layout), pictures_(pictures) {}
 
@@ -179,8 +153,7 @@ Painter::~Painter() = default;
 
 paint::Frame Painter::gather(stage::Stage& stage, const paint::Transform& to_device,
                              const Element* being_edited) {
-    Layouter texts(text_layout_);
-    return paint::gather(stage, to_device, texts, being_edited);
+    return paint::gather(stage, to_device, text_layout_, being_edited);
 }
 
 void Painter::paint(QPainter& painter, stage::Stage& stage, const Element* being_edited) {
@@ -253,7 +226,7 @@ QImage Painter::coverage(const PaintedText& text, const QRect& area) {
     painter.setTransform(text.to_pixels * QTransform::fromTranslate(-area.x(), -area.y()));
     const stage::Element& element = *text.element;
     const auto shaped = text_layout_.shape(element.text(), element.text_style(), element.box());
-    painter.translate(text_origin(*shaped, element.text_style(), element.box()));
+    painter.translate(to_qt(shaped->origin(element.text_style(), element.box())));
     draw_glyphs(painter, *shaped, element.text_style(), Qt::white);
     return image;
 }
@@ -332,17 +305,15 @@ void Painter::paint_text(QPainter& painter, const paint::Item& item) {
         const QColor painted = to_qt(color, item.tint);
         return texts_ == Texts::flipped ? flipped(painted) : painted;
     };
-    painter.translate(text_origin(text, style, item.box));
+    painter.translate(to_qt(text.origin(style, item.box)));
 
     if (style.outline) {
         const QPen pen = round_pen(colour(*style.outline), style.outline_width);
         // What decides the glyphs and where they lie from the origin, as the text layout keys them.
         QByteArray key;
         Strokes::add(key, item.text);
-        for (const double part : {style.size, style.min_size, style.line_height, item.box.width,
-                                  item.box.height, 1.0 * style.wrap, 1.0 * base::code(style.font),
-                                  1.0 * base::code(style.horizontal), style.outline_width})
-            Strokes::add(key, part);
+        for (const double part : paint::layout_key(style, item.box)) Strokes::add(key, part);
+        Strokes::add(key, style.outline_width);
         add_colour(key, pen.color());
         const double half = style.outline_width / 2;
         const QRectF reach = text.outline().controlPointRect().adjusted(-half, -half, half, half);

@@ -66,8 +66,6 @@ public:
     void let_go() { strokes_.clear(); }
 
 private:
-    class Layouter;
-
     paint::Frame gather(stage::Stage& stage, const paint::Transform& to_device,
                         const stage::Element* being_edited);
     void paint_items(QPainter& painter, const paint::Frame& frame, const QRegion* only);

@@ -12,10 +12,6 @@
 
 namespace desktop {
 
-double SeededRandom::uniform() {
-    return static_cast<double>(generator_() >> 11) * 0x1p-53;
-}
-
 std::string SeededRandom::secure_bytes(int count) {
     std::string bytes(count, '\0');
     if (::getrandom(bytes.data(), bytes.size(), 0) != count)
@@ -36,7 +32,7 @@ void Shell::quit() {
 }
 
 void Shell::between_runs() {
-    for (const auto& let_go : let_go_) let_go();
+    let_go_of_kept();
     // Memory that the allocator holds free goes back to the system, rather than waiting for the next run.
     ::malloc_trim(0);
 }

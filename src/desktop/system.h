@@ -2,8 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <random>
-#include <vector>
 
 #include "desktop/data_folder.h"
 #include "platform/random.h"
@@ -12,19 +10,14 @@
 
 namespace desktop {
 
-// The same draws for the same seed on every machine.
-class SeededRandom : public platform::Random {
+class SeededRandom : public platform::SeededRandom {
 public:
-    explicit SeededRandom(std::uint64_t seed) : generator_(seed) {}
+    explicit SeededRandom(std::uint64_t seed) : platform::SeededRandom(seed) {}
 
-    double uniform() override;
     std::string secure_bytes(int count) override;  // from the system, whatever the seed
-
-private:
-    std::mt19937_64 generator_;
 };
 
-class Shell : public platform::Shell {
+class Shell : public platform::Shell, public platform::KeptForScreens {
 public:
     Shell(const DataFolder& folder, platform::Timers& timers) : folder_(folder), timers_(timers) {}
 
@@ -35,13 +28,10 @@ public:
     // Lets go of what was kept for the run's screens, then gives the heap's free pages back.
     void between_runs() override;
     std::string_view libraries() const override;
-    // What keeps something for the screens: it is called on to let go of it between runs.
-    void keeping(std::function<void()> let_go) { let_go_.push_back(std::move(let_go)); }
 
 private:
     const DataFolder& folder_;
     platform::Timers& timers_;
-    std::vector<std::function<void()>> let_go_;
 };
 
 // Makes SIGTERM and SIGINT leave the event loop, like closing the window.

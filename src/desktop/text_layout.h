@@ -1,27 +1,20 @@
-// The one text layout: it measures for the game and shapes for the painter, so that what is paged
-// is what is seen.
+// The desktop's side of the text layout (paint/text_layout.h): Qt's fonts break and shape the lines.
 #pragma once
 
 #include <QFont>
 #include <QGlyphRun>
 #include <QPainterPath>
-#include <list>
-#include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 
-#include "paint/frame.h"
-#include "stage/stage.h"
+#include "paint/text_layout.h"
 
 namespace desktop {
 
 QFont font_for(const stage::TextStyle& style, double size);
 
-// Glyphs placed from the top left corner of their field.
-struct ShapedText : paint::LaidOutText {
-    stage::TextExtent extent;
-    double block_height = 0;  // with the spacing around every line
+// Glyphs placed from the top left corner of the block of lines.
+struct ShapedText : paint::PlacedText {
     QList<QGlyphRun> runs;
 
     const QPainterPath& outline() const;
@@ -30,30 +23,21 @@ private:
     mutable QPainterPath outline_;
 };
 
-class TextLayout : public stage::TextMeasurer {
+// Lines as Qt breaks and shapes them in the game's fonts.
+class TextLayout final : public paint::TextLayout {
 public:
-    stage::TextExtent measure(const std::string& text, const stage::TextStyle& style,
-                              const stage::Rect& field) override;
-
-    // Shared, so that a painter may keep what it painted while the layout forgets it.
     std::shared_ptr<const ShapedText> shape(const std::string& text, const stage::TextStyle& style,
-                                            const stage::Rect& field);
+                                            const stage::Rect& field) {
+        return std::static_pointer_cast<const ShapedText>(placed(text, style, field));
+    }
 
     // Forgets the shaped texts, the fonts' images of their glyphs and the pages of the font files that
     // were read for them. What is shown next is shaped again from the files.
     void let_go();
 
 private:
-    using Key = std::tuple<std::string, std::array<double, 8>>;
-    struct Kept {
-        Key key;
-        std::shared_ptr<const ShapedText> shaped;
-    };
-
-    // The texts shaped most recently, the latest first, each found through `places_`. The longest
-    // unused goes when a new one would pass the bound.
-    std::list<Kept> recent_;
-    std::map<Key, std::list<Kept>::iterator> places_;
+    std::unique_ptr<paint::PlacedText> break_lines(const std::string& text, const stage::TextStyle& style,
+                                                   paint::LinePlacer& lines) override;
 };
 
 }  // namespace desktop

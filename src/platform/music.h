@@ -9,6 +9,9 @@ namespace platform {
 // maps to half of a player's range and the loud setting, which doubles it, to all of it.
 double normal_gain(std::string_view track);
 
+// The share of the full volume, from 0 to 1, at which a track of that normal gain plays at `gain`.
+double volume(double gain, double normal_gain);
+
 class Music {
 public:
     virtual ~Music() = default;

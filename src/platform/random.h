@@ -1,6 +1,8 @@
 // Sources of chance.
 #pragma once
 
+#include <cstdint>
+#include <random>
 #include <string>
 
 namespace platform {
@@ -14,6 +16,17 @@ public:
 
     // Unguessable, for keys.
     virtual std::string secure_bytes(int count) = 0;
+};
+
+// The same draws for the same seed on every machine; each front end brings its own unguessable bytes.
+class SeededRandom : public Random {
+public:
+    explicit SeededRandom(std::uint64_t seed) : generator_(seed) {}
+
+    double uniform() override;
+
+private:
+    std::mt19937_64 generator_;
 };
 
 }  // namespace platform

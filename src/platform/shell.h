@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -22,6 +24,21 @@ public:
 
     // The libraries that this program is made with, one a line, for the credits.
     virtual std::string_view libraries() const = 0;
+};
+
+// What a front end keeps to paint a run's screens, each with how to let go of it, which its shell calls
+// on between runs.
+class KeptForScreens {
+public:
+    void keeping(std::function<void()> let_go) { let_go_.push_back(std::move(let_go)); }
+
+protected:
+    void let_go_of_kept() const {
+        for (const auto& let_go : let_go_) let_go();
+    }
+
+private:
+    std::vector<std::function<void()>> let_go_;
 };
 
 }  // namespace platform

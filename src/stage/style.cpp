@@ -28,4 +28,8 @@ Tint Tint::towards(Color color, double amount) {
     return tint;
 }
 
+bool typed_on_one_line(const TextStyle& style, const Rect& box) {
+    return !style.wrap || box.height < 3 * style.size * style.line_height;
+}
+
 }  // namespace stage

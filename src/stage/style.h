@@ -83,4 +83,8 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
+// Whether a field is typed into on one line, so that Enter ends the typing: one that does not wrap, or that
+// has room for fewer than three lines. In a field of several lines, such as a letter, Enter starts a line.
+bool typed_on_one_line(const TextStyle& style, const Rect& box);
+
 }  // namespace stage

@@ -44,10 +44,9 @@ void FieldEditor::follow_focus() {
     const stage::TextStyle& style = field->text_style();
     const stage::Rect& box = field->box();
     const stage::Point corner = field->to_stage({box.x, box.y});
-    const bool one_line = !style.wrap || box.height < 3 * style.size * style.line_height;
     open_input(corner.x, corner.y, box.width, box.height, base::code(style.font), style.size,
                static_cast<int>(style.color.rgb), base::code(style.horizontal), field->max_length(),
-               one_line ? 0 : 1, field->text().c_str());
+               stage::typed_on_one_line(style, box) ? 0 : 1, field->text().c_str());
 }
 
 void FieldEditor::typed(const std::string& text) {

@@ -2,7 +2,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <string>
 
 namespace web {
@@ -32,7 +31,7 @@ int Music::position_ms() const {
 
 void Music::set_gain(double gain) {
     gain_ = gain;
-    set_track_volume(std::clamp(gain / normal_gain_ / 2, 0.0, 1.0));
+    set_track_volume(platform::volume(gain, normal_gain_));
 }
 
 }  // namespace web

@@ -108,10 +108,9 @@ void paint_text(const double* look, const Item& item) {
         if (index > 0) lines += '\n';
         lines += line.text;
     }
-    // The fonts have one weight; bold is struck twice, a little apart, as on the desktop.
-    const double spread = style.bold ? laid.size / 70 : 0;
     canvas_text(look, base::code(style.font), laid.pixel_size, packed(style.color, item.tint),
-                packed(style.outline, item.tint), style.outline_width, spread, places.data(), lines.c_str());
+                packed(style.outline, item.tint), style.outline_width, paint::bold_spread(style),
+                places.data(), lines.c_str());
 }
 
 // The look of an item: its transform and alpha, and the clip around it on the device (none when -1 wide).

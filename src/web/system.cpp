@@ -24,10 +24,6 @@ std::string secure_random_bytes(int count) {
     return bytes;
 }
 
-double SeededRandom::uniform() {
-    return static_cast<double>(generator_() >> 11) * 0x1p-53;
-}
-
 void Shell::request_storage_permission(std::function<void(bool)> done) {
     ask_for_persistent_storage();
     timers_.after(0, [done = std::move(done)] { done(true); });
@@ -43,7 +39,7 @@ void Shell::quit() {
 }
 
 void Shell::between_runs() {
-    for (const auto& let_go : let_go_) let_go();
+    let_go_of_kept();
 }
 
 // Emscripten's own library is the C and C++ library under the rest.

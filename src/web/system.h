@@ -2,8 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <random>
-#include <vector>
 
 #include "platform/random.h"
 #include "platform/shell.h"
@@ -14,19 +12,14 @@ namespace web {
 // Unguessable bytes from the browser's crypto.getRandomValues.
 std::string secure_random_bytes(int count);
 
-// The same draws for the same seed as on the desktop.
-class SeededRandom : public platform::Random {
+class SeededRandom : public platform::SeededRandom {
 public:
-    explicit SeededRandom(std::uint64_t seed) : generator_(seed) {}
+    explicit SeededRandom(std::uint64_t seed) : platform::SeededRandom(seed) {}
 
-    double uniform() override;
     std::string secure_bytes(int count) override { return secure_random_bytes(count); }
-
-private:
-    std::mt19937_64 generator_;
 };
 
-class Shell : public platform::Shell {
+class Shell : public platform::Shell, public platform::KeptForScreens {
 public:
     Shell(platform::Timers& timers, std::function<void()> on_quit)
         : timers_(timers), on_quit_(std::move(on_quit)) {}
@@ -40,12 +33,10 @@ public:
 
     void between_runs() override;
     std::string_view libraries() const override;
-    void keeping(std::function<void()> let_go) { let_go_.push_back(std::move(let_go)); }
 
 private:
     platform::Timers& timers_;
     std::function<void()> on_quit_;
-    std::vector<std::function<void()>> let_go_;
 };
 
 }  // namespace web

@@ -11,9 +11,6 @@ namespace {
 
 using stage::TextStyle;
 
-// A bound on the texts kept: twice what the busiest screen and the one before it show.
-constexpr std::size_t texts_kept = 400;
-
 // The characters of a UTF-8 text, each with its bytes.
 std::vector<std::string> characters_of(std::string_view text) {
     std::vector<std::string> characters;
@@ -64,13 +61,11 @@ double TextLayout::advance(TextStyle::Font font, const std::string& character) {
     return advance_of_[key] = advances_(font, character);
 }
 
-LaidText TextLayout::lay_out_at(double size, const std::string& text, const TextStyle& style, double width) {
-    LaidText laid;
-    laid.size = size;
-    laid.pixel_size = std::max(base::round_int(size), 1);
-    const double scale = laid.pixel_size / 100.0;
-    const double pitch = size * style.line_height;
-    const double share_before = base::code(style.horizontal) / 2.0;
+std::unique_ptr<paint::PlacedText> TextLayout::break_lines(const std::string& text, const TextStyle& style,
+                                                           paint::LinePlacer& lines) {
+    auto laid = std::make_unique<LaidText>();
+    const double scale = lines.pixel_size() / 100.0;
+    const double width = lines.width();
 
     const auto add_line = [&](const std::vector<std::string>& characters, std::size_t from, std::size_t to) {
         // Spaces at the end of a line take no room.
@@ -81,12 +76,13 @@ LaidText TextLayout::lay_out_at(double size, const std::string& text, const Text
             line.text += characters[index];
             line.width += advance(style.font, characters[index]) * scale;
         }
-        const auto number = static_cast<double>(laid.lines.size());
-        // The em box of a Japanese glyph sits in the middle of the line, whichever font supplied it.
-        line.baseline = number * pitch + (pitch - size) / 2 + size * 0.87;
-        line.x = (width - line.width) * share_before;
-        laid.extent.width = std::max(laid.extent.width, line.width);
-        laid.lines.push_back(std::move(line));
+        const stage::Point place = lines.next(line.width);
+        line.x = place.x;
+        line.baseline = place.y;
+        // The em box of each glyph, and what of it a descender may pass.
+        laid->glyphs =
+            laid->glyphs.united({line.x, line.baseline - lines.size(), line.width, lines.size() * 1.3});
+        laid->lines.push_back(std::move(line));
     };
 
     std::size_t paragraph_start = 0;
@@ -119,50 +115,7 @@ LaidText TextLayout::lay_out_at(double size, const std::string& text, const Text
         paragraph_start = paragraph_end + 1;
     }
 
-    laid.extent.lines = std::max(static_cast<int>(laid.lines.size()), 1);
-    // The spacing below the last line is not part of the text.
-    laid.extent.height = laid.extent.lines * pitch - (pitch - size) / 2;
-    laid.block_height = laid.extent.lines * pitch;
     return laid;
-}
-
-stage::Point LaidText::origin(const TextStyle& style, const stage::Rect& field) const {
-    return {field.x, field.y + (field.height - block_height) * base::code(style.vertical) / 2};
-}
-
-stage::TextExtent TextLayout::measure(const std::string& text, const TextStyle& style,
-                                      const stage::Rect& field) {
-    return laid_out(text, style, field)->extent;
-}
-
-paint::LaidOut TextLayout::lay_out(const std::string& text, const TextStyle& style,
-                                   const stage::Rect& field) {
-    std::shared_ptr<const LaidText> laid = laid_out(text, style, field);
-    // Beyond its lines, a text's glyphs, outline and double strike reach no further than this.
-    const double margin = laid->size * 0.3 + (style.outline ? style.outline_width : 0);
-    const stage::Point origin = laid->origin(style, field);
-    stage::Rect reach;
-    for (const LaidLine& line : laid->lines) {
-        reach = reach.united({origin.x + line.x - margin, origin.y + line.baseline - laid->size - margin,
-                              line.width + 2 * margin, laid->size * 1.3 + 2 * margin});
-    }
-    return {std::move(laid), reach};
-}
-
-std::shared_ptr<const LaidText> TextLayout::laid_out(const std::string& text, const TextStyle& style,
-                                                     const stage::Rect& field) {
-    Key key{text,
-            {style.size, style.min_size, style.line_height, field.width, field.height, 1.0 * style.wrap,
-             1.0 * base::code(style.font), 1.0 * base::code(style.horizontal)}};
-    if (const auto known = laid_.find(key); known != laid_.end()) return known->second;
-
-    LaidText laid = lay_out_at(style.size, text, style, field.width);
-    for (double size = style.size - 1; style.min_size > 0 && size >= style.min_size; --size) {
-        if (laid.extent.fits(field)) break;
-        laid = lay_out_at(size, text, style, field.width);
-    }
-    if (laid_.size() >= texts_kept) laid_.clear();
-    return laid_.emplace(std::move(key), std::make_shared<const LaidText>(std::move(laid))).first->second;
 }
 
 }  // namespace web

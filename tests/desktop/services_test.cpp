@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <fstream>
 #include <thread>
 
 #include "base/text.h"
@@ -12,15 +13,20 @@
 
 namespace {
 
+// The table that the page is held to as well.
 TEST(ServerAddress, MustBeHttpsUnlessOnThisMachine) {
-    for (const char* const url :
-         {"https://example.org/", "http://127.0.0.1:80/", "http://localhost/", "http://[::1]/"}) {
-        EXPECT_TRUE(desktop::is_safe_server_address(url)) << url;
+    std::ifstream table("tests/support/server_addresses.txt");
+    int rows = 0;
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line.starts_with('#')) continue;
+        const auto space = line.find(' ');
+        const std::string url = line.substr(space + 1);
+        EXPECT_EQ(desktop::is_safe_server_address(url), line.substr(0, space) == "safe") << url;
+        ++rows;
     }
-    for (const char* const url : {"http://example.org/", "http://127.0.0.1.example.org/",
-                                  "http://localhost@example.org/", "file:///etc/passwd", "example.org"}) {
-        EXPECT_FALSE(desktop::is_safe_server_address(url)) << url;
-    }
+    EXPECT_GT(rows, 10) << "the table of addresses was not read";
+    // An address without its scheme is none; the page takes it as one relative to itself.
+    EXPECT_FALSE(desktop::is_safe_server_address("example.org"));
 }
 
 using Services = GameTest;

@@ -269,3 +269,16 @@ test("a game server refuses a page of an origin that it does not name", async ()
   assert.ok(failed.length >= 1, "the browser let the page post to the server");
   assert.match(await said.jsonValue(), /通信障害/);
 });
+
+test("the page takes a server as the desktop does: any over https, over http only one on this machine", async () => {
+  const table = readFileSync(path.join(root, "tests/support/server_addresses.txt"), "utf8").split("\n")
+    .filter((line) => line && !line.startsWith("#")).map((line) => line.split(" "));
+  assert.ok(table.length > 10, "the table of addresses was not read");
+  const phone = await open(await staticHost());
+  await load(phone);
+  await phone.page.waitForFunction(() => window.Shiokaze?.safeServer, { timeout: 30000 });
+  for (const [verdict, address] of table) {
+    const taken = await phone.page.evaluate((address) => Shiokaze.safeServer(address), address);
+    assert.equal(taken !== null, verdict === "safe", address);
+  }
+});

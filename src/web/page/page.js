@@ -230,12 +230,12 @@ var Shiokaze = (() => {
       answering(false);
     });
 
-    // An address as the game takes it, whole, or null: anything but https, or http on this machine, would
-    // send the account's password in the clear.
+    // An address as the game takes it, whole, or null: anything but https, or http on this machine (by
+    // name, or at a loopback address), would send the account's password in the clear.
     function safeServer(address) {
       try {
         const url = new URL(address, location.href);
-        const local = ["localhost", "127.0.0.1", "[::1]"].includes(url.hostname);
+        const local = ["localhost", "[::1]"].includes(url.hostname) || /^127(\.\d+){3}$/.test(url.hostname);
         if (url.protocol === "https:" || (url.protocol === "http:" && local)) return url.href;
       } catch (error) {}
       console.error(`shiokaze: not a server address: ${address}`);
@@ -381,7 +381,7 @@ var Shiokaze = (() => {
       document.head.append(policy);
     }
 
-    return { choose, followTitle, narrowConnections };
+    return { choose, followTitle, narrowConnections, safeServer };
   })();
 
   // ---- The canvas: the game's painter says what to draw and where. ----
@@ -1117,6 +1117,8 @@ var Shiokaze = (() => {
     server_url() {
       return serverUrl;
     },
+    // The address as the page would take it, or null: for tests.
+    safeServer: (address) => servers.safeServer(address),
 
     ready(background) {
       document.body.style.background = `#${(background >>> 0).toString(16).padStart(6, "0")}`;
