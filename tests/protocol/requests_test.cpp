@@ -1,0 +1,72 @@
+#include "protocol/requests.h"
+
+#include <gtest/gtest.h>
+
+namespace protocol {
+namespace {
+
+const settings::Salts salts{.id = "1234", .str = "abcdefghij", .type = "klmnopq", .color = "しおかぜの"};
+
+using Named = std::vector<std::pair<std::string, std::string>>;
+
+// Every field by its name, with a text of its own: its name, and a ":" in the one free text.
+template <class Message>
+Message filled() {
+    Message message;
+    detail::visit_flat(message, [](const std::string& name, Field& field) {
+        field.text = name == Message::framing.free_text ? name + ":x:" : name;
+    });
+    return message;
+}
+
+template <class Message>
+Named named(const Message& message) {
+    Named fields;
+    detail::visit_flat(
+        message, [&](const std::string& name, const Field& field) { fields.emplace_back(name, field.text); });
+    return fields;
+}
+
+template <class Message>
+void expect_round_trip() {
+    const Message sent = filled<Message>();
+    const std::optional<Request> opened = open(seal(to_request(sent), salts, [](int n) { return n; }), salts);
+    ASSERT_TRUE(opened) << Message::framing.name;
+    EXPECT_EQ(opened->verb, Message::verb);
+    EXPECT_EQ(script_name(opened->verb), Message::framing.script);
+    EXPECT_EQ(named(from_request<Message>(*opened)), named(sent)) << Message::framing.name;
+}
+
+TEST(Requests, EveryVerbComesThroughTheEnvelopeFieldByField) {
+    expect_round_trip<Load>();
+    expect_round_trip<Init>();
+    expect_round_trip<Write>();
+    expect_round_trip<Saikai>();
+    expect_round_trip<Restart>();
+    expect_round_trip<Move>();
+    expect_round_trip<Voice>();
+    expect_round_trip<CheckDat>();
+    expect_round_trip<Reward>();
+}
+
+TEST(Requests, TheResultRecordCarriesItsLifetimeBlockAsFieldsOfItsOwn) {
+    const std::vector<std::string>& names = field_names<Write>();
+    ASSERT_EQ(names.size(), 47u);
+    EXPECT_EQ(names[8], "device_id");
+    EXPECT_EQ(names[9], "lifetime.最高スコア");
+    EXPECT_EQ(names[23], "lifetime.additem");
+    EXPECT_EQ(names[24], "usr_id");
+    EXPECT_EQ(names.back(), "restart_num");
+}
+
+TEST(Requests, FieldsAreWrittenAsTextsAreJoined) {
+    const Request request =
+        to_request(Load{.first_launch = true, .device_id = "0", .app_ver = "2.2", .platform = 1});
+    EXPECT_EQ(request.fields, (Fields{"1", "0", "2.2", "1"}));
+    EXPECT_EQ(to_request(Voice{.usr_id = 7, .message = "a"}).fields, (Fields{"7", "a", "1", ""}));
+    EXPECT_THROW(from_request<Load>({Verb::load, {"1", "0"}}), std::invalid_argument) << "too few fields";
+    EXPECT_THROW(from_request<Reward>({Verb::load, {"1", "2", "3"}}), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace protocol
