@@ -23,6 +23,7 @@
 #include "game/ui/trace.h"
 #include "protocol/lists.h"
 #include "protocol/points.h"
+#include "protocol/requests.h"
 
 namespace persist {
 namespace {
@@ -248,8 +249,10 @@ void loadData(GameRoot& g) {
     ui::tracehis(g, "2");
     const std::string device = g.g_firstlaunch ? "0" : g.g_playerdata.device_id;
     send_request(g,
-                 {protocol::Verb::load,
-                  protocol::fields(g.g_firstlaunch, device, g.g_gameinfo.app_ver, g.g_gameinfo.platform)},
+                 protocol::to_request(protocol::Load{.first_launch = g.g_firstlaunch,
+                                                     .device_id = device,
+                                                     .app_ver = g.g_gameinfo.app_ver,
+                                                     .platform = g.g_gameinfo.platform}),
                  [&g](const std::optional<Form>& reply) { reply ? h_loadData(g, *reply) : h_dataerror1(g); });
     ui::tracehis(g, "endof_func_loadData");
 }

@@ -8,6 +8,7 @@
 #include "game/ui/music.h"
 #include "platform/ads.h"
 #include "protocol/points.h"
+#include "protocol/requests.h"
 
 namespace persist {
 namespace {
@@ -68,7 +69,9 @@ void DoWhenRewardComplete(GameRoot& g) {
     ui::show_waiting_dialog(g, "処理中です。\n処理が完了するまでアプリを終了しないで下さい。",
                             "reward処理中");
     const PlayerAccount& account = g.g_playerdata;
-    send_request(g, {protocol::Verb::reward, protocol::fields(account.device_id, account.usr_id, points)},
+    send_request(g,
+                 protocol::to_request(protocol::Reward{
+                     .device_id = account.device_id, .usr_id = account.usr_id, .points = points}),
                  [&g, points](const std::optional<protocol::Form>& reply) {
                      reply ? h_receive_after_reward(g, *reply, points) : h_reward_error(g);
                  });

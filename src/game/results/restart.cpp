@@ -20,6 +20,7 @@
 #include "game/ui/sequences.h"
 #include "protocol/lists.h"
 #include "protocol/points.h"
+#include "protocol/requests.h"
 
 namespace results {
 namespace {
@@ -108,11 +109,13 @@ void restart_jkp(GameRoot& g) {
         return;
     }
     const PlayerAccount& account = g.g_playerdata;
-    persist::send_request(
-        g,
-        {protocol::Verb::restart, protocol::fields(account.usr_id, account.device_id, g.g_gameinfo.app_ver,
-                                                   account.magic_no, g.g_obj_ed.入手jkp)},
-        [&g](const std::optional<protocol::Form>& reply) { h_restart_jkp(g, reply); });
+    persist::send_request(g,
+                          protocol::to_request(protocol::Restart{.usr_id = account.usr_id,
+                                                                 .device_id = account.device_id,
+                                                                 .app_ver = g.g_gameinfo.app_ver,
+                                                                 .magic_no = account.magic_no,
+                                                                 .入手jkp = g.g_obj_ed.入手jkp}),
+                          [&g](const std::optional<protocol::Form>& reply) { h_restart_jkp(g, reply); });
 }
 
 void 終了時再開(GameRoot& g) {

@@ -18,6 +18,7 @@
 #include "game/ui/text_focus.h"
 #include "game/ui/trace.h"
 #include "protocol/lists.h"
+#include "protocol/requests.h"
 
 namespace results {
 namespace {
@@ -129,12 +130,15 @@ void 移行実施(GameRoot& g) {
 
     ui::show_waiting_dialog(g, "移行処理中です。", "移行処理中");
     const AppInfo& app = g.g_gameinfo;
-    persist::send_request(
-        g,
-        {protocol::Verb::move, protocol::fields(g.g_playerdata.usr_id, 入力内容, app.platform, app.app_ver)},
-        [&g, 入力内容](const std::optional<Form>& reply) {
-            reply ? h_移行完了(g, *reply, 入力内容) : tell(g, "移行エラー", connection_failed);
-        });
+    persist::send_request(g,
+                          protocol::to_request(protocol::Move{.usr_id = g.g_playerdata.usr_id,
+                                                              .password = 入力内容,
+                                                              .platform = app.platform,
+                                                              .app_ver = app.app_ver}),
+                          [&g, 入力内容](const std::optional<Form>& reply) {
+                              reply ? h_移行完了(g, *reply, 入力内容)
+                                    : tell(g, "移行エラー", connection_failed);
+                          });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/ui/dialog.h"
 #include "game/ui/text_focus.h"
 #include "platform/shell.h"
+#include "protocol/requests.h"
 
 namespace title {
 namespace {
@@ -76,7 +77,7 @@ void h_send(GameRoot& g, const stage::Event&) {
     }
     ui::show_waiting_dialog(g, "メッセージを送信中です。");
     persist::send_request(
-        g, {protocol::Verb::voice, protocol::fields(g.g_playerdata.usr_id, message, 1, "")},
+        g, protocol::to_request(protocol::Voice{.usr_id = g.g_playerdata.usr_id, .message = message}),
         [&g, message](const std::optional<protocol::Form>& reply) { take_reply(g, message, reply); });
 }
 

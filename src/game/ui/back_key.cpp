@@ -11,6 +11,7 @@
 #include "game/ui/state_dump.h"
 #include "game/ui/trace.h"
 #include "platform/shell.h"
+#include "protocol/requests.h"
 #include "stage/stage.h"
 
 namespace ui {
@@ -87,7 +88,7 @@ void h_send_report(GameRoot& g, const stage::Event&) {
     dialog(g)["btn_cancel"].hide();
     if (const std::optional<std::string> report = build_report(g)) {
         const int id = g.g_playerdata.usr_id;
-        persist::send_request(g, {protocol::Verb::check_dat, protocol::fields(id, *report)},
+        persist::send_request(g, protocol::to_request(protocol::CheckDat{.usr_id = id, .dump = *report}),
                               [&g](const auto& reply) { on_reply(g, reply); });
     }
     temp_tracehis(g, "eoh_testdat");
