@@ -3,6 +3,7 @@
 #include "base/list.h"
 #include "base/number.h"
 #include "protocol/lists.h"
+#include "protocol/rankings.h"
 #include "server/girls.h"
 #include "server/population.h"
 
@@ -45,20 +46,29 @@ Form ranking_variables(Board board, const std::vector<BoardRow>& rows) {
     Fields list;
     Fields diaries;
     std::size_t room = diaries_in_a_list;
+    const auto ranking = static_cast<protocol::Ranking>(base::code(board));
     for (const BoardRow& row : rows) {
-        base::append(list, fields(row.run, row.score, row.name, row.end_code, row.days, row.club, row.title));
-        if (board == Board::total) {
-            base::append(list, fields(row.scores.survival, row.scores.heroine, row.scores.speed));
-        }
-        base::append(list, fields(row.date));
+        protocol::append_ranking_row(list,
+                                     {.run = row.run,
+                                      .score = row.score,
+                                      .name = row.name,
+                                      .result = row.end_code,
+                                      .day = row.days,
+                                      .club = row.club,
+                                      .title = row.title,
+                                      .ss = row.scores.survival,
+                                      .js = row.scores.heroine,
+                                      .cs = row.scores.speed,
+                                      .date = row.date},
+                                     ranking);
         const std::size_t size = Form::encoded_size(row.diary);
         const bool fits = size <= room;
         diaries.push_back(fits ? row.diary : "");
         if (fits) room -= size;
     }
-    const std::string key = base::cat("rank", base::code(board) + 1);
     Form variables;
-    variables.set(key, join_closed(list, ",")).set(key + "_d", join_closed(diaries, ","));
+    variables.set(protocol::ranking_key(ranking), join_closed(list, ","))
+        .set(protocol::ranking_diary_key(ranking), join_closed(diaries, ","));
     return variables;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "protocol/rankings.h"
+
 namespace protocol {
 namespace {
 
@@ -66,6 +68,38 @@ TEST(Requests, FieldsAreWrittenAsTextsAreJoined) {
     EXPECT_EQ(to_request(Voice{.usr_id = 7, .message = "a"}).fields, (Fields{"7", "a", "1", ""}));
     EXPECT_THROW(from_request<Load>({Verb::load, {"1", "0"}}), std::invalid_argument) << "too few fields";
     EXPECT_THROW(from_request<Reward>({Verb::load, {"1", "2", "3"}}), std::invalid_argument);
+}
+
+TEST(Rankings, OnlyTheTotalScoreRankingCarriesThePartScores) {
+    const RankingEntry entry{.run = 2,
+                             .score = 600,
+                             .name = "浜野 なぎさ",
+                             .result = "1100001",
+                             .day = 12,
+                             .club = 4,
+                             .title = 21,
+                             .ss = 1,
+                             .js = 2,
+                             .cs = 3,
+                             .date = 20260301};
+    for (const Ranking ranking : {Ranking::total, Ranking::speed}) {
+        Fields list;
+        append_ranking_row(list, entry, ranking);
+        append_ranking_row(list, entry, ranking);
+        ASSERT_EQ(list.size(), 2u * ranking_row_size(ranking));
+        EXPECT_EQ(list.back(), "20260301");
+        const std::vector<RankingEntry> rows = ranking_rows(join_closed(list, ",") + "9,", ranking);
+        ASSERT_EQ(rows.size(), 2u) << "the incomplete last row is dropped";
+        EXPECT_EQ(named(rows[1]), named(has_part_scores(ranking) ? entry : [&] {
+                      RankingEntry without = entry;
+                      without.ss = without.js = without.cs = Field();
+                      return without;
+                  }()));
+    }
+    EXPECT_EQ(ranking_row_size(Ranking::total), 11);
+    EXPECT_EQ(ranking_row_size(Ranking::survival), 8);
+    EXPECT_EQ(ranking_key(Ranking::speed), "rank4");
+    EXPECT_EQ(ranking_diary_key(Ranking::total), "rank1_d");
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ int ReplyRecord::integer(int field) const {
     return base::to_int(number(field));
 }
 
+int integer_in(std::string_view field) {
+    return base::to_int(base::parse_number(field).value_or(0));
+}
+
 std::vector<ReplyRecord> closed_records(std::string_view list, int record_size, std::string_view separator) {
     return records(protocol::split_closed(list, separator), record_size);
 }
