@@ -8,8 +8,12 @@
 #include "game/persist/reply_record.h"
 #include "protocol/form.h"
 #include "protocol/lists.h"
+#include "protocol/replies.h"
 
 namespace persist {
+
+namespace keys = protocol::keys;
+
 namespace {
 
 void take_standard_record(LifetimeRecord& record, const ReplyRecord& fields) {
@@ -54,15 +58,15 @@ GradeCounts parse_grade_counts(std::string_view text) {
 
 LifetimeRecord parse_lifetime_record(const protocol::Form& reply) {
     LifetimeRecord record;
-    take_standard_record(record, {reply["standard_rec"], ","});
-    take_pro_record(record, {reply["pro_rec"], ","});
-    record.his_obj = parse_grade_counts(reply["prank_his"]);
+    take_standard_record(record, {reply[keys::standard_rec], ","});
+    take_pro_record(record, {reply[keys::pro_rec], ","});
+    record.his_obj = parse_grade_counts(reply[keys::prank_his]);
     update_averages(record);
     return record;
 }
 
 bool take_confirmed_rank(LifetimeRecord& record, const protocol::Form& reply) {
-    const ReplyRecord confirmed(reply["fixed_rank_info"], ",");
+    const ReplyRecord confirmed(reply[keys::fixed_rank_info], ",");
     if (confirmed.text(0).empty()) return false;
     record.最高ランク = confirmed.integer(0);
     record.最高ランク時期 = confirmed.integer(1);
@@ -76,14 +80,14 @@ void update_averages(LifetimeRecord& record) {
 }
 
 void take_account_news(PlayerAccount& account, const protocol::Form& reply) {
-    account.res = protocol::split_closed(reply["res"], ",");
-    account.get_jkp = base::to_int(reply["get_jkp"]);
-    account.login_cum_num = base::to_int(reply["login_cum_num"]);
-    account.eva = base::parse_number(reply["eva"]).value_or(0);
+    account.res = protocol::split_closed(reply[keys::res], ",");
+    account.get_jkp = base::to_int(reply[keys::get_jkp]);
+    account.login_cum_num = base::to_int(reply[keys::login_cum_num]);
+    account.eva = base::parse_number(reply[keys::eva]).value_or(0);
     account.eva_type = false;
-    if (reply["eva_dat"].empty()) return;
+    if (reply[keys::eva_dat].empty()) return;
     account.eva_dat.clear();
-    for (const ReplyRecord& step : closed_records(reply["eva_dat"], 2)) {
+    for (const ReplyRecord& step : closed_records(reply[keys::eva_dat], 2)) {
         account.eva_dat.push_back({.threshold = step.number(0), .value = step.number(1)});
     }
     update_provisional_score(account);

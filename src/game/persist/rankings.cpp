@@ -11,8 +11,12 @@
 #include "game/ui/trace.h"
 #include "protocol/form.h"
 #include "protocol/rankings.h"
+#include "protocol/replies.h"
 
 namespace persist {
+
+namespace keys = protocol::keys;
+
 namespace {
 
 constexpr int end_code_digits = 7;
@@ -79,7 +83,7 @@ void take_score_rankings(GameRoot& g, const protocol::Form& reply, RowNumber num
 void take_good_players(GameRoot& g, const protocol::Form& reply) {
     std::vector<GoodPlayerRow>& rows = g.g_rankdata.go;
     rows.clear();
-    for (const ReplyRecord& record : closed_records(reply["pranking_dat"], 6)) {
+    for (const ReplyRecord& record : closed_records(reply[keys::pranking_dat], 6)) {
         const int index = base::count(rows);
         const double points = record.number(1);
         const int plays = record.integer(4);

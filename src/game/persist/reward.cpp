@@ -8,9 +8,13 @@
 #include "game/ui/music.h"
 #include "platform/ads.h"
 #include "protocol/points.h"
+#include "protocol/replies.h"
 #include "protocol/requests.h"
 
 namespace persist {
+
+namespace keys = protocol::keys;
+
 namespace {
 
 constexpr std::string_view waiting_for_video = "広告待ち処理中";
@@ -44,7 +48,7 @@ void offer_video(GameRoot& g, std::string text) {
 void h_receive_after_reward(GameRoot& g, const protocol::Form& reply, int points) {
     if (!reply.succeeded()) {
         tell(g, "rewardエラー",
-             "エラーが発生しました。お手数ですが以下のエラーコードをご連絡下さい。id:" + reply["err"]);
+             "エラーが発生しました。お手数ですが以下のエラーコードをご連絡下さい。id:" + reply[keys::err]);
         g.win_title["mc_title"].show();
         return;
     }

@@ -20,9 +20,13 @@
 #include "game/ui/sequences.h"
 #include "protocol/lists.h"
 #include "protocol/points.h"
+#include "protocol/replies.h"
 #include "protocol/requests.h"
 
 namespace results {
+
+namespace keys = protocol::keys;
+
 namespace {
 
 // What the ended run earned goes with it.
@@ -48,11 +52,11 @@ void withdraw_own_result(GameRoot& g) {
 
 void h_restart_jkp(GameRoot& g, const std::optional<protocol::Form>& reply) {
     if (!reply || !reply->succeeded()) {
-        const std::string reason = reply ? "err_id=" + (*reply)["err"] : "通信状況を確かめてください。";
+        const std::string reason = reply ? "err_id=" + (*reply)[keys::err] : "通信状況を確かめてください。";
         return ui::ダイアログ表示(
             g, {.mode = "再開エラー", .text = "再開できませんでした。\n" + reason, .cancel = "cancel"});
     }
-    g.g_playerdata.myrec.jkp = base::to_int((*reply)["my_jkp"]);
+    g.g_playerdata.myrec.jkp = base::to_int((*reply)[keys::my_jkp]);
     g.g_obj_ed.restart_paid = true;
     withdraw_own_result(g);
     終了時再開(g);

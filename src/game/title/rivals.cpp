@@ -14,8 +14,12 @@
 #include "game/ui/buttons.h"
 #include "game/world/rivals.h"
 #include "protocol/form.h"
+#include "protocol/replies.h"
 
 namespace title {
+
+namespace keys = protocol::keys;
+
 namespace {
 
 using persist::ReplyRecord;
@@ -130,8 +134,8 @@ void fill_row(stage::Element& row, const RivalRecord& rival) {
 }  // namespace
 
 void take_rivals_and_remains(GameRoot& g, const protocol::Form& reply) {
-    take_rivals(g, reply["btr_data"]);
-    take_remains(g, reply["drop_item"]);
+    take_rivals(g, reply[keys::btr_data]);
+    take_remains(g, reply[keys::drop_item]);
 }
 
 std::array<ItemId, 2> usable_equipment(const GameRoot& g, ItemId weapon, ItemId armour) {

@@ -11,10 +11,14 @@
 #include "game/ui/state_dump.h"
 #include "game/ui/trace.h"
 #include "platform/shell.h"
+#include "protocol/replies.h"
 #include "protocol/requests.h"
 #include "stage/stage.h"
 
 namespace ui {
+
+namespace keys = protocol::keys;
+
 namespace {
 
 constexpr int arming_ms = 1000;
@@ -62,7 +66,7 @@ void show_failure(GameRoot& g, std::string text) {
 
 void on_reply(GameRoot& g, const std::optional<protocol::Form>& reply) {
     if (!reply) return show_failure(g, "データを送信できませんでした。\n通信状態をご確認ください。");
-    const bool received = base::to_int((*reply)["OK_flag"]) == 1;
+    const bool received = base::to_int((*reply)[keys::OK_flag]) == 1;
     set_text(g,
              received ? "データを送信しました。御協力ありがとうございました。" : "データが破損しています。");
     g.back_key_timer = g.platform.timers.after(reply_shown_ms, [&g] { close(g); });

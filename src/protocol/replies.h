@@ -1,0 +1,66 @@
+// The keys of the replies, each a URL-encoded variable, by the request whose reply carries them. The
+// layouts of the lists in their values are those of the comments; the rows of the score rankings are in
+// rankings.h. Every reply carries `err`, 0 on success.
+#pragma once
+
+namespace protocol::keys {
+
+inline constexpr char err[] = "err";
+
+// "load". From `usr_id` to `login_cum_num`, the reply to "move" too: the account that moved.
+inline constexpr char date12[] = "date12";                    // the end of maintenance, yyyymmddhhmm
+inline constexpr char datareset_alert[] = "datareset_alert";  // 1 when the device's data is to be reset
+inline constexpr char device_id[] = "device_id";              // on a first launch
+inline constexpr char usr_id[] = "usr_id";
+inline constexpr char my_jkp[] = "my_jkp";                    // the balance; also the reply to "restart"
+inline constexpr char standard_rec[] = "standard_rec";        // open list by ",", 11 fields
+inline constexpr char pro_rec[] = "pro_rec";                  // open list by ",", 11 fields
+inline constexpr char fixed_rank_info[] = "fixed_rank_info";  // the rank and its period, by ","
+inline constexpr char prank_his[] = "prank_his";              // 8 counts, by blanks
+inline constexpr char eva[] = "eva";
+inline constexpr char eva_dat[] = "eva_dat";  // closed list by ",", pairs
+inline constexpr char res[] = "res";          // closed list by ",": the answers to mails
+inline constexpr char get_jkp[] = "get_jkp";
+inline constexpr char login_cum_num[] = "login_cum_num";
+inline constexpr char rankreset_time[] = "rankreset_time";  // closed list by ",", pairs
+inline constexpr char ranktarget_no[] = "ranktarget_no";
+inline constexpr char prank_target_date[] = "prank_target_date";  // two dates, by ","
+inline constexpr char rank_target_app_ver[] = "rank_target_app_ver";
+inline constexpr char ranktarget_date[] = "ranktarget_date";
+inline constexpr char pranking_dat[] = "pranking_dat";  // closed list by ",", records of 6
+inline constexpr char top_usr_id[] = "top_usr_id";
+inline constexpr char ev_jk_name[] = "ev_jk_name";  // open list by ",", pairs
+inline constexpr char av[] = "av";                  // open list by ",", 14 numbers
+inline constexpr char ma[] = "ma";                  // open list by ",", 5 numbers
+inline constexpr char shimei[] = "shimei";          // closed list by ",", pairs
+inline constexpr char stickers[] = "stickers";      // closed list by ",", records of 7
+inline constexpr char additem[] = "additem";        // closed list by ",", records of 10
+inline constexpr char additem_addno[] = "additem_addno";
+inline constexpr char encount[] = "encount";
+inline constexpr char animal[] = "animal";
+inline constexpr char item[] = "item";
+inline constexpr char detect_mobile[] = "detect_mobile";
+inline constexpr char config[] = "config";  // open list by ",", 27 values
+inline constexpr char latest_ver[] = "latest_ver";
+inline constexpr char serv_mes[] = "serv_mes";  // closed list by ",", records of 4
+inline constexpr char del_item_str[] = "del_item_str";
+
+// "init", and the last two those of "saikai" too.
+inline constexpr char magic_no[] = "magic_no";
+inline constexpr char new_name[] = "new_name";
+inline constexpr char jk[] = "jk";  // the story girl: open list by ",", 6 fields
+inline constexpr char btr_data[] = "btr_data";
+inline constexpr char drop_item[] = "drop_item";
+inline constexpr char dam_dat[] = "dam_dat";  // the live ranking: closed list by ",", pairs of name and score
+inline constexpr char dam_true_all_num[] = "dam_true_all_num";
+
+// "write", with the score rankings.
+inline constexpr char my_rank[] = "my_rank";
+inline constexpr char new_rank[] = "new_rank";
+inline constexpr char today_date[] = "today_date";
+
+// "voice" and "check_dat".
+inline constexpr char limit_flag[] = "limit_flag";
+inline constexpr char OK_flag[] = "OK_flag";
+
+}  // namespace protocol::keys
