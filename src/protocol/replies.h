@@ -1,7 +1,16 @@
-// The keys of the replies, each a URL-encoded variable, by the request whose reply carries them. The
-// layouts of the lists in their values are those of the comments; the rows of the score rankings are in
-// rankings.h. Every reply carries `err`, 0 on success.
+// The keys of the replies, each a URL-encoded variable, by the request whose reply carries them, and the
+// layouts of the records in their values that both sides take apart field by field; the rows of the score
+// rankings are in rankings.h. Every reply carries `err`, 0 on success.
 #pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/list.h"
+#include "protocol/lists.h"
+#include "protocol/requests.h"
 
 namespace protocol::keys {
 
@@ -64,3 +73,99 @@ inline constexpr char limit_flag[] = "limit_flag";
 inline constexpr char OK_flag[] = "OK_flag";
 
 }  // namespace protocol::keys
+
+namespace protocol {
+
+// `standard_rec`, an open list by ",".
+struct StandardRecord {
+    Field jkp;
+    Field stickers;  // "id" and the sticker id, a blank and the copies, for each, by blanks
+    Field 最高スコア;
+    Field 最高スコア時期;
+    Field プレイ回数;
+    Field additem;  // the numbers of the unlocked starting items, by blanks
+    Field プレイ回数0;
+    Field プレイ回数2;
+    Field プレイ回数3;
+    Field spare1 = 0;
+    Field spare2 = 0;
+    FIELDS(jkp, stickers, 最高スコア, 最高スコア時期, プレイ回数, additem, プレイ回数0, プレイ回数2,
+           プレイ回数3, spare1, spare2)
+};
+
+// `pro_rec`, an open list by ",".
+struct ProRecord {
+    Field 最短日数;
+    Field 最長滞在日数;
+    Field 累計スコア;
+    Field 脱出成功回数;
+    Field 最高ランク;
+    Field hunt数;
+    Field 最高ランク時期;
+    Field 暫定最高ランク;
+    Field 暫定最高ランク時期;
+    Field 暫定最高ランクスコア;
+    Field ic;
+    FIELDS(最短日数, 最長滞在日数, 累計スコア, 脱出成功回数, 最高ランク, hunt数, 最高ランク時期,
+           暫定最高ランク, 暫定最高ランク時期, 暫定最高ランクスコア, ic)
+};
+
+// A row of `pranking_dat`, a closed list by ",".
+struct GoodPlayerEntry {
+    Field usr_id;
+    Field prank_val;  // the points of the good-player ranking
+    Field his;        // the counts of the eight grades, by blanks
+    Field av;         // the average score
+    Field play_num;
+    Field escapes;
+    FIELDS(usr_id, prank_val, his, av, play_num, escapes)
+};
+
+template <class Record>
+int field_count() {
+    return base::count(Record::field_names());
+}
+
+// The record as an open list.
+template <class Record>
+std::string open_record(const Record& record, std::string_view separator = ",") {
+    std::string text;
+    bool first = true;
+    record.visit_fields([&](std::string_view, const Field& field) {
+        if (!std::exchange(first, false)) text += separator;
+        text += field.text;
+    });
+    return text;
+}
+
+// A missing field is empty, and a field beyond the record's is dropped.
+template <class Record>
+Record record_of(std::string_view open_list, std::string_view separator = ",") {
+    Fields fields = split_open(open_list, separator);
+    Record record;
+    std::size_t next = 0;
+    record.visit_fields([&](std::string_view, Field& field) {
+        if (next < fields.size()) field.text = std::move(fields[next]);
+        ++next;
+    });
+    return record;
+}
+
+template <class Record>
+void append_row(Fields& list, Record row) {
+    row.visit_fields([&](std::string_view, Field& field) { list.push_back(std::move(field.text)); });
+}
+
+// The complete rows of a closed list by ",".
+template <class Record>
+std::vector<Record> rows_of(std::string_view list) {
+    std::vector<Record> rows;
+    for (Fields& fields : records_of(split_closed(list, ","), field_count<Record>())) {
+        Record& row = rows.emplace_back();
+        auto next = fields.begin();
+        row.visit_fields([&](std::string_view, Field& field) { field.text = std::move(*next++); });
+    }
+    return rows;
+}
+
+}  // namespace protocol

@@ -253,7 +253,12 @@ SharedPart Bulletins::good_players(Store& store) {
     if (kept_.good_players) return kept_.good_players;
     Fields list;
     for (const Standing& row : store.good_players(now_.period, ranking_rows)) {
-        base::append(list, fields(row.user, row.points, row.grades, row.average, row.plays, row.escapes));
+        protocol::append_row(list, protocol::GoodPlayerEntry{.usr_id = row.user,
+                                                             .prank_val = row.points,
+                                                             .his = row.grades,
+                                                             .av = row.average,
+                                                             .play_num = row.plays,
+                                                             .escapes = row.escapes});
     }
     return kept_.good_players = share(Form().set(keys::pranking_dat, join_closed(list, ",")));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "protocol/rankings.h"
+#include "protocol/replies.h"
 
 namespace protocol {
 namespace {
@@ -100,6 +101,23 @@ TEST(Rankings, OnlyTheTotalScoreRankingCarriesThePartScores) {
     EXPECT_EQ(ranking_row_size(Ranking::survival), 8);
     EXPECT_EQ(ranking_key(Ranking::speed), "rank4");
     EXPECT_EQ(ranking_diary_key(Ranking::total), "rank1_d");
+}
+
+TEST(Replies, RecordsAreReadAsTheyAreWritten) {
+    const ProRecord pro{.最短日数 = 12, .累計スコア = "9000", .hunt数 = 3, .ic = "c 4^^1 2"};
+    const std::string text = open_record(pro);
+    EXPECT_EQ(text, "12,,9000,,,3,,,,,c 4^^1 2");
+    EXPECT_EQ(named(record_of<ProRecord>(text)), named(pro));
+    EXPECT_EQ(record_of<ProRecord>("1,2").最長滞在日数.text, "2");
+    EXPECT_EQ(record_of<ProRecord>("1,2").ic.text, "") << "a missing field is empty";
+    EXPECT_EQ(record_of<StandardRecord>(open_record(StandardRecord{})).spare2.text, "0");
+
+    Fields list;
+    append_row(list, GoodPlayerEntry{.usr_id = 7, .prank_val = 2.5, .his = "0 1 0 0 0 0 0 0"});
+    EXPECT_EQ(join_closed(list, ","), "7,2.5,0 1 0 0 0 0 0 0,,,,");
+    const std::vector<GoodPlayerEntry> rows = rows_of<GoodPlayerEntry>(join_closed(list, ",") + "8,1,");
+    ASSERT_EQ(rows.size(), 1u) << "the incomplete last row is dropped";
+    EXPECT_EQ(rows[0].prank_val.text, "2.5");
 }
 
 }  // namespace

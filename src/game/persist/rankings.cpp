@@ -83,20 +83,21 @@ void take_score_rankings(GameRoot& g, const protocol::Form& reply, RowNumber num
 void take_good_players(GameRoot& g, const protocol::Form& reply) {
     std::vector<GoodPlayerRow>& rows = g.g_rankdata.go;
     rows.clear();
-    for (const ReplyRecord& record : closed_records(reply[keys::pranking_dat], 6)) {
+    for (const protocol::GoodPlayerEntry& entry :
+         protocol::rows_of<protocol::GoodPlayerEntry>(reply[keys::pranking_dat])) {
         const int index = base::count(rows);
-        const double points = record.number(1);
-        const int plays = record.integer(4);
+        const double points = number_in(entry.prank_val.text);
+        const int plays = integer_in(entry.play_num.text);
         const bool shares_place = index > 0 && rows.back().prank_val <= points;
         rows.push_back({
             .no = shares_place ? rows.back().no : index + 1,
             .no2 = index,
-            .usr_id = record.integer(0),
+            .usr_id = integer_in(entry.usr_id.text),
             .prank_val = points,
-            .his_obj = parse_grade_counts(record.text(2)),
-            .av = record.number(3),
+            .his_obj = parse_grade_counts(entry.his.text),
+            .av = number_in(entry.av.text),
             .play_num = plays,
-            .live = plays == 0 ? 0 : core::sg2(100 * record.number(5) / plays),
+            .live = plays == 0 ? 0 : core::sg2(100 * number_in(entry.escapes.text) / plays),
         });
     }
 }

@@ -21,7 +21,8 @@ private:
     std::vector<std::string> fields_;
 };
 
-// A field as ReplyRecord::integer reads it.
+// A field as ReplyRecord::number and ReplyRecord::integer read it.
+double number_in(std::string_view field);
 int integer_in(std::string_view field);
 
 // The complete records of a list that ends every field with the separator.

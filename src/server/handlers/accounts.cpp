@@ -106,18 +106,32 @@ void add_records(const Context& server, const Account& account, const OwnFinishe
     const Lifetime& life = account.lifetime;
     const std::vector<Finish>& finishes = own.finishes;
     const auto [best, provisional] = placings_of(server, own);
-    const Fields standard =
-        fields(account.points, life.stickers, life.best_score, life.best_score_period, account.scored_started,
-               life.starting_items, account.safety_started, life.scored_finished, life.safety_finished, 0, 0);
-    const Fields pro = fields(life.fewest_days, life.longest_stay, std::to_string(life.total_score),
-                              life.escapes, best.rank, life.hunts, best.period, provisional.rank,
-                              provisional.period, provisional.score, life.collection);
+    const protocol::StandardRecord standard{.jkp = account.points,
+                                            .stickers = life.stickers,
+                                            .最高スコア = life.best_score,
+                                            .最高スコア時期 = life.best_score_period,
+                                            .プレイ回数 = account.scored_started,
+                                            .additem = life.starting_items,
+                                            .プレイ回数0 = account.safety_started,
+                                            .プレイ回数2 = life.scored_finished,
+                                            .プレイ回数3 = life.safety_finished};
+    const protocol::ProRecord pro{.最短日数 = life.fewest_days,
+                                  .最長滞在日数 = life.longest_stay,
+                                  .累計スコア = std::to_string(life.total_score),
+                                  .脱出成功回数 = life.escapes,
+                                  .最高ランク = best.rank,
+                                  .hunt数 = life.hunts,
+                                  .最高ランク時期 = best.period,
+                                  .暫定最高ランク = provisional.rank,
+                                  .暫定最高ランク時期 = provisional.period,
+                                  .暫定最高ランクスコア = provisional.score,
+                                  .ic = life.collection};
     // The game clears its provisional rank on reading this one.
     const bool is_fixed = best.rank != 0 && provisional.rank == 0;
     reply.set(keys::usr_id, account.id)
         .set(keys::my_jkp, account.points)
-        .set(keys::standard_rec, base::join(standard, ","))
-        .set(keys::pro_rec, base::join(pro, ","))
+        .set(keys::standard_rec, protocol::open_record(standard))
+        .set(keys::pro_rec, protocol::open_record(pro))
         .set(keys::fixed_rank_info, is_fixed ? base::cat(best.rank, ",", best.period) : "");
     add_grades(finishes, reply);
 }
