@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "protocol/lists.h"
-#include "protocol/requests.h"
+#include "protocol/records.h"
 
 namespace protocol {
 

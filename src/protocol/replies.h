@@ -3,14 +3,7 @@
 // rankings are in rankings.h. Every reply carries `err`, 0 on success.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
-
-#include "base/list.h"
-#include "protocol/lists.h"
-#include "protocol/requests.h"
+#include "protocol/records.h"
 
 namespace protocol::keys {
 
@@ -120,52 +113,5 @@ struct GoodPlayerEntry {
     Field escapes;
     FIELDS(usr_id, prank_val, his, av, play_num, escapes)
 };
-
-template <class Record>
-int field_count() {
-    return base::count(Record::field_names());
-}
-
-// The record as an open list.
-template <class Record>
-std::string open_record(const Record& record, std::string_view separator = ",") {
-    std::string text;
-    bool first = true;
-    record.visit_fields([&](std::string_view, const Field& field) {
-        if (!std::exchange(first, false)) text += separator;
-        text += field.text;
-    });
-    return text;
-}
-
-// A missing field is empty, and a field beyond the record's is dropped.
-template <class Record>
-Record record_of(std::string_view open_list, std::string_view separator = ",") {
-    Fields fields = split_open(open_list, separator);
-    Record record;
-    std::size_t next = 0;
-    record.visit_fields([&](std::string_view, Field& field) {
-        if (next < fields.size()) field.text = std::move(fields[next]);
-        ++next;
-    });
-    return record;
-}
-
-template <class Record>
-void append_row(Fields& list, Record row) {
-    row.visit_fields([&](std::string_view, Field& field) { list.push_back(std::move(field.text)); });
-}
-
-// The complete rows of a closed list by ",".
-template <class Record>
-std::vector<Record> rows_of(std::string_view list) {
-    std::vector<Record> rows;
-    for (Fields& fields : records_of(split_closed(list, ","), field_count<Record>())) {
-        Record& row = rows.emplace_back();
-        auto next = fields.begin();
-        row.visit_fields([&](std::string_view, Field& field) { field.text = std::move(*next++); });
-    }
-    return rows;
-}
 
 }  // namespace protocol

@@ -3,8 +3,8 @@
 // free text that may hold a ":". The game fills these and the server reads them; the envelope's table
 // (envelope.cpp) is made from them, so a request cannot be written one way and read another.
 //
-// A field is a text, written from a number or a text as base::cat writes it. The server checks every
-// field it reads (server/request.cpp); the fields that it has no use for are still listed here.
+// The server checks every field it reads (server/request.cpp); the fields that it has no use for are
+// still listed here.
 #pragma once
 
 #include <concepts>
@@ -17,19 +17,9 @@
 #include "base/text.h"
 #include "protocol/envelope.h"
 #include "protocol/lists.h"
+#include "protocol/records.h"
 
 namespace protocol {
-
-struct Field {
-    std::string text;
-
-    Field() = default;
-    template <class Value>
-        requires(!std::same_as<std::remove_cvref_t<Value>, Field>)
-    Field(const Value& value) : text(base::cat(value)) {}  // NOLINT(google-explicit-constructor)
-
-    bool operator==(const Field&) const = default;
-};
 
 // What a request's definition says besides its fields. `check` names the fields of the check string, in
 // its order, "verb" for the verb itself.
@@ -102,6 +92,18 @@ struct LifetimeBlock {
            暫定最高ランク, jkp, stickers, 暫定最高ランク時期, hunt数, プレイ回数, additem)
 };
 
+// The story girl of a run, an open list by ",": `jk` of the reply to "init", and the rival record of
+// "write", with which a heroine who defeated her takes her place in other players' runs.
+struct StoryGirlRecord {
+    Field jk_no;
+    Field name;
+    Field hp;
+    Field st;
+    Field ag;
+    Field equip;  // the weapon's and the armour's item ids, joined by a blank
+    FIELDS(jk_no, name, hp, st, ag, equip)
+};
+
 // The result record of an ended run.
 struct Write {
     static constexpr Verb verb = Verb::write;
@@ -135,7 +137,7 @@ struct Write {
     Field favourite_weapon;  // -1 for bare hands
     Field favourite_armour;
     Field left_behind;   // the weapon's and the armour's ids, joined by a blank
-    Field rival_record;  // the girl's number, the heroine's name and the victory's four values, by ","
+    Field rival_record;  // a StoryGirlRecord: the girl's number, the heroine's name and her values
     Field 最高ランク;
     Field 暫定最高ランクスコア;
     Field icコンプ率;

@@ -6,6 +6,7 @@
 #include "base/list.h"
 #include "base/number.h"
 #include "protocol/lists.h"
+#include "protocol/requests.h"
 
 namespace server {
 namespace {
@@ -163,9 +164,13 @@ StoryGirl story_girl_for(const Account& account, Store& store, const content::Co
 }
 
 std::string story_girl_record(const StoryGirl& girl) {
-    const std::string equipment = base::cat(girl.equipment.weapon, " ", girl.equipment.armour);
-    return base::join(fields(girl.number, girl.name, girl.stamina, girl.strength, girl.agility, equipment),
-                      ",");
+    return protocol::open_record(
+        protocol::StoryGirlRecord{.jk_no = girl.number,
+                                  .name = girl.name,
+                                  .hp = girl.stamina,
+                                  .st = girl.strength,
+                                  .ag = girl.agility,
+                                  .equip = base::cat(girl.equipment.weapon, " ", girl.equipment.armour)});
 }
 
 std::string rivals_for(const Account& account, int period, Store& store, const content::Content& content) {

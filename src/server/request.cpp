@@ -184,17 +184,17 @@ void read_lifetime_block(protocol::LifetimeBlock& in, WriteRequest& request) {
     lifetime.starting_items = list_element(in.additem.text);
 }
 
-// The girl's number, her name (which the run has), and the heroine's stamina, strength, agility and
-// equipment as she defeated her.
+// The heroine as she defeated the girl, with the girl's number. Her name is the run's.
 void read_victor(const std::string& field, WriteRequest& request) {
-    const protocol::Fields victor = protocol::split_open(checked(field), ",");
-    if (victor.empty()) return;
-    require(victor.size() == 6);
-    request.defeated = number(victor[0], 0, most_girl);
-    request.victor = StoryGirl{.stamina = ability(victor[2]),
-                               .strength = ability(victor[3]),
-                               .agility = ability(victor[4]),
-                               .equipment = equipment(victor[5])};
+    if (checked(field).empty()) return;
+    require(base::count(protocol::split_open(field, ",")) ==
+            protocol::field_count<protocol::StoryGirlRecord>());
+    const auto victor = protocol::record_of<protocol::StoryGirlRecord>(field);
+    request.defeated = number(victor.jk_no.text, 0, most_girl);
+    request.victor = StoryGirl{.stamina = ability(victor.hp.text),
+                               .strength = ability(victor.st.text),
+                               .agility = ability(victor.ag.text),
+                               .equipment = equipment(victor.equip.text)};
 }
 
 // The saves made and the version are not read: it is the starting version that counts.

@@ -183,7 +183,12 @@ struct Player {
     // The field of a victory over the girl at the altar, with the heroine's stamina, strength, agility
     // and equipment.
     std::string victory(int stamina, int strength, int agility, const std::string& equipment = "44 0") const {
-        return base::join(fields(girl, "浜野 なぎさ", stamina, strength, agility, equipment), ",");
+        return protocol::open_record(protocol::StoryGirlRecord{.jk_no = girl,
+                                                               .name = "浜野 なぎさ",
+                                                               .hp = stamina,
+                                                               .st = strength,
+                                                               .ag = agility,
+                                                               .equip = equipment});
     }
     Form resume() const { return send(resume_request()); }
     Form restart() const { return send(restart_request()); }

@@ -111,7 +111,12 @@ std::string victor_record(const GameRoot& g) {
     const AltarChain& altar = g.g_ev.e4;
     if (!altar.f || g.g_gameinfo.op_nonscore) return "";
     const AltarChain::Victor& victor = altar.my_jk;
-    return base::join(fields(altar.id1_o.jk_no, g.氏名, victor.hp, victor.st, victor.ag, victor.equip), ",");
+    return protocol::open_record(protocol::StoryGirlRecord{.jk_no = altar.id1_o.jk_no,
+                                                           .name = g.氏名,
+                                                           .hp = victor.hp,
+                                                           .st = victor.st,
+                                                           .ag = victor.ag,
+                                                           .equip = victor.equip});
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "game/world/scenery.h"
 #include "protocol/form.h"
 #include "protocol/replies.h"
+#include "protocol/requests.h"
 
 namespace title {
 
@@ -42,8 +43,6 @@ struct RankBand {
     int step;
 };
 constexpr std::array<RankBand, 4> rank_bands{{{1000, 1}, {5000, 100}, {10000, 250}, {30000, 500}}};
-
-constexpr int story_girl_fields = 6;
 
 std::optional<int> rank_after(int rank) {
     for (const RankBand& band : rank_bands) {
@@ -66,19 +65,20 @@ void show_refusal(GameRoot& g, const Form& reply) {
 
 bool has_story_girl(const Form& reply) {
     const auto fields = base::split(reply[keys::jk], ",");
-    return base::count(fields) >= story_girl_fields && !fields[1].empty();
+    return base::count(fields) >= protocol::field_count<protocol::StoryGirlRecord>() &&
+           !protocol::record_of<protocol::StoryGirlRecord>(reply[keys::jk]).name.text.empty();
 }
 
-void take_story_girl(GameRoot& g, const persist::ReplyRecord& girl) {
+void take_story_girl(GameRoot& g, const protocol::StoryGirlRecord& girl) {
     TitleAction& setup = g.g_object;
-    setup.jk_no = girl.integer(0);
-    setup.jk_name = girl.text(1);
+    setup.jk_no = persist::integer_in(girl.jk_no.text);
+    setup.jk_name = girl.name.text;
     const std::string given_name = persist::ReplyRecord(setup.jk_name, " ").text(1);
     setup.jk_name0 = given_name.empty() ? setup.jk_name : given_name;
-    setup.jk_hp = girl.integer(2);
-    setup.jk_st = girl.integer(3);
-    setup.jk_ag = girl.integer(4);
-    const persist::ReplyRecord equipment(girl.text(5), " ");
+    setup.jk_hp = persist::integer_in(girl.hp.text);
+    setup.jk_st = persist::integer_in(girl.st.text);
+    setup.jk_ag = persist::integer_in(girl.ag.text);
+    const persist::ReplyRecord equipment(girl.equip.text, " ");
     setup.jk_equip = usable_equipment(g, equipment.integer(0), equipment.integer(1));
     g.m_ev_jk_obj[setup.jk_no] = setup.jk_name;  // she may have become one since the start-up reply
 }
@@ -142,7 +142,7 @@ void h_start2(GameRoot& g, const Form& reply) {
 
     if (!reply[keys::new_name].empty()) g.名前 = g.氏名 = reply[keys::new_name];
     take_live_ranking(g, reply);
-    take_story_girl(g, {reply[keys::jk], ","});
+    take_story_girl(g, protocol::record_of<protocol::StoryGirlRecord>(reply[keys::jk]));
     create_island(g);
     switch_pictures(g);
     if (g.g_gameinfo.btr) take_rivals_and_remains(g, reply);
