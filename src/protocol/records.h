@@ -63,11 +63,11 @@ void append_row(Fields& list, Record row) {
     row.visit_fields([&](std::string_view, Field& field) { list.push_back(std::move(field.text)); });
 }
 
-// The complete rows of a closed list by ",".
+// The complete rows of a closed list.
 template <class Record>
-std::vector<Record> rows_of(std::string_view list) {
+std::vector<Record> rows_of(std::string_view list, std::string_view separator = ",") {
     std::vector<Record> rows;
-    for (Fields& fields : records_of(split_closed(list, ","), field_count<Record>())) {
+    for (Fields& fields : records_of(split_closed(list, separator), field_count<Record>())) {
         Record& row = rows.emplace_back();
         auto next = fields.begin();
         row.visit_fields([&](std::string_view, Field& field) { field.text = std::move(*next++); });

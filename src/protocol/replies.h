@@ -50,9 +50,9 @@ inline constexpr char del_item_str[] = "del_item_str";
 // "init", and the last two those of "saikai" too.
 inline constexpr char magic_no[] = "magic_no";
 inline constexpr char new_name[] = "new_name";
-inline constexpr char jk[] = "jk";  // the story girl: open list by ",", 6 fields
-inline constexpr char btr_data[] = "btr_data";
-inline constexpr char drop_item[] = "drop_item";
+inline constexpr char jk[] = "jk";                // the story girl: open list by ",", 6 fields
+inline constexpr char btr_data[] = "btr_data";    // closed list by "," of RivalEntry
+inline constexpr char drop_item[] = "drop_item";  // closed list by " " of RemainsEntry
 inline constexpr char dam_dat[] = "dam_dat";  // the live ranking: closed list by ",", pairs of name and score
 inline constexpr char dam_true_all_num[] = "dam_true_all_num";
 
@@ -112,6 +112,36 @@ struct GoodPlayerEntry {
     Field play_num;
     Field escapes;
     FIELDS(usr_id, prank_val, his, av, play_num, escapes)
+};
+
+// A rival of the rival mode: another player's run, with the heroine's values at its start and end.
+struct RivalEntry {
+    Field rank;
+    Field usr_id;
+    Field name;    // the family name and the given name, by a blank
+    Field result;  // the end code
+    Field day;
+    Field title_id;
+    Field like_ar;  // the favourite weapon, -1 for bare hands
+    Field like_de;  // the favourite armour
+    Field mhp;
+    Field hp;
+    Field mst;
+    Field st;
+    Field mag;
+    Field ag;
+    Field club_id;
+    FIELDS(rank, usr_id, name, result, day, title_id, like_ar, like_de, mhp, hp, mst, st, mag, ag, club_id)
+};
+
+// What a dead heroine of another player left behind.
+struct RemainsEntry {
+    Field usr_id;
+    Field family_name;  // may be empty
+    Field given_name;
+    Field weapon;
+    Field armour;
+    FIELDS(usr_id, family_name, given_name, weapon, armour)
 };
 
 }  // namespace protocol
