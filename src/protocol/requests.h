@@ -250,6 +250,18 @@ void visit_flat(Record& record, const Visit& visit, std::string_view prefix = ""
     });
 }
 
+// The same without the names, for the requests as they come and go.
+template <class Record, class Visit>
+void visit_values(Record& record, const Visit& visit) {
+    record.visit_fields([&](std::string_view, auto& value) {
+        if constexpr (base::HasFields<std::remove_cvref_t<decltype(value)>>) {
+            visit_values(value, visit);
+        } else {
+            visit(value);
+        }
+    });
+}
+
 }  // namespace detail
 
 // The names of the fields in the order in which they travel.
@@ -268,8 +280,7 @@ template <IsRequest Message>
 Request to_request(const Message& message) {
     Request request{Message::verb};
     request.fields.reserve(field_names<Message>().size());
-    detail::visit_flat(message,
-                       [&](const std::string&, const Field& field) { request.fields.push_back(field.text); });
+    detail::visit_values(message, [&](const Field& field) { request.fields.push_back(field.text); });
     return request;
 }
 
@@ -281,8 +292,7 @@ Message from_request(Request request) {
     }
     Message message;
     std::size_t next = 0;
-    detail::visit_flat(
-        message, [&](const std::string&, Field& field) { field.text = std::move(request.fields[next++]); });
+    detail::visit_values(message, [&](Field& field) { field.text = std::move(request.fields[next++]); });
     return message;
 }
 
