@@ -7,13 +7,16 @@
 #include "base/list.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "protocol/requests.h"
 
 namespace protocol {
 namespace {
 
 using settings::Salts;
 
-// Positions count the fields after the verb, from 0.
+// Positions count the fields after the verb, from 0; the verb itself is `verb_position`.
+constexpr int verb_position = -1;
+
 struct Shape {
     std::string_view name;
     std::string_view script;
@@ -24,19 +27,38 @@ struct Shape {
     bool bearer = false;
 };
 
+int position_of(const std::vector<std::string>& names, std::string_view name) {
+    if (name == "verb") return verb_position;
+    const auto found = std::find(names.begin(), names.end(), name);
+    if (found == names.end()) throw std::logic_error(base::cat("no field ", name));
+    return static_cast<int>(found - names.begin());
+}
+
+template <IsRequest Message>
+Shape shape_from() {
+    const Framing& framing = Message::framing;
+    const std::vector<std::string>& names = field_names<Message>();
+    Shape shape{framing.name, framing.script, framing.salt,  base::count(names),
+                {},           std::nullopt,   framing.bearer};
+    for (const std::string_view name : base::field_names(framing.check)) {
+        shape.signed_fields.push_back(position_of(names, name));
+    }
+    if (!framing.free_text.empty()) shape.free_text = position_of(names, framing.free_text);
+    return shape;
+}
+
+template <IsRequest... Messages>
+std::vector<Shape> shapes_of() {
+    std::vector<Shape> table{shape_from<Messages>()...};
+    int index = 0;
+    if (!((base::code(Messages::verb) == index++) && ...)) throw std::logic_error("requests out of order");
+    return table;
+}
+
 // In the order of `Verb`.
 const std::vector<Shape>& shapes() {
-    static const std::vector<Shape> table{
-        {"load", "qor_base.php", &Salts::type, 4, {1, 2}},
-        {"init", "qor_base.php", &Salts::str, 18, {1, 3, 4}, std::nullopt, true},
-        {"write", "qor_base.php", &Salts::color, 47, {0, 4, 5, 8, 9, 13, 18, 1, 24, 25, 27}},
-        {"saikai", "qor_saikai.php", &Salts::str, 4, {0, 1, 2}, std::nullopt, true},
-        {"restart", "qor_restart.php", &Salts::str, 5, {0, 1, 2}},
-        {"move", "qor_move.php", &Salts::type, 4, {0, 1}, 1, true},
-        {"voice", "qor_voice.php", &Salts::str, 4, {0}, 1, true},
-        {"check_dat", "qor_check_dat.php", &Salts::str, 2, {0}, 1, true},
-        {"reward", "qor_reward.php", &Salts::id, 3, {0, 2, 1}},
-    };
+    static const std::vector<Shape> table =
+        shapes_of<Load, Init, Write, Saikai, Restart, Move, Voice, CheckDat, Reward>();
     return table;
 }
 
@@ -53,8 +75,10 @@ std::optional<Verb> verb_named(std::string_view name) {
 std::string digest_of(const Request& request, const Salts& salts) {
     const Shape& shape = shape_of(request.verb);
     std::vector<std::string_view> check;
-    if (request.verb != Verb::write) check.push_back(shape.name);
-    for (const int position : shape.signed_fields) check.push_back(request.fields.at(position));
+    for (const int position : shape.signed_fields) {
+        check.push_back(position == verb_position ? shape.name
+                                                  : std::string_view(request.fields.at(position)));
+    }
     return natto(base::join(check, ","), salts.*shape.salt);
 }
 

@@ -1,6 +1,7 @@
 // The one shape in which every request travels: the verb and its fields joined by ":", then an excerpt
 // of a salted digest of some of them, all wrapped in Base64 and posted as the form variable `dat`.
-// The game seals a request and the server opens it, both by the same table.
+// The game seals a request and the server opens it, both by the same table, which is made from the
+// requests' definitions (requests.h).
 #pragma once
 
 #include <optional>
@@ -18,8 +19,8 @@ enum class Verb { load, init, write, saikai, restart, move, voice, check_dat, re
 struct Request {
     Verb verb = Verb::load;
 
-    // The fields after the verb. Nothing is escaped, so ":" may stand only in a request's one free
-    // text. Each of the 15 lifetime values of "write" is a field of its own, which makes 47.
+    // The fields after the verb, in the order of the request's definition (requests.h). Nothing is
+    // escaped, so ":" may stand only in a request's one free text.
     std::vector<std::string> fields;
 
     bool operator==(const Request&) const = default;

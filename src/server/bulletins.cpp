@@ -3,10 +3,15 @@
 #include "base/list.h"
 #include "base/number.h"
 #include "protocol/lists.h"
+#include "protocol/rankings.h"
+#include "protocol/replies.h"
 #include "server/girls.h"
 #include "server/population.h"
 
 namespace server {
+
+namespace keys = protocol::keys;
+
 namespace {
 
 using protocol::Fields;
@@ -45,20 +50,29 @@ Form ranking_variables(Board board, const std::vector<BoardRow>& rows) {
     Fields list;
     Fields diaries;
     std::size_t room = diaries_in_a_list;
+    const auto ranking = static_cast<protocol::Ranking>(base::code(board));
     for (const BoardRow& row : rows) {
-        base::append(list, fields(row.run, row.score, row.name, row.end_code, row.days, row.club, row.title));
-        if (board == Board::total) {
-            base::append(list, fields(row.scores.survival, row.scores.heroine, row.scores.speed));
-        }
-        base::append(list, fields(row.date));
+        protocol::append_ranking_row(list,
+                                     {.run = row.run,
+                                      .score = row.score,
+                                      .name = row.name,
+                                      .result = row.end_code,
+                                      .day = row.days,
+                                      .club = row.club,
+                                      .title = row.title,
+                                      .ss = row.scores.survival,
+                                      .js = row.scores.heroine,
+                                      .cs = row.scores.speed,
+                                      .date = row.date},
+                                     ranking);
         const std::size_t size = Form::encoded_size(row.diary);
         const bool fits = size <= room;
         diaries.push_back(fits ? row.diary : "");
         if (fits) room -= size;
     }
-    const std::string key = base::cat("rank", base::code(board) + 1);
     Form variables;
-    variables.set(key, join_closed(list, ",")).set(key + "_d", join_closed(diaries, ","));
+    variables.set(protocol::ranking_key(ranking), join_closed(list, ","))
+        .set(protocol::ranking_diary_key(ranking), join_closed(diaries, ","));
     return variables;
 }
 
@@ -187,15 +201,15 @@ SharedPart Bulletins::masters() {
     const std::lock_guard lock(mutex_);
     if (masters_) return masters_;
     return masters_ = share(Form()
-                                .set("item", content_.item)
-                                .set("animal", content_.animal)
-                                .set("encount", content_.encount)
-                                .set("config", content_.config)
-                                .set("shimei", content_.shimei)
-                                .set("stickers", content_.stickers)
-                                .set("additem", content_.additem)
-                                .set("additem_addno", base::count(content_.starting_items))
-                                .set("del_item_str", content_.del_item_str));
+                                .set(keys::item, content_.item)
+                                .set(keys::animal, content_.animal)
+                                .set(keys::encount, content_.encount)
+                                .set(keys::config, content_.config)
+                                .set(keys::shimei, content_.shimei)
+                                .set(keys::stickers, content_.stickers)
+                                .set(keys::additem, content_.additem)
+                                .set(keys::additem_addno, base::count(content_.starting_items))
+                                .set(keys::del_item_str, content_.del_item_str));
 }
 
 SharedPart Bulletins::averages(Store& store) {
@@ -204,7 +218,7 @@ SharedPart Bulletins::averages(Store& store) {
     const content::Averages typical = population_averages(store, content_.averages, now_.date);
     const std::string av = base::cat(base::join(typical.growth_per_day, ","), ",", typical.heroine_score, ",",
                                      typical.escape_day, ",0,0,", base::join(typical.maxima, ","));
-    return kept_.averages = share(Form().set("av", av).set("ma", base::join(typical.highest, ",")));
+    return kept_.averages = share(Form().set(keys::av, av).set(keys::ma, base::join(typical.highest, ",")));
 }
 
 SharedPart Bulletins::girl_names(Store& store) {
@@ -227,7 +241,7 @@ SharedPart Bulletins::kept_girl_names(Store& store) {
         if (girl.number >= content::first_real_girl)
             kept_.newest_named_girl = std::max(kept_.newest_named_girl, girl.number);
     }
-    return kept_.girl_names = share(Form().set("ev_jk_name", base::join(pairs, ",")));
+    return kept_.girl_names = share(Form().set(keys::ev_jk_name, base::join(pairs, ",")));
 }
 
 SharedPart Bulletins::ranking(Store& store, Board board) {
@@ -255,9 +269,14 @@ SharedPart Bulletins::good_players(Store& store) {
     if (kept_.good_players) return kept_.good_players;
     Fields list;
     for (const Standing& row : store.good_players(now_.period, ranking_rows)) {
-        base::append(list, fields(row.user, row.points, row.grades, row.average, row.plays, row.escapes));
+        protocol::append_row(list, protocol::GoodPlayerEntry{.usr_id = row.user,
+                                                             .prank_val = row.points,
+                                                             .his = row.grades,
+                                                             .av = row.average,
+                                                             .play_num = row.plays,
+                                                             .escapes = row.escapes});
     }
-    return kept_.good_players = share(Form().set("pranking_dat", join_closed(list, ",")));
+    return kept_.good_players = share(Form().set(keys::pranking_dat, join_closed(list, ",")));
 }
 
 SharedPart Bulletins::live_ranking(Store& store) {
@@ -281,7 +300,7 @@ SharedPart Bulletins::live_ranking(Store& store) {
         pairs += base::cat(names[entry.run], ",", entry.total, ",");
     }
     live_names_ = std::move(names);
-    return list.part = share(Form().set("dam_dat", std::move(pairs)));
+    return list.part = share(Form().set(keys::dam_dat, std::move(pairs)));
 }
 
 }  // namespace server

@@ -6,12 +6,13 @@
 #include "base/list.h"
 #include "base/number.h"
 #include "protocol/lists.h"
+#include "protocol/replies.h"
+#include "protocol/requests.h"
 
 namespace server {
 namespace {
 
 using protocol::Fields;
-using protocol::fields;
 
 // An end code has four digits for the girl's number.
 constexpr int last_real_girl = 9999;
@@ -64,18 +65,32 @@ std::vector<StoryGirl> authored_story_girls(const content::Content& content) {
     return girls;
 }
 
-Fields rival_record(int rank, const PastRun& past) {
+protocol::RivalEntry rival_record(int rank, const PastRun& past) {
     const auto& [run, result] = past;
-    return fields(rank, run.user, two_word_name(run.family_name, run.given_name), result.end_code,
-                  result.days, result.title, result.favourite.weapon, result.favourite.armour,
-                  result.abilities[0], run.abilities[0], result.abilities[1], run.abilities[1],
-                  result.abilities[2], run.abilities[2], run.club);
+    return {.rank = rank,
+            .usr_id = run.user,
+            .name = two_word_name(run.family_name, run.given_name),
+            .result = result.end_code,
+            .day = result.days,
+            .title_id = result.title,
+            .like_ar = result.favourite.weapon,
+            .like_de = result.favourite.armour,
+            .mhp = result.abilities[0],
+            .hp = run.abilities[0],
+            .mst = result.abilities[1],
+            .st = run.abilities[1],
+            .mag = result.abilities[2],
+            .ag = run.abilities[2],
+            .club_id = run.club};
 }
 
-Fields remains_record(const PastRun& past) {
+protocol::RemainsEntry remains_record(const PastRun& past) {
     const auto& [run, result] = past;
-    return fields(run.user, run.family_name, run.given_name, result.left_behind.weapon,
-                  result.left_behind.armour);
+    return {.usr_id = run.user,
+            .family_name = run.family_name,
+            .given_name = run.given_name,
+            .weapon = result.left_behind.weapon,
+            .armour = result.left_behind.armour};
 }
 
 PastRun as_past_run(const content::Girl& girl) {
@@ -163,9 +178,13 @@ StoryGirl story_girl_for(const Account& account, Store& store, const content::Co
 }
 
 std::string story_girl_record(const StoryGirl& girl) {
-    const std::string equipment = base::cat(girl.equipment.weapon, " ", girl.equipment.armour);
-    return base::join(fields(girl.number, girl.name, girl.stamina, girl.strength, girl.agility, equipment),
-                      ",");
+    return protocol::open_record(
+        protocol::StoryGirlRecord{.jk_no = girl.number,
+                                  .name = girl.name,
+                                  .hp = girl.stamina,
+                                  .st = girl.strength,
+                                  .ag = girl.agility,
+                                  .equip = base::cat(girl.equipment.weapon, " ", girl.equipment.armour)});
 }
 
 std::string rivals_for(const Account& account, int period, Store& store, const content::Content& content) {
@@ -173,7 +192,7 @@ std::string rivals_for(const Account& account, int period, Store& store, const c
     std::erase_if(rivals, [&](const PastRun& past) { return past.run.user == account.id; });
     fill_up(rivals, rivals_in_a_run, content.rivals);
     Fields list;
-    for (int i = 0; i < base::count(rivals); ++i) base::append(list, rival_record(i + 1, rivals[i]));
+    for (int i = 0; i < base::count(rivals); ++i) protocol::append_row(list, rival_record(i + 1, rivals[i]));
     return protocol::join_closed(list, ",");
 }
 
@@ -181,7 +200,7 @@ std::string remains_for(const Account& account, Store& store, const content::Con
     std::vector<PastRun> remains = store.latest_remains(account.id, remains_in_a_run);
     fill_up(remains, remains_in_a_run, content.remains);
     Fields list;
-    for (const PastRun& past : remains) base::append(list, remains_record(past));
+    for (const PastRun& past : remains) protocol::append_row(list, remains_record(past));
     return protocol::join_closed(list, " ");
 }
 

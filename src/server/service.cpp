@@ -6,10 +6,13 @@
 
 #include "base/number.h"
 #include "protocol/envelope.h"
+#include "protocol/replies.h"
 #include "server/handlers/handlers.h"
 #include "server/refusal.h"
 
 namespace server {
+
+namespace keys = protocol::keys;
 
 Service::Service(Options options, std::unique_ptr<Stores> stores)
     : options_(std::move(options)),
@@ -33,10 +36,10 @@ Reply Service::answer(const Post& post) {
         fmt::print(stderr, "shiokaze-server: {}: {}\n", post.script, error.what());
         err = Err::server_fault;
     }
-    reply.own.set("err", base::code(err));
-    if (err == Err::maintenance_until) reply.own.set("date12", settings.maintenance_until);
+    reply.own.set(keys::err, base::code(err));
+    if (err == Err::maintenance_until) reply.own.set(keys::date12, settings.maintenance_until);
     if (post.script == protocol::script_name(protocol::Verb::check_dat)) {
-        reply.own.set("OK_flag", err == Err::none ? 1 : 0);
+        reply.own.set(keys::OK_flag, err == Err::none ? 1 : 0);
     }
     return reply;
 }

@@ -9,6 +9,7 @@
 #include "protocol/envelope.h"
 #include "protocol/form.h"
 #include "protocol/lists.h"
+#include "protocol/requests.h"
 #include "server/request.h"
 
 namespace server::testing {
@@ -56,24 +57,103 @@ struct Player {
     std::string girl = "0";  // the number of the girl at the altar of the run
 
     protocol::Request load_request(const std::string& version = "2.2") const {
-        return {Verb::load, fields(device == "0" ? 1 : 0, device, version, 1)};
+        return protocol::to_request(protocol::Load{
+            .first_launch = device == "0", .device_id = device, .app_ver = version, .platform = 1});
     }
 
     protocol::Request init_request(const Start& start = {}) const {
-        return {Verb::init, fields(4, start.given, start.version, user, start.points, 7, start.safety_mode,
-                                   start.items, 150, 30, 15, 5, 6, 0, 2, start.family, 1, start.rival_mode)};
+        return protocol::to_request(protocol::Init{.部活 = 4,
+                                                   .決定名前 = start.given,
+                                                   .app_ver = start.version,
+                                                   .usr_id = user,
+                                                   .jkp = start.points,
+                                                   .プレイ回数 = 7,
+                                                   .op_nonscore = start.safety_mode,
+                                                   .starting_items = start.items,
+                                                   .初期hp = 150,
+                                                   .初期st = 30,
+                                                   .初期ag = 15,
+                                                   .初期de = 5,
+                                                   .初期co = 6,
+                                                   .op_norealtimeranking = 0,
+                                                   .プレイ回数0 = 2,
+                                                   .決定姓 = start.family,
+                                                   .lan = 1,
+                                                   .btr = start.rival_mode});
     }
 
     protocol::Request write_request(const Ending& end = {}) const {
         const int survival = end.total - end.heroine - end.speed;
-        return {Verb::write,
-                fields(end.end_code, survival, end.heroine, end.speed, end.total, end.days, 3, "2.2", device,
-                       // The lifetime block.
-                       5000, 40, 55, 2, 9000, end.diary, end.collection, 1, 77, end.points, "id3 1 id8 1", 1,
-                       4, 7, "2 5",
-                       // The rest of the run.
-                       user, run, 1, 21, 0, end.safety_mode, 210, 42, 39, 29, 18, 80, -1, 126,
-                       end.left_behind, end.victory, 88, 99, 12.5, 6, 1, end.history, 0)};
+        const protocol::LifetimeBlock lifetime{.最高スコア = 5000,
+                                               .最短日数 = 40,
+                                               .最長滞在日数 = 55,
+                                               .脱出成功回数 = 2,
+                                               .累計スコア = 9000,
+                                               .保存用日記 = end.diary,
+                                               .ic = end.collection,
+                                               .最高スコア時期 = 1,
+                                               .暫定最高ランク = 77,
+                                               .jkp = end.points,
+                                               .stickers = "id3 1 id8 1",
+                                               .暫定最高ランク時期 = 1,
+                                               .hunt数 = 4,
+                                               .プレイ回数 = 7,
+                                               .additem = "2 5"};
+        return protocol::to_request(protocol::Write{.endcode = end.end_code,
+                                                    .ss = survival,
+                                                    .jkp = end.heroine,
+                                                    .cl = end.speed,
+                                                    .all = end.total,
+                                                    .日数 = end.days,
+                                                    .save_num = 3,
+                                                    .app_ver = "2.2",
+                                                    .device_id = device,
+                                                    .lifetime = lifetime,
+                                                    .usr_id = user,
+                                                    .magic_no = run,
+                                                    .ranking_period = 1,
+                                                    .称号 = 21,
+                                                    .fixed_number = 0,
+                                                    .op_nonscore = end.safety_mode,
+                                                    .最大体力 = 210,
+                                                    .最大腕力 = 42,
+                                                    .最大敏捷性 = 39,
+                                                    .最大器用さ = 29,
+                                                    .最大料理の腕 = 18,
+                                                    .jkp_per_day = 80,
+                                                    .favourite_weapon = -1,
+                                                    .favourite_armour = 126,
+                                                    .left_behind = end.left_behind,
+                                                    .rival_record = end.victory,
+                                                    .最高ランク = 88,
+                                                    .暫定最高ランクスコア = 99,
+                                                    .icコンプ率 = 12.5,
+                                                    .プレイ回数2 = 6,
+                                                    .プレイ回数3 = 1,
+                                                    .his_dat = end.history,
+                                                    .restart_num = 0});
+    }
+
+    protocol::Request resume_request() const {
+        return protocol::to_request(
+            protocol::Saikai{.usr_id = user, .op_norealtimeranking = 0, .rival_beaten = 0, .app_ver = "2.2"});
+    }
+    protocol::Request restart_request() const {
+        return protocol::to_request(protocol::Restart{
+            .usr_id = user, .device_id = device, .app_ver = "2.2", .magic_no = run, .入手jkp = 0});
+    }
+    protocol::Request reward_request(int points) const {
+        return protocol::to_request(protocol::Reward{.device_id = device, .usr_id = user, .points = points});
+    }
+    protocol::Request move_request(const std::string& password) const {
+        return protocol::to_request(
+            protocol::Move{.usr_id = user, .password = password, .platform = 1, .app_ver = "2.2"});
+    }
+    protocol::Request mail_request(const std::string& text) const {
+        return protocol::to_request(protocol::Voice{.usr_id = user, .message = text});
+    }
+    protocol::Request report_request(const std::string& text) const {
+        return protocol::to_request(protocol::CheckDat{.usr_id = user, .dump = text});
     }
 
     std::string post(const protocol::Request& request) const {
@@ -103,16 +183,19 @@ struct Player {
     // The field of a victory over the girl at the altar, with the heroine's stamina, strength, agility
     // and equipment.
     std::string victory(int stamina, int strength, int agility, const std::string& equipment = "44 0") const {
-        return base::join(fields(girl, "浜野 なぎさ", stamina, strength, agility, equipment), ",");
+        return protocol::open_record(protocol::StoryGirlRecord{.jk_no = girl,
+                                                               .name = "浜野 なぎさ",
+                                                               .hp = stamina,
+                                                               .st = strength,
+                                                               .ag = agility,
+                                                               .equip = equipment});
     }
-    Form resume() const { return send({Verb::saikai, fields(user, 0, 0, "2.2")}); }
-    Form restart() const { return send({Verb::restart, fields(user, device, "2.2", run, 0)}); }
-    Form reward(int points) const { return send({Verb::reward, fields(device, user, points)}); }
-    Form move(const std::string& password) const {
-        return send({Verb::move, fields(user, password, 1, "2.2")});
-    }
-    Form mail(const std::string& text) const { return send({Verb::voice, fields(user, text, 1, "")}); }
-    Form report(const std::string& text) const { return send({Verb::check_dat, fields(user, text)}); }
+    Form resume() const { return send(resume_request()); }
+    Form restart() const { return send(restart_request()); }
+    Form reward(int points) const { return send(reward_request(points)); }
+    Form move(const std::string& password) const { return send(move_request(password)); }
+    Form mail(const std::string& text) const { return send(mail_request(text)); }
+    Form report(const std::string& text) const { return send(report_request(text)); }
 
     // A whole run; returns the reply to its result.
     Form play(const Ending& ending = {}, const Start& start = {}) {

@@ -19,12 +19,12 @@ const std::vector<protocol::Request>& good_requests() {
         player.load_request(),
         player.init_request(),
         player.write_request({.left_behind = "12 0", .victory = "1,a b,2,3,4,5 6"}),
-        {Verb::saikai, fields(1, 0, 0, "2.2")},
-        {Verb::restart, fields(1, player.device, "2.2", 1, 0)},
-        {Verb::move, fields(1, player.device, 1, "2.2")},
-        {Verb::voice, fields(1, "text", 1, "")},
-        {Verb::check_dat, fields(1, "text")},
-        {Verb::reward, fields(player.device, 1, 100)},
+        player.resume_request(),
+        player.restart_request(),
+        player.move_request(player.device),
+        player.mail_request("text"),
+        player.report_request("text"),
+        player.reward_request(100),
     };
     return requests;
 }

@@ -23,8 +23,13 @@
 #include "game/ui/trace.h"
 #include "protocol/lists.h"
 #include "protocol/points.h"
+#include "protocol/replies.h"
+#include "protocol/requests.h"
 
 namespace persist {
+
+namespace keys = protocol::keys;
+
 namespace {
 
 using protocol::Form;
@@ -63,7 +68,7 @@ void show_refusal(GameRoot& g, const Form& reply) {
         ui::show_fatal_dialog(
             g, "メンテナンス中",
             "現在アプリケーションサーバのメンテナンス中です。稼動再開までお待ちください。\n 終了予定：" +
-                end_time_text(reply["date12"]));
+                end_time_text(reply[keys::date12]));
     } else if (code == server_error::short_maintenance) {
         ui::show_fatal_dialog(
             g, "メンテナンス中",
@@ -77,7 +82,7 @@ void show_refusal(GameRoot& g, const Form& reply) {
             g, "データ不整合",
             "データ不整合エラーが発生しました。アプリを再起動してください。\n id=" + id_text(g));
     } else {
-        show_load_error(g, reply["err"]);
+        show_load_error(g, reply[keys::err]);
     }
 }
 
@@ -97,8 +102,8 @@ std::string listed(const std::vector<ServerNotice>& notices) {
 
 void register_account(GameRoot& g, const Form& reply, bool reset) {
     ui::tracehis(g, "4a");
-    g.g_playerdata.usr_id = base::to_int(reply["usr_id"]);
-    g.g_playerdata.device_id = reply["device_id"];
+    g.g_playerdata.usr_id = base::to_int(reply[keys::usr_id]);
+    g.g_playerdata.device_id = reply[keys::device_id];
     if (reset && g.g_playerdata.savedataexist) ui::tracehis(g, "5");
     register_installation(g, [&g](bool ok) {
         if (!ok) show_set_up_error(g);
@@ -109,7 +114,7 @@ void register_account(GameRoot& g, const Form& reply, bool reset) {
 void take_lifetime_record(GameRoot& g, const Form& reply) {
     ui::tracehis(g, "4");
     LifetimeRecord& record = g.g_playerdata.myrec = parse_lifetime_record(reply);
-    record.jkp = base::to_int(reply["my_jkp"]);
+    record.jkp = base::to_int(reply[keys::my_jkp]);
     set_up_advertising(g);
     for (const char* tag : {"6 after_ad_set", "7", "8", "9"}) ui::tracehis(g, tag);
     if (take_confirmed_rank(record, reply)) {
@@ -137,7 +142,7 @@ void take_offers(GameRoot& g, const Form& reply) {
     take_stickers(g, reply);
     ui::tracehis(g, "18");
     take_starting_items(g, reply);
-    ui::tracehis(g, "19 g_gameinfo.additem_add_no=" + reply["additem_addno"]);
+    ui::tracehis(g, "19 g_gameinfo.additem_add_no=" + reply[keys::additem_addno]);
     ui::tracehis(g, "20");
     title::additem表示用データ作成改(g);
     ui::tracehis(g, "21");
@@ -145,11 +150,11 @@ void take_offers(GameRoot& g, const Form& reply) {
 
 void take_news(GameRoot& g, const Form& reply) {
     PlayerAccount& account = g.g_playerdata;
-    if (!reply["res"].empty()) ui::tracehis(g, "22a");
+    if (!reply[keys::res].empty()) ui::tracehis(g, "22a");
     ui::tracehis(g, "22 before_make_eva_data");
-    if (!reply["eva_dat"].empty()) ui::tracehis(g, "23a");
+    if (!reply[keys::eva_dat].empty()) ui::tracehis(g, "23a");
     take_account_news(account, reply);
-    ui::tracehis(g, "23 prank_his=" + listed(protocol::split_open(reply["prank_his"], " ")));
+    ui::tracehis(g, "23 prank_his=" + listed(protocol::split_open(reply[keys::prank_his], " ")));
     // Only announced: the server has already added it to the balance.
     account.get_jkp_login = protocol::login_bonus(account.login_cum_num);
     ui::tracehis(g, base::cat("24 get_jkp_login=", account.get_jkp_login));
@@ -161,7 +166,7 @@ std::optional<std::string> take_masters(GameRoot& g, const Form& reply) {
     take_encounter_weights(g, reply);
     ui::tracehis(g, "26 before_make_animaldata");
     ui::tracehis(g, "27 before_item_data");
-    if (const auto fault = core::build_masters(g, reply["animal"], reply["item"])) {
+    if (const auto fault = core::build_masters(g, reply[keys::animal], reply[keys::item])) {
         ui::tracehis(g, *fault);
         return fault;
     }
@@ -183,7 +188,7 @@ void prepare_pictures(GameRoot& g) {
 void take_server_notices(GameRoot& g, const Form& reply) {
     AppInfo& app = g.g_gameinfo;
     ui::tracehis(g, "35 before_serv_mes");
-    ui::tracehis(g, "serv_mes=" + listed(protocol::split_closed(reply["serv_mes"], ",")));
+    ui::tracehis(g, "serv_mes=" + listed(protocol::split_closed(reply[keys::serv_mes], ",")));
     take_notices(app, reply);
     ui::tracehis(g, "36 after g_gameinfo.l_mes_fr_serv_arr=" + listed(app.l_mes_fr_serv_arr));
     ui::tracehis(g, "37 g_gameinfo.lauch_mes_his_arr=" +
@@ -201,15 +206,16 @@ void h_loadData(GameRoot& g, const Form& reply) {
     core::begin_action(g);
     if (is_maintenance(reply)) return show_refusal(g, reply);
     ui::tracehis(g, "1");
-    ui::tracehis(g, "2 vars.err=" + reply["err"]);
+    ui::tracehis(g, "2 vars.err=" + reply[keys::err]);
     if (!reply.succeeded()) return show_refusal(g, reply);
 
     // The server no longer knows this installation, which therefore starts afresh.
-    const bool reset = base::to_int(reply["datareset_alert"]) == 1;
+    const bool reset = base::to_int(reply[keys::datareset_alert]) == 1;
     if (reset) g.g_firstlaunch = true;
     ui::tracehis(g, "3");
     if (g.g_firstlaunch) {
-        if (base::to_int(reply["usr_id"]) <= 0 || reply["device_id"].empty()) return show_load_error(g, "id");
+        if (base::to_int(reply[keys::usr_id]) <= 0 || reply[keys::device_id].empty())
+            return show_load_error(g, "id");
         register_account(g, reply, reset);
     }
 
@@ -221,7 +227,7 @@ void h_loadData(GameRoot& g, const Form& reply) {
     prepare_pictures(g);
 
     ui::tracehis(g, "32 before_device_check");
-    if (reply["detect_mobile"] == "computer") {
+    if (reply[keys::detect_mobile] == "computer") {
         return ui::show_fatal_dialog(g, "起動端末エラー", "アプリが非対応の端末です。");
     }
     take_remote_config(g, reply);
@@ -248,8 +254,10 @@ void loadData(GameRoot& g) {
     ui::tracehis(g, "2");
     const std::string device = g.g_firstlaunch ? "0" : g.g_playerdata.device_id;
     send_request(g,
-                 {protocol::Verb::load,
-                  protocol::fields(g.g_firstlaunch, device, g.g_gameinfo.app_ver, g.g_gameinfo.platform)},
+                 protocol::to_request(protocol::Load{.first_launch = g.g_firstlaunch,
+                                                     .device_id = device,
+                                                     .app_ver = g.g_gameinfo.app_ver,
+                                                     .platform = g.g_gameinfo.platform}),
                  [&g](const std::optional<Form>& reply) { reply ? h_loadData(g, *reply) : h_dataerror1(g); });
     ui::tracehis(g, "endof_func_loadData");
 }

@@ -6,39 +6,44 @@
 #include "base/text.h"
 #include "game/core/format.h"
 #include "game/core/game_root.h"
-#include "game/core/tables/tuning.h"
 #include "game/persist/account.h"
 #include "game/persist/reply_record.h"
 #include "game/ui/trace.h"
 #include "protocol/form.h"
+#include "protocol/rankings.h"
+#include "protocol/replies.h"
 
 namespace persist {
+
+namespace keys = protocol::keys;
+
 namespace {
 
 constexpr int end_code_digits = 7;
 constexpr int own_results_kept = 10;
 
-std::vector<RankingRow> parse_ranking(const protocol::Form& reply, const std::string& key, int row_size,
+std::vector<RankingRow> parse_ranking(const protocol::Form& reply, protocol::Ranking ranking,
                                       RowNumber numbering) {
-    const ReplyRecord diaries(reply[key + "_d"], ",");
+    const ReplyRecord diaries(reply[protocol::ranking_diary_key(ranking)], ",");
     std::vector<RankingRow> rows;
-    for (const ReplyRecord& record : closed_records(reply[key], row_size)) {
+    for (const protocol::RankingEntry& entry :
+         protocol::ranking_rows(reply[protocol::ranking_key(ranking)], ranking)) {
         const int index = base::count(rows);
         RankingRow row{
-            .no = numbering == RowNumber::run ? record.integer(0) : index + 1,
-            .score = record.integer(1),
-            .name = record.text(2),
-            .result = record.text(3),
-            .day = record.integer(4),
-            .club = record.integer(5),
-            .title = record.integer(6),
-            .date = core::date変換(record.text(row_size - 1)),
+            .no = numbering == RowNumber::run ? integer_in(entry.run.text) : index + 1,
+            .score = integer_in(entry.score.text),
+            .name = entry.name.text,
+            .result = entry.result.text,
+            .day = integer_in(entry.day.text),
+            .club = integer_in(entry.club.text),
+            .title = integer_in(entry.title.text),
+            .date = core::date変換(entry.date.text),
             .diary = diaries.text(index),
         };
-        if (row_size == core::RANK_ELEMENT_NUM0) {
-            row.ss = record.integer(7);
-            row.js = record.integer(8);
-            row.cs = record.integer(9);
+        if (protocol::has_part_scores(ranking)) {
+            row.ss = integer_in(entry.ss.text);
+            row.js = integer_in(entry.js.text);
+            row.cs = integer_in(entry.cs.text);
         }
         rows.push_back(std::move(row));
     }
@@ -68,29 +73,31 @@ void h_loadrankdata(GameRoot& g, const std::vector<base::SqlRow>& rows) {
 }  // namespace
 
 void take_score_rankings(GameRoot& g, const protocol::Form& reply, RowNumber numbering) {
-    g.g_rankdata.to = parse_ranking(reply, "rank1", core::RANK_ELEMENT_NUM0, numbering);
-    g.g_rankdata.ss = parse_ranking(reply, "rank2", core::RANK_ELEMENT_NUM, numbering);
-    g.g_rankdata.jk = parse_ranking(reply, "rank3", core::RANK_ELEMENT_NUM, numbering);
-    g.g_rankdata.cl = parse_ranking(reply, "rank4", core::RANK_ELEMENT_NUM, numbering);
+    using protocol::Ranking;
+    g.g_rankdata.to = parse_ranking(reply, Ranking::total, numbering);
+    g.g_rankdata.ss = parse_ranking(reply, Ranking::survival, numbering);
+    g.g_rankdata.jk = parse_ranking(reply, Ranking::heroine, numbering);
+    g.g_rankdata.cl = parse_ranking(reply, Ranking::speed, numbering);
 }
 
 void take_good_players(GameRoot& g, const protocol::Form& reply) {
     std::vector<GoodPlayerRow>& rows = g.g_rankdata.go;
     rows.clear();
-    for (const ReplyRecord& record : closed_records(reply["pranking_dat"], 6)) {
+    for (const protocol::GoodPlayerEntry& entry :
+         protocol::rows_of<protocol::GoodPlayerEntry>(reply[keys::pranking_dat])) {
         const int index = base::count(rows);
-        const double points = record.number(1);
-        const int plays = record.integer(4);
+        const double points = number_in(entry.prank_val.text);
+        const int plays = integer_in(entry.play_num.text);
         const bool shares_place = index > 0 && rows.back().prank_val <= points;
         rows.push_back({
             .no = shares_place ? rows.back().no : index + 1,
             .no2 = index,
-            .usr_id = record.integer(0),
+            .usr_id = integer_in(entry.usr_id.text),
             .prank_val = points,
-            .his_obj = parse_grade_counts(record.text(2)),
-            .av = record.number(3),
+            .his_obj = parse_grade_counts(entry.his.text),
+            .av = number_in(entry.av.text),
             .play_num = plays,
-            .live = plays == 0 ? 0 : core::sg2(100 * record.number(5) / plays),
+            .live = plays == 0 ? 0 : core::sg2(100 * number_in(entry.escapes.text) / plays),
         });
     }
 }

@@ -24,11 +24,19 @@ std::string ReplyRecord::text(int field) const {
 }
 
 double ReplyRecord::number(int field) const {
-    return base::parse_number(text(field)).value_or(0);
+    return number_in(text(field));
 }
 
 int ReplyRecord::integer(int field) const {
-    return base::to_int(number(field));
+    return integer_in(text(field));
+}
+
+double number_in(std::string_view field) {
+    return base::parse_number(field).value_or(0);
+}
+
+int integer_in(std::string_view field) {
+    return base::to_int(number_in(field));
 }
 
 std::vector<ReplyRecord> closed_records(std::string_view list, int record_size, std::string_view separator) {

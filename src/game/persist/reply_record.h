@@ -21,6 +21,10 @@ private:
     std::vector<std::string> fields_;
 };
 
+// A field as ReplyRecord::number and ReplyRecord::integer read it.
+double number_in(std::string_view field);
+int integer_in(std::string_view field);
+
 // The complete records of a list that ends every field with the separator.
 std::vector<ReplyRecord> closed_records(std::string_view list, int record_size,
                                         std::string_view separator = ",");

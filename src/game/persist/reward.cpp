@@ -8,8 +8,13 @@
 #include "game/ui/music.h"
 #include "platform/ads.h"
 #include "protocol/points.h"
+#include "protocol/replies.h"
+#include "protocol/requests.h"
 
 namespace persist {
+
+namespace keys = protocol::keys;
+
 namespace {
 
 constexpr std::string_view waiting_for_video = "広告待ち処理中";
@@ -43,7 +48,7 @@ void offer_video(GameRoot& g, std::string text) {
 void h_receive_after_reward(GameRoot& g, const protocol::Form& reply, int points) {
     if (!reply.succeeded()) {
         tell(g, "rewardエラー",
-             "エラーが発生しました。お手数ですが以下のエラーコードをご連絡下さい。id:" + reply["err"]);
+             "エラーが発生しました。お手数ですが以下のエラーコードをご連絡下さい。id:" + reply[keys::err]);
         g.win_title["mc_title"].show();
         return;
     }
@@ -68,7 +73,9 @@ void DoWhenRewardComplete(GameRoot& g) {
     ui::show_waiting_dialog(g, "処理中です。\n処理が完了するまでアプリを終了しないで下さい。",
                             "reward処理中");
     const PlayerAccount& account = g.g_playerdata;
-    send_request(g, {protocol::Verb::reward, protocol::fields(account.device_id, account.usr_id, points)},
+    send_request(g,
+                 protocol::to_request(protocol::Reward{
+                     .device_id = account.device_id, .usr_id = account.usr_id, .points = points}),
                  [&g, points](const std::optional<protocol::Form>& reply) {
                      reply ? h_receive_after_reward(g, *reply, points) : h_reward_error(g);
                  });

@@ -11,8 +11,12 @@
 #include "game/ui/trace.h"
 #include "protocol/form.h"
 #include "protocol/lists.h"
+#include "protocol/replies.h"
 
 namespace persist {
+
+namespace keys = protocol::keys;
+
 namespace {
 
 using protocol::Form;
@@ -79,36 +83,36 @@ bool is_due(AppInfo& app, const ServerNotice& notice) {
 
 void take_ranking_periods(AppInfo& app, const Form& reply) {
     app.rankreset_time.clear();
-    for (const ReplyRecord& period : closed_records(reply["rankreset_time"], 2)) {
+    for (const ReplyRecord& period : closed_records(reply[keys::rankreset_time], 2)) {
         app.rankreset_time.push_back({.date12 = period.text(0), .name = period.text(1)});
     }
-    app.rankreset_time_no = base::to_int(reply["ranktarget_no"]);
-    const ReplyRecord dates(reply["prank_target_date"], ",");
+    app.rankreset_time_no = base::to_int(reply[keys::ranktarget_no]);
+    const ReplyRecord dates(reply[keys::prank_target_date], ",");
     app.prank_target_date = {dates.text(0), dates.text(1)};
-    app.rank_target_app_ver = reply["rank_target_app_ver"];
-    app.ranktarget_date = reply["ranktarget_date"];
+    app.rank_target_app_ver = reply[keys::rank_target_app_ver];
+    app.ranktarget_date = reply[keys::ranktarget_date];
 }
 
 void take_population(GameRoot& g, const Form& reply) {
-    const ReplyRecord av(reply["av"], ",");
-    const ReplyRecord ma(reply["ma"], ",");
+    const ReplyRecord av(reply[keys::av], ",");
+    const ReplyRecord ma(reply[keys::ma], ",");
     g.go_称号関連obj = {av.number(0), av.number(1), av.number(2), av.number(3),
                         av.number(4), av.number(5), av.number(6)};
     g.go_rader_obj = {av.number(9), av.number(10), av.number(11), av.number(12), av.number(13),
                       ma.number(0), ma.number(1),  ma.number(2),  ma.number(3),  ma.number(4)};
     if (!av.text(6).empty()) g._調整開始日数 = av.integer(6);
 
-    for (const ReplyRecord& girl : open_records(reply["ev_jk_name"], 2, ",")) {
+    for (const ReplyRecord& girl : open_records(reply[keys::ev_jk_name], 2, ",")) {
         g.m_ev_jk_obj[girl.integer(0)] = girl.text(1);
     }
     g.姓名データ.clear();
-    for (const ReplyRecord& name : closed_records(reply["shimei"], 2)) {
+    for (const ReplyRecord& name : closed_records(reply[keys::shimei], 2)) {
         g.姓名データ.push_back({.family = name.text(0), .given = name.text(1)});
     }
 }
 
 void take_stickers(GameRoot& g, const Form& reply) {
-    const auto records = closed_records(reply["stickers"], 7);
+    const auto records = closed_records(reply[keys::stickers], 7);
     g.m_sticker.assign(1, {});
     g.m_シール表示数arr.assign(1, 0);
     for (const ReplyRecord& record : records) {
@@ -131,7 +135,7 @@ void take_stickers(GameRoot& g, const Form& reply) {
 void take_starting_items(GameRoot& g, const Form& reply) {
     std::vector<StartingItemRecord>& items = g.m_additem_arr;
     items.clear();
-    for (const ReplyRecord& record : closed_records(reply["additem"], 10)) {
+    for (const ReplyRecord& record : closed_records(reply[keys::additem], 10)) {
         items.push_back({
             .no = record.integer(0),
             .id = record.integer(1),
@@ -152,14 +156,14 @@ void take_starting_items(GameRoot& g, const Form& reply) {
 }
 
 void take_encounter_weights(GameRoot& g, const Form& reply) {
-    const ReplyRecord groups(reply["encount"], ",");
+    const ReplyRecord groups(reply[keys::encount], ",");
     g.m_ldエンカウントp = encounter_weights(groups, 0);
     g.m_lnエンカウントp = encounter_weights(groups, exploration_levels);
 }
 
 void take_remote_config(GameRoot& g, const Form& reply) {
     ui::tracehis(g, "33");
-    const ReplyRecord config(reply["config"], ",");
+    const ReplyRecord config(reply[keys::config], ",");
     if (config.integer(transfer_closed) == 1) g.win_title["mc_move.mc_pass.btn_decide"].hide();
     g.g_gameinfo.st_pena_c = config.number(strength_penalty);
     ui::tracehis(g, "34");
@@ -174,25 +178,25 @@ void take_remote_config(GameRoot& g, const Form& reply) {
 }
 
 void take_score_adjustment(GameRoot& g, const Form& reply) {
-    const ReplyRecord config(reply["config"], ",");
+    const ReplyRecord config(reply[keys::config], ",");
     const std::optional<double> adjustment =
-        score_adjustment(g, base::to_int(reply["top_usr_id"]), config.number(most_score_adjustment));
+        score_adjustment(g, base::to_int(reply[keys::top_usr_id]), config.number(most_score_adjustment));
     if (adjustment) ui::tracehis(g, "a");
     g.g_sc_ad_p = adjustment.value_or(0);
 }
 
 void take_withdrawn_items(GameRoot& g, const Form& reply) {
     g.g_del_item_arr.clear();
-    for (const std::string& id : protocol::split_open(reply["del_item_str"], ",")) {
+    for (const std::string& id : protocol::split_open(reply[keys::del_item_str], ",")) {
         g.g_del_item_arr.push_back(base::to_int(id));
     }
 }
 
 void take_notices(AppInfo& app, const Form& reply) {
-    app.latest_ver = reply["latest_ver"];
+    app.latest_ver = reply[keys::latest_ver];
     app.l_mes_fr_serv_arr.clear();
     // New notices enter the history from the last to the first, but are shown in the order sent.
-    const auto records = closed_records(reply["serv_mes"], 4);
+    const auto records = closed_records(reply[keys::serv_mes], 4);
     for (auto record = records.rbegin(); record != records.rend(); ++record) {
         const ServerNotice notice{record->integer(0), record->text(1), record->integer(2),
                                   record->integer(3)};

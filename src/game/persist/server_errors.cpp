@@ -4,11 +4,14 @@
 #include "base/number.h"
 #include "game/ui/dialog.h"
 #include "protocol/form.h"
+#include "protocol/replies.h"
 
 namespace persist {
 
+namespace keys = protocol::keys;
+
 int error_code(const protocol::Form& reply) {
-    return base::to_int(reply["err"]);
+    return base::to_int(reply[keys::err]);
 }
 
 bool is_inconsistent(const protocol::Form& reply) {

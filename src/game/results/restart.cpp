@@ -20,8 +20,13 @@
 #include "game/ui/sequences.h"
 #include "protocol/lists.h"
 #include "protocol/points.h"
+#include "protocol/replies.h"
+#include "protocol/requests.h"
 
 namespace results {
+
+namespace keys = protocol::keys;
+
 namespace {
 
 // What the ended run earned goes with it.
@@ -47,11 +52,11 @@ void withdraw_own_result(GameRoot& g) {
 
 void h_restart_jkp(GameRoot& g, const std::optional<protocol::Form>& reply) {
     if (!reply || !reply->succeeded()) {
-        const std::string reason = reply ? "err_id=" + (*reply)["err"] : "通信状況を確かめてください。";
+        const std::string reason = reply ? "err_id=" + (*reply)[keys::err] : "通信状況を確かめてください。";
         return ui::ダイアログ表示(
             g, {.mode = "再開エラー", .text = "再開できませんでした。\n" + reason, .cancel = "cancel"});
     }
-    g.g_playerdata.myrec.jkp = base::to_int((*reply)["my_jkp"]);
+    g.g_playerdata.myrec.jkp = base::to_int((*reply)[keys::my_jkp]);
     g.g_obj_ed.restart_paid = true;
     withdraw_own_result(g);
     終了時再開(g);
@@ -108,11 +113,13 @@ void restart_jkp(GameRoot& g) {
         return;
     }
     const PlayerAccount& account = g.g_playerdata;
-    persist::send_request(
-        g,
-        {protocol::Verb::restart, protocol::fields(account.usr_id, account.device_id, g.g_gameinfo.app_ver,
-                                                   account.magic_no, g.g_obj_ed.入手jkp)},
-        [&g](const std::optional<protocol::Form>& reply) { h_restart_jkp(g, reply); });
+    persist::send_request(g,
+                          protocol::to_request(protocol::Restart{.usr_id = account.usr_id,
+                                                                 .device_id = account.device_id,
+                                                                 .app_ver = g.g_gameinfo.app_ver,
+                                                                 .magic_no = account.magic_no,
+                                                                 .入手jkp = g.g_obj_ed.入手jkp}),
+                          [&g](const std::optional<protocol::Form>& reply) { h_restart_jkp(g, reply); });
 }
 
 void 終了時再開(GameRoot& g) {

@@ -10,6 +10,7 @@
 #include "game/title/starting_items.h"
 #include "game/turn/favorite.h"
 #include "protocol/lists.h"
+#include "protocol/requests.h"
 #include "settings/settings.h"
 
 namespace results {
@@ -78,13 +79,23 @@ std::string stickers_text(const LifetimeRecord& record) {
     return base::join(pairs, " ");
 }
 
-protocol::Fields lifetime_block(const GameRoot& g) {
+protocol::LifetimeBlock lifetime_block(const GameRoot& g) {
     const LifetimeRecord& life = g.g_playerdata.myrec;
-    const std::string collection = g.g_ic更新要フラグ ? title::icテキスト変換(g.g_ic_arr) : "";
-    return fields(life.最高スコア, life.最短日数, life.最長滞在日数, life.脱出成功回数, life.累計スコア,
-                  g.g_obj_ed.保存用日記, collection, life.最高スコア時期, life.暫定最高ランク, life.jkp,
-                  stickers_text(life), life.暫定最高ランク時期, life.hunt数, life.プレイ回数,
-                  title::additem_obj_to_string(life.additem));
+    return {.最高スコア = life.最高スコア,
+            .最短日数 = life.最短日数,
+            .最長滞在日数 = life.最長滞在日数,
+            .脱出成功回数 = life.脱出成功回数,
+            .累計スコア = life.累計スコア,
+            .保存用日記 = g.g_obj_ed.保存用日記,
+            .ic = g.g_ic更新要フラグ ? title::icテキスト変換(g.g_ic_arr) : "",
+            .最高スコア時期 = life.最高スコア時期,
+            .暫定最高ランク = life.暫定最高ランク,
+            .jkp = life.jkp,
+            .stickers = stickers_text(life),
+            .暫定最高ランク時期 = life.暫定最高ランク時期,
+            .hunt数 = life.hunt数,
+            .プレイ回数 = life.プレイ回数,
+            .additem = title::additem_obj_to_string(life.additem)};
 }
 
 // Other players may come upon it.
@@ -100,7 +111,12 @@ std::string victor_record(const GameRoot& g) {
     const AltarChain& altar = g.g_ev.e4;
     if (!altar.f || g.g_gameinfo.op_nonscore) return "";
     const AltarChain::Victor& victor = altar.my_jk;
-    return base::join(fields(altar.id1_o.jk_no, g.氏名, victor.hp, victor.st, victor.ag, victor.equip), ",");
+    return protocol::open_record(protocol::StoryGirlRecord{.jk_no = altar.id1_o.jk_no,
+                                                           .name = g.氏名,
+                                                           .hp = victor.hp,
+                                                           .st = victor.st,
+                                                           .ag = victor.ag,
+                                                           .equip = victor.equip});
 }
 
 }  // namespace
@@ -126,17 +142,39 @@ protocol::Request result_record(const GameRoot& g) {
     // A colon would shift the fields after it, and the server would refuse the result.
     const std::string history = base::replace_all(base::join(g.g_his_dat_arr, ","), ":", "：");
 
-    protocol::Fields record = fields(end.endcode, g.g_sc.ss, g.g_sc.jkp, g.g_sc.cl, g.g_sc.all, g.日数,
-                                     account.save_num, app.app_ver, account.device_id);
-    base::append(record, lifetime_block(g));
-    base::append(record, fields(account.usr_id, account.magic_no, app.rankreset_time.size(), end.称号,
-                                g.platform.settings.result_mark, app.op_nonscore));
-    base::append(record,
-                 fields(g.最大体力, g.最大腕力, g.最大敏捷性, g.最大器用さ, g.最大料理の腕, end.jkp_per_day,
-                        favorites.weapon, favorites.armour, equipment_left_behind(g), victor_record(g)));
-    base::append(record, fields(life.最高ランク, life.暫定最高ランクスコア, life.icコンプ率, life.プレイ回数2,
-                                life.プレイ回数3, history, account.restart_num));
-    return {protocol::Verb::write, std::move(record)};
+    return protocol::to_request(protocol::Write{.endcode = end.endcode,
+                                                .ss = g.g_sc.ss,
+                                                .jkp = g.g_sc.jkp,
+                                                .cl = g.g_sc.cl,
+                                                .all = g.g_sc.all,
+                                                .日数 = g.日数,
+                                                .save_num = account.save_num,
+                                                .app_ver = app.app_ver,
+                                                .device_id = account.device_id,
+                                                .lifetime = lifetime_block(g),
+                                                .usr_id = account.usr_id,
+                                                .magic_no = account.magic_no,
+                                                .ranking_period = app.rankreset_time.size(),
+                                                .称号 = end.称号,
+                                                .fixed_number = g.platform.settings.result_mark,
+                                                .op_nonscore = app.op_nonscore,
+                                                .最大体力 = g.最大体力,
+                                                .最大腕力 = g.最大腕力,
+                                                .最大敏捷性 = g.最大敏捷性,
+                                                .最大器用さ = g.最大器用さ,
+                                                .最大料理の腕 = g.最大料理の腕,
+                                                .jkp_per_day = end.jkp_per_day,
+                                                .favourite_weapon = favorites.weapon,
+                                                .favourite_armour = favorites.armour,
+                                                .left_behind = equipment_left_behind(g),
+                                                .rival_record = victor_record(g),
+                                                .最高ランク = life.最高ランク,
+                                                .暫定最高ランクスコア = life.暫定最高ランクスコア,
+                                                .icコンプ率 = life.icコンプ率,
+                                                .プレイ回数2 = life.プレイ回数2,
+                                                .プレイ回数3 = life.プレイ回数3,
+                                                .his_dat = history,
+                                                .restart_num = account.restart_num});
 }
 
 }  // namespace results

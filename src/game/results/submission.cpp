@@ -22,8 +22,12 @@
 #include "game/ui/dialog.h"
 #include "game/ui/message.h"
 #include "game/ui/trace.h"
+#include "protocol/replies.h"
 
 namespace results {
+
+namespace keys = protocol::keys;
+
 namespace {
 
 using protocol::Form;
@@ -54,7 +58,7 @@ RankingRow own_row(const GameRoot& g) {
 }
 
 RankingRow dated(RankingRow row, const Form& reply) {
-    row.date = core::date変換(reply["today_date"]);
+    row.date = core::date変換(reply[keys::today_date]);
     return row;
 }
 
@@ -70,11 +74,11 @@ bool refresh_myrank(GameRoot& g, const Form& reply) {
 // Whether the own best results changed.
 bool take_ranks(GameRoot& g, const Form& reply) {
     EndOfRunRecord& end = g.g_obj_ed;
-    if (const int best = base::to_int(reply["new_rank"]); best != 0) {
+    if (const int best = base::to_int(reply[keys::new_rank]); best != 0) {
         g.g_playerdata.myrec.暫定最高ランク = best;
         g.g_playerdata.myrec.暫定最高ランク時期 = base::count(g.g_gameinfo.rankreset_time);
     }
-    end.my_rank = base::to_int(reply["my_rank"]);
+    end.my_rank = base::to_int(reply[keys::my_rank]);
     if (end.my_rank == 1) g.g_sc_ad_p = 0;  // the adjustment helps those who chase the top
 
     persist::take_score_rankings(g, reply, persist::RowNumber::run);
@@ -96,7 +100,7 @@ void settle_result(GameRoot& g, std::vector<platform::Statement> taken, persist:
 // The server refused the result.
 void defence_data(GameRoot& g, const Form& reply) {
     g.g_object.trans_err_dialog_vis = true;
-    const auto show_refusal = [&g, code = reply["err"]] {
+    const auto show_refusal = [&g, code = reply[keys::err]] {
         ui::show_fatal_dialog(
             g, "結果データ登録エラー",
             "致命的なエラーが発生しました。 このエラーが頻発する時はメールかtwitterでご連絡下さい。継続するとデータが破損します。err_id=" +

@@ -18,8 +18,13 @@
 #include "game/ui/text_focus.h"
 #include "game/ui/trace.h"
 #include "protocol/lists.h"
+#include "protocol/replies.h"
+#include "protocol/requests.h"
 
 namespace results {
+
+namespace keys = protocol::keys;
+
 namespace {
 
 using protocol::Form;
@@ -78,7 +83,7 @@ std::string_view objection_to(std::string_view password) {
 std::string refusal_text(const Form& reply) {
     const int code = persist::error_code(reply);
     if (code == wrong_password) return "パスワードが一致しません。";
-    return base::cat(connection_failed, code == server_busy ? "" : reply["err"]);
+    return base::cat(connection_failed, code == server_busy ? "" : reply[keys::err]);
 }
 
 // The login bonus is only announced, and by a rule of the transfer's own.
@@ -95,7 +100,7 @@ void take_moved_account(GameRoot& g, const Form& reply) {
 
 void h_移行完了2(GameRoot& g, const Form& reply, const std::string& password) {
     ui::tracehis(g, "f_move2");
-    g.g_playerdata.usr_id = base::to_int(reply["usr_id"]);
+    g.g_playerdata.usr_id = base::to_int(reply[keys::usr_id]);
     g.g_playerdata.device_id = password;
     take_moved_account(g, reply);
 
@@ -109,7 +114,7 @@ void h_移行完了2(GameRoot& g, const Form& reply, const std::string& password
 
 // The ids are stored first: should that fail, the device is still wholly the old account's.
 void h_移行完了(GameRoot& g, const Form& reply, const std::string& password) {
-    const int new_usr_id = base::to_int(reply["usr_id"]);
+    const int new_usr_id = base::to_int(reply[keys::usr_id]);
     if (!reply.succeeded() || new_usr_id <= 0) return ask_again(g, refusal_text(reply));
     persist::move_installation(g, new_usr_id, password, [&g, reply, password](bool stored) {
         stored ? h_移行完了2(g, reply, password) : ask_again(g, "内部エラー(S001)が発生しました。");
@@ -129,12 +134,15 @@ void 移行実施(GameRoot& g) {
 
     ui::show_waiting_dialog(g, "移行処理中です。", "移行処理中");
     const AppInfo& app = g.g_gameinfo;
-    persist::send_request(
-        g,
-        {protocol::Verb::move, protocol::fields(g.g_playerdata.usr_id, 入力内容, app.platform, app.app_ver)},
-        [&g, 入力内容](const std::optional<Form>& reply) {
-            reply ? h_移行完了(g, *reply, 入力内容) : tell(g, "移行エラー", connection_failed);
-        });
+    persist::send_request(g,
+                          protocol::to_request(protocol::Move{.usr_id = g.g_playerdata.usr_id,
+                                                              .password = 入力内容,
+                                                              .platform = app.platform,
+                                                              .app_ver = app.app_ver}),
+                          [&g, 入力内容](const std::optional<Form>& reply) {
+                              reply ? h_移行完了(g, *reply, 入力内容)
+                                    : tell(g, "移行エラー", connection_failed);
+                          });
 }
 
 }  // namespace

@@ -8,8 +8,13 @@
 #include "game/ui/dialog.h"
 #include "game/ui/text_focus.h"
 #include "platform/shell.h"
+#include "protocol/replies.h"
+#include "protocol/requests.h"
 
 namespace title {
+
+namespace keys = protocol::keys;
+
 namespace {
 
 constexpr int longest_mail = 100;  // UTF-16 units
@@ -51,8 +56,8 @@ void take_reply(GameRoot& g, const std::string& message, const std::optional<pro
     if (!reply) {
         report_failure(g, message, "通信エラー");
     } else if (!reply->succeeded()) {
-        report_failure(g, message, (*reply)["err"]);
-    } else if (base::to_int((*reply)["limit_flag"]) == 1) {
+        report_failure(g, message, (*reply)[keys::err]);
+    } else if (base::to_int((*reply)[keys::limit_flag]) == 1) {
         g.g_playerdata.cantmail = true;
         show_daily_limit(g);
     } else {
@@ -76,7 +81,7 @@ void h_send(GameRoot& g, const stage::Event&) {
     }
     ui::show_waiting_dialog(g, "メッセージを送信中です。");
     persist::send_request(
-        g, {protocol::Verb::voice, protocol::fields(g.g_playerdata.usr_id, message, 1, "")},
+        g, protocol::to_request(protocol::Voice{.usr_id = g.g_playerdata.usr_id, .message = message}),
         [&g, message](const std::optional<protocol::Form>& reply) { take_reply(g, message, reply); });
 }
 

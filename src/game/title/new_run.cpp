@@ -26,8 +26,13 @@
 #include "game/world/island.h"
 #include "game/world/scenery.h"
 #include "protocol/form.h"
+#include "protocol/replies.h"
+#include "protocol/requests.h"
 
 namespace title {
+
+namespace keys = protocol::keys;
+
 namespace {
 
 using protocol::Form;
@@ -38,8 +43,6 @@ struct RankBand {
     int step;
 };
 constexpr std::array<RankBand, 4> rank_bands{{{1000, 1}, {5000, 100}, {10000, 250}, {30000, 500}}};
-
-constexpr int story_girl_fields = 6;
 
 std::optional<int> rank_after(int rank) {
     for (const RankBand& band : rank_bands) {
@@ -55,26 +58,27 @@ void show_refusal(GameRoot& g, const Form& reply) {
         persist::show_inconsistent_data(g);
     } else {
         ui::show_fatal_dialog(g, "データ登録エラー",
-                              "データ登録エラーが発生しました。err_id=" + reply["err"]);
+                              "データ登録エラーが発生しました。err_id=" + reply[keys::err]);
         clear_starting_items(g);
     }
 }
 
 bool has_story_girl(const Form& reply) {
-    const auto fields = base::split(reply["jk"], ",");
-    return base::count(fields) >= story_girl_fields && !fields[1].empty();
+    const auto fields = base::split(reply[keys::jk], ",");
+    return base::count(fields) >= protocol::field_count<protocol::StoryGirlRecord>() &&
+           !protocol::record_of<protocol::StoryGirlRecord>(reply[keys::jk]).name.text.empty();
 }
 
-void take_story_girl(GameRoot& g, const persist::ReplyRecord& girl) {
+void take_story_girl(GameRoot& g, const protocol::StoryGirlRecord& girl) {
     TitleAction& setup = g.g_object;
-    setup.jk_no = girl.integer(0);
-    setup.jk_name = girl.text(1);
+    setup.jk_no = persist::integer_in(girl.jk_no.text);
+    setup.jk_name = girl.name.text;
     const std::string given_name = persist::ReplyRecord(setup.jk_name, " ").text(1);
     setup.jk_name0 = given_name.empty() ? setup.jk_name : given_name;
-    setup.jk_hp = girl.integer(2);
-    setup.jk_st = girl.integer(3);
-    setup.jk_ag = girl.integer(4);
-    const persist::ReplyRecord equipment(girl.text(5), " ");
+    setup.jk_hp = persist::integer_in(girl.hp.text);
+    setup.jk_st = persist::integer_in(girl.st.text);
+    setup.jk_ag = persist::integer_in(girl.ag.text);
+    const persist::ReplyRecord equipment(girl.equip.text, " ");
     setup.jk_equip = usable_equipment(g, equipment.integer(0), equipment.integer(1));
     g.m_ev_jk_obj[setup.jk_no] = setup.jk_name;  // she may have become one since the start-up reply
 }
@@ -86,7 +90,7 @@ void create_island(GameRoot& g) {
 }
 
 void open_run_record(GameRoot& g, const Form& reply) {
-    g.g_playerdata.magic_no = reply["magic_no"];
+    g.g_playerdata.magic_no = reply[keys::magic_no];
     g.g_playerdata.save_num = 0;
     g.g_playerdata.start_app_ver = g.g_gameinfo.app_ver;
 }
@@ -136,9 +140,9 @@ void draw_play_screen(GameRoot& g) {
 void h_start2(GameRoot& g, const Form& reply) {
     if (!reply.succeeded() || !has_story_girl(reply)) return show_refusal(g, reply);
 
-    if (!reply["new_name"].empty()) g.名前 = g.氏名 = reply["new_name"];
+    if (!reply[keys::new_name].empty()) g.名前 = g.氏名 = reply[keys::new_name];
     take_live_ranking(g, reply);
-    take_story_girl(g, {reply["jk"], ","});
+    take_story_girl(g, protocol::record_of<protocol::StoryGirlRecord>(reply[keys::jk]));
     create_island(g);
     switch_pictures(g);
     if (g.g_gameinfo.btr) take_rivals_and_remains(g, reply);
@@ -160,12 +164,12 @@ void take_live_ranking(GameRoot& g, const Form& reply) {
     g.g_dam_unknown = false;
     if (g.g_gameinfo.op_norealtimeranking) return;
     std::optional<int> rank = 0;
-    for (const persist::ReplyRecord& entry : persist::closed_records(reply["dam_dat"], 2)) {
+    for (const persist::ReplyRecord& entry : persist::closed_records(reply[keys::dam_dat], 2)) {
         rank = rank_after(*rank);
         if (!rank) break;
         g.g_dam_arr.push_back({.name = entry.text(0), .score = entry.integer(1), .rank = *rank});
     }
-    g.g_gameinfo.dam_true_all_num = base::to_int(reply["dam_true_all_num"]);
+    g.g_gameinfo.dam_true_all_num = base::to_int(reply[keys::dam_true_all_num]);
 }
 
 void switch_pictures(GameRoot& g) {

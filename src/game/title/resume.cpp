@@ -31,6 +31,7 @@
 #include "game/world/map_screen.h"
 #include "game/world/rivals.h"
 #include "game/world/scenery.h"
+#include "protocol/requests.h"
 
 namespace title {
 namespace {
@@ -126,8 +127,10 @@ void 再開処理0(GameRoot& g) {
     if (app.op_norealtimeranking && story_girl_beaten) return 再開処理(g);
     persist::send_request(
         g,
-        {protocol::Verb::saikai,
-         protocol::fields(g.g_playerdata.usr_id, app.op_norealtimeranking, story_girl_beaten, app.app_ver)},
+        protocol::to_request(protocol::Saikai{.usr_id = g.g_playerdata.usr_id,
+                                              .op_norealtimeranking = app.op_norealtimeranking,
+                                              .rival_beaten = story_girl_beaten,
+                                              .app_ver = app.app_ver}),
         [&g](const std::optional<protocol::Form>& reply) { h_再開処理0(g, reply); });
 }
 

@@ -14,11 +14,13 @@
 #include "game/ui/buttons.h"
 #include "game/world/rivals.h"
 #include "protocol/form.h"
+#include "protocol/replies.h"
 
 namespace title {
-namespace {
 
-using persist::ReplyRecord;
+namespace keys = protocol::keys;
+
+namespace {
 
 // By position among the rivals, the best first.
 constexpr std::array rank_groups{1, 2, 2, 3, 3, 3, 4, 4, 4, 4, 4, 4};
@@ -31,28 +33,29 @@ bool is_unusable(const GameRoot& g, ItemId id) {
     return id != 0 && (!g.アイテムマスタ.has(id) || g.アイテムマスタ[id].safety_only_equip);
 }
 
-RivalRecord candidate(const ReplyRecord& fields) {
+RivalRecord candidate(const protocol::RivalEntry& fields) {
+    using persist::integer_in;
     return {
-        .rank = fields.integer(0),
-        .usr_id = fields.integer(1),
-        .name = fields.text(2),
-        .result = fields.text(3),
-        .day = fields.integer(4),
-        .title_id = fields.integer(5),
-        .club_id = fields.integer(14),
-        .like_ar = fields.integer(6),
-        .like_de = fields.integer(7),
-        .hp = fields.integer(9),
-        .st = fields.integer(11),
-        .ag = fields.integer(13),
-        .mhp = fields.integer(8),
-        .mst = fields.integer(10),
-        .mag = fields.integer(12),
+        .rank = integer_in(fields.rank.text),
+        .usr_id = integer_in(fields.usr_id.text),
+        .name = fields.name.text,
+        .result = fields.result.text,
+        .day = integer_in(fields.day.text),
+        .title_id = integer_in(fields.title_id.text),
+        .club_id = integer_in(fields.club_id.text),
+        .like_ar = integer_in(fields.like_ar.text),
+        .like_de = integer_in(fields.like_de.text),
+        .hp = integer_in(fields.hp.text),
+        .st = integer_in(fields.st.text),
+        .ag = integer_in(fields.ag.text),
+        .mhp = integer_in(fields.mhp.text),
+        .mst = integer_in(fields.mst.text),
+        .mag = integer_in(fields.mag.text),
     };
 }
 
 // One run of each player at most, and none of this player's own.
-std::vector<RivalRecord> draw_rivals(GameRoot& g, std::vector<ReplyRecord> candidates) {
+std::vector<RivalRecord> draw_rivals(GameRoot& g, std::vector<protocol::RivalEntry> candidates) {
     std::vector<RivalRecord> rivals;
     std::set<int> taken{g.g_playerdata.usr_id};
     while (!candidates.empty() && base::count(rivals) < most_rivals) {
@@ -94,7 +97,7 @@ void set_names(RivalRecord& rival) {
 }
 
 void take_rivals(GameRoot& g, std::string_view list) {
-    g.g_btr_arr = draw_rivals(g, persist::closed_records(list, 15));
+    g.g_btr_arr = draw_rivals(g, protocol::rows_of<protocol::RivalEntry>(list));
     int position = 0;
     for (RivalRecord& rival : g.g_btr_arr) {
         if (rival.like_ar != bare_hands && is_unusable(g, rival.like_ar)) rival.like_ar = 0;
@@ -107,11 +110,13 @@ void take_rivals(GameRoot& g, std::string_view list) {
 
 void take_remains(GameRoot& g, std::string_view list) {
     g.g_pdrop.clear();
-    for (const ReplyRecord& dead : persist::closed_records(list, 5, " ")) {
-        if (base::count(g.g_btr_arr, dead.integer(0), &RivalRecord::usr_id) > 0) continue;
+    using persist::integer_in;
+    for (const protocol::RemainsEntry& dead : protocol::rows_of<protocol::RemainsEntry>(list, " ")) {
+        if (base::count(g.g_btr_arr, integer_in(dead.usr_id.text), &RivalRecord::usr_id) > 0) continue;
+        const std::string& family = dead.family_name.text;
         g.g_pdrop.push_back({
-            .d_id = usable_equipment(g, dead.integer(3), dead.integer(4)),
-            .name = dead.text(1).empty() ? dead.text(2) : dead.text(1) + " " + dead.text(2),
+            .d_id = usable_equipment(g, integer_in(dead.weapon.text), integer_in(dead.armour.text)),
+            .name = family.empty() ? dead.given_name.text : family + " " + dead.given_name.text,
         });
     }
     base::reverse(g.g_pdrop);
@@ -130,8 +135,8 @@ void fill_row(stage::Element& row, const RivalRecord& rival) {
 }  // namespace
 
 void take_rivals_and_remains(GameRoot& g, const protocol::Form& reply) {
-    take_rivals(g, reply["btr_data"]);
-    take_remains(g, reply["drop_item"]);
+    take_rivals(g, reply[keys::btr_data]);
+    take_remains(g, reply[keys::drop_item]);
 }
 
 std::array<ItemId, 2> usable_equipment(const GameRoot& g, ItemId weapon, ItemId armour) {

@@ -19,6 +19,7 @@
 #include "game/ui/text_focus.h"
 #include "game/ui/trace.h"
 #include "protocol/names.h"
+#include "protocol/requests.h"
 
 namespace title {
 namespace {
@@ -130,11 +131,24 @@ protocol::Request init_request(const GameRoot& g) {
     const int user = g.g_playerdata.usr_id;
     std::string items;
     for (const StartingItemRecord& item : chosen_starting_items(g)) items += base::cat(item.id, " ");
-    return {protocol::Verb::init,
-            protocol::fields(g.部活, wizard.決定名前, app.app_ver, user, record.jkp, record.プレイ回数,
-                             app.op_nonscore, items, body.初期hp, body.初期st, body.初期ag, body.初期de,
-                             body.初期co, app.op_norealtimeranking, record.プレイ回数0, wizard.決定姓,
-                             base::code(app.lan), app.btr)};
+    return protocol::to_request(protocol::Init{.部活 = g.部活,
+                                               .決定名前 = wizard.決定名前,
+                                               .app_ver = app.app_ver,
+                                               .usr_id = user,
+                                               .jkp = record.jkp,
+                                               .プレイ回数 = record.プレイ回数,
+                                               .op_nonscore = app.op_nonscore,
+                                               .starting_items = items,
+                                               .初期hp = body.初期hp,
+                                               .初期st = body.初期st,
+                                               .初期ag = body.初期ag,
+                                               .初期de = body.初期de,
+                                               .初期co = body.初期co,
+                                               .op_norealtimeranking = app.op_norealtimeranking,
+                                               .プレイ回数0 = record.プレイ回数0,
+                                               .決定姓 = wizard.決定姓,
+                                               .lan = base::code(app.lan),
+                                               .btr = app.btr});
 }
 
 void h_start2_err(GameRoot& g) {

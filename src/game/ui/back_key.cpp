@@ -11,9 +11,14 @@
 #include "game/ui/state_dump.h"
 #include "game/ui/trace.h"
 #include "platform/shell.h"
+#include "protocol/replies.h"
+#include "protocol/requests.h"
 #include "stage/stage.h"
 
 namespace ui {
+
+namespace keys = protocol::keys;
+
 namespace {
 
 constexpr int arming_ms = 1000;
@@ -61,7 +66,7 @@ void show_failure(GameRoot& g, std::string text) {
 
 void on_reply(GameRoot& g, const std::optional<protocol::Form>& reply) {
     if (!reply) return show_failure(g, "データを送信できませんでした。\n通信状態をご確認ください。");
-    const bool received = base::to_int((*reply)["OK_flag"]) == 1;
+    const bool received = base::to_int((*reply)[keys::OK_flag]) == 1;
     set_text(g,
              received ? "データを送信しました。御協力ありがとうございました。" : "データが破損しています。");
     g.back_key_timer = g.platform.timers.after(reply_shown_ms, [&g] { close(g); });
@@ -87,7 +92,7 @@ void h_send_report(GameRoot& g, const stage::Event&) {
     dialog(g)["btn_cancel"].hide();
     if (const std::optional<std::string> report = build_report(g)) {
         const int id = g.g_playerdata.usr_id;
-        persist::send_request(g, {protocol::Verb::check_dat, protocol::fields(id, *report)},
+        persist::send_request(g, protocol::to_request(protocol::CheckDat{.usr_id = id, .dump = *report}),
                               [&g](const auto& reply) { on_reply(g, reply); });
     }
     temp_tracehis(g, "eoh_testdat");

@@ -4,11 +4,15 @@
 #include "base/list.h"
 #include "protocol/lists.h"
 #include "protocol/points.h"
+#include "protocol/replies.h"
 #include "server/girls.h"
 #include "server/grades.h"
 #include "server/handlers/handlers.h"
 
 namespace server {
+
+namespace keys = protocol::keys;
+
 namespace {
 
 using protocol::Fields;
@@ -26,7 +30,7 @@ Account open_account(Context& server, const LoadRequest& request, Form& reply) {
     while (server.store.find_account(device_id)) device_id = server.chance.device_id();
     const Account account = server.store.add_account(device_id);
     require(account.id < first_authored_user, Err::server_fault);
-    reply.set("device_id", device_id);
+    reply.set(keys::device_id, device_id);
     return account;
 }
 
@@ -36,7 +40,7 @@ std::pair<Account, OwnFinishes> find_or_open_account(Context& server, const Load
     if (!request.first_launch) {
         if (auto known = server.store.find_account_with_finishes(request.device_id)) return std::move(*known);
         // Refusing a device that we do not know would lock that installation out for good.
-        reply.set("datareset_alert", 1);
+        reply.set(keys::datareset_alert, 1);
     }
     return {open_account(server, request, reply), {}};
 }
@@ -49,7 +53,7 @@ bool credit_login_bonus(Account& account, int today, Form& reply) {
         account.login_day = today;
         account.points += protocol::login_bonus(account.login_streak);
     }
-    reply.set("login_cum_num", is_first ? account.login_streak : 0);
+    reply.set(keys::login_cum_num, is_first ? account.login_streak : 0);
     return is_first;
 }
 
@@ -58,7 +62,7 @@ bool credit_login_bonus(Account& account, int today, Form& reply) {
 bool deliver_mail_answers(Store& store, Account& account, Form& reply) {
     const MailAnswers answers = store.take_answers(account.id);
     account.points += answers.points;
-    reply.set("res", join_closed(answers.texts, ",")).set("get_jkp", answers.points);
+    reply.set(keys::res, join_closed(answers.texts, ",")).set(keys::get_jkp, answers.points);
     return answers.points > 0;
 }
 
@@ -93,28 +97,42 @@ void add_grades(const std::vector<Finish>& finishes, Form& reply) {
             base::append(table, fields(step.up_to_total, step.player_score));
         }
     }
-    reply.set("prank_his", base::join(count_grades(finishes), " "))
-        .set("eva", score.value_or(0))
-        .set("eva_dat", join_closed(table, ","));
+    reply.set(keys::prank_his, base::join(count_grades(finishes), " "))
+        .set(keys::eva, score.value_or(0))
+        .set(keys::eva_dat, join_closed(table, ","));
 }
 
 void add_records(const Context& server, const Account& account, const OwnFinishes& own, Form& reply) {
     const Lifetime& life = account.lifetime;
     const std::vector<Finish>& finishes = own.finishes;
     const auto [best, provisional] = placings_of(server, own);
-    const Fields standard =
-        fields(account.points, life.stickers, life.best_score, life.best_score_period, account.scored_started,
-               life.starting_items, account.safety_started, life.scored_finished, life.safety_finished, 0, 0);
-    const Fields pro = fields(life.fewest_days, life.longest_stay, std::to_string(life.total_score),
-                              life.escapes, best.rank, life.hunts, best.period, provisional.rank,
-                              provisional.period, provisional.score, life.collection);
+    const protocol::StandardRecord standard{.jkp = account.points,
+                                            .stickers = life.stickers,
+                                            .最高スコア = life.best_score,
+                                            .最高スコア時期 = life.best_score_period,
+                                            .プレイ回数 = account.scored_started,
+                                            .additem = life.starting_items,
+                                            .プレイ回数0 = account.safety_started,
+                                            .プレイ回数2 = life.scored_finished,
+                                            .プレイ回数3 = life.safety_finished};
+    const protocol::ProRecord pro{.最短日数 = life.fewest_days,
+                                  .最長滞在日数 = life.longest_stay,
+                                  .累計スコア = std::to_string(life.total_score),
+                                  .脱出成功回数 = life.escapes,
+                                  .最高ランク = best.rank,
+                                  .hunt数 = life.hunts,
+                                  .最高ランク時期 = best.period,
+                                  .暫定最高ランク = provisional.rank,
+                                  .暫定最高ランク時期 = provisional.period,
+                                  .暫定最高ランクスコア = provisional.score,
+                                  .ic = life.collection};
     // The game clears its provisional rank on reading this one.
     const bool is_fixed = best.rank != 0 && provisional.rank == 0;
-    reply.set("usr_id", account.id)
-        .set("my_jkp", account.points)
-        .set("standard_rec", base::join(standard, ","))
-        .set("pro_rec", base::join(pro, ","))
-        .set("fixed_rank_info", is_fixed ? base::cat(best.rank, ",", best.period) : "");
+    reply.set(keys::usr_id, account.id)
+        .set(keys::my_jkp, account.points)
+        .set(keys::standard_rec, protocol::open_record(standard))
+        .set(keys::pro_rec, protocol::open_record(pro))
+        .set(keys::fixed_rank_info, is_fixed ? base::cat(best.rank, ",", best.period) : "");
     add_grades(finishes, reply);
 }
 
@@ -125,11 +143,12 @@ void add_periods(const Context& server, Form& reply) {
     for (int i = 0; i < server.now.period; ++i) {
         base::append(begun, fields(settings.periods[i].start, settings.periods[i].name));
     }
-    reply.set("rankreset_time", join_closed(begun, ","))
-        .set("ranktarget_no", server.now.period)
-        .set("prank_target_date", base::cat(first_day_of(server.now.period, settings), ",", server.now.date))
-        .set("rank_target_app_ver", settings.ranked_version)
-        .set("ranktarget_date",
+    reply.set(keys::rankreset_time, join_closed(begun, ","))
+        .set(keys::ranktarget_no, server.now.period)
+        .set(keys::prank_target_date,
+             base::cat(first_day_of(server.now.period, settings), ",", server.now.date))
+        .set(keys::rank_target_app_ver, settings.ranked_version)
+        .set(keys::ranktarget_date,
              settings.ranked_since.empty() ? first_day_of(1, settings) : settings.ranked_since);
 }
 
@@ -159,10 +178,10 @@ Reply handle(Context& server, const LoadRequest& request) {
 
     add_records(server, account, own, reply.own);
     add_periods(server, reply.own);
-    reply.own.set("top_usr_id", server.bulletins.top_user(server.store))
-        .set("detect_mobile", "mobile")
-        .set("latest_ver", server.settings.latest_version)
-        .set("serv_mes", notices_for(request.platform, server.settings));
+    reply.own.set(keys::top_usr_id, server.bulletins.top_user(server.store))
+        .set(keys::detect_mobile, "mobile")
+        .set(keys::latest_ver, server.settings.latest_version)
+        .set(keys::serv_mes, notices_for(request.platform, server.settings));
     reply.shared = {server.bulletins.masters(), server.bulletins.averages(server.store),
                     server.bulletins.girl_names(server.store), server.bulletins.good_players(server.store)};
     add_rankings(server, reply);
@@ -179,7 +198,7 @@ Reply handle(Context& server, const MoveRequest& request) {
     Reply reply;
     if (deliver_mail_answers(server.store, moved, reply.own)) server.store.save(moved);
     add_records(server, moved, own, reply.own);
-    reply.own.set("login_cum_num", 0);
+    reply.own.set(keys::login_cum_num, 0);
     return reply;
 }
 

@@ -1,7 +1,10 @@
 // What players send to the makers. The operator reads it with the server's subcommands.
+#include "protocol/replies.h"
 #include "server/handlers/handlers.h"
 
 namespace server {
+
+namespace keys = protocol::keys;
 
 Reply handle(Context& server, const MailRequest& request) {
     Account account = server.authenticate(request.sender);
@@ -11,7 +14,7 @@ Reply handle(Context& server, const MailRequest& request) {
         server.store.save(account);
     }
     Reply reply;
-    reply.own.set("limit_flag", is_taken ? 0 : 1);
+    reply.own.set(keys::limit_flag, is_taken ? 0 : 1);
     return reply;
 }
 

@@ -6,11 +6,15 @@
 #include "base/list.h"
 #include "base/number.h"
 #include "protocol/points.h"
+#include "protocol/replies.h"
 #include "server/girls.h"
 #include "server/grades.h"
 #include "server/handlers/handlers.h"
 
 namespace server {
+
+namespace keys = protocol::keys;
+
 namespace {
 
 constexpr int most_participants_shown = 99'999;
@@ -25,11 +29,11 @@ Run own_run(Context& server, const Account& account, int id) {
 // would be told that nobody takes part and then that she ranks first.
 void add_live_ranking(Context& server, bool wanted, Reply& reply) {
     const int participants = server.store.ranked_count(server.now.period) + 1;
-    reply.own.set("dam_true_all_num", std::min(participants, most_participants_shown));
+    reply.own.set(keys::dam_true_all_num, std::min(participants, most_participants_shown));
     if (wanted) {
         reply.shared.push_back(server.bulletins.live_ranking(server.store));
     } else {
-        reply.own.set("dam_dat", "");
+        reply.own.set(keys::dam_dat, "");
     }
 }
 
@@ -92,9 +96,9 @@ Reply result_reply(Context& server, const Run& run, const Result& result, const 
     const bool is_ranked = result.period != unranked;
     const int rank = is_ranked ? server.store.rank_of({run.id, result.period, result.scores.total}) : 0;
     Reply reply;
-    reply.own.set("my_rank", rank)
-        .set("new_rank", standing.best_run == run.id ? rank : 0)
-        .set("today_date", result.date);
+    reply.own.set(keys::my_rank, rank)
+        .set(keys::new_rank, standing.best_run == run.id ? rank : 0)
+        .set(keys::today_date, result.date);
     add_rankings(server, reply);
     return reply;
 }
@@ -135,12 +139,12 @@ Reply handle(Context& server, const InitRequest& request) {
     run.story_girl = girl.number;
 
     Reply reply;
-    reply.own.set("magic_no", server.store.add_run(run))
-        .set("new_name", is_nameless ? run.full_name() : "")
-        .set("jk", story_girl_record(girl))
-        .set("btr_data",
+    reply.own.set(keys::magic_no, server.store.add_run(run))
+        .set(keys::new_name, is_nameless ? run.full_name() : "")
+        .set(keys::jk, story_girl_record(girl))
+        .set(keys::btr_data,
              request.rival_mode ? rivals_for(account, server.now.period, server.store, server.content) : "")
-        .set("drop_item", request.rival_mode ? remains_for(account, server.store, server.content) : "");
+        .set(keys::drop_item, request.rival_mode ? remains_for(account, server.store, server.content) : "");
     add_live_ranking(server, request.live_ranking, reply);
     return reply;
 }
@@ -207,7 +211,7 @@ Reply handle(Context& server, const RestartRequest& request) {
         server.store.save_progress(run);
     }
     Reply reply;
-    reply.own.set("my_jkp", account.points);
+    reply.own.set(keys::my_jkp, account.points);
     return reply;
 }
 

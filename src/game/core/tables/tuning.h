@@ -10,11 +10,9 @@
 
 namespace core {
 
-// Sizes: lines of a message page, fields of a ranking row.
+// Sizes: lines of a message page. The fields of a ranking row are the protocol's (protocol/rankings.h).
 inline constexpr int MSG_NUMLINES = 3;
-inline constexpr int RANK_ELEMENT_NUM = 8;
-inline constexpr int RANK_ELEMENT_NUM0 = 11;  // the overall ranking also carries the three part scores
-inline constexpr int m_日記数 = 20;           // action records kept for the diary
+inline constexpr int m_日記数 = 20;  // action records kept for the diary
 
 // Disasters.
 inline constexpr int _嵐の体力消耗量 = 20;
