@@ -135,8 +135,8 @@ void Database::store(platform::SqlResult result, Completion done) {
 }
 
 // The game hears of the statement in a step: the storage answers from the browser's loop, and the game's
-// faults go where its others do. The statements that wait run even once the game has stopped, so that what
-// it asked to keep is kept.
+// faults go where its others do. After a commit the next statement runs even once the game has stopped, so
+// that what it asked to keep is kept.
 void Database::finish(const platform::SqlResult& result, const Completion& done) {
     running_ = false;
     if (done) steps_.dispatch([&] { done(result); });
