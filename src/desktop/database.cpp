@@ -15,11 +15,11 @@ using Rows = std::vector<base::SqlRow>;
 // Long enough for the player to be reading the dialog that a save opens.
 constexpr int checkpoint_delay_ms = 500;
 
-Database::Database(std::filesystem::path folder, platform::Timers& timers)
-    : folder_(std::move(folder)), timers_(timers) {}
+Database::Database(std::filesystem::path folder, platform::Steps& steps)
+    : folder_(std::move(folder)), steps_(steps) {}
 
 Database::~Database() {
-    timers_.stop(checkpoint_);
+    steps_.stop(checkpoint_);
 }
 
 bool Database::exists(std::string_view file) const {
@@ -63,8 +63,8 @@ Rows Database::run(const platform::Statement& statement) {
 
 // Should a commit fill the log before then, SQLite copies it at once, as it always did.
 void Database::checkpoint_soon() {
-    if (timers_.running(checkpoint_)) return;
-    checkpoint_ = timers_.start(
+    if (steps_.running(checkpoint_)) return;
+    checkpoint_ = steps_.start(
         {.interval_ms = checkpoint_delay_ms, .on_complete = [this] { checkpoint(); }, .ambient = true});
 }
 
@@ -141,7 +141,7 @@ void Database::attempt(const std::function<Rows()>& work, Completion done) {
         result.error = error.what();
         full_ = error.code == SQLITE_FULL;
     }
-    if (done) timers_.after(0, [done = std::move(done), result = std::move(result)] { done(result); });
+    steps_.answer(std::move(done), std::move(result));
 }
 
 }  // namespace desktop

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/database.h"
-#include "platform/timers.h"
+#include "platform/steps.h"
 
 namespace sqlite {
 class Connection;
@@ -18,7 +18,7 @@ namespace desktop {
 
 class Database : public platform::Database {
 public:
-    Database(std::filesystem::path folder, platform::Timers& timers);
+    Database(std::filesystem::path folder, platform::Steps& steps);
     ~Database() override;
 
     bool exists(std::string_view file) const override;
@@ -41,7 +41,7 @@ private:
     void checkpoint();
 
     std::filesystem::path folder_;
-    platform::Timers& timers_;
+    platform::Steps& steps_;
     std::unique_ptr<sqlite::Connection> connection_;
     platform::TimerId checkpoint_;
     bool full_ = false;

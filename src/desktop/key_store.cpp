@@ -33,15 +33,15 @@ bool flush_folder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-FileKeyStore::FileKeyStore(std::filesystem::path folder, platform::Timers& timers)
-    : timers_(timers), folder_(std::move(folder)) {}
+FileKeyStore::FileKeyStore(std::filesystem::path folder, platform::Steps& steps)
+    : steps_(steps), folder_(std::move(folder)) {}
 
 void FileKeyStore::read(std::string entry, KeyRead done) {
-    timers_.after(0, [done = std::move(done), key = read_file(key_file(entry))] { done(key); });
+    steps_.answer(std::move(done), read_file(key_file(entry)));
 }
 
 void FileKeyStore::write(std::string entry, std::string key, std::function<void(bool)> done) {
-    timers_.after(0, [done = std::move(done), ok = write_file(key_file(entry), key)] { done(ok); });
+    steps_.answer(std::move(done), write_file(key_file(entry), key));
 }
 
 std::optional<std::string> FileKeyStore::read_file(const std::string& name) const {
@@ -65,7 +65,7 @@ void KeyringKeyStore::read(std::string entry, KeyRead done) {
     job->setKey(QString::fromStdString(*name));
     QObject::connect(job, &QKeychain::Job::finished, &jobs_, [this, job, done] {
         const auto key = job->error() ? std::nullopt : std::optional(job->binaryData().toStdString());
-        timers_.after(0, [done, key] { done(key); });
+        steps_.answer(done, key);
     });
     job->start();
 }
@@ -81,7 +81,7 @@ void KeyringKeyStore::write(std::string entry, std::string key, std::function<vo
     job->setBinaryData(QByteArray::fromStdString(key));
     QObject::connect(job, &QKeychain::Job::finished, &jobs_, [this, job, name, entry, key, done] {
         if (job->error()) return FileKeyStore::write(entry, key, done);
-        timers_.after(0, [done, ok = write_file(keyring_name_file(entry), name)] { done(ok); });
+        steps_.answer(done, write_file(keyring_name_file(entry), name));
     });
     job->start();
 }

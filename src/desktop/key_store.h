@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/key_store.h"
-#include "platform/timers.h"
+#include "platform/steps.h"
 
 namespace desktop {
 
@@ -13,7 +13,7 @@ using KeyRead = std::function<void(std::optional<std::string>)>;
 
 class FileKeyStore : public platform::KeyStore {
 public:
-    FileKeyStore(std::filesystem::path folder, platform::Timers& timers);
+    FileKeyStore(std::filesystem::path folder, platform::Steps& steps);
 
     void read(std::string entry, KeyRead done) override;
     void write(std::string entry, std::string key, std::function<void(bool)> done) override;
@@ -22,7 +22,7 @@ protected:
     std::optional<std::string> read_file(const std::string& name) const;
     bool write_file(const std::string& name, const std::string& bytes) const;
 
-    platform::Timers& timers_;
+    platform::Steps& steps_;
 
 private:
     std::filesystem::path folder_;

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QStandardPaths>
 
-#include "desktop/ads.h"
 #include "desktop/database.h"
 #include "desktop/http.h"
 #include "desktop/installation.h"
@@ -14,25 +13,12 @@
 #include "desktop/window.h"
 #include "game/core/game_root.h"
 #include "game/core/startup.h"
+#include "platform/clip_ads.h"
+#include "platform/stepped.h"
 
 namespace {
 
 using namespace desktop;
-
-// Makes each reply a step of the game, like a tap or a timer.
-class DispatchedHttp : public Http {
-public:
-    explicit DispatchedHttp(RealTime& time) : time_(time) {}
-
-    void post(platform::HttpRequest request, Completion done) override {
-        Http::post(std::move(request), [this, done](std::optional<std::string> body) {
-            time_.dispatch([&] { done(std::move(body)); });
-        });
-    }
-
-private:
-    RealTime& time_;
-};
 
 std::string standard_data_folder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/shiokaze";
@@ -55,9 +41,10 @@ int play(const Installation& installation) {
     SeededRandom random(std::random_device{}());
     Database database(folder.path(), time);
     KeyringKeyStore key_store(folder.path(), time);
-    DispatchedHttp http(time);
+    Http client;
+    platform::SteppedHttp http(client, time);
     Music music;
-    ClipAds ads(stage, time);
+    platform::ClipAds ads(stage, time);
     Shell shell(folder, time);
     shell.keeping([&] { window.let_go(); });
     shell.keeping([&] { text_layout.let_go(); });

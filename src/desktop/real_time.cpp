@@ -17,32 +17,22 @@ RealTime::RealTime() {
     alarm_.setSingleShot(true);
     alarm_.setTimerType(Qt::PreciseTimer);
     alarm_.callOnTimeout([this] { dispatch([] {}); });
+    on_fault = [](const std::string& error) {
+        std::cerr << "shiokaze: " << error << "\n";
+        QCoreApplication::exit(1);
+    };
 }
 
 platform::TimerId RealTime::start(platform::Timer timer) {
-    const platform::TimerId id = TimerQueue::start(std::move(timer));
-    if (!dispatching_) alarm_.start(0);
+    const platform::TimerId id = Steps::start(std::move(timer));
+    if (!stepping() && !halted()) alarm_.start(0);
     return id;
-}
-
-void RealTime::dispatch(const std::function<void()>& handler) {
-    dispatching_ = true;
-    try {
-        advance_to(clock_.elapsed());
-        handler();
-        advance_to(now());
-        if (after_dispatch) after_dispatch();
-    } catch (const std::exception& error) {
-        std::cerr << "shiokaze: " << error.what() << "\n";
-        QCoreApplication::exit(1);
-    }
-    dispatching_ = false;
-    set_alarm();
 }
 
 void RealTime::set_alarm() {
     const auto due = next_due();
-    due ? alarm_.start(static_cast<int>(std::max(*due - clock_.elapsed(), least_sleep_ms))) : alarm_.stop();
+    due && !halted() ? alarm_.start(static_cast<int>(std::max(*due - clock_.elapsed(), least_sleep_ms)))
+                     : alarm_.stop();
 }
 
 }  // namespace desktop

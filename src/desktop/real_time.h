@@ -1,31 +1,27 @@
-// Runs the game's timers on the real clock, inside Qt's event loop, and sleeps while none is due.
+// Runs the game's steps on the real clock, inside Qt's event loop, and sleeps while no timer is due. An
+// error that escapes the game is reported and ends the application.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "platform/timer_queue.h"
+#include "platform/steps.h"
 
 namespace desktop {
 
-class RealTime : public platform::TimerQueue {
+class RealTime : public platform::Steps {
 public:
     RealTime();
 
     platform::TimerId start(platform::Timer timer) override;
 
-    // Brings the clock up to date and runs `handler` as one step of the game. An error that escapes the
-    // game is reported and ends the application.
-    void dispatch(const std::function<void()>& handler);
-
-    std::function<void()> after_dispatch;
+protected:
+    std::optional<std::int64_t> clock() const override { return clock_.elapsed(); }
+    void set_alarm() override;
 
 private:
-    void set_alarm();
-
     QElapsedTimer clock_;
     QTimer alarm_;
-    bool dispatching_ = false;
 };
 
 }  // namespace desktop

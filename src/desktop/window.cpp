@@ -35,8 +35,10 @@ Window::Window(stage::Stage& stage, TextLayout& text_layout, RealTime& time)
     : stage_(stage),
       time_(time),
       painter_(text_layout, bundled::pictures()),
-      frames_(stage, time),
-      editor_(*this, stage) {
+      editor_(*this, stage),
+      screen_(stage, time,
+              {.repaint = [this] { render_soon(); },
+               .follow_focus = [this] { editor_.follow_focus(stage_to_window()); }}) {
     setWindowTitle("しおかぜ日記");
     setWindowIcon(QPixmap::fromImage(painter_.pictures().get("title/app_icon", {128, 128})));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -44,22 +46,6 @@ Window::Window(stage::Stage& stage, TextLayout& text_layout, RealTime& time)
     setMinimumSize((stage_size / 2).toSize());
     const double room = screen()->availableSize().height() * 0.9 / stage::stage_height;
     resize((stage_size * std::clamp(room, 0.5, 1.25)).toSize());
-
-    stage_.on_change = [this] {
-        frames_.wake();
-        render_soon();
-    };
-    time_.after_dispatch = [this] {
-        stage_.collect_garbage();
-        editor_.follow_focus(stage_to_window());
-        // The field that the editor covers is left out of the frame, and shown again when it closes.
-        if (stage_.focus() != rendered_focus_) render_soon();
-    };
-}
-
-Window::~Window() {
-    stage_.on_change = {};
-    time_.after_dispatch = {};
 }
 
 // The stage keeps its proportions, centred and resting on the bottom edge.
@@ -103,8 +89,8 @@ QRegion Window::render() {
         painter_.forget();
     }
     const double ratio = devicePixelRatioF();
-    rendered_focus_ = stage_.focus();
-    const QRegion changed = painter_.update(frame_, stage_to_window().m11() * ratio, stage_, rendered_focus_);
+    const QRegion changed =
+        painter_.update(frame_, stage_to_window().m11() * ratio, stage_, screen_.painting());
     const QPoint corner = stage_area().topLeft();
     QRegion in_window;
     for (const QRect& rect : changed) {

@@ -6,16 +6,15 @@
 #include <QWidget>
 
 #include "desktop/field_editor.h"
-#include "desktop/frame_clock.h"
 #include "desktop/painter.h"
 #include "desktop/real_time.h"
+#include "platform/screen.h"
 
 namespace desktop {
 
 class Window : public QWidget {
 public:
     Window(stage::Stage& stage, TextLayout& text_layout, RealTime& time);
-    ~Window() override;
 
     // Forgets what the painter kept for the screens of a run.
     void let_go() { painter_.let_go(); }
@@ -38,11 +37,10 @@ private:
     stage::Stage& stage_;
     RealTime& time_;
     Painter painter_;
-    FrameClock frames_;
     FieldEditor editor_;
     QImage frame_;  // the stage, in device pixels, as it was last rendered
     bool render_pending_ = false;
-    const stage::Element* rendered_focus_ = nullptr;  // the field left out of the frame, for its editor
+    platform::Screen screen_;
 };
 
 }  // namespace desktop

@@ -40,7 +40,7 @@ void Http::reply(int id, std::optional<std::string> body) {
     if (found == waiting_.end()) return;
     Completion done = std::move(found->second);
     waiting_.erase(found);
-    time_.dispatch([&] { done(std::move(body)); });
+    done(std::move(body));
 }
 
 }  // namespace web

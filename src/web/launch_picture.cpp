@@ -25,12 +25,7 @@
 #include "game/title/menu.h"
 #include "game/ui/pictures.h"
 #include "paint/frame.h"
-#include "platform/ads.h"
-#include "platform/database.h"
-#include "platform/http.h"
-#include "platform/key_store.h"
-#include "platform/music.h"
-#include "platform/shell.h"
+#include "platform/silence.h"
 #include "platform/timer_queue.h"
 #include "settings/settings.h"
 #include "stage/stage.h"
@@ -47,41 +42,6 @@ struct NoLayout : paint::TextLayouter {
     paint::LaidOut lay_out(const std::string&, const stage::TextStyle&, const stage::Rect& field) override {
         return {nullptr, field};
     }
-};
-
-// A machine that answers nothing: the opening needs none of it.
-struct Silence : platform::Random,
-                 platform::Database,
-                 platform::KeyStore,
-                 platform::Http,
-                 platform::Music,
-                 platform::Ads,
-                 platform::Shell {
-    double uniform() override { return 0.5; }
-    std::string secure_bytes(int count) override { return std::string(count, 'x'); }
-    bool exists(std::string_view) const override { return false; }
-    void open(std::string, std::string, platform::Database::Completion) override {}
-    void execute(platform::Statement, platform::Database::Completion) override {}
-    void transaction(std::vector<platform::Statement>, platform::Database::Completion) override {}
-    void read(std::string, std::function<void(std::optional<std::string>)>) override {}
-    void write(std::string, std::string, std::function<void(bool)>) override {}
-    void post(platform::HttpRequest, platform::Http::Completion) override {}
-    void play(std::string_view, int, int) override {}
-    void stop() override {}
-    int position_ms() const override { return 0; }
-    double gain() const override { return 1; }
-    void set_gain(double) override {}
-    bool supported() const override { return false; }
-    void set_up() override {}
-    bool offers_rewarded_videos() const override { return false; }
-    std::unique_ptr<platform::AdPlacement> create_placement(std::string_view, platform::AdListener) override {
-        return nullptr;
-    }
-    void request_storage_permission(std::function<void(bool)>) override {}
-    void open_web_page(std::string_view) override {}
-    void quit() override {}
-    void between_runs() override {}
-    std::string_view libraries() const override { return ""; }
 };
 
 constexpr double stage_width = 410;
@@ -164,9 +124,10 @@ std::string launch_picture() {
     NoText measurer;
     stage::Stage stage(bundled::layouts(), measurer);
     platform::TimerQueue timers;
-    Silence machine;
+    // The opening asks nothing of the machine.
+    platform::Silence machine;
     const settings::Settings settings = settings::defaults();
-    GameRoot g(stage, {timers, machine, machine, machine, machine, machine, machine, machine, settings});
+    GameRoot g(stage, machine.services(timers, settings));
     // As a launch goes once the start-up reply has come: the pictures hung, then the run reset, which
     // with no save starts the opening.
     core::start_up(g);

@@ -20,10 +20,11 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "crypto/ciphers.h"
-#include "desktop/ads.h"
-#include "desktop/frame_clock.h"
 #include "game/core/game_root.h"
 #include "game/core/startup.h"
+#include "platform/clip_ads.h"
+#include "platform/screen.h"
+#include "platform/stepped.h"
 #include "settings/settings.h"
 #include "web/field_editor.h"
 #include "web/http.h"
@@ -53,26 +54,6 @@ EM_JS(double, canvas_advance, (int font, const char* character),
 EM_JS(void, page_ready, (double background), { Shiokaze.ready(background); });
 EM_JS(void, page_fault, (const char* error), { Shiokaze.fault(UTF8ToString(error)); });
 EM_JS(bool, page_painted, (int shows), { return Shiokaze.painted(shows); });
-
-// Makes each key that the page's storage reads or writes a step of the game, like a tap or a timer.
-class DispatchedKeyStore : public platform::KeyStore {
-public:
-    explicit DispatchedKeyStore(WebTime& time) : time_(time) {}
-
-    void read(std::string entry, std::function<void(std::optional<std::string>)> done) override {
-        keys_.read(std::move(entry), [this, done = std::move(done)](std::optional<std::string> key) {
-            time_.dispatch([&] { done(std::move(key)); });
-        });
-    }
-    void write(std::string entry, std::string key, std::function<void(bool)> done) override {
-        keys_.write(std::move(entry), std::move(key),
-                    [this, done = std::move(done)](bool ok) { time_.dispatch([&] { done(ok); }); });
-    }
-
-private:
-    WebTime& time_;
-    storage::KeyStore keys_;
-};
 
 settings::Settings page_settings() {
     settings::Settings settings = settings::defaults();
@@ -129,18 +110,23 @@ struct Page {
     stage::Stage stage{bundled::layouts(), text_layout};
     Painter painter{text_layout};
     FieldEditor editor{stage};
-    desktop::FrameClock frames{stage, time};
 
     SeededRandom random{random_seed()};
     settings::Settings settings = page_settings();
     storage::Database database{time, folder_for(settings.server_url)};
-    DispatchedKeyStore key_store{time};
+    storage::KeyStore keys;
+    platform::SteppedKeyStore key_store{keys, time};
     BuiltinServer builtin{time, key_store, settings};
-    Http http{time, settings.server_url == builtin_url ? &builtin : nullptr};
+    Http client{settings.server_url == builtin_url ? &builtin : nullptr};
+    platform::SteppedHttp http{client, time};
     Music music;
-    desktop::ClipAds ads{stage, time};
+    platform::ClipAds ads{stage, time};
     Shell shell{time, [this] { end(); }};
     GameRoot game{stage, {time, random, database, key_store, http, music, ads, shell, settings}};
+    platform::Screen screen{
+        stage,
+        time,
+        {.repaint = [this] { request_frame(); }, .follow_focus = [this] { editor.follow_focus(); }}};
 
     // The canvas, in device pixels, and how many of them make a unit of the stage.
     int width = 0;
@@ -151,25 +137,14 @@ struct Page {
     bool in_input = false;             // while an input's handler runs
     bool frame_wanted = false;         // by what that handler changed
     std::optional<double> held_since;  // when the frame began to wait for it
-    const stage::Element* painted_focus = nullptr;
-    bool started = false;   // the start-up script has run
-    bool launching = true;  // the page's launch picture still shows over the canvas
+    bool started = false;              // the start-up script has run
+    bool launching = true;             // the page's launch picture still shows over the canvas
     static constexpr double still_ms = 400;
     double painted_at = 0;     // on the browser's clock
     long prepare_request = 0;  // the timer that prepares the covered pictures, if any
 
     Page() {
         shell.keeping([this] { text_layout.let_go(); });
-        stage.on_change = [this] {
-            frames.wake();
-            request_frame();
-        };
-        time.after_dispatch = [this] {
-            stage.collect_garbage();
-            editor.follow_focus();
-            // The field that the input covers is left out of the frame, and shown again when it closes.
-            if (stage.focus() != painted_focus) request_frame();
-        };
         storage::after_each_answer([this] {
             if (!storage::storing()) held_since.reset();
             if (hold_timer == 0) return;
@@ -177,9 +152,9 @@ struct Page {
             hold_timer = 0;
             request_frame();
         });
-        time.on_fault = [this](const char* error) {
+        time.on_fault = [this](const std::string& error) {
             music.stop();
-            page_fault(error);
+            page_fault(error.c_str());
         };
     }
 
@@ -249,8 +224,7 @@ struct Page {
     void paint() {
         frame_request = 0;
         if (width <= 0 || height <= 0) return;
-        painted_focus = stage.focus();
-        painter.update(width, height, scale, stage, painted_focus);
+        painter.update(width, height, scale, stage, screen.painting());
         editor.follow_copyable();
         if (launching) launching = page_painted(launch_shows());
         painted_at = emscripten_get_now();

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace web {
 namespace {
@@ -16,30 +15,14 @@ constexpr std::int64_t least_sleep_ms = 8;
 }  // namespace
 
 platform::TimerId WebTime::start(platform::Timer timer) {
-    const platform::TimerId id = TimerQueue::start(std::move(timer));
-    if (!dispatching_) set_alarm();
+    const platform::TimerId id = Steps::start(std::move(timer));
+    if (!stepping()) set_alarm();
     return id;
 }
 
-std::int64_t WebTime::elapsed() const {
+std::optional<std::int64_t> WebTime::clock() const {
     const double now = hidden_since_ >= 0 ? hidden_since_ : emscripten_get_now();
     return static_cast<std::int64_t>(std::floor(now - hidden_for_));
-}
-
-void WebTime::dispatch(const std::function<void()>& handler) {
-    if (halted_) return;
-    dispatching_ = true;
-    try {
-        advance_to(std::max(elapsed(), now()));
-        handler();
-        advance_to(now());
-        if (after_dispatch) after_dispatch();
-    } catch (const std::exception& error) {
-        halt();
-        if (on_fault) on_fault(error.what());
-    }
-    dispatching_ = false;
-    set_alarm();
 }
 
 void WebTime::set_hidden(bool hidden) {
@@ -53,22 +36,17 @@ void WebTime::set_hidden(bool hidden) {
     set_alarm();
 }
 
-void WebTime::halt() {
-    halted_ = true;
-    set_alarm();
-}
-
 void WebTime::set_alarm() {
     if (alarm_) emscripten_clear_timeout(alarm_);
     alarm_ = 0;
     const auto due = next_due();
-    if (!due || halted_ || hidden_since_ >= 0) return;
+    if (!due || halted() || hidden_since_ >= 0) return;
     const auto ring = [](void* self) {
         auto& time = *static_cast<WebTime*>(self);
         time.alarm_ = 0;
         time.dispatch([] {});
     };
-    const std::int64_t wait = std::max(*due - elapsed(), least_sleep_ms);
+    const std::int64_t wait = std::max(*due - *clock(), least_sleep_ms);
     alarm_ = emscripten_set_timeout(ring, static_cast<double>(wait), this);
 }
 

@@ -5,7 +5,7 @@
 
 #include "desktop/installation.h"
 #include "desktop/key_store.h"
-#include "platform/timer_queue.h"
+#include "platform/steps.h"
 #include "playtest/doubles.h"
 
 using platform::SqlResult;
@@ -44,7 +44,7 @@ protected:
     }
 
     playtest::ScratchFolder folder;
-    platform::TimerQueue timers;
+    platform::Steps timers;
     std::optional<desktop::Database> database;
 };
 

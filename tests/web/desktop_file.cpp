@@ -7,7 +7,7 @@
 #include <string>
 
 #include "desktop/database.h"
-#include "platform/timer_queue.h"
+#include "platform/steps.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string from_hex(const std::string& hex) {
 int main(int argc, char** argv) {
     if (argc < 5) return 2;
     const std::string command = argv[1];
-    platform::TimerQueue timers;
+    platform::Steps timers;
     desktop::Database database(argv[2], timers);
     bool ok = true;
     const auto check = [&](const platform::SqlResult& result) {

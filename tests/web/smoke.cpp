@@ -9,12 +9,7 @@
 #include "game/core/game_root.h"
 #include "game/core/startup.h"
 #include "paint/frame.h"
-#include "platform/ads.h"
-#include "platform/database.h"
-#include "platform/http.h"
-#include "platform/key_store.h"
-#include "platform/music.h"
-#include "platform/shell.h"
+#include "platform/silence.h"
 #include "platform/timer_queue.h"
 #include "settings/settings.h"
 #include "stage/stage.h"
@@ -67,41 +62,12 @@ void frames() {
           "only where the hidden rectangle was is repainted");
 }
 
-// The machine as a game sees it that nobody answers but when it asks for the storage.
-struct Silence : platform::Random,
-                 platform::Database,
-                 platform::KeyStore,
-                 platform::Http,
-                 platform::Music,
-                 platform::Ads,
-                 platform::Shell {
-    double uniform() override { return 0.5; }
-    std::string secure_bytes(int count) override { return std::string(count, 'x'); }
-    bool exists(std::string_view) const override { return false; }
-    void open(std::string, std::string, platform::Database::Completion) override {}
-    void execute(platform::Statement, platform::Database::Completion) override {}
-    void transaction(std::vector<platform::Statement>, platform::Database::Completion) override {}
+// A machine that nobody answers but when the game asks for the storage.
+struct Silence : platform::Silence {
     void read(std::string entry, std::function<void(std::optional<std::string>)>) override {
         key_read = entry;
     }
-    void write(std::string, std::string, std::function<void(bool)>) override {}
-    void post(platform::HttpRequest, platform::Http::Completion) override {}
-    void play(std::string_view, int, int) override {}
-    void stop() override {}
-    int position_ms() const override { return 0; }
-    double gain() const override { return 1; }
-    void set_gain(double) override {}
-    bool supported() const override { return false; }
-    void set_up() override {}
-    bool offers_rewarded_videos() const override { return false; }
-    std::unique_ptr<platform::AdPlacement> create_placement(std::string_view, platform::AdListener) override {
-        return nullptr;
-    }
     void request_storage_permission(std::function<void(bool)> done) override { permission = std::move(done); }
-    void open_web_page(std::string_view) override {}
-    void quit() override {}
-    void between_runs() override {}
-    std::string_view libraries() const override { return ""; }
 
     std::function<void(bool)> permission;  // the answer that the game waits for
     std::string key_read;                  // from the key store
@@ -113,7 +79,7 @@ void game_starts() {
     platform::TimerQueue timers;
     Silence machine;
     const settings::Settings settings = settings::defaults();
-    GameRoot g(stage, {timers, machine, machine, machine, machine, machine, machine, machine, settings});
+    GameRoot g(stage, machine.services(timers, settings));
     core::start_up(g);
     check(machine.permission != nullptr, "the game asks for the storage first");
     if (!machine.permission) return;

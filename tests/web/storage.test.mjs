@@ -30,6 +30,7 @@ async function launch(storage) {
     started: await module.storage.start(),
     open: (file = 'jk.db', withKey = key) => call('driver_open', file, withKey),
     run: (sql, value = null) => call('driver_execute', sql, value),
+    runFaulting: (sql, value = null) => call('driver_execute_faulting', sql, value),
     transaction: (sqls, value = null) => call('driver_transaction', sqls.join('\n'), value),
     readKey: (entry) => call('driver_read_key', entry),
     writeKey: (entry, hex) => call('driver_write_key', entry, hex),
@@ -200,6 +201,21 @@ test('completions come in order, each after its commit is stored', async () => {
   assert.deepEqual(order, [0, 1, 2, 'read']);
   const base = commitsSeen[0] - 1;
   assert.deepEqual(commitsSeen, [base + 1, base + 2, base + 3]);
+  page.close();
+});
+
+test('a fault in a completion after its commit ends the game, and what was committed is kept', async () => {
+  const storage = new MemoryStorage();
+  let page = await launch(storage);
+  await page.open();
+  await page.run(tables[0]);
+  storage.commitDelay = 20;
+  assert.equal((await withTimeout(page.runFaulting(save, 'a'), 2000))?.error, 'fault: the game failed');
+  // Nothing of the game hears of the storage any more, but what it asked for still runs.
+  assert.equal(await withTimeout(page.run(save, 'b'), 200), null);
+  page = await reload(storage, page);
+  await page.open();
+  assert.deepEqual((await page.run(readSave)).rows, [['b']]);
   page.close();
 });
 

@@ -5,8 +5,9 @@
 
 #include <sstream>
 
-#include "platform/timers.h"
-#include "support/pumped_timers.h"
+#include <stdexcept>
+
+#include "platform/steps.h"
 #include "web/storage/database.h"
 #include "web/storage/key_store.h"
 
@@ -17,10 +18,20 @@ EM_JS(void, answer, (int id, int ok, const char* error, const char* rows),
       { Module.answer(id, ok != 0, UTF8ToString(error), JSON.parse(UTF8ToString(rows))); });
 // clang-format on
 
-using Timers = web::testing::PumpedTimers;
+// The game's steps on a clock that stands still: each pump is the page's alarm, and a fault answers the
+// call whose completion it escaped, where the page would show its fault page.
+int faulting_call = 0;
 
-Timers timers;
-web::storage::Database database(timers);
+void fault(const std::string& error) {
+    answer(faulting_call, 0, ("fault: " + error).c_str(), "[]");
+}
+
+struct PumpedSteps : platform::Steps {
+    PumpedSteps() { on_fault = fault; }
+};
+
+PumpedSteps steps;
+web::storage::Database database(steps);
 web::storage::KeyStore keys;
 
 std::string quoted(const std::string& text) {
@@ -84,7 +95,7 @@ platform::Statement statement(const std::string& sql, const char* value) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void driver_pump() {
-    timers.run_due();
+    steps.dispatch([] {});
 }
 
 EMSCRIPTEN_KEEPALIVE int driver_exists(const char* file) {
@@ -97,6 +108,13 @@ EMSCRIPTEN_KEEPALIVE void driver_open(int id, const char* file, const char* key)
 
 EMSCRIPTEN_KEEPALIVE void driver_execute(int id, const char* sql, const char* value) {
     database.execute(statement(sql, value), answering(id));
+}
+
+// A statement whose completion fails as a fault of the game would.
+EMSCRIPTEN_KEEPALIVE void driver_execute_faulting(int id, const char* sql, const char* value) {
+    faulting_call = id;
+    database.execute(statement(sql, value),
+                     [](const platform::SqlResult&) { throw std::runtime_error("the game failed"); });
 }
 
 // The statements are one a line.

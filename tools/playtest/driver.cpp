@@ -6,12 +6,13 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "desktop/ads.h"
-#include "desktop/frame_clock.h"
 #include "desktop/installation.h"
 #include "desktop/key_store.h"
 #include "desktop/painter.h"
 #include "game/core/startup.h"
+#include "platform/clip_ads.h"
+#include "platform/frame_clock.h"
+#include "platform/steps.h"
 #include "playtest/contrast.h"
 
 namespace playtest {
@@ -71,10 +72,10 @@ struct Driver::Machine {
     HeadlessQt qt;
     ScratchFolder scratch;
     desktop::Installation installation;
-    platform::TimerQueue timers;
+    platform::Steps timers;  // on the virtual clock
     desktop::TextLayout text_layout;
     stage::Stage stage{bundled::layouts(), text_layout};
-    desktop::FrameClock frames{stage, timers};
+    platform::FrameClock frames{stage, timers};
     desktop::Painter painter{text_layout, bundled::pictures()};
 
     Dice dice;
@@ -82,7 +83,7 @@ struct Driver::Machine {
     desktop::FileKeyStore key_store{installation.folder().path(), timers};
     Network network{timers};
     SilentMusic music;
-    desktop::ClipAds ads{stage, timers};
+    platform::ClipAds ads{stage, timers};
     QuietShell shell{installation.folder(), timers};
     GameRoot g{stage, {timers, dice, disk, key_store, network, music, ads, shell, installation.settings()}};
 };

@@ -11,11 +11,11 @@
 
 namespace web::storage {
 
-Database::Database(platform::Timers& timers, std::string folder)
-    : timers_(timers), folder_(std::move(folder)), self_(std::make_shared<Database*>(this)) {}
+Database::Database(platform::Steps& steps, std::string folder)
+    : steps_(steps), folder_(std::move(folder)), self_(std::make_shared<Database*>(this)) {}
 
 Database::~Database() {
-    timers_.stop(completion_);
+    steps_.stop(completion_);
 }
 
 // When in doubt it exists, so that nobody makes a new key over it.
@@ -78,11 +78,14 @@ void Database::set_aside(std::string file, std::string key_entry, Completion don
     const auto milliseconds =
         std::chrono::duration_cast<std::chrono::milliseconds>(clock.time_since_epoch()).count() % 1000;
     const std::string aside = base::cat(folder_, stamp.data(), "-", milliseconds, "/");
-    storage::set_aside(name, aside + file, key_entry, aside + key_entry,
-                       [self = std::weak_ptr(self_), done = std::move(done)](bool ok) {
-                           if (self.expired() || !done) return;
-                           done({.ok = ok, .error = ok ? "" : "the storage could not set the file aside"});
-                       });
+    storage::set_aside(
+        name, aside + file, key_entry, aside + key_entry,
+        [self = std::weak_ptr(self_), done = std::move(done)](bool ok) {
+            const auto alive = self.lock();
+            if (!alive || !done) return;
+            (*alive)->steps_.dispatch(
+                [&] { done({.ok = ok, .error = ok ? "" : "the storage could not set the file aside"}); });
+        });
 }
 
 void Database::add(std::function<Rows()> work, Completion done) {
@@ -113,7 +116,7 @@ void Database::store(platform::SqlResult result, Completion done) {
             settle(file_, false);
             reconnect();
         }
-        completion_ = timers_.after(
+        completion_ = steps_.after(
             0, [this, result = std::move(result), done = std::move(done)] { finish(result, done); });
         return;
     }
@@ -131,9 +134,12 @@ void Database::store(platform::SqlResult result, Completion done) {
     });
 }
 
+// The game hears of the statement in a step: the storage answers from the browser's loop, and the game's
+// faults go where its others do. After a commit the next statement runs even once the game has stopped, so
+// that what it asked to keep is kept.
 void Database::finish(const platform::SqlResult& result, const Completion& done) {
     running_ = false;
-    if (done) done(result);
+    if (done) steps_.dispatch([&] { done(result); });
     if (!running_) run_next();
 }
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "platform/database.h"
-#include "platform/timers.h"
+#include "platform/steps.h"
 
 namespace sqlite {
 class Connection;
@@ -24,7 +24,7 @@ class Database : public platform::Database {
 public:
     // The files are named within `folder`, which is empty or ends in "/": one for each server, as on the
     // desktop, so that trying another server costs neither the account nor the save.
-    explicit Database(platform::Timers& timers, std::string folder = {});
+    explicit Database(platform::Steps& steps, std::string folder = {});
     ~Database() override;
 
     bool exists(std::string_view file) const override;
@@ -51,7 +51,7 @@ private:
     void reconnect();
     sqlite::Connection& connection();
 
-    platform::Timers& timers_;
+    platform::Steps& steps_;
     const std::string folder_;
     std::deque<Job> jobs_;
     bool running_ = false;

@@ -1,6 +1,6 @@
-#include "desktop/frame_clock.h"
+#include "platform/frame_clock.h"
 
-namespace desktop {
+namespace platform {
 
 void FrameClock::wake() {
     if (next_frame_ || !stage_.animating()) return;
@@ -16,4 +16,4 @@ void FrameClock::wake() {
         {.interval_ms = static_cast<int>(due - timers_.now()), .on_complete = advance, .ambient = true});
 }
 
-}  // namespace desktop
+}  // namespace platform

@@ -6,21 +6,20 @@
 #include "platform/timers.h"
 #include "stage/stage.h"
 
-namespace desktop {
+namespace platform {
 
-class ClipAds : public platform::Ads {
+class ClipAds : public Ads {
 public:
-    ClipAds(stage::Stage& stage, platform::Timers& timers) : stage_(stage), timers_(timers) {}
+    ClipAds(stage::Stage& stage, Timers& timers) : stage_(stage), timers_(timers) {}
 
     bool supported() const override { return true; }
     void set_up() override {}
     bool offers_rewarded_videos() const override { return true; }
-    std::unique_ptr<platform::AdPlacement> create_placement(std::string_view unit_id,
-                                                            platform::AdListener listener) override;
+    std::unique_ptr<AdPlacement> create_placement(std::string_view unit_id, AdListener listener) override;
 
 private:
     stage::Stage& stage_;
-    platform::Timers& timers_;
+    Timers& timers_;
 };
 
-}  // namespace desktop
+}  // namespace platform

@@ -1,15 +1,15 @@
-#include "desktop/ads.h"
+#include "platform/clip_ads.h"
 
 #include "base/text.h"
 
-namespace desktop {
+namespace platform {
 namespace {
 
 constexpr int seconds_a_slide = 3;
 
-class ClipPlacement : public platform::AdPlacement {
+class ClipPlacement : public AdPlacement {
 public:
-    ClipPlacement(stage::Stage& stage, platform::Timers& timers, platform::AdListener listener)
+    ClipPlacement(stage::Stage& stage, Timers& timers, AdListener listener)
         : stage_(stage), timers_(timers), listener_(std::move(listener)) {}
 
     ~ClipPlacement() override { take_down(); }
@@ -67,20 +67,19 @@ private:
     }
 
     stage::Stage& stage_;
-    platform::Timers& timers_;
-    platform::AdListener listener_;
+    Timers& timers_;
+    AdListener listener_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>();
     bool loaded_ = false;
     stage::Element* screen_ = nullptr;
-    platform::TimerId countdown_;
+    TimerId countdown_;
     int seconds_shown_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<platform::AdPlacement> ClipAds::create_placement(std::string_view,
-                                                                 platform::AdListener listener) {
+std::unique_ptr<AdPlacement> ClipAds::create_placement(std::string_view, AdListener listener) {
     return std::make_unique<ClipPlacement>(stage_, timers_, std::move(listener));
 }
 
-}  // namespace desktop
+}  // namespace platform

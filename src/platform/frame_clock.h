@@ -4,19 +4,19 @@
 #include "platform/timer_queue.h"
 #include "stage/stage.h"
 
-namespace desktop {
+namespace platform {
 
 class FrameClock {
 public:
-    FrameClock(stage::Stage& stage, platform::TimerQueue& timers) : stage_(stage), timers_(timers) {}
+    FrameClock(stage::Stage& stage, TimerQueue& timers) : stage_(stage), timers_(timers) {}
 
     // To be called whenever the stage has changed.
     void wake();
 
 private:
     stage::Stage& stage_;
-    platform::TimerQueue& timers_;
-    platform::TimerId next_frame_;
+    TimerQueue& timers_;
+    TimerId next_frame_;
 };
 
-}  // namespace desktop
+}  // namespace platform

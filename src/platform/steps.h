@@ -1,0 +1,70 @@
+// The game advances only in steps: a tap, a key, a timer's tick or an answer of the machine, one at a time
+// on the game's thread. A step first brings the clock up to date, so that what fell due meanwhile has run,
+// then runs its handler and the timers of no length that the handler started, and ends with what the front
+// end does after every step (collecting the stage's garbage, asking for a frame). An error that escapes a
+// step is a fault of the program: it goes to `on_fault`, and after it nothing of the game runs any more.
+//
+// A front end derives its clock from this, runs every event of its own through `dispatch`, and has every
+// service hand its answers to `answer`, so that each answer is a step however the machine delivers it.
+// On its own the clock is virtual and moves only by `advance_to`: tests and the test driver run the game
+// themselves, as if in one long step, and an answer then waits for the clock like any timer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/timer_queue.h"
+
+namespace platform {
+
+class Steps : public TimerQueue {
+public:
+    // Runs `handler` as one step of the game. Called within a step, the handler is a part of that step.
+    void dispatch(const std::function<void()>& handler);
+
+    // Hands the game `done(values...)`, the answer to something that it asked for, as a step. An answer
+    // that comes between steps, from the machine's own loop, is a step at once; one that comes during a
+    // step, because the work was done at once or finished in a timer, comes as a timer of no length later
+    // in that step, and so never within the call that asked for it.
+    template <typename Done, typename... Values>
+    void answer(Done done, Values... values) {
+        if (!done) return;
+        std::function<void()> step = [done = std::move(done), ... values = std::move(values)] {
+            done(values...);
+        };
+        if (between_steps()) {
+            dispatch(step);
+        } else {
+            after(0, std::move(step));
+        }
+    }
+
+    // Nothing of the game runs from now on: after a quit, or a fault.
+    void halt();
+    bool halted() const { return halted_; }
+
+    // Whether a step is under way.
+    bool stepping() const { return stepping_; }
+
+    std::function<void()> after_dispatch;
+    // Told of an error that escaped a step, once. Without it, the error goes on to the caller.
+    std::function<void(const std::string& error)> on_fault;
+
+protected:
+    // The front end's clock, in milliseconds, or none while the clock is virtual.
+    virtual std::optional<std::int64_t> clock() const { return std::nullopt; }
+    // Asks the front end to dispatch a step when the next timer falls due (`next_due()`), or not at all
+    // once halted. Called after every step and on halting.
+    virtual void set_alarm() {}
+
+private:
+    bool between_steps() const { return !stepping_ && clock().has_value(); }
+
+    bool stepping_ = false;
+    bool halted_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#include "platform/steps.h"
+
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
+#include "base/text.h"
+
+namespace {
+
+// A front end's clock that the test sets, and the alarm that it would set.
+class Clock : public platform::Steps {
+public:
+    std::int64_t time = 0;
+    std::optional<std::int64_t> alarm;
+
+protected:
+    std::optional<std::int64_t> clock() const override { return time; }
+    void set_alarm() override { alarm = halted() ? std::nullopt : next_due(); }
+};
+
+class Steps : public testing::Test {
+protected:
+    Steps() {
+        clock.after_dispatch = [this] { log += "after "; };
+        clock.on_fault = [this](const std::string& error) { log += base::cat("fault:", error, " "); };
+    }
+
+    std::function<void()> note(std::string what) {
+        return [this, what] { log += base::cat(what, clock.now(), " "); };
+    }
+
+    Clock clock;
+    std::string log;
+};
+
+TEST_F(Steps, BringTheClockUpToDateRunTheirOwnTimersAndEndWithTheFrontEnd) {
+    clock.after(5, note("due"));
+    clock.time = 10;
+    clock.dispatch([&] {
+        note("handler")();
+        clock.after(0, note("zero"));
+        clock.after(30, note("later"));
+    });
+    EXPECT_EQ(log, "due5 handler10 zero10 after ");
+    EXPECT_EQ(clock.alarm, 40);
+}
+
+TEST_F(Steps, AFaultEndsTheGameAndNothingOfItRunsAfter) {
+    clock.after(5, note("due"));
+    clock.dispatch([] { throw std::runtime_error("broken"); });
+    EXPECT_EQ(log, "fault:broken ");
+    EXPECT_TRUE(clock.halted());
+    EXPECT_EQ(clock.alarm, std::nullopt);
+    clock.time = 10;
+    clock.dispatch(note("handler"));
+    clock.answer(std::function<void(int)>([&](int) { log += "answer "; }), 1);
+    EXPECT_EQ(log, "fault:broken ");
+}
+
+TEST_F(Steps, WithinAStepArePartOfIt) {
+    clock.dispatch([&] {
+        clock.dispatch(note("inner"));
+        note("outer")();
+    });
+    clock.dispatch([&] {
+        clock.dispatch([] { throw std::runtime_error("inner"); });
+        note("unreached")();
+    });
+    EXPECT_EQ(log, "inner0 outer0 after fault:inner ");
+}
+
+TEST_F(Steps, AnAnswerIsAStepOfItsOwnButNeverWithinTheCallThatAskedForIt) {
+    const std::function<void(int)> done = [&](int value) { log += base::cat("answer", value, " "); };
+    clock.answer(done, 1);
+    clock.dispatch([&] {
+        clock.answer(done, 2);
+        log += "asked ";
+    });
+    EXPECT_EQ(log, "answer1 after asked answer2 after ");
+
+    // On a virtual clock the caller runs the game itself, so an answer waits for the clock.
+    platform::Steps virtual_clock;
+    virtual_clock.answer(done, 3);
+    EXPECT_EQ(log, "answer1 after asked answer2 after ");
+    virtual_clock.advance_to(0);
+    EXPECT_EQ(log, "answer1 after asked answer2 after answer3 ");
+}
+
+TEST_F(Steps, WithNobodyToTellAFaultGoesOnToTheCaller) {
+    platform::Steps virtual_clock;
+    EXPECT_THROW(virtual_clock.dispatch([] { throw std::runtime_error("broken"); }), std::runtime_error);
+    EXPECT_FALSE(virtual_clock.stepping());
+    EXPECT_TRUE(virtual_clock.halted());
+}
+
+}  // namespace
