@@ -140,6 +140,11 @@ void h_btn_gotoresult_fr_go(GameRoot& g, const stage::Event&) {
 
 void after_gameover(GameRoot& g) {
     if (g.g_object.trans_err_dialog_vis) return;
+    // The dialog of a storage too full to keep the end is up, and the wait begins once it has been kept.
+    if (g.g_obj_ed.waits_for_room) {
+        g.g_obj_ed.result_wanted = true;
+        return;
+    }
     show_writing_dialog(g);
     if (g.g_obj_ed.スコア算出終了) return スコア表示1(g);
     g.result_timer = g.platform.timers.start({.interval_ms = poll_ms,
