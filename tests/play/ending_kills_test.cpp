@@ -7,6 +7,7 @@
 
 #include "base/number.h"
 #include "play/saved_run.h"
+#include "protocol/points.h"
 #include "sqlite/connection.h"
 #include "support/fixture.h"
 #include "support/replies.h"
@@ -299,5 +300,61 @@ TEST(EndOfRunAgain, AfterTheStorageIsRolledBackCountsOnce) {
     device.power_off();
     EXPECT_EQ(server_view(device, run), once);
 }
+
+}  // namespace
+
+namespace {
+
+// A paid restart, and the game killed before the server has it, or once the server has taken it and its
+// price but before its reply: the next start asks again, which the server takes once, and the run plays on
+// from its save, paid once, without its ended attempt in the own best results.
+class PaidRestart : public testing::TestWithParam<Kill> {};
+
+TEST_P(PaidRestart, KilledOnItsWayGoesOnAtTheNextStart) {
+    Device device;
+    playtest::Driver* game = &with_saved_run(device);
+    device.power_off();
+    constexpr int balance = 5000;
+    sqlite::Connection(device.file("server.db").string())
+        .run("UPDATE accounts SET points=@points", {{"@points", balance}});
+    game = &device.to_title();
+    resume(*game);
+    const int run = base::to_int(game->g.g_playerdata.magic_no);
+    die(*game);
+    ASSERT_TRUE(game->g.g_obj_ed.スコア算出終了);
+    const RankingRow own{.score = game->g.g_sc.all, .name = game->g.氏名};
+    ASSERT_EQ(rows_of_run(*game, own), 1);
+
+    playtest::Network& network = game->network;
+    network.intercept = [&network, kill = GetParam()](const platform::HttpRequest& post) -> Answer {
+        if (opened(post).verb != Verb::restart) return {network.fetch(post)};
+        if (kill == Kill::before_server) return {std::nullopt, held_ms};
+        return {network.fetch(post), held_ms};
+    };
+    game->tap("win_main.mc_gameover.btn_restart");
+    game->settle();
+    game->tap("win_dialog.btn_decide");
+    game->wait(100);
+    ASSERT_EQ(last_request(*game).verb, Verb::restart);
+    device.power_off();
+
+    game = &device.to_title();
+    ASSERT_TRUE(game->g.g_playerdata.savedataexist) << "the restart was lost";
+    EXPECT_EQ(game->g.g_playerdata.myrec.jkp, balance - protocol::restart_price);
+    EXPECT_EQ(rows_of_run(*game, own), 0);
+    EXPECT_TRUE(sql(*game, "SELECT * FROM t_restart").empty());
+    resume(*game);
+    EXPECT_TRUE(game->can_tap("win_main.mc_cmdbtn1.btn_1"));
+    EXPECT_EQ(game->g.日数, 6);
+    EXPECT_EQ(game->g.g_playerdata.restart_num, 1);
+    device.power_off();
+    EXPECT_EQ(server_view(device, run).results, 0);
+
+    game = &device.to_title();
+    EXPECT_EQ(game->g.g_playerdata.myrec.jkp, balance - protocol::restart_price) << "paid twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, PaidRestart, testing::Values(Kill::before_server, Kill::before_reply),
+                         name_of);
 
 }  // namespace
