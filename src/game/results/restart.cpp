@@ -44,9 +44,13 @@ void show_restarting_dialog(GameRoot& g) {
     ui::show_waiting_dialog(g, "再開処理中です。");
 }
 
-// In memory only: the table follows with the save that the restart writes.
+// In memory only: the table follows with the save that the restart writes. A row's `no` is its place in the
+// table, as read at start-up and as last written.
 void withdraw_own_result(GameRoot& g, int place) {
-    if (base::has_index(g.g_rankdata.my, place - 1)) base::erase_at(g.g_rankdata.my, place - 1);
+    std::vector<RankingRow>& own = g.g_rankdata.my;
+    if (place == 0) return;
+    const auto row = base::find(own, place, &RankingRow::no);
+    if (row != own.end()) own.erase(row);
 }
 
 // Enough to bring the game-over screen back, should the restart not go through.
