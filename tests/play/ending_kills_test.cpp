@@ -7,6 +7,7 @@
 
 #include "base/number.h"
 #include "play/saved_run.h"
+#include "protocol/points.h"
 #include "sqlite/connection.h"
 #include "support/fixture.h"
 #include "support/replies.h"
@@ -214,9 +215,15 @@ TEST(EndOfRunAgain, AfterALostReplyCountsOnce) {
     EXPECT_EQ(game->g.g_playerdata.myrec.jkp, once.points);
 }
 
-// The device's storage is full at the end, so that neither the end nor its answer can be written: the
-// server still has the result, the run is offered again from its save and ends again, and counts once.
-TEST(EndOfRunAgain, AfterAFullStorageAtTheEndCountsOnce) {
+// The device's storage is full as she dies, so that nothing of the end can be kept. The result is not sent
+// before it is: the game says that the storage is full and the last save intact, and waits. Once room is
+// made, the end is kept and sent and stays; killed at that dialog, the game leaves the run as it was saved,
+// with nothing of the end on the server, and the run ended later counts once.
+enum class AtFullStorage { room_made, killed };
+
+class EndOfRunFull : public testing::TestWithParam<AtFullStorage> {};
+
+TEST_P(EndOfRunFull, TheEndWaitsForRoomAndCountsOnce) {
     Device device;
     playtest::Driver* game = &with_saved_run(device);
     resume(*game);
@@ -224,23 +231,47 @@ TEST(EndOfRunAgain, AfterAFullStorageAtTheEndCountsOnce) {
     game->disk.refuses = [](const platform::Statement& statement) {
         return !statement.sql.starts_with("SELECT");
     };
-    die(*game);
+    begin_death(*game);
+    game->settle();
+    ASSERT_EQ(game->g.g_dialog_mode, "保存容量不足");
+    EXPECT_THAT(game->text("win_dialog.tf_mes"), testing::HasSubstr("セーブデータは無事"));
+    EXPECT_FALSE(sent_result(*game)) << "the result went before it was kept";
+    const int points_before = game->g.g_playerdata.myrec.jkp - game->g.g_obj_ed.入手jkp;
+
+    if (GetParam() == AtFullStorage::killed) {
+        device.power_off();
+        EXPECT_EQ(server_view(device, run).results, 0);
+        game = &device.to_title();
+        ASSERT_TRUE(game->g.g_playerdata.savedataexist) << "the last save was lost";
+        EXPECT_EQ(game->g.g_playerdata.myrec.jkp, points_before);
+        resume(*game);
+        begin_death(*game);
+    } else {
+        game->disk.refuses = nullptr;
+        game->tap("win_dialog.btn_decide");
+    }
+    playtest::read_messages(*game);
+    game->settle();
     ASSERT_TRUE(game->g.g_obj_ed.スコア算出終了);
+    const ServerView due{.results = 1,
+                         .points = game->g.g_playerdata.myrec.jkp,
+                         .scored_finished = game->g.g_playerdata.myrec.プレイ回数2};
+    EXPECT_EQ(due.points, points_before + game->g.g_obj_ed.入手jkp);
     device.power_off();
-    const ServerView once = server_view(device, run);
-    ASSERT_EQ(once.results, 1);
 
     game = &device.to_title();
-    ASSERT_TRUE(game->g.g_playerdata.savedataexist);
-    resume(*game);
-    die(*game);
-    ASSERT_TRUE(game->g.g_obj_ed.スコア算出終了) << "the run ended again was not answered";
+    EXPECT_FALSE(game->g.g_playerdata.savedataexist) << "the death was undone";
+    EXPECT_EQ(game->g.g_playerdata.myrec.jkp, due.points) << "the game shows the server's balance";
+    EXPECT_EQ(base::count(game->g.g_rankdata.my), 1);
     device.power_off();
-    EXPECT_EQ(server_view(device, run), once);
-
-    game = &device.to_title();
-    EXPECT_EQ(game->g.g_playerdata.myrec.jkp, once.points) << "the game shows the server's balance";
+    EXPECT_EQ(server_view(device, run), due);
 }
+
+INSTANTIATE_TEST_SUITE_P(Storage, EndOfRunFull,
+                         testing::Values(AtFullStorage::room_made, AtFullStorage::killed),
+                         [](const testing::TestParamInfo<AtFullStorage>& at) {
+                             return at.param == AtFullStorage::room_made ? "RoomMade" : "KilledAtTheDialog";
+                         });
 
 // The device's storage is put back as it was before the end, as a restored backup of the phone would: the
 // run is offered again from its save and ends again, and still counts once.
@@ -269,5 +300,61 @@ TEST(EndOfRunAgain, AfterTheStorageIsRolledBackCountsOnce) {
     device.power_off();
     EXPECT_EQ(server_view(device, run), once);
 }
+
+}  // namespace
+
+namespace {
+
+// A paid restart, and the game killed before the server has it, or once the server has taken it and its
+// price but before its reply: the next start asks again, which the server takes once, and the run plays on
+// from its save, paid once, without its ended attempt in the own best results.
+class PaidRestart : public testing::TestWithParam<Kill> {};
+
+TEST_P(PaidRestart, KilledOnItsWayGoesOnAtTheNextStart) {
+    Device device;
+    playtest::Driver* game = &with_saved_run(device);
+    device.power_off();
+    constexpr int balance = 5000;
+    sqlite::Connection(device.file("server.db").string())
+        .run("UPDATE accounts SET points=@points", {{"@points", balance}});
+    game = &device.to_title();
+    resume(*game);
+    const int run = base::to_int(game->g.g_playerdata.magic_no);
+    die(*game);
+    ASSERT_TRUE(game->g.g_obj_ed.スコア算出終了);
+    const RankingRow own{.score = game->g.g_sc.all, .name = game->g.氏名};
+    ASSERT_EQ(rows_of_run(*game, own), 1);
+
+    playtest::Network& network = game->network;
+    network.intercept = [&network, kill = GetParam()](const platform::HttpRequest& post) -> Answer {
+        if (opened(post).verb != Verb::restart) return {network.fetch(post)};
+        if (kill == Kill::before_server) return {std::nullopt, held_ms};
+        return {network.fetch(post), held_ms};
+    };
+    game->tap("win_main.mc_gameover.btn_restart");
+    game->settle();
+    game->tap("win_dialog.btn_decide");
+    game->wait(100);
+    ASSERT_EQ(last_request(*game).verb, Verb::restart);
+    device.power_off();
+
+    game = &device.to_title();
+    ASSERT_TRUE(game->g.g_playerdata.savedataexist) << "the restart was lost";
+    EXPECT_EQ(game->g.g_playerdata.myrec.jkp, balance - protocol::restart_price);
+    EXPECT_EQ(rows_of_run(*game, own), 0);
+    EXPECT_TRUE(sql(*game, "SELECT * FROM t_restart").empty());
+    resume(*game);
+    EXPECT_TRUE(game->can_tap("win_main.mc_cmdbtn1.btn_1"));
+    EXPECT_EQ(game->g.日数, 6);
+    EXPECT_EQ(game->g.g_playerdata.restart_num, 1);
+    device.power_off();
+    EXPECT_EQ(server_view(device, run).results, 0);
+
+    game = &device.to_title();
+    EXPECT_EQ(game->g.g_playerdata.myrec.jkp, balance - protocol::restart_price) << "paid twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, PaidRestart, testing::Values(Kill::before_server, Kill::before_reply),
+                         name_of);
 
 }  // namespace

@@ -336,20 +336,38 @@ function serverHolds(folder) {
   return JSON.parse(execFileSync("python3", ["-c", read, path.join(folder, "server.db")]).toString());
 }
 
-// The names in the own best results, from the title's ranking screen.
-async function ownResults(phone) {
+// The first rows of a list of the title's ranking screen (1 the overall ranking, 6 the own best results):
+// the name, the score and the days of each.
+async function rankingRows(phone, list) {
   await phone.skipToTitle();
   await phone.tapOn("win_title.mc_title.btn_ranking");
-  await phone.tapThrough("win_main.mc_ranking.btn_6");  // past the explanation of a first visit
-  await phone.tapOn("win_main.mc_ranking.btn_6");
+  await phone.tapThrough(`win_main.mc_ranking.btn_${list}`);  // past the explanation of a first visit
+  await phone.tapOn(`win_main.mc_ranking.btn_${list}`);
   await phone.idle();  // the list is filled after the tap
-  const names = [];
+  const rows = [];
   for (let row = 1; row <= 4; ++row) {
-    const shown = `win_main.mc_ranklist.li_${row}.btn_tapable_r`;
-    if (await phone.canTap(shown)) names.push(await phone.text(`win_main.mc_ranklist.li_${row}.tf_name`));
+    const at = `win_main.mc_ranklist.li_${row}`;
+    if (!(await phone.canTap(`${at}.btn_tapable_r`))) continue;
+    rows.push({ name: await phone.text(`${at}.tf_name`), score: Number(await phone.text(`${at}.tf_score`)),
+                days: Number.parseInt(await phone.text(`${at}.tf_result`), 10) });
   }
-  return names;
+  return rows;
 }
+
+const ownResults = async (phone) => (await rankingRows(phone, 6)).map((row) => row.name);
+
+// The player's JK points on the records screen, the balance that the server last gave.
+async function balance(phone) {
+  await phone.skipToTitle();
+  await phone.tapOn("win_title.mc_title.btn_record");
+  const shown = await phone.text("win_title.mc_record.mc_p2.li_7.tf_val");
+  await phone.tapOn("win_title.mc_record.btn_back");
+  return Number.parseInt(shown, 10);
+}
+
+// What the server credits for a run that died after so many days with this score.
+const pointsForDeath = (row) =>
+  Number(execFileSync(playtest, ["points", String(row.score), String(row.days)]).toString());
 
 // The browser killed while the result of a run is on its way to a shared server: before the server has it,
 // and once it has taken it but before its reply has come back. The next launch sends the same result again
@@ -429,14 +447,79 @@ test("the browser killed at the end of a run", { concurrency: killedWhile.length
   ));
 });
 
+// The storage full as she dies, on a shared server: nothing of the end can be kept, so nothing of it is sent.
+// The game says that the storage is full and the last save intact, and once room is made it keeps and sends
+// the result: the run is ranked once, its points credited once, and it stays ended.
+test("a full storage at the end of a run holds the result until room is made, and it counts once", async () => {
+  const [local] = desktopGame(playtest, path.join(scratch, "full-at-end"), aboutToEnd);
+  const serverData = serverDataOf(local, path.join(scratch, "full-at-end-server"));
+  const before = serverHolds(serverData);
+  const [own, at] = await serve(site, "--server-program", server, "--data-dir", serverData);
+  const profile = path.join(scratch, "full-at-end-browser");
+  try {
+    const phone = await openPhone(at, { userDataDir: profile });
+    try {
+      await phone.page.evaluateOnNewDocument(() => {
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (...values) {
+          if (globalThis.storageIsFull) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+          return put.apply(this, values);
+        };
+      });
+      await phone.putSave(local);
+      await phone.load();
+      assert.ok(await resume(phone), "the desktop's save did not resume");
+      let sent = 0;
+      await intercept(phone, (request) => {
+        if (new URL(request.url()).pathname.endsWith("/qor_base.php")) ++sent;
+        request.continue();
+      });
+      await phone.page.evaluate(() => (globalThis.storageIsFull = true));
+      await phone.tapOn(commandBar);  // the run's last command
+      const end = Date.now() + slack;
+      while (!(await phone.canTap("win_dialog.btn_decide"))) {
+        assert.ok(Date.now() < end, "no dialog came");
+        await phone.tapIfThere("win_main.btn_msg_next");
+        await wait(200);
+      }
+      assert.match(await phone.text("win_dialog.tf_mes"), /空き容量.*セーブデータは無事/s);
+      assert.equal(sent, 0, "the result was sent before it was kept");
+      await phone.page.evaluate(() => (globalThis.storageIsFull = false));
+      await phone.tapOn("win_dialog.btn_decide");
+      await phone.tapThrough("win_main.mc_gameover.btn_gotoresult");
+      await phone.tapOn("win_main.mc_gameover.btn_gotoresult");
+      await phone.tapThrough("win_main.mc_diary.btn_next2");
+      assert.equal(sent, 1, "the result was not sent once");
+    } finally {
+      await phone.close();
+    }
+    const again = await openPhone(at, { userDataDir: profile });
+    try {
+      await again.load();
+      const [row] = await rankingRows(again, 6);
+      await again.load();
+      assert.equal(await resume(again), null, "the ended run could be played on");
+      const after = serverHolds(serverData);
+      assert.equal(after.results, before.results + 1, "the run was not ranked once");
+      assert.equal(after.finished, before.finished + 1, "the run was not counted once");
+      assert.equal(after.points, before.points + pointsForDeath(row), "the run's points were not credited once");
+    } finally {
+      await again.close();
+    }
+  } finally {
+    own.kill("SIGTERM");
+  }
+});
+
 // With no game server anywhere, the page's own server commits the result to the page's storage apart from
 // the game's database. The browser killed between the two, after the server's commit and before the game
-// has heard of it: the next launch sends the result again, and the run is in the own best results once,
-// ended. The run is a new game of the page's own, saved, then played on by taps to her death, as quickly as
+// has heard of it: the next launch sends the result again, and the run is ranked once, its points credited
+// once, in the own best results once, and ended. The run is a new game of the page's own, saved, then played on by taps to her death, as quickly as
 // the rules allow (exploring on, never eating, drinking or sleeping, running from what she meets).
 test("the browser killed between the commits of the page's own server and of the game", async () => {
   const [statics, at] = await serve(site, "--static");
   const profile = path.join(scratch, "own-server");
+  let before;
   try {
     const phone = await openPhone(at, { userDataDir: profile });
     try {
@@ -455,7 +538,7 @@ test("the browser killed between the commits of the page's own server and of the
       });
       await seedThePage(phone.page, 1);
       await phone.load();
-      await phone.skipToTitle();
+      before = await balance(phone);
       await phone.startNewGame();
       await phone.tapThrough(commandBar);
       await tapSave(phone);
@@ -488,15 +571,23 @@ test("the browser killed between the commits of the page's own server and of the
     }
 
     const again = await openPhone(at, { userDataDir: profile });
+    let credited;
     try {
       await again.load();
-      assert.deepEqual(await ownResults(again), ["森 ひなた"], "the run is not once in the own best results");
+      credited = await balance(again);
+      const own = await rankingRows(again, 6);
+      assert.deepEqual(own.map((row) => row.name), ["森 ひなた"], "the run is not once in the own best results");
+      assert.equal(credited - before, pointsForDeath(own[0]), "the run's points were not credited once");
+      await again.load();  // back to the title
+      const ranked = (await rankingRows(again, 1)).filter((row) => row.name === "森 ひなた");
+      assert.equal(ranked.length, 1, "the run was not ranked once");
     } finally {
       await again.close();
     }
     const third = await openPhone(at, { userDataDir: profile });
     try {
       await third.load();
+      assert.equal(await balance(third), credited, "the run's points were credited again");
       assert.deepEqual(await ownResults(third), ["森 ひなた"], "the run was entered twice");
       await third.load();
       assert.equal(await resume(third), null, "the ended run could be played on");

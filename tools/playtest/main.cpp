@@ -8,6 +8,7 @@
 #include "playtest/monkey_command.h"
 #include "playtest/script.h"
 #include "playtest/survive.h"
+#include "protocol/points.h"
 
 namespace {
 
@@ -80,6 +81,16 @@ int main(int argc, char** argv) try {
         gallery.double_size = !single_size;
         status = run_gallery(options, gallery, plan_file);
     });
+    int total_score = 0;
+    int days = 0;
+    bool escaped = false;
+    auto* const points_command =
+        cli.add_subcommand("points", "Print the JK points that a finished run earns on the server");
+    points_command->add_option("total", total_score, "Its total score")->required();
+    points_command->add_option("days", days, "The days that it lasted")->required();
+    points_command->add_flag("--escaped", escaped, "It ended in an escape");
+    points_command->callback(
+        [&] { std::cout << protocol::points_for_run(total_score, escaped, days) << "\n"; });
     playtest::add_survive_command(cli);
     playtest::add_monkey_command(cli);
     CLI11_PARSE(cli, argc, argv);

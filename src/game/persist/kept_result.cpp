@@ -43,4 +43,33 @@ void read_kept_result(GameRoot& g, KeptResultRead done) {
     });
 }
 
+const char* const kept_restart_table =
+    "CREATE TABLE IF NOT EXISTS t_restart(no INTEGER PRIMARY KEY,form TEXT,data TEXT,own_result INTEGER)";
+
+void keep_restart(GameRoot& g, const KeptRestart& restart, Done done) {
+    run_statements(g,
+                   {forget_kept_result(),
+                    forget_kept_restart(),
+                    {"INSERT INTO t_restart VALUES(1,@form,@data,@own_result)",
+                     {{"@form", restart.form},
+                      {"@data", base::SqlValue::blob(restart.record)},
+                      {"@own_result", restart.own_result}}}},
+                   std::move(done));
+}
+
+platform::Statement forget_kept_restart() {
+    return {"DELETE FROM t_restart"};
+}
+
+void read_kept_restart(GameRoot& g, KeptRestartRead done) {
+    g.platform.database.execute({"SELECT * FROM t_restart"}, [done](const platform::SqlResult& result) {
+        if (!result.ok) return done(false, std::nullopt);
+        if (result.rows.empty()) return done(true, std::nullopt);
+        const base::SqlRow& row = result.rows[0];
+        done(true, KeptRestart{.form = row["form"].text(),
+                               .record = row["data"].text(),
+                               .own_result = row["own_result"].as_int()});
+    });
+}
+
 }  // namespace persist

@@ -33,4 +33,23 @@ platform::Statement forget_kept_result();
 using KeptResultRead = std::function<void(bool ok, const std::optional<KeptResult>& result)>;
 void read_kept_result(GameRoot& g, KeptResultRead done);
 
+// A paid restart stays here from before it is asked for until the save has been written back for it, so
+// that a game killed once the server has taken it, and its price, asks again at its next start (which the
+// server takes once) and plays the run on.
+struct KeptRestart {
+    std::string form;    // the request as it was posted, signed
+    std::string record;  // the save that the restart writes back
+    int own_result = 0;  // the ended run's place in the own best results, which goes with it; 0 for none
+};
+
+extern const char* const kept_restart_table;
+
+// The result's answer has come before a restart is asked for, so a result still kept goes with this.
+void keep_restart(GameRoot& g, const KeptRestart& restart, Done done);
+
+platform::Statement forget_kept_restart();
+
+using KeptRestartRead = std::function<void(bool ok, const std::optional<KeptRestart>& restart)>;
+void read_kept_restart(GameRoot& g, KeptRestartRead done);
+
 }  // namespace persist

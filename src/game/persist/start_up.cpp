@@ -7,6 +7,7 @@
 #include "game/persist/rankings.h"
 #include "game/persist/save_slot.h"
 #include "game/persist/storage_errors.h"
+#include "game/results/restart.h"
 #include "game/results/submission.h"
 #include "game/ui/dialog.h"
 #include "game/ui/trace.h"
@@ -42,15 +43,17 @@ void select(GameRoot& g, std::string sql, void (*next)(GameRoot&, const Rows&)) 
     });
 }
 
-// A result that a closed game left unanswered goes before the start-up request, whose reply then
-// counts it.
-void send_kept_result(GameRoot& g) {
-    results::send_kept_result(g, [&g] { loadData(g); });
+// A restart or a result that a closed game left unanswered goes before the start-up request, whose reply
+// then counts it.
+void send_kept_requests(GameRoot& g) {
+    results::send_kept_restart(g, [&g] { results::send_kept_result(g, [&g] { loadData(g); }); });
 }
 
-// Unless its result is still to be sent: the answer decides whether the run is given back.
+// Unless its result is still to be sent, or a restart of it to be asked again: their answers decide
+// whether the run is given back.
 void delete_ended_run(GameRoot& g) {
-    const std::string unless_kept = "SELECT 1 FROM t_unsent WHERE ends_save=1";
+    const std::string unless_kept =
+        "SELECT 1 FROM t_unsent WHERE ends_save=1 UNION ALL SELECT 1 FROM t_restart";
     run_statements(g, {{"DELETE FROM savedata WHERE no=1 AND NOT EXISTS(" + unless_kept + ")"}},
                    [&g](bool ok) {
                        if (ok) return;
@@ -80,7 +83,7 @@ void take_save_row(GameRoot& g, const base::SqlRow& row) {
 void h_loadsavedata(GameRoot& g, const Rows& rows) {
     ui::tracehis(g, "h_loadsavedata");
     if (!rows.empty() && !rows[0]["data"].text().empty()) take_save_row(g, rows[0]);
-    loadrankdata(g, then(g, send_kept_result));
+    loadrankdata(g, then(g, send_kept_requests));
 }
 
 void checkHandler2(GameRoot& g) {
@@ -116,7 +119,8 @@ void createTable(GameRoot& g) {
          {"CREATE TABLE IF NOT EXISTS t_local(usr_id INTEGER PRIMARY KEY,device_id TEXT,config TEXT)"},
          {"CREATE TABLE IF NOT EXISTS t_rankdata(no INTEGER PRIMARY KEY,score INTEGER,name TEXT,result INTEGER,"
           "day INTEGER,club INTEGER,title INTEGER,ss INTEGER,js INTEGER,cs INTEGER,date TEXT)"},
-         {kept_result_table}},
+         {kept_result_table},
+         {kept_restart_table}},
         then(g, datacheck));
 }
 

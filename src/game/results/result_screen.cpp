@@ -3,6 +3,7 @@
 #include "base/list.h"
 #include "base/text.h"
 #include "game/core/game_root.h"
+#include "game/persist/kept_result.h"
 #include "game/results/diary_book.h"
 #include "game/results/end_of_run.h"
 #include "game/results/restart.h"
@@ -134,12 +135,21 @@ void h_btn_gotoresult_fr_go(GameRoot& g, const stage::Event&) {
         終了処理(g);
     }
     g.g_playerdata.savedataexist = false;
-    if (!is_safety_mode) return after_gameover(g);
+    if (!is_safety_mode) {
+        // A paid restart that got no answer is given up with the save.
+        persist::run_statements(g, {persist::forget_kept_restart()}, {});
+        return after_gameover(g);
+    }
     g.result_timer = g.platform.timers.after(was_held_back ? 3000 : 1000, [&g] { after_gameover(g); });
 }
 
 void after_gameover(GameRoot& g) {
     if (g.g_object.trans_err_dialog_vis) return;
+    // The dialog of a storage too full to keep the end is up, and the wait begins once it has been kept.
+    if (g.g_obj_ed.waits_for_room) {
+        g.g_obj_ed.result_wanted = true;
+        return;
+    }
     show_writing_dialog(g);
     if (g.g_obj_ed.スコア算出終了) return スコア表示1(g);
     g.result_timer = g.platform.timers.start({.interval_ms = poll_ms,

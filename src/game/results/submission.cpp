@@ -16,9 +16,11 @@
 #include "game/persist/save_flow.h"
 #include "game/persist/save_slot.h"
 #include "game/persist/server_errors.h"
+#include "game/persist/storage_errors.h"
 #include "game/results/diary_book.h"
 #include "game/results/restart.h"
 #include "game/results/result_record.h"
+#include "game/results/result_screen.h"
 #include "game/ui/dialog.h"
 #include "game/ui/message.h"
 #include "game/ui/trace.h"
@@ -182,24 +184,47 @@ void take_kept_answer(GameRoot& g, const persist::KeptResult& kept, const std::o
     settle_result(g, std::move(taken), [&g, then](bool ok) { ok ? then() : persist::show_set_up_error(g); });
 }
 
+void post_result(GameRoot& g, std::string form) {
+    persist::post_form(g, protocol::Verb::write, std::move(form),
+                       [&g, ending = g.ending_no](const std::optional<Form>& reply) {
+                           if (ending != g.ending_no) return;
+                           g.g_obj_ed.awaiting_reply = false;
+                           reply ? h_スコア算出2(g, *reply) : h_dataerror2(g);
+                       });
+}
+
+void keep_and_post(GameRoot& g, const persist::KeptResult& kept);
+
+// Nothing of the end was written: the save row still holds the run as it was saved. Sent all the same, the
+// result would be on the server while the next start offered the run again, to be played on and ended
+// once more; so the end waits, with the death on screen, until the storage takes it. A result that cannot
+// be kept for any other reason is an unexpected error, and the run is given back.
+void cannot_keep(GameRoot& g, const persist::KeptResult& kept) {
+    ui::tracehis(g, "result_not_kept");
+    if (!g.platform.database.storage_full()) return abandon_result(g);
+    g.g_obj_ed.waits_for_room = true;
+    persist::show_storage_full(g, [&g, kept] { keep_and_post(g, kept); });
+}
+
+void keep_and_post(GameRoot& g, const persist::KeptResult& kept) {
+    persist::keep_result(g, kept, [&g, kept](bool ok) {
+        if (!ok) return cannot_keep(g, kept);
+        post_result(g, kept.form);
+        g.g_obj_ed.waits_for_room = false;
+        if (std::exchange(g.g_obj_ed.result_wanted, false)) after_gameover(g);
+    });
+}
+
 }  // namespace
 
 // The post waits for the result to be kept: a server that has the result while the device does not
 // know that it sent one would let the run be ended twice.
 void submit_result(GameRoot& g) {
     g.g_obj_ed.awaiting_reply = true;
-    const persist::KeptResult kept{.form = persist::sealed_form(g, result_record(g)),
-                                   .ends_save = g.g_obj_ed.savedata_in_table_flag,
-                                   .ranked = !g.g_gameinfo.op_nonscore,
-                                   .row = own_row(g)};
-    persist::keep_result(g, kept, [&g, form = kept.form, ending = g.ending_no](bool ok) {
-        if (!ok) ui::tracehis(g, "result_not_kept");
-        persist::post_form(g, protocol::Verb::write, form, [&g, ending](const std::optional<Form>& reply) {
-            if (ending != g.ending_no) return;
-            g.g_obj_ed.awaiting_reply = false;
-            reply ? h_スコア算出2(g, *reply) : h_dataerror2(g);
-        });
-    });
+    keep_and_post(g, {.form = persist::sealed_form(g, result_record(g)),
+                      .ends_save = g.g_obj_ed.savedata_in_table_flag,
+                      .ranked = !g.g_gameinfo.op_nonscore,
+                      .row = own_row(g)});
 }
 
 void send_kept_result(GameRoot& g, std::function<void()> then) {

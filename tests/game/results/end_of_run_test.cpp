@@ -135,6 +135,22 @@ TEST_F(Ending, TheSafetyModeRestartsForFreeAndCountsOnlyThePlay) {
     EXPECT_THAT(g.g_rankdata.my, IsEmpty());
 }
 
+// The safety mode ends the run only when the result is asked for, and the wait for it must not cover the
+// dialog of a storage too full to keep the end: the result opens once room has been made.
+TEST_F(Ending, AResultHeldBackByAFullStorageOpensOnceItIsKept) {
+    g.g_gameinfo.op_nonscore = true;
+    save();
+    die();
+    disk.refuses = [](auto& statement) { return !statement.sql.starts_with("SELECT"); };
+    tap("win_main.mc_gameover.btn_gotoresult");
+    wait(15'000);
+    EXPECT_EQ(g.g_dialog_mode, "保存容量不足");
+    disk.refuses = {};
+    tap("win_dialog.btn_decide");
+    settle();
+    EXPECT_EQ(dialog(), "スコアを算出しますか？");
+}
+
 TEST_F(Ending, TheRunsOwnPointsDoNotPayForItsRestart) {
     g.g_playerdata.myrec.jkp = 3999;
     save();
