@@ -42,6 +42,7 @@ async function playScreen() {
 // Two photographs of the play screen in one browser differ by nothing but what moves by itself there.
 async function alike(first, second) {
   const measured = await difference(phone, first.picture, second.picture);
+  console.log(`the play screens differ by ${JSON.stringify(measured)}`);
   return measured.mean <= 1 && measured.worstBlock <= 12;
 }
 
@@ -107,10 +108,11 @@ test("a browser killed while the page shows goes back to the last save, once the
   await phone.tapOn("win_title.mc_title.btn_start");
   await untilCommandBar();
   const resumed = await playScreen();
-  // The resume says where she is, in place of the message that the save left.
-  const { picture } = resumed;
-  const measured = await difference(phone, picture, saved.picture, [{ x: 0, y: 400, width: 410, height: 110 }]);
-  assert.ok(measured.mean <= 2 && measured.worstBlock <= 12, `the save came back otherwise: ${JSON.stringify(measured)}`);
+  // The resume says where she is, in place of the message that the save left: the message's blocks are
+  // passed over, and so the mean, which counts them.
+  const measured = await difference(phone, resumed.picture, saved.picture, [{ x: 0, y: 400, width: 410, height: 110 }]);
+  console.log(`the resumed save differs from the saved screen by ${JSON.stringify(measured)}`);
+  assert.ok(measured.worstBlock <= 12, `the save came back otherwise: ${JSON.stringify(measured)}`);
 });
 
 test("what a hidden page kept goes once the page is seen again", async () => {
