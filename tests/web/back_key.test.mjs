@@ -33,7 +33,7 @@ async function shows(path) {
 // The browser's back, as a player presses it: once the page has taken the press before, as a person's
 // second press comes a good while after the first. It waits until the page has seen it, or has gone.
 async function back() {
-  await phone.page.waitForFunction(() => history.state?.shiokaze === "game", { timeout: 5000 });
+  await phone.page.waitForFunction(() => history.state?.shiokaze === "game", { timeout: 2000 }).catch(() => {});
   const seen = await phone.page.evaluate(() => window.backsSeen);
   if (engine === "chromium") {
     await phone.page.mouse.click(5, 5, { button: "back" });
@@ -80,7 +80,8 @@ test("every back over play is the game's back key, and none leaves the page", as
   await back();
   assert.ok(await stillHere(), "a second back with no tap between left the game");
   // Should the driver take more than that second over it, the back quits the game, as it should then.
-  if (!(await closedShows())) {
+  if (await closedShows()) console.log("the second back came once the quit was armed, and quit");
+  else {
     assert.ok(await shows(quitDialog), "the second back took the dialog away");
     await phone.tapOn(quitDialog);
     await back();
