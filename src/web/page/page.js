@@ -1028,36 +1028,56 @@ var Shiokaze = (() => {
 
     // A phone may stop a page that it has put away, and discard it, with no word more: the game keeps the
     // run as it stands when the page is hidden (or frozen, where the browser says so), and drops it once
-    // the page is seen again. A page that is left for good (a reload, a link, the tab closed) keeps
-    // nothing: the browser says that it is leaving before it hides the page, or goes on to say that the
-    // page has gone once it was hidden.
+    // the page is seen again. A page that is left for good (a reload, a link, the tab or the browser
+    // closed) keeps nothing: the browser says that it is leaving (beforeunload, pagehide) before it hides
+    // the page, or in the same task, which is why the run is kept in a task of its own, at once after;
+    // a page frozen meanwhile keeps it as it freezes.
     let seen = document.visibilityState === "visible";
     let leaving = false;
+    let keepTask = null;  // the task that keeps the run, until it has run
+    const keepNow = () => {
+      if (!keepTask) return;
+      keepTask = null;
+      if (running && !leaving && !seen) Module._web_keep_run(1);
+    };
     const see = (visible) => {
       if (visible === seen) return;
       seen = visible;
       music.visibility(visible);
-      if (running) {
-        Module._web_visible(visible ? 1 : 0);
-        if (visible || !leaving) Module._web_keep_run(visible ? 0 : 1);
+      if (running) Module._web_visible(visible ? 1 : 0);
+      if (visible) {
+        keepTask = null;
+        if (running) Module._web_keep_run(0);
+      } else if (!leaving) {
+        keepTask = new MessageChannel();
+        keepTask.port1.onmessage = keepNow;
+        keepTask.port2.postMessage(null);
       }
       if (visible && repaintWhenSeen) repaint();
     };
     const seenNow = () => see(document.visibilityState === "visible");
     document.addEventListener("visibilitychange", seenNow);
-    document.addEventListener("freeze", () => see(false));
+    document.addEventListener("freeze", () => {
+      see(false);
+      keepNow();
+    });
     document.addEventListener("resume", seenNow);
-    window.addEventListener("beforeunload", () => { leaving = true; });
+    const leave = () => {
+      leaving = true;
+      keepTask = null;
+    };
+    window.addEventListener("beforeunload", leave);
+    window.addEventListener("pagehide", (event) => {
+      if (event.persisted) return;
+      leave();
+      if (running) Module._web_keep_run(0);
+    });
     // Back from the browser's cache of pages, or a leave that did not happen.
     window.addEventListener("pageshow", () => {
       leaving = false;
       seenNow();
     });
     canvasElement.addEventListener("pointerdown", () => { leaving = false; });
-    // Closed while it was hidden already.
-    window.addEventListener("pagehide", (event) => {
-      if (!event.persisted && running) Module._web_keep_run(0);
-    });
 
     window.addEventListener("resize", layOut);
     window.visualViewport?.addEventListener("resize", layOut);
