@@ -1028,10 +1028,11 @@ var Shiokaze = (() => {
 
     // A phone may stop a page that it has put away, and discard it, with no word more: the game keeps the
     // run as it stands when the page is hidden (or frozen, where the browser says so), and drops it once
-    // the page is seen again. A page that is left for good (a reload, a link, the tab or the browser
-    // closed) keeps nothing: the browser says that it is leaving (beforeunload, pagehide) before it hides
-    // the page, or in the same task, which is why the run is kept in a task of its own, at once after;
-    // a page frozen meanwhile keeps it as it freezes.
+    // the page is seen again. A page that is left for good (a reload, a link, the tab closed) keeps
+    // nothing: the browser says that it is leaving (beforeunload, pagehide) before it hides the page, or in
+    // the same task, which is why the run is kept in a task of its own, at once after; a page frozen
+    // meanwhile keeps it as it freezes. A browser closed with the page in it hides the page and says no
+    // more, as a phone does before it kills one: the run is kept.
     let seen = document.visibilityState === "visible";
     let leaving = false;
     let keepTask = null;  // the task that keeps the run, until it has run
