@@ -22,6 +22,7 @@
 #include "crypto/ciphers.h"
 #include "game/core/game_root.h"
 #include "game/core/startup.h"
+#include "game/persist/snapshot.h"
 #include "platform/clip_ads.h"
 #include "platform/screen.h"
 #include "platform/stepped.h"
@@ -306,6 +307,13 @@ EMSCRIPTEN_KEEPALIVE void web_typed(const char* text) {
 
 EMSCRIPTEN_KEEPALIVE void web_visible(int visible) {
     page->time.set_hidden(!visible);
+}
+
+// 1 as the page is put away, which a phone may then discard, and 0 once it is seen again or left for good:
+// the run is kept meanwhile, apart from its save.
+EMSCRIPTEN_KEEPALIVE void web_keep_run(int keep) {
+    page->time.dispatch(
+        [keep] { keep ? persist::keep_snapshot(page->game) : persist::drop_snapshot(page->game); });
 }
 
 EMSCRIPTEN_KEEPALIVE void web_resize(int width, int height, double scale) {

@@ -86,6 +86,9 @@ test("a new game plays to a save on the server in the page, and a reload continu
 
 test("the browser killed while the server in the page writes leaves it knowing the player and the run",
      { skip: engine === "webkit" && "WebKit's automated browsers keep no storage for the next" }, async () => {
+  // Left for the title: a browser closed over play hides the page first, which keeps the run for the next
+  // start to come back to, past the title.
+  await phone.load();
   for (let round = 0; round < killRounds; ++round) {
     await phone.close();
     await open();

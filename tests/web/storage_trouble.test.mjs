@@ -118,6 +118,9 @@ before(async () => {
     await phone.tapOn("win_main.mc_cmdbtn1.btn_save");
     await phone.tapOn("win_dialog.btn_1");
     await phone.tapThrough(commandBar, { within: 60000 });
+    // Left for the title: a browser closed over play hides the page first, which keeps the run for the
+    // next start to come back to, past the title.
+    await phone.load();
   } finally {
     await phone.close();
   }

@@ -16,6 +16,8 @@
 #include "game/persist/save_flow.h"
 #include "game/persist/save_record.h"
 #include "game/persist/save_slot.h"
+#include "game/persist/snapshot.h"
+#include "game/title/resume.h"
 #include "game/ui/dialog.h"
 #include "game/ui/message.h"
 #include "game/ui/presentation.h"
@@ -148,9 +150,19 @@ void discard_damaged_save(GameRoot& g) {
     });
 }
 
+// A phone that put the page away and then discarded it comes back into the run as it was, past the
+// opening and the title.
+void return_to_kept_run(GameRoot& g) {
+    g.mc_back.show();
+    persist::hide_loading_display(g);
+    g.mc_cover.hide();
+    title::return_to_kept_run(g);
+}
+
 void restore_and_open(GameRoot& g) {
     trace(g, {"11a"});
     const std::string record = std::exchange(g.g_playerdata.savedata, {});
+    if (persist::restore_snapshot(g)) return return_to_kept_run(g);
     if (persist::read_savedata(g, record) == persist::Restore::refused) {
         discard_damaged_save(g);
     } else {

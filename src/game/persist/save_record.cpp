@@ -258,9 +258,13 @@ std::optional<std::string_view> record_body(std::string_view record) {
 // The record is a map of the saved fields and the two of the signature, its keys in the order of their
 // bytes as in any map that CBOR is made from here.
 std::string セーブデータ生成(GameRoot& g) {
+    return セーブデータ生成(g, signing_dice(g));
+}
+
+std::string セーブデータ生成(GameRoot& g, const protocol::Draw& draw) {
     const std::string digest =
         protocol::natto(summary_text(g, g.g_gameinfo.op_nonscore), g.platform.settings.salts.str);
-    const protocol::Excerpt excerpt = protocol::make_str(digest, signing_dice(g));
+    const protocol::Excerpt excerpt = protocol::make_str(digest, draw);
     std::vector<Field> fields = saved_fields(g);
     fields.push_back(
         {.name = "hash", .emit = [&excerpt](codec::CborWriter& out) { out.text(excerpt.text); }});

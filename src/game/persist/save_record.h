@@ -6,12 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "protocol/signing.h"
+
 struct GameRoot;
 
 namespace persist {
 
-// The bytes to store; never empty.
+// The bytes to store; never empty. The integrity field takes its excerpt at a place that the game's dice
+// draw, or that `draw` does.
 std::string セーブデータ生成(GameRoot& g);
+std::string セーブデータ生成(GameRoot& g, const protocol::Draw& draw);
 
 enum class Restore { no_save = 0, restored = 1, refused = 99 };
 

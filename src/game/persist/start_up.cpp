@@ -6,6 +6,7 @@
 #include "game/persist/local_config.h"
 #include "game/persist/rankings.h"
 #include "game/persist/save_slot.h"
+#include "game/persist/snapshot.h"
 #include "game/persist/storage_errors.h"
 #include "game/results/restart.h"
 #include "game/results/submission.h"
@@ -70,6 +71,8 @@ void take_save_row(GameRoot& g, const base::SqlRow& row) {
     if (status == SaveStatus::ended) {
         ui::tracehis(g, "3c");
         delete_ended_run(g);
+        // Nor does the run come back as a hidden page kept it.
+        run_statements(g, {forget_snapshot()}, {});
         return;
     }
     PlayerAccount& account = g.g_playerdata;
@@ -83,7 +86,7 @@ void take_save_row(GameRoot& g, const base::SqlRow& row) {
 void h_loadsavedata(GameRoot& g, const Rows& rows) {
     ui::tracehis(g, "h_loadsavedata");
     if (!rows.empty() && !rows[0]["data"].text().empty()) take_save_row(g, rows[0]);
-    loadrankdata(g, then(g, send_kept_requests));
+    read_snapshot(g, then(g, [](GameRoot& g) { loadrankdata(g, then(g, send_kept_requests)); }));
 }
 
 void checkHandler2(GameRoot& g) {
@@ -120,7 +123,8 @@ void createTable(GameRoot& g) {
          {"CREATE TABLE IF NOT EXISTS t_rankdata(no INTEGER PRIMARY KEY,score INTEGER,name TEXT,result INTEGER,"
           "day INTEGER,club INTEGER,title INTEGER,ss INTEGER,js INTEGER,cs INTEGER,date TEXT)"},
          {kept_result_table},
-         {kept_restart_table}},
+         {kept_restart_table},
+         {snapshot_table}},
         then(g, datacheck));
 }
 

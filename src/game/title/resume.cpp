@@ -1,6 +1,7 @@
 #include "game/title/resume.h"
 
 #include <array>
+#include <utility>
 
 #include "game/core/game_root.h"
 #include "game/core/tables/names.h"
@@ -11,6 +12,7 @@
 #include "game/persist/request.h"
 #include "game/persist/reward.h"
 #include "game/persist/save_slot.h"
+#include "game/persist/snapshot.h"
 #include "game/title/collection.h"
 #include "game/title/menu.h"
 #include "game/title/new_run.h"
@@ -109,42 +111,66 @@ void h_再開処理完了(GameRoot& g) {
     persist::DestroyReward(g);
 }
 
-void h_再開処理0(GameRoot& g, const std::optional<protocol::Form>& reply) {
-    take_live_ranking(g, reply.value_or(protocol::Form()));
-    // With no answer, as offline, the day's banner says that it could not be had, rather than showing it
-    // empty.
-    g.g_dam_unknown = !reply && !g.g_gameinfo.op_norealtimeranking;
-    再開処理(g);
-}
-
-}  // namespace
-
-void 再開処理0(GameRoot& g) {
+// Asks for the live ranking, and goes on whether or not that works.
+void ask_live_ranking(GameRoot& g, void (*then)(GameRoot&)) {
     ui::show_waiting_dialog(g, "日記を読み込んでいます。");
     hide_title(g);
     const AppInfo& app = g.g_gameinfo;
     const bool story_girl_beaten = g.g_ev.e4.f;
-    if (app.op_norealtimeranking && story_girl_beaten) return 再開処理(g);
+    if (app.op_norealtimeranking && story_girl_beaten) return then(g);
     persist::send_request(
         g,
         protocol::to_request(protocol::Saikai{.usr_id = g.g_playerdata.usr_id,
                                               .op_norealtimeranking = app.op_norealtimeranking,
                                               .rival_beaten = story_girl_beaten,
                                               .app_ver = app.app_ver}),
-        [&g](const std::optional<protocol::Form>& reply) { h_再開処理0(g, reply); });
+        [&g, then](const std::optional<protocol::Form>& reply) {
+            take_live_ranking(g, reply.value_or(protocol::Form()));
+            // With no answer, as offline, the day's banner says that it could not be had, rather than
+            // showing it empty.
+            g.g_dam_unknown = !reply && !g.g_gameinfo.op_norealtimeranking;
+            then(g);
+        });
 }
 
-void 再開処理(GameRoot& g) {
+// Everything that follows from the restored fields.
+void rebuild_run(GameRoot& g) {
     ロード時g_ic_arr更新(g);
-    charge_penalty(g);
     g.g_gameinfo.op_nonscore0 = g.g_gameinfo.op_nonscore;
     hide_title_picture(g);
     restore_heroine(g);
     restore_island(g);
     restore_commands(g);
+}
+
+// As the page left it: the message that it showed, and neither the resume's penalty, its arrival nor a
+// change to the save slot, which is as it was while she played.
+void back_where_she_was(GameRoot& g) {
+    g.g_playerdata.resetflag = false;
+    rebuild_run(g);
+    stage::Element& message = g.win_main["mc_msg.tf_msg"];
+    message.set_text(std::exchange(g.snapshot_message, {}));
+    message.show();
+    h_再開処理完了(g);
+    persist::drop_snapshot(g);
+}
+
+}  // namespace
+
+void 再開処理0(GameRoot& g) {
+    ask_live_ranking(g, 再開処理);
+}
+
+void 再開処理(GameRoot& g) {
+    charge_penalty(g);
+    rebuild_run(g);
     play_arrival(g);
     // Should this fail, the player only escapes the next penalty: no reason to keep her from playing.
     persist::set_save_status(g, persist::SaveStatus::played_on, [&g](bool) { h_再開処理完了(g); });
+}
+
+void return_to_kept_run(GameRoot& g) {
+    ask_live_ranking(g, back_where_she_was);
 }
 
 }  // namespace title

@@ -11,4 +11,8 @@ void 再開処理0(GameRoot& g);
 // The rebuild itself, also after a restart. It closes the waiting dialog when it is done.
 void 再開処理(GameRoot& g);
 
+// At launch, the run that a hidden page kept, restored already: back on the play screen as it stood, then
+// the record goes (persist/snapshot.h).
+void return_to_kept_run(GameRoot& g);
+
 }  // namespace title

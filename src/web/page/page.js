@@ -226,7 +226,7 @@ var Shiokaze = (() => {
     window.addEventListener("popstate", (event) => {
       if (!answering) return;
       event.stopImmediatePropagation();
-      history.pushState({ shiokaze: "game" }, "");
+      history.forward();
       answering(false);
     });
 
@@ -1026,12 +1026,59 @@ var Shiokaze = (() => {
 
     listenForBack();
 
-    document.addEventListener("visibilitychange", () => {
-      const visible = document.visibilityState === "visible";
+    // A phone may stop a page that it has put away, and discard it, with no word more: the game keeps the
+    // run as it stands when the page is hidden (or frozen, where the browser says so), and drops it once
+    // the page is seen again. A page that is left for good (a reload, a link, the tab closed) keeps
+    // nothing: the browser says that it is leaving (beforeunload, pagehide) before it hides the page, or in
+    // the same task, which is why the run is kept in a task of its own, at once after; a page frozen
+    // meanwhile keeps it as it freezes. A browser closed with the page in it hides the page and says no
+    // more, as a phone does before it kills one: the run is kept.
+    let seen = document.visibilityState === "visible";
+    let leaving = false;
+    let keepTask = null;  // the task that keeps the run, until it has run
+    const keepNow = () => {
+      if (!keepTask) return;
+      keepTask = null;
+      if (running && !leaving && !seen) Module._web_keep_run(1);
+    };
+    const see = (visible) => {
+      if (visible === seen) return;
+      seen = visible;
       music.visibility(visible);
       if (running) Module._web_visible(visible ? 1 : 0);
+      if (visible) {
+        keepTask = null;
+        if (running) Module._web_keep_run(0);
+      } else if (!leaving) {
+        keepTask = new MessageChannel();
+        keepTask.port1.onmessage = keepNow;
+        keepTask.port2.postMessage(null);
+      }
       if (visible && repaintWhenSeen) repaint();
+    };
+    const seenNow = () => see(document.visibilityState === "visible");
+    document.addEventListener("visibilitychange", seenNow);
+    document.addEventListener("freeze", () => {
+      see(false);
+      keepNow();
     });
+    document.addEventListener("resume", seenNow);
+    const leave = () => {
+      leaving = true;
+      keepTask = null;
+    };
+    window.addEventListener("beforeunload", leave);
+    window.addEventListener("pagehide", (event) => {
+      if (event.persisted) return;
+      leave();
+      if (running) Module._web_keep_run(0);
+    });
+    // Back from the browser's cache of pages, or a leave that did not happen.
+    window.addEventListener("pageshow", () => {
+      leaving = false;
+      seenNow();
+    });
+    canvasElement.addEventListener("pointerdown", () => { leaving = false; });
 
     window.addEventListener("resize", layOut);
     window.visualViewport?.addEventListener("resize", layOut);
@@ -1041,16 +1088,26 @@ var Shiokaze = (() => {
   // The back button or gesture is the game's back key: one step of history is kept in hand for it, on top
   // of the page's own. The browsers pass over a step that a page pushed while the player did nothing (at
   // its load, or as a back came), and a back would then leave the game; so the step is pushed while a tap
-  // is handled, and again at the first tap after each back.
+  // is handled. A back takes the page down to its own step, and the page goes forward again at once onto
+  // the step kept in hand, which a page may do at any time: it adds no step. So every back finds the step
+  // there, with no tap between; only a back before the first tap leaves the page. Once the game has quit,
+  // the page steps down to its own, so that the next back leaves it.
   function listenForBack() {
     history.replaceState({ shiokaze: "page" }, "");
     window.addEventListener("popstate", (event) => {
-      if (closed || event.state?.shiokaze !== "page") return;
+      const step = event.state?.shiokaze;
+      // As the forward that the back which quit asked for comes.
+      if (closed && step === "game") return dropBackStep();
+      if (closed || step !== "page") return;
+      history.forward();
       give(() => Module._web_key(0));
     });
   }
   function keepBackStep() {
     if (!closed && history.state?.shiokaze !== "game") history.pushState({ shiokaze: "game" }, "");
+  }
+  function dropBackStep() {
+    if (history.state?.shiokaze === "game") history.back();
   }
 
   function showInstead(id) {
@@ -1175,6 +1232,7 @@ var Shiokaze = (() => {
 
     closed() {
       closed = true;
+      dropBackStep();
       showInstead("closed");
     },
 
