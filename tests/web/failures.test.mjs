@@ -1,4 +1,4 @@
-// The web build in a phone-sized headless Chromium when things go wrong: the browser killed while the
+// The web build in a phone-sized browser (tools/page/phone.mjs) when things go wrong: the browser killed while the
 // game saves, again and again; a storage that is full; a server that answers only after the time-out,
 // or answers a page that is no reply, at start-up, at a resume and for the result at the end of a run.
 // Each time the player sees the dialog for that failure, and the last confirmed save is still there.
