@@ -266,7 +266,7 @@ test("a game server refuses a page of an origin that it does not name", async ()
   // So the game hears no answer, and says so.
   const said = await phone.page.waitForFunction(
     () => Shiokaze.where("win_dialog.btn_decide") && Shiokaze.text("win_dialog.tf_mes"), { timeout: 120000, polling: 200 });
-  // WebKit's driver does not say which of the page's requests failed: there the dialog alone tells it.
-  if (engine !== "webkit") assert.ok(failed.length >= 1, "the browser let the page post to the server");
+  // Only Chromium's protocol tells of a reply that the browser kept from the page: elsewhere the dialog alone.
+  if (engine === "chromium") assert.ok(failed.length >= 1, "the browser let the page post to the server");
   assert.match(await said.jsonValue(), /通信障害/);
 });

@@ -503,7 +503,7 @@ async function keptForOffline(phone, within) {
   }, { timeout: within, polling: 1000 }).then(() => true, () => false);
 }
 
-async function firstSession(site, serverUrl) {
+async function firstSession(site, serverUrl, offlineWithin = 300000) {
   const counted = await countingProxy(Number(new URL(serverUrl).port));
   const phone = await openPhone(counted.url);
   try {
@@ -516,7 +516,7 @@ async function firstSession(site, serverUrl) {
     await counting;
     await newGame(phone);
     await playToTheEnd(phone);
-    const whole = await keptForOffline(phone, 300000);
+    const whole = await keptForOffline(phone, offlineWithin);
     await wait(2000);
     return { toFrame, afterTap, all: counted.bytes, whole };
   } finally {
@@ -588,7 +588,7 @@ async function inThisEngine(url) {
   } finally {
     await phone.close();
   }
-  const session = await firstSession(null, url);
+  const session = await firstSession(null, url, 180000);
   return { ...figures, sessionBytes: session.all / 1e6, toFrame: session.toFrame / 1e6, whole: session.whole };
 }
 

@@ -36,7 +36,7 @@ function freePort() {
 
 // The window's pixels a CSS pixel (GTK's own scale, which the browser takes for its pixel ratio), and a
 // screen that holds the window at that scale.
-const pixelRatio = 2;
+const pixelRatio = Number(process.env.WEBKIT_SCALE ?? 2);
 const screenPixels = { width: 1000 * pixelRatio, height: 1000 * pixelRatio };
 
 // An Xvfb on a display that it finds free (-displayfd), and its number.
@@ -204,7 +204,7 @@ export async function launchWebKit({ width, height }, { soundAfterTap = false, u
     if (reply.status !== 200) throw new Error(`WebDriver ${path}: ${value?.error}: ${value?.message}`);
     return value;
   };
-  const binary = userDataDir ? ourBrowser : browserBinary;
+  const binary = userDataDir || process.env.WEBKIT_OURS ? ourBrowser : browserBinary;
   const args = ["--automation", `--media-playback-requires-user-gesture=${soundAfterTap}`,
                 "--enable-write-console-messages-to-stdout=true"];
   if (userDataDir) args.push("--data-dir", userDataDir);
