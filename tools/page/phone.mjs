@@ -3,8 +3,8 @@
 // Debian's (never one that a tool downloads), of the engine that WEB_ENGINE names: chromium (headless,
 // the phone emulated, touch and pixel ratio too), firefox (headless, over WebDriver BiDi) or webkit
 // (WebKitGTK over WebDriver, webdriver.mjs). Firefox emulates the phone as Chromium does; WebKitGTK does
-// not emulate a phone's touch: its taps are a mouse's, and its window is a phone's size as far as the
-// browser lets it shrink (447 CSS pixels wide), at two pixels a CSS pixel.
+// not emulate a phone's touch: its taps are a mouse's, in a window of a phone's size at three pixels a CSS
+// pixel.
 import { execFileSync, spawn } from "node:child_process";
 import { copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";

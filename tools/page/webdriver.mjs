@@ -1,15 +1,17 @@
 // WebKitGTK's browser driven over WebDriver, behind the part of a puppeteer page that the page's tests and
-// tools use, so that one test runs in Chromium, in Firefox and here alike. The browser wants a display:
-// each one gets an Xvfb of its own, on a display number that Xvfb finds free, ended with the browser.
+// tools use, so that one test runs in Chromium, in Firefox and here alike. The browser is a bare one of
+// ours (webkit_browser.py: a window that is all page, which WebKitGTK's own test browser is not, with its
+// toolbar, nor does that one keep a profile). It wants a display: each one gets an Xvfb of its own, on a
+// display number that Xvfb finds free, ended with the browser.
 //
-// The window is sized as a phone's, with two of its pixels a CSS pixel (GTK's scale) as many phones have,
-// but no narrower than the browser's toolbar lets it be: 447 CSS pixels. What WebDriver cannot do here,
-// and the tests say so where it matters: emulate a phone's touch (taps are a mouse's, which the page takes
-// through the same pointer events); run a script in a document before the page's own (a script given to
-// evaluateOnNewDocument comes in the page itself, through a proxy of this harness, where the network
-// serves the page; where a service worker serves it, the script runs once the driver lets it, and fails
-// should the page's program have begun by then); hold a request back, or hear the page's console or its
-// requests.
+// The window is sized as a phone's, with three of its pixels a CSS pixel (GTK's scale), as the phone that
+// Chromium and Firefox emulate. What WebDriver cannot do here, and the tests say so where it matters:
+// emulate a phone's touch (taps are a mouse's, which the page takes through the same pointer events); run a
+// script in a document before the page's own (a script given to evaluateOnNewDocument comes in the page
+// itself, through a proxy of this harness, where the network serves the page; where a service worker
+// serves it, the script runs once the driver lets it, and fails should the page's program have begun by
+// then); tell which of the page's requests the browser refused. The page's requests are the proxy's, which
+// can hold them back, answer or fail them; its console is what the browser writes.
 import { spawn } from "node:child_process";
 import { readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { createServer as createHttpServer, request as httpRequest } from "node:http";
@@ -19,8 +21,7 @@ import path from "node:path";
 import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 
-const browserBinary = process.env.WEBKIT_BROWSER ?? "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
-const ourBrowser = fileURLToPath(new URL("webkit_browser.py", import.meta.url));
+const browserBinary = fileURLToPath(new URL("webkit_browser.py", import.meta.url));
 const elementKey = "element-6066-11e4-a52e-4f735466cecf";
 
 function freePort() {
@@ -36,7 +37,7 @@ function freePort() {
 
 // The window's pixels a CSS pixel (GTK's own scale, which the browser takes for its pixel ratio), and a
 // screen that holds the window at that scale.
-const pixelRatio = Number(process.env.WEBKIT_SCALE ?? 2);
+const pixelRatio = 3;
 const screenPixels = { width: 1000 * pixelRatio, height: 1000 * pixelRatio };
 
 // An Xvfb on a display that it finds free (-displayfd), and its number.
@@ -119,7 +120,7 @@ function startProxy(earlyScript, requests) {
       return reply.end(earlyScript());
     }
     let handled = false;
-    const settle = (then) => (...values) => {
+    const settle = (then) => async (...values) => {
       if (handled) return;
       handled = true;
       then(...values);
@@ -173,9 +174,8 @@ function passOn(request, reply, target) {
   request.pipe(onward);
 }
 
-// With `userDataDir`, the browser is a bare one of ours (webkit_browser.py) that keeps the site's storage in
-// that folder, for a browser after it on the same folder; else WebKitGTK's own test browser, which keeps
-// nothing.
+// With `userDataDir`, the browser keeps the site's storage in that folder, for a browser after it on the same
+// folder; else it keeps nothing.
 export async function launchWebKit({ width, height }, { soundAfterTap = false, userDataDir } = {}) {
   const [xvfb, display] = await startDisplay();
   let browser = null;
@@ -204,9 +204,7 @@ export async function launchWebKit({ width, height }, { soundAfterTap = false, u
     if (reply.status !== 200) throw new Error(`WebDriver ${path}: ${value?.error}: ${value?.message}`);
     return value;
   };
-  const binary = userDataDir || process.env.WEBKIT_OURS ? ourBrowser : browserBinary;
-  const args = ["--automation", `--media-playback-requires-user-gesture=${soundAfterTap}`,
-                "--enable-write-console-messages-to-stdout=true"];
+  const args = ["--automation", `--media-playback-requires-user-gesture=${soundAfterTap}`];
   if (userDataDir) args.push("--data-dir", userDataDir);
   let session;
   for (const end = Date.now() + 10000; !session;) {
@@ -217,7 +215,7 @@ export async function launchWebKit({ width, height }, { soundAfterTap = false, u
         // (newDocument), so that a test's early scripts run in it while it is still being parsed.
         pageLoadStrategy: "none",
         proxy: { proxyType: "manual", httpProxy: `127.0.0.1:${proxy.address().port}`, noProxy: [] },
-        "webkitgtk:browserOptions": { binary, args },
+        "webkitgtk:browserOptions": { binary: browserBinary, args },
       } } });
     } catch (error) {
       if (Date.now() > end) {
@@ -239,7 +237,7 @@ export async function launchWebKit({ width, height }, { soundAfterTap = false, u
 function browserProcessOf(driver) {
   const children = readdirSync(`/proc/${driver.pid}/task`).flatMap((task) =>
     readFileSync(`/proc/${driver.pid}/task/${task}/children`, "utf8").split(" ").filter(Boolean).map(Number));
-  return children.find((pid) => /webkit_browser|MiniBrowser/.test(readFileSync(`/proc/${pid}/cmdline`, "utf8")));
+  return children.find((pid) => /webkit_browser/.test(readFileSync(`/proc/${pid}/cmdline`, "utf8")));
 }
 
 function gone(pid) {
@@ -439,7 +437,8 @@ class WebKitPage {
     const end = Date.now() + timeout;
     for (;;) {
       const value = await this.evaluate(fn, ...args).catch(() => null);
-      if (value) return value;
+      // As puppeteer's handle to the value.
+      if (value) return { jsonValue: async () => value };
       if (Date.now() > end) throw new Error(`waiting for ${String(fn).slice(0, 120)} timed out`);
       await wait(typeof polling === "number" ? polling : 100);
     }
