@@ -29,15 +29,12 @@ export async function openPhone(url, { log = () => {}, userDataDir, soundAfterTa
     const browser = await launchWebKit(phone, { soundAfterTap, userDataDir });
     const opened = new Phone(browser, browser.page, url);
     everyPhone.push(opened);
-    // The policy's refusals come by the console, which is all that the driver hears of the page.
-    browser.page.on("console", (message) => {
-      const refused = /^shiokaze refused: (.*)$/.exec(message.text());
-      log(refused ? `page refused: ${refused[1]}` : `page: ${message.text()}`);
-      if (refused) opened.violations.push(refused[1]);
-    });
+    // The policy's refusals are kept in the page, for takeViolations to read.
+    browser.page.on("console", (message) => log(`page: ${message.text()}`));
     await browser.page.evaluateOnNewDocument(() => {
+      window.shiokazeRefusals = [];
       document.addEventListener("securitypolicyviolation", (event) => {
-        console.log(`shiokaze refused: ${event.effectiveDirective} ${event.blockedURI} at ${event.sourceFile}:${event.lineNumber}`);
+        window.shiokazeRefusals.push(`${event.effectiveDirective} ${event.blockedURI} at ${event.sourceFile}:${event.lineNumber}`);
       }, true);
     });
     return opened;
@@ -109,7 +106,16 @@ export class Phone {
   // The policy's refusals so far, which the run then passes over. They come a moment after what was
   // refused: with `atLeast`, waits up to a few seconds for that many.
   async takeViolations(atLeast = 0) {
-    for (const end = Date.now() + 5000; this.violations.length < atLeast && Date.now() < end;) await wait(50);
+    const fromThePage = async () => {
+      if (engine !== "webkit") return;
+      const refused = await this.page.evaluate(() => window.shiokazeRefusals?.splice(0) ?? []).catch(() => []);
+      this.violations.push(...refused);
+    };
+    await fromThePage();
+    for (const end = Date.now() + 5000; this.violations.length < atLeast && Date.now() < end;) {
+      await wait(50);
+      await fromThePage();
+    }
     return this.violations.splice(0);
   }
 
