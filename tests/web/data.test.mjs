@@ -52,8 +52,13 @@ function poorLine(site, { latency, bytesPerSecond }) {
       }
     }
   }, 5);
+  const sockets = new Set();
   const proxy = createServer((client) => {
     const server = connect(Number(new URL(site).port), "127.0.0.1");
+    for (const socket of [client, server]) {
+      sockets.add(socket);
+      socket.on("close", () => sockets.delete(socket));
+    }
     const delay = (from, to, paced) => {
       const queue = [];
       line.waiting.add(queue);
@@ -72,6 +77,7 @@ function poorLine(site, { latency, bytesPerSecond }) {
     line.url = `http://127.0.0.1:${proxy.address().port}/`;
     line.close = () => {
       clearInterval(pump);
+      for (const socket of sockets) socket.destroy();
       proxy.close();
     };
     resolve(line);

@@ -380,7 +380,7 @@ test("the browser killed at the end of a run", { concurrency: killedWhile.length
           assert.ok(await resume(phone), "the desktop's save did not resume");
           await intercept(phone, async (request) => {
             if (!new URL(request.url()).pathname.endsWith("/qor_base.php")) return request.continue();
-            held = request.postData();
+            held = await request.fetchPostData();
             if (!takes) return;  // never answered
             await fetch(request.url(), { method: "POST", headers: request.headers(), body: held });
             atTaking = serverHolds(serverData);
@@ -402,11 +402,11 @@ test("the browser killed at the end of a run", { concurrency: killedWhile.length
         const sent = [];
         try {
           again.page.on("request", (request) => {
-            if (request.method() === "POST") sent.push(request.postData());
+            if (request.method() === "POST") sent.push(request.fetchPostData());
           });
           await again.load();
           assert.deepEqual(await ownResults(again), ["森 ひなた"], "the run is not once in the own best results");
-          assert.equal(sent[0], held, "the next launch did not send the same result first");
+          assert.equal(await sent[0], held, "the next launch did not send the same result first");
         } finally {
           await again.close();
         }

@@ -125,11 +125,21 @@ function startProxy(earlyScript, requests) {
       handled = true;
       then(...values);
     };
+    let body = null;  // the request's body, once a listener has read it
     const seen = {
       url: () => request.url,
       method: () => request.method,
+      headers: () => ({ ...request.headers }),
+      fetchPostData: () => {
+        body ??= new Promise((resolve) => {
+          const chunks = [];
+          request.on("data", (chunk) => chunks.push(chunk));
+          request.on("end", () => resolve(Buffer.concat(chunks)));
+        });
+        return body.then((bytes) => bytes.toString("utf8"));
+      },
       isInterceptResolutionHandled: () => handled,
-      continue: settle(() => passOn(request, reply, target)),
+      continue: settle(() => passOn(request, reply, target, body)),
       abort: settle(() => {
         for (const listener of requests.failed) listener(seen);
         request.socket.destroy();
@@ -145,7 +155,7 @@ function startProxy(earlyScript, requests) {
   return new Promise((resolve) => proxy.listen(0, "127.0.0.1", () => resolve(proxy)));
 }
 
-function passOn(request, reply, target) {
+function passOn(request, reply, target, body) {
   const headers = { ...request.headers };
   delete headers["proxy-connection"];
   // Only the script that the browser fetches as the worker, not one that the page fetches as a file.
@@ -171,7 +181,8 @@ function passOn(request, reply, target) {
     });
   });
   onward.on("error", () => request.socket.destroy());
-  request.pipe(onward);
+  if (body) body.then((bytes) => onward.end(bytes));
+  else request.pipe(onward);
 }
 
 // With `userDataDir`, the browser keeps the site's storage in that folder, for a browser after it on the same
