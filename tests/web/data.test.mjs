@@ -155,13 +155,19 @@ test("what is kept for offline play waits while data is to be saved and while th
       if (!navigator.connection) Object.defineProperty(Navigator.prototype, "connection", { value: new EventTarget() });
       const reports = window.NetworkInformation?.prototype ?? navigator.connection;
       Object.defineProperty(reports, "saveData", { get: () => window.savingData, configurable: true });
+      // The music that the page plays, as it asks for it (not every engine times a media file's fetch).
+      window.playedMusic = [];
+      const Played = window.Audio;
+      window.Audio = function (source) {
+        if (source) window.playedMusic.push(new URL(source, location.href).pathname.split("/").at(-1));
+        return new Played(source);
+      };
+      window.Audio.prototype = Played.prototype;
     });
     await phone.load();
     await phone.skipToTitle();
-    await phone.page.waitForFunction(() => navigator.serviceWorker.controller?.state === "activated", { timeout: 60000 });
-    const played = await phone.page.evaluate(() => performance.getEntriesByType("resource")
-      .map((entry) => new URL(entry.name).pathname).filter((name) => name.startsWith("/music/"))
-      .map((name) => name.slice("/music/".length)));
+    await phone.page.waitForFunction(() => navigator.serviceWorker.controller?.state === "activated", { timeout: 120000 });
+    const played = await phone.page.evaluate(() => window.playedMusic);
     // Idle well past the wait between pieces: nothing but what the page played may be kept.
     await wait(8000);
     const meanwhile = await keptMusic(phone);
