@@ -1,4 +1,4 @@
-// The page on a phone's data, in a phone-sized headless Chromium: a slow first visit shows how much of the
+// The page on a phone's data, in a phone-sized browser (tools/page/phone.mjs): a slow first visit shows how much of the
 // program has come over the launch picture, from its first second; what the worker keeps for offline play
 // waits while the browser says that data is to be saved and while the player taps, and comes once the game
 // is idle, of the one encoding of the music that the page plays; and a name with a character beyond the game's own brings the
@@ -6,12 +6,13 @@
 //
 //   node --test tests/web/data.test.mjs
 import assert from "node:assert/strict";
+import { connect, createServer } from "node:net";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, serve, wait } = await import(path.join(root, "tools/page/phone.mjs"));
+const { engine, openPhone, serve, wait } = await import(path.join(root, "tools/page/phone.mjs"));
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
 const shots = process.env.SHOTS;
 
@@ -24,6 +25,65 @@ before(async () => {
 
 after(() => serving?.kill("SIGTERM"));
 
+// A proxy on loopback in front of the site that makes it a phone's poor line while `slow` is set: every
+// packet `latency` milliseconds late, and what the site sends no faster than `bytesPerSecond` in all; once
+// `slow` is cleared, what waits goes at once. A packet never passes one before it.
+function poorLine(site, { latency, bytesPerSecond }) {
+  const line = { slow: true, credit: 0, waiting: new Set() };
+  let last = Date.now();
+  const pump = setInterval(() => {
+    const now = Date.now();
+    line.credit = Math.min(line.credit + ((now - last) * bytesPerSecond) / 1000, 16384);
+    last = now;
+    // A piece of each connection in turn, as the line shares itself between them.
+    for (let moved = true; moved;) {
+      moved = false;
+      for (const queue of line.waiting) {
+        if (!queue.length) continue;
+        const { due, piece, paced, to } = queue[0];
+        if (line.slow && due > now) continue;
+        if (line.slow && paced && piece && line.credit < piece.length) continue;
+        if (line.slow && paced && piece) line.credit -= piece.length;
+        queue.shift();
+        moved = true;
+        if (to.destroyed) continue;
+        if (piece) to.write(piece);
+        else to.end();
+      }
+    }
+  }, 5);
+  const sockets = new Set();
+  const proxy = createServer((client) => {
+    const server = connect(Number(new URL(site).port), "127.0.0.1");
+    for (const socket of [client, server]) {
+      sockets.add(socket);
+      socket.on("close", () => sockets.delete(socket));
+    }
+    const delay = (from, to, paced) => {
+      const queue = [];
+      line.waiting.add(queue);
+      const put = (piece) => queue.push({ due: Date.now() + latency / 2, piece, paced, to });
+      from.on("data", (data) => {
+        for (let at = 0; at < data.length; at += 4096) put(data.subarray(at, at + 4096));
+      });
+      from.on("end", () => put(null));
+      to.on("close", () => line.waiting.delete(queue));
+    };
+    delay(client, server, false);
+    delay(server, client, true);
+    for (const [one, other] of [[client, server], [server, client]]) one.on("error", () => other.destroy());
+  });
+  return new Promise((resolve) => proxy.listen(0, "127.0.0.1", () => {
+    line.url = `http://127.0.0.1:${proxy.address().port}/`;
+    line.close = () => {
+      clearInterval(pump);
+      for (const socket of sockets) socket.destroy();
+      proxy.close();
+    };
+    resolve(line);
+  }));
+}
+
 // The bar over the launch picture: whether it shows, and how far it has come, from 0 to 1.
 function progress(phone) {
   return phone.page.evaluate(() => {
@@ -35,16 +95,16 @@ function progress(phone) {
   });
 }
 
-test("a slow first visit shows how much of the program has come, from its first second, and the game then takes over", async () => {
-  const phone = await openPhone(url);
+// In Firefox and WebKit the program's request waits on a poor line behind the fonts' and the bar stands at
+// nothing for seconds: still to be mended.
+test("a slow first visit shows how much of the program has come, from its first second, and the game then takes over",
+     { todo: engine !== "chromium" && "the program's request waits behind the fonts'" }, async () => {
+  // 400 kbit/s with 400 ms to each answer, as a phone on a poor line.
+  const line = await poorLine(url, { latency: 400, bytesPerSecond: 400000 / 8 });
+  const phone = await openPhone(line.url);
   try {
-    const session = await phone.page.createCDPSession();
-    await session.send("Network.enable");
-    // 400 kbit/s with 400 ms to each answer, as a phone on a poor line.
-    const slow = { offline: false, latency: 400, downloadThroughput: 400000 / 8, uploadThroughput: 400000 / 8 };
-    await session.send("Network.emulateNetworkConditions", slow);
     const started = Date.now();
-    phone.page.goto(url, { waitUntil: "load" }).catch(() => {});
+    phone.page.goto(line.url, { waitUntil: "load" }).catch(() => {});
     let first = null;
     while (!(first = await progress(phone).catch(() => null))?.shows) {
       assert.ok(Date.now() - started < 3000, "no progress showed in the first seconds");
@@ -60,13 +120,14 @@ test("a slow first visit shows how much of the program has come, from its first 
               `the bar did not move: ${JSON.stringify([first, later])}`);
     // A tap meanwhile is held, as before the program has come.
     await phone.page.touchscreen.tap(195, 500);
-    await session.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    line.slow = false;
     await phone.page.waitForFunction(() => window.Shiokaze?.paints > 0 && Shiokaze.handedOver() !== null,
                                      { timeout: 60000 });
     assert.equal(await phone.page.evaluate(() => document.getElementById("launch-progress")), null,
                  "the bar stayed once the game had taken over");
   } finally {
     await phone.close();
+    line.close();
   }
 });
 
@@ -84,20 +145,31 @@ function keptMusic(phone) {
   });
 }
 
-test("what is kept for offline play waits while data is to be saved and while the player taps, then comes, of the one encoding played", async () => {
+// In Firefox the worker does not take this page within a minute here, as it does in the other tests: still to be found.
+test("what is kept for offline play waits while data is to be saved and while the player taps, then comes, of the one encoding played",
+     { todo: engine === "firefox" && "the worker does not take the page" }, async () => {
   const phone = await openPhone(url);
   try {
-    // The browser's setting, as Chromium's connection reports it, and its change.
+    // The browser's setting, as Chromium's connection reports it, and its change; a browser that reports no
+    // connection (Firefox, WebKit) is given one.
     await phone.page.evaluateOnNewDocument(() => {
       window.savingData = true;
-      Object.defineProperty(NetworkInformation.prototype, "saveData", { get: () => window.savingData, configurable: true });
+      if (!navigator.connection) Object.defineProperty(Navigator.prototype, "connection", { value: new EventTarget() });
+      const reports = window.NetworkInformation?.prototype ?? navigator.connection;
+      Object.defineProperty(reports, "saveData", { get: () => window.savingData, configurable: true });
+      // The music that the page plays, as it asks for it (not every engine times a media file's fetch).
+      window.playedMusic = [];
+      const Played = window.Audio;
+      window.Audio = function (source) {
+        if (source) window.playedMusic.push(new URL(source, location.href).pathname.split("/").at(-1));
+        return new Played(source);
+      };
+      window.Audio.prototype = Played.prototype;
     });
     await phone.load();
     await phone.skipToTitle();
     await phone.page.waitForFunction(() => navigator.serviceWorker.controller?.state === "activated", { timeout: 60000 });
-    const played = await phone.page.evaluate(() => performance.getEntriesByType("resource")
-      .map((entry) => new URL(entry.name).pathname).filter((name) => name.startsWith("/music/"))
-      .map((name) => name.slice("/music/".length)));
+    const played = await phone.page.evaluate(() => window.playedMusic);
     // Idle well past the wait between pieces: nothing but what the page played may be kept.
     await wait(8000);
     const meanwhile = await keptMusic(phone);
@@ -124,17 +196,22 @@ test("what is kept for offline play waits while data is to be saved and while th
 test("a name with a character beyond the game's own comes with the slices of the fonts that hold it, and is drawn in them", async () => {
   const phone = await openPhone(url);
   try {
-    const slices = [];
-    // The page's own requests, not its worker's, so that they are seen.
-    await phone.page.setBypassServiceWorker(true);
-    phone.page.on("request", (request) => {
-      if (/\/fonts\/\w+-\d{3}\.[0-9a-f]+\.woff2$/.test(request.url())) slices.push(path.basename(request.url()));
+    // The slices that the page asked for, as its own timing of what it fetched tells them, whoever answered
+    // (its worker or the network), as they come.
+    await phone.page.evaluateOnNewDocument(() => {
+      window.slicesAsked = [];
+      new PerformanceObserver((entries) => {
+        for (const { name } of entries.getEntries()) {
+          if (/\/fonts\/\w+-\d{3}\.[0-9a-f]+\.woff2$/.test(name)) window.slicesAsked.push(name.split("/").at(-1));
+        }
+      }).observe({ type: "resource", buffered: true });
     });
+    const sliceAsked = () => phone.page.evaluate(() => window.slicesAsked);
     await phone.load();
     await phone.skipToTitle();
     await phone.tapOn("win_title.mc_title.btn_start");
     await phone.idle();
-    assert.deepEqual(slices, [], "the game's own texts fetched a slice");
+    assert.deepEqual(await sliceAsked(), [], "the game's own texts fetched a slice");
     // 翔 is in both fonts, and no text of the game has it.
     const name = "翔";
     await phone.tapOn("win_title.mc_d1.tf_sei");
@@ -143,6 +220,7 @@ test("a name with a character beyond the game's own comes with the slices of the
     await phone.idle(800);
     if (shots) await phone.shot(path.join(shots, "name-beyond-the-cut.png"));
     assert.equal(await phone.text("win_title.mc_d1.tf_sei"), name);
+    const slices = await sliceAsked();
     assert.deepEqual(slices.map((file) => file.split("-")[0]).sort(), ["MotoyaLMaru", "SetoFont"],
                      `not one slice of each font: ${slices}`);
     // The canvas draws it in them: each family's face for it is loaded.
@@ -151,7 +229,7 @@ test("a name with a character beyond the game's own comes with the slices of the
         const [from, to = from] = range.slice(2).split("-").map((hex) => parseInt(hex, 16));
         return from <= code && code <= to;
       }))
-      .map((face) => `${face.family} ${face.status}`).sort(), name.codePointAt(0));
+      .map((face) => `${face.family.replace(/^"(.*)"$/, "$1")} ${face.status}`).sort(), name.codePointAt(0));
     assert.deepEqual(faces, ["MotoyaLMaru loaded", "SetoFont loaded"]);
   } finally {
     await phone.close();

@@ -1,4 +1,4 @@
-// The page's own defences, in a phone-sized headless Chromium: the policy that the build writes into it,
+// The page's own defences, in a phone-sized browser (tools/page/phone.mjs): the policy that the build writes into it,
 // which lets nothing run but its own scripts and connects only to its own origin and the server that it
 // chose; a link to another game server, taken only once the player says yes in the page's dialog, after
 // which the title names that server; and a game server that refuses a page of an origin that it does not
@@ -16,7 +16,7 @@ import { after, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, phone: phoneSize, seedThePage, serve, wait, answerServerQuestion, asksAboutServer, serverNote,
+const { engine, openPhone, phone: phoneSize, seedThePage, serve, wait, answerServerQuestion, asksAboutServer, serverNote,
         startGameServer } = await import(path.join(root, "tools/page/phone.mjs"));
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
 const serverProgram = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
@@ -266,7 +266,8 @@ test("a game server refuses a page of an origin that it does not name", async ()
   // So the game hears no answer, and says so.
   const said = await phone.page.waitForFunction(
     () => Shiokaze.where("win_dialog.btn_decide") && Shiokaze.text("win_dialog.tf_mes"), { timeout: 120000, polling: 200 });
-  assert.ok(failed.length >= 1, "the browser let the page post to the server");
+  // Only Chromium's protocol tells of a reply that the browser kept from the page: elsewhere the dialog alone.
+  if (engine === "chromium") assert.ok(failed.length >= 1, "the browser let the page post to the server");
   assert.match(await said.jsonValue(), /通信障害/);
 });
 

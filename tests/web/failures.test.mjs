@@ -1,4 +1,4 @@
-// The web build in a phone-sized headless Chromium when things go wrong: the browser killed while the
+// The web build in a phone-sized browser (tools/page/phone.mjs) when things go wrong: the browser killed while the
 // game saves, again and again; a storage that is full; a server that answers only after the time-out,
 // or answers a page that is no reply, at start-up, at a resume and for the result at the end of a run.
 // Each time the player sees the dialog for that failure, and the last confirmed save is still there.
@@ -398,7 +398,7 @@ test("the browser killed at the end of a run", { concurrency: killedWhile.length
           assert.ok(await resume(phone), "the desktop's save did not resume");
           await intercept(phone, async (request) => {
             if (!new URL(request.url()).pathname.endsWith("/qor_base.php")) return request.continue();
-            held = request.postData();
+            held = await request.fetchPostData();
             if (!takes) return;  // never answered
             await fetch(request.url(), { method: "POST", headers: request.headers(), body: held });
             atTaking = serverHolds(serverData);
@@ -420,11 +420,11 @@ test("the browser killed at the end of a run", { concurrency: killedWhile.length
         const sent = [];
         try {
           again.page.on("request", (request) => {
-            if (request.method() === "POST") sent.push(request.postData());
+            if (request.method() === "POST") sent.push(request.fetchPostData());
           });
           await again.load();
           assert.deepEqual(await ownResults(again), ["森 ひなた"], "the run is not once in the own best results");
-          assert.equal(sent[0], held, "the next launch did not send the same result first");
+          assert.equal(await sent[0], held, "the next launch did not send the same result first");
         } finally {
           await again.close();
         }

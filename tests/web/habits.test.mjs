@@ -1,4 +1,4 @@
-// What a phone's player does that a desktop's does not, in a phone-sized headless Chromium: Enter in a
+// What a phone's player does that a desktop's does not, in a phone-sized browser (tools/page/phone.mjs): Enter in a
 // letter, the transfer's password copied, a phone turned on its side, the note on a short phone, the fields
 // as a screen reader names them.
 //
@@ -13,7 +13,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, serve, wait } = await import(path.join(root, "tools/page/phone.mjs"));
+const { engine, openPhone, serve, wait } = await import(path.join(root, "tools/page/phone.mjs"));
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
 const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
 
@@ -35,8 +35,23 @@ after(async () => {
   rmSync(scratch, { recursive: true, force: true });
 });
 
-// The accessible name of the element with `id`, as the browser gives it to a screen reader.
+// The accessible name of the element with `id`, as the browser gives it to a screen reader: Chromium's
+// accessibility tree, WebKit's driver; over Firefox's BiDi the browser finds an element by its accessible
+// name, so the name is the one of those that its markup could give it that finds it.
 async function accessibleName(on, id) {
+  if (engine === "webkit") return on.page.computedLabel(`#${id}`);
+  if (engine === "firefox") {
+    const names = await on.page.evaluate((id) => {
+      const element = document.getElementById(id);
+      return [element.getAttribute("aria-label"), ...[...(element.labels ?? [])].map((label) => label.textContent),
+              element.title, element.placeholder].filter(Boolean);
+    }, id);
+    for (const name of names) {
+      const found = await on.page.$(`::-p-aria(${name})`);
+      if (found && (await found.evaluate((element, id) => element.id === id, id))) return name;
+    }
+    return "";
+  }
   const session = await on.page.createCDPSession();
   const { root: document } = await session.send("DOM.getDocument");
   const { nodeId } = await session.send("DOM.querySelector", { nodeId: document.nodeId, selector: `#${id}` });
@@ -51,7 +66,8 @@ test("the transfer's password lies under an input that selects it for copying, a
     if (getComputedStyle(copy).display === "none") return null;
     const { left, top, width, height } = copy.getBoundingClientRect();
     copy.select();
-    return { value: copy.value, selected: copy.selectionEnd - copy.selectionStart, selects: getComputedStyle(copy).userSelect,
+    const style = getComputedStyle(copy);
+    return { value: copy.value, selected: copy.selectionEnd - copy.selectionStart, selects: style.userSelect ?? style.webkitUserSelect,
              centre: [left + width / 2, top + height / 2] };
   });
   assert.equal(await shown(), null);
@@ -127,10 +143,13 @@ test("on a short phone either note that the browser may clear the save lies over
     const alone = await openPhone(url, { userDataDir: path.join(scratch, `note-${size.width}-${safari}`) });
     try {
       await alone.page.setViewport({ ...alone.page.viewport(), ...size });
+      // A browser without the storage's persistence (WebKitGTK) shows the note as one that refuses it.
       await alone.page.evaluateOnNewDocument((safari) => {
-        navigator.storage.persisted = async () => false;
-        navigator.storage.persist = async () => false;
-        if (safari) Object.defineProperty(Navigator.prototype, "vendor", { get: () => "Apple Computer, Inc." });
+        if (navigator.storage) {
+          navigator.storage.persisted = async () => false;
+          navigator.storage.persist = async () => false;
+        }
+        Object.defineProperty(Navigator.prototype, "vendor", { get: () => (safari ? "Apple Computer, Inc." : "") });
       }, safari);
       await alone.load();
       await alone.skipToTitle();

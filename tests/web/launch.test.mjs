@@ -13,8 +13,6 @@ import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const { openPhone, difference, letScriptsWatchWhatThePageSets, wait, engine } = await import(path.join(root, "tools/page/phone.mjs"));
-// Holding the program back takes the browser's interception of requests, which WebKit's driver lacks.
-const noInterception = engine === "webkit" && "WebKit's driver cannot hold a request back";
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
 
 // How far the launch picture may differ from the game's frame, from 0 to 255, both photographed on the
@@ -121,8 +119,7 @@ function moved(phone, photograph, units) {
   }, photograph, units);
 }
 
-test("the launch picture is the game's first frame of the opening, and the game takes over without a change",
-     { skip: noInterception }, async () => {
+test("the launch picture is the game's first frame of the opening, and the game takes over without a change", async () => {
   const { phone, release } = await heldBack();
   try {
     const launch = await onScreen(phone);
@@ -145,8 +142,7 @@ test("the launch picture is the game's first frame of the opening, and the game 
   }
 });
 
-test("a tap before the page's script and a key before the game reach the game, in order, once it shows",
-     { skip: noInterception }, async () => {
+test("a tap before the page's script and a key before the game reach the game, in order, once it shows", async () => {
   const { phone, release, releaseScript } = await heldBack({ script: true });
   try {
     // Where the stage lies, as the page's script will find it: the launch picture lies there.
@@ -222,10 +218,10 @@ async function watchingPictures() {
   return phone;
 }
 
-// WebKit's first frames draw the title's picture before the opening covers it, and before the picture has
-// come: a fault of the page there that is still to be mended.
+// In WebKit the logo of the title, asked for only in the opening's third frame, comes after the still moment
+// in which covered pictures are rasterised, and is rasterised in the frame that uncovers it: still to be mended.
 test("the title's pictures beneath the opening are ready when a tap skips it: none missing or rasterised in that frame",
-     { skip: engine === "webkit" && "WebKit draws the title before the opening covers it" }, async () => {
+     { todo: engine === "webkit" && "the title's logo comes after the still moment" }, async () => {
   const phone = await watchingPictures();
   try {
     // Tapped away as soon as it takes a tap, once its picture has stood still for a second: the covered

@@ -19,7 +19,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, difference, serve, wait, desktopGame, serverDataOf, wizardScript, aboutToEnd, seedThePage, engine } =
+const { openPhone, difference, serve, wait, desktopGame, serverDataOf, wizardScript, aboutToEnd, seedThePage } =
   await import(path.join(root, "tools/page/phone.mjs"));
 const site = process.env.WEB_SITE ?? path.join(root, "build/web");
 const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
@@ -28,10 +28,7 @@ const playtest = process.env.PLAYTEST ?? path.join(root, "build/playtest");
 // What a photograph of the web build may differ by from the desktop's, from 0 to 255: the two draw
 // the same shapes, pictures and glyphs, each with its own antialiasing. A text or a button left out,
 // or a panel shifted by a few units, goes past it.
-// WebKitGTK puts a line of text up to a pixel of its own off where the others put it (at two of them a
-// unit, a dense line of kanji then differs by up to 48 in a block, against 34 at most in Chromium and
-// Firefox), so its blocks are allowed a little more; a shift of 4 units, or text left out, still goes past.
-const most = { mean: 4, worstBlock: engine === "webkit" ? 50 : 40 };
+const most = { mean: 4, worstBlock: 40 };
 
 const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-page-"));
 let serving;
@@ -465,12 +462,7 @@ test("a browser that will not promise to keep the storage is told of once, and t
           innerHeight, [new Set(tops).size, note.querySelectorAll("br").length + 1]];
       });
       const seen = JSON.stringify({ size, note, stage, page });
-      // WebKitGTK's window is no narrower than 447 CSS pixels, where the stage fills the height and leaves
-      // no room for the note, which then lies over the stage's bottom edge: its place is a phone's to check.
-      const phoneSized = await alone.page.evaluate((width) => innerWidth === width, size.width);
-      if (phoneSized) {
-        assert.ok((note.top >= stage.bottom && note.bottom <= page) || (note.top >= 0 && note.bottom <= stage.top), seen);
-      }
+      assert.ok((note.top >= stage.bottom && note.bottom <= page) || (note.top >= 0 && note.bottom <= stage.top), seen);
       assert.equal(lines[0], lines[1], `the note's lines at ${seen}`);
       // A tap where the note lies goes past it, to what is under it.
       const [x, y] = await alone.page.evaluate(() => {

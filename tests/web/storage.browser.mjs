@@ -1,5 +1,5 @@
-// The web build's storage in Debian's Chromium, headless, over the browser's own IndexedDB, Web Crypto and
-// Web Locks: a reload finds the key and the save, the key cannot be read back, a second tab is told so,
+// The web build's storage in a browser of the engine that WEB_ENGINE names (tools/page/phone.mjs), over its
+// own IndexedDB, Web Crypto and Web Locks: a reload finds the key and the save, the key cannot be read back, a second tab is told so,
 // and a browser killed while it saves, KILL_ROUNDS times, comes back with the last confirmed save or the
 // new one.
 //
@@ -8,14 +8,15 @@
 import assert from 'node:assert/strict';
 import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {createServer} from 'node:http';
-import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
 
 import {key, saveText, tables, versionOf} from './support/save_file.mjs';
 
-const puppeteer = createRequire(path.join(process.env.WEB_NODE_MODULES, 'package.json'))('puppeteer-core');
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const {engine, openPhone} = await import(path.join(root, 'tools/page/phone.mjs'));
 const program = process.env.WEB_STORAGE_PAGE;
 const killRounds = Number(process.env.KILL_ROUNDS || 6);
 
@@ -74,17 +75,13 @@ after(() => {
   rmSync(profiles, {recursive: true, force: true});
 });
 
+// A browser of its own on the profile; its first tab is left blank.
 function launch(profile) {
-  return puppeteer.launch({
-    executablePath: process.env.CHROMIUM,
-    headless: true,
-    userDataDir: path.join(profiles, profile),
-    args: ['--no-sandbox', '--no-first-run'],
-  });
+  return openPhone(origin, {userDataDir: path.join(profiles, profile)});
 }
 
-async function openPage(browser) {
-  const page = await browser.newPage();
+async function openPage(phone) {
+  const page = await phone.browser.newPage();
   await page.goto(origin);
   return {page, started: await page.evaluate(() => window.ready)};
 }
@@ -119,7 +116,11 @@ test('a reload finds the key and the save, and the key cannot be read back', asy
       };
     }));
     assert.deepEqual(wrapping, {type: 'CryptoKey', extractable: false, exported: 'refused'});
-    assert.equal(typeof (await page.evaluate(() => window.persist())), 'boolean');
+    // Firefox asks the player first, and a headless one has nobody to answer: there the answer may wait.
+    const persisted = await page.evaluate(() => Promise.race([
+      window.persist(), new Promise((resolve) => setTimeout(() => resolve('waits for the player'), 3000))]));
+    assert.ok(typeof persisted === 'boolean' || (engine === 'firefox' && persisted === 'waits for the player'),
+              `persist() gave ${persisted}`);
   } finally {
     await browser.close();
   }
@@ -179,9 +180,7 @@ test('a browser killed while it saves comes back with the last confirmed save or
     });
     page.evaluate((first) => window.saveFrom(first), found + 1).catch(() => {});
     await new Promise((resolve) => setTimeout(resolve, 150 + (97 * round) % 400));
-    const exited = new Promise((resolve) => browser.process().once('exit', resolve));
-    browser.process().kill('SIGKILL');
-    await exited;
+    await browser.kill();
     // A message on its way may die with the browser: the last confirmation heard is a floor, and the
     // save attempted may be one past the last attempt heard.
     ++attempted;

@@ -2,7 +2,7 @@
 // headless, at a phone's size (390 × 844, a pixel ratio of 3, touch), with its processor slowed four
 // times, on the web build that the game server serves from loopback.
 //
-//   node tools/page/bench.mjs BUILD [RUNS] [--opening | --saves | --session] [--site DIR]... [--profile DIR]
+//   node tools/page/bench.mjs BUILD [RUNS] [--opening | --saves | --session | --engines] [--site DIR]... [--profile DIR]
 //                                              (ninja -C build bench_web; MEMORY_RUNS=N for other than 20)
 //
 // BUILD is the release build folder, with shiokaze-server, shiokaze, bench_window and bench in it, and the
@@ -39,12 +39,16 @@
 //   worker alike, counted by a proxy in front of the server), on a fresh profile: until the opening's first
 //   frame, in the 11 s after it (the first tap, skipping the opening, comes a second in), and in all once the player has played one run to its end and the
 //   worker has kept what it keeps for offline play; with whether every piece of music is then kept.
+// --engines measures instead, in each run, a browser of each engine of phones' browsers in turn (Chromium,
+// Firefox, WebKit; tools/page/phone.mjs), all at full speed: the opening picture on a first visit (where the
+// browser has no element timing, its first painting of content), a player's presses and releases, memory in
+// play (the script heap where the engine tells it) and a first session's bytes.
 import { spawn, spawnSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { connect, createServer } from "node:net";
 import { cpus, loadavg, tmpdir } from "node:os";
 import path from "node:path";
-import { letScriptsWatchWhatThePageSets, openPhone, phone as phoneScreen, serverDataOf, wait } from "./phone.mjs";
+import { engine, letScriptsWatchWhatThePageSets, openPhone, phone as phoneScreen, serverDataOf, wait } from "./phone.mjs";
 
 const given = process.argv.slice(2);
 const option = (name) => {
@@ -56,6 +60,7 @@ const flag = (name) => given.includes(name) && given.splice(given.indexOf(name),
 const openingOnly = flag("--opening");
 const savesOnly = flag("--saves");
 const sessionOnly = flag("--session");
+const inEngines = flag("--engines");
 const profiles = option("--profile")[0];
 const sitesGiven = option("--site");
 const [build = "build", runsGiven = "5"] = given;
@@ -184,8 +189,12 @@ async function openingPicture(phone, within = 60000) {
       // The game took over at the end of a frame that it drew of its opening, as the launch picture shows
       // it (and it stays, the opening standing still for a second): the frames under the launch picture
       // are not seen.
+      // Where the browser has no element timing (Firefox, WebKit), its first painting of content, which is
+      // the launch picture, since the page paints nothing before it; null where it tells neither.
       if (handedOver > 0) {
-        return { game: frames.findLast((frame) => frame <= handedOver), launch: Math.max(...window.bench.launch) };
+        const launch = window.bench.launch.length ? Math.max(...window.bench.launch)
+                                                  : performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? null;
+        return { game: frames.findLast((frame) => frame <= handedOver), launch };
       }
       for (let index = 0; index < frames.length; ++index) {
         const next = index + 1 < frames.length ? frames[index + 1] : now;
@@ -194,6 +203,7 @@ async function openingPicture(phone, within = 60000) {
       return null;
     });
     if (found !== null) {
+      if (engine !== "chromium" && found.launch === null) return found;
       if (!(found.launch <= found.game)) throw new Error(`the launch picture did not show before the game's (${JSON.stringify(found)})`);
       return found;
     }
@@ -493,7 +503,7 @@ async function keptForOffline(phone, within) {
   }, { timeout: within, polling: 1000 }).then(() => true, () => false);
 }
 
-async function firstSession(site, serverUrl) {
+async function firstSession(site, serverUrl, offlineWithin = 300000) {
   const counted = await countingProxy(Number(new URL(serverUrl).port));
   const phone = await openPhone(counted.url);
   try {
@@ -506,7 +516,7 @@ async function firstSession(site, serverUrl) {
     await counting;
     await newGame(phone);
     await playToTheEnd(phone);
-    const whole = await keptForOffline(phone, 300000);
+    const whole = await keptForOffline(phone, offlineWithin);
     await wait(2000);
     return { toFrame, afterTap, all: counted.bytes, whole };
   } finally {
@@ -551,6 +561,91 @@ async function firstSessions() {
 }
 if (sessionOnly) {
   await firstSessions();
+  process.exit(0);
+}
+
+// ---- The engines of phones' browsers, side by side. ----
+
+// One run in the engine that WEB_ENGINE names, on the game server at `url`: the first visit to the opening
+// picture, a player's taps, memory in play, and a first session's bytes. Gives the figures.
+async function inThisEngine(url) {
+  const phone = await openPhone(url);
+  const figures = {};
+  try {
+    await letScriptsWatchWhatThePageSets(phone.page);
+    await phone.page.evaluateOnNewDocument(watch);
+    await phone.page.goto(url, { waitUntil: "load" });
+    const seen = await openingPicture(phone);
+    Object.assign(figures, { launch: seen.launch, game: seen.game });
+    await newGame(phone);
+    await phone.idle();
+    const timed = await playersTaps(phone, 120);
+    const inputs = [...timed.inputs.pointerdown, ...timed.inputs.pointerup];
+    Object.assign(figures, { presses: inputs.length, pressP99: percentile(inputs, 0.99), pressMedian: median(inputs) });
+    // The WebAssembly memory in every engine; the script heap only where the engine tells it (Chromium).
+    figures.wasm = (await phone.page.evaluate(() => Module.HEAPU8.length)) / 2 ** 20;
+    if (engine === "chromium") figures.script = (await memory(phone, await phone.page.createCDPSession())).script;
+  } finally {
+    await phone.close();
+  }
+  const session = await firstSession(null, url, 180000);
+  return { ...figures, sessionBytes: session.all / 1e6, toFrame: session.toFrame / 1e6, whole: session.whole };
+}
+
+// Each run has one browser of each engine in turn, each in a process of its own (the engine is the
+// process's), all at full speed, since Chromium alone can slow its processor.
+async function enginesSideBySide() {
+  const engines = ["chromium", "firefox", "webkit"];
+  const port = await freePort();
+  const url = `http://127.0.0.1:${port}/`;
+  const server = spawn(path.join(build, "shiokaze-server"),
+                       ["--listen", `127.0.0.1:${port}`, "--data-dir", path.join(scratch, "engines"), "--web", sites[0]],
+                       { stdio: "ignore" });
+  const results = Object.fromEntries(engines.map((name) => [name, []]));
+  try {
+    for (let at = Date.now(); ;) {
+      try { await fetch(url); break; } catch { if (Date.now() - at > 10000) throw new Error("the server did not start"); await wait(100); }
+    }
+    for (let run = 0; run < runs; ++run) {
+      for (const name of engines) {
+        const child = spawnSync(process.execPath, [process.argv[1], build], {
+          encoding: "utf8", env: { ...process.env, WEB_ENGINE: name, BENCH_IN_ENGINE: url }, stdio: ["ignore", "pipe", "inherit"] });
+        const line = child.stdout.trim().split("\n").at(-1);
+        loads.push(loadavg()[0]);
+        if (child.status !== 0 || !line.startsWith("{")) {
+          console.log(`run ${run + 1} ${name}: failed: ${child.stdout.trim().split("\n").slice(-3).join(" / ")}`);
+          continue;
+        }
+        results[name].push(JSON.parse(line));
+        console.log(`run ${run + 1} ${name}: ${line}`);
+      }
+    }
+  } finally {
+    server.kill("SIGTERM");
+    rmSync(scratch, { recursive: true, force: true });
+  }
+  console.log(`\nthe machine: ${cpus().length} cores (${cpus()[0].model}), load average ${Math.min(...loads).toFixed(1)} to ${Math.max(...loads).toFixed(1)}`);
+  const spread = (values) => values.length ? `${ms(median(values))} (${ms(Math.min(...values))} to ${ms(Math.max(...values))})` : "not told";
+  for (const name of engines) {
+    const of = results[name];
+    const told = (key) => of.map((result) => result[key]).filter((value) => typeof value === "number");
+    console.log(`| ${name} (${of.length} of ${runs} runs) | opening picture ${spread(told("launch"))}, the game's own frame ` +
+                `${spread(told("game"))} | presses and releases p99 ${spread(told("pressP99"))}, median ${spread(told("pressMedian"))} | ` +
+                `memory in play: WebAssembly ${median(told("wasm"))?.toFixed(1)} MB` +
+                `${told("script").length ? `, script heap ${median(told("script")).toFixed(2)} MB` : ", script heap not told"} | ` +
+                `a first session ${median(told("sessionBytes"))?.toFixed(2)} MB (${median(told("toFrame"))?.toFixed(2)} MB to the first frame), ` +
+                `offline whole in ${of.filter((result) => result.whole).length} |`);
+  }
+}
+
+if (process.env.BENCH_IN_ENGINE) {
+  const figures = await inThisEngine(process.env.BENCH_IN_ENGINE);
+  rmSync(scratch, { recursive: true, force: true });
+  console.log(JSON.stringify(figures));
+  process.exit(0);
+}
+if (inEngines) {
+  await enginesSideBySide();
   process.exit(0);
 }
 
@@ -644,19 +739,16 @@ try {
 }
 loads.push(loadavg()[0]);
 
-// At full speed, once the return visits are done: the idle page, saves, a player's taps, memory over
-// runs and saves after the long stay.
-async function measurePlay(phone, session, figure, first, name) {
-  await daySaves(phone, session, figure, { first, name });
-
-  // A player's taps, each press and release timed: exploring and reading what it brings, and the
-  // food list, the handbook and the rest menu opened and closed again, round after round.
+// A player's taps from the command bar, at least `count` of them, each press and release timed: exploring
+// and reading what it brings, and the food list, the handbook and the rest menu opened and closed again,
+// round after round. Gives what the page timed.
+async function playersTaps(phone, count) {
   await phone.page.evaluate(() => {
     for (const kind of ["inputs", "held", "screen"]) for (const list of Object.values(window.bench[kind])) list.length = 0;
   });
   const tapped = () => phone.page.evaluate(() => window.bench.held.pointerup.length);
   try {
-    while (await tapped() < tapsTimed) {
+    while (await tapped() < count) {
       await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
       await tapThrough(phone, "win_main.mc_cmdbtn1.btn_1");
       for (const open of ["win_main.mc_cmdbtn1.btn_3", "win_main.mc_cmdbtn1.btn_param", "win_main.mc_cmdbtn1.btn_2"]) {
@@ -668,7 +760,15 @@ async function measurePlay(phone, session, figure, first, name) {
   } catch (error) {
     console.log(`the taps stopped after ${await tapped()}: ${error.message}`);
   }
-  const timed = await phone.page.evaluate(() => window.bench);
+  return phone.page.evaluate(() => window.bench);
+}
+
+// At full speed, once the return visits are done: the idle page, saves, a player's taps, memory over
+// runs and saves after the long stay.
+async function measurePlay(phone, session, figure, first, name) {
+  await daySaves(phone, session, figure, { first, name });
+
+  const timed = await playersTaps(phone, tapsTimed);
   const inputs = [...timed.inputs.pointerdown, ...timed.inputs.pointerup];
   figure.presses.push(inputs.length);
   figure.pressMedian.push(median(inputs));

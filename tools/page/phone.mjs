@@ -3,10 +3,10 @@
 // Debian's (never one that a tool downloads), of the engine that WEB_ENGINE names: chromium (headless,
 // the phone emulated, touch and pixel ratio too), firefox (headless, over WebDriver BiDi) or webkit
 // (WebKitGTK over WebDriver, webdriver.mjs). Firefox emulates the phone as Chromium does; WebKitGTK does
-// not emulate a phone's touch: its taps are a mouse's, and its window is a phone's size as far as the
-// browser lets it shrink (447 CSS pixels wide), at two pixels a CSS pixel.
+// not emulate a phone's touch: its taps are a mouse's, in a window of a phone's size at three pixels a CSS
+// pixel.
 import { execFileSync, spawn } from "node:child_process";
-import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { createInterface } from "node:readline";
 import path from "node:path";
@@ -21,14 +21,23 @@ const puppeteer = createRequire(path.join(modules, "package.json"))("puppeteer-c
 export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 export const engine = process.env.WEB_ENGINE ?? "chromium";
 
-// With `userDataDir`, the browser keeps the page's storage there, for another browser after it (not in
-// WebKit, whose sessions keep nothing).
+// With `userDataDir`, the browser keeps the page's storage there, for another browser after it.
 // With `soundAfterTap`, the browser lets a page's sound start only in a tap's handler, as a phone's does;
 // else it lets the page start it at once.
 export async function openPhone(url, { log = () => {}, userDataDir, soundAfterTap = false } = {}) {
   if (engine === "webkit") {
-    const browser = await launchWebKit(phone, { soundAfterTap });
-    return new Phone(browser, browser.page, url);
+    const browser = await launchWebKit(phone, { soundAfterTap, userDataDir });
+    const opened = new Phone(browser, browser.page, url);
+    everyPhone.push(opened);
+    // The policy's refusals are kept in the page, for takeViolations to read.
+    browser.page.on("console", (message) => log(`page: ${message.text()}`));
+    await browser.page.evaluateOnNewDocument(() => {
+      window.shiokazeRefusals = [];
+      document.addEventListener("securitypolicyviolation", (event) => {
+        window.shiokazeRefusals.push(`${event.effectiveDirective} ${event.blockedURI} at ${event.sourceFile}:${event.lineNumber}`);
+      }, true);
+    });
+    return opened;
   }
   const browser = engine === "firefox"
     ? await puppeteer.launch({
@@ -51,6 +60,7 @@ export async function openPhone(url, { log = () => {}, userDataDir, soundAfterTa
   page.on("console", (message) => log(`page: ${message.text()}`));
   page.on("pageerror", (error) => log(`page error: ${error.message}`));
   const opened = new Phone(browser, page, url);
+  opened.userDataDir = userDataDir;
   everyPhone.push(opened);
   // What the page's Content-Security-Policy refused, in every document that the page loads: the test
   // fails on any that it has not taken (takeViolations).
@@ -96,7 +106,16 @@ export class Phone {
   // The policy's refusals so far, which the run then passes over. They come a moment after what was
   // refused: with `atLeast`, waits up to a few seconds for that many.
   async takeViolations(atLeast = 0) {
-    for (const end = Date.now() + 5000; this.violations.length < atLeast && Date.now() < end;) await wait(50);
+    const fromThePage = async () => {
+      if (engine !== "webkit") return;
+      const refused = await this.page.evaluate(() => window.shiokazeRefusals?.splice(0) ?? []).catch(() => []);
+      this.violations.push(...refused);
+    };
+    await fromThePage();
+    for (const end = Date.now() + 5000; this.violations.length < atLeast && Date.now() < end;) {
+      await wait(50);
+      await fromThePage();
+    }
     return this.violations.splice(0);
   }
 
@@ -354,10 +373,15 @@ export class Phone {
 
   // Kills the browser's process, as the phone's system does, and waits until it has gone.
   async kill() {
+    if (engine === "webkit") return this.browser.kill();
     const process = this.browser.process();
     const gone = new Promise((resolve) => process.once("exit", resolve));
     process.kill("SIGKILL");
     await gone;
+    // Puppeteer puts Firefox's own settings of the profile back once the browser has gone, which the next
+    // browser on the profile must not meet half done.
+    const backups = ["prefs.js", "user.js"].map((file) => path.join(this.userDataDir ?? "", `${file}.puppeteer`));
+    for (const end = Date.now() + 5000; this.userDataDir && backups.some(existsSync) && Date.now() < end;) await wait(20);
   }
 }
 

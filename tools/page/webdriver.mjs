@@ -1,23 +1,27 @@
 // WebKitGTK's browser driven over WebDriver, behind the part of a puppeteer page that the page's tests and
-// tools use, so that one test runs in Chromium, in Firefox and here alike. The browser wants a display:
-// each one gets an Xvfb of its own, on a display number that Xvfb finds free, ended with the browser.
+// tools use, so that one test runs in Chromium, in Firefox and here alike. The browser is a bare one of
+// ours (webkit_browser.py: a window that is all page, which WebKitGTK's own test browser is not, with its
+// toolbar, nor does that one keep a profile). It wants a display: each one gets an Xvfb of its own, on a
+// display number that Xvfb finds free, ended with the browser.
 //
-// The window is sized as a phone's, with two of its pixels a CSS pixel (GTK's scale) as many phones have,
-// but no narrower than the browser's toolbar lets it be: 447 CSS pixels. What WebDriver cannot do here,
-// and the tests say so where it matters: emulate a phone's touch (taps are a mouse's, which the page takes
-// through the same pointer events); run a script in a document before the page's own (a script given to
-// evaluateOnNewDocument comes in the page itself, through a proxy of this harness, where the network
-// serves the page; where a service worker serves it, the script runs once the driver lets it, and fails
-// should the page's program have begun by then); hold a request back, or hear the page's console or its
-// requests.
+// The window is sized as a phone's, with three of its pixels a CSS pixel (GTK's scale), as the phone that
+// Chromium and Firefox emulate. What WebDriver cannot do here, and the tests say so where it matters:
+// emulate a phone's touch (taps are a mouse's, which the page takes through the same pointer events); run a
+// script in a document before the page's own (a script given to evaluateOnNewDocument comes in the page
+// itself, through a proxy of this harness, where the network serves the page; where a service worker
+// serves it, the script runs once the driver lets it, and fails should the page's program have begun by
+// then); tell which of the page's requests the browser refused. The page's requests are the proxy's, which
+// can hold them back, answer or fail them; its console is what the browser writes.
 import { spawn } from "node:child_process";
-import { writeFileSync } from "node:fs";
+import { readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { createServer as createHttpServer, request as httpRequest } from "node:http";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
+import { createInterface } from "node:readline";
+import { fileURLToPath } from "node:url";
 
-const browserBinary = process.env.WEBKIT_BROWSER ?? "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
+const browserBinary = fileURLToPath(new URL("webkit_browser.py", import.meta.url));
 const elementKey = "element-6066-11e4-a52e-4f735466cecf";
 
 function freePort() {
@@ -33,8 +37,8 @@ function freePort() {
 
 // The window's pixels a CSS pixel (GTK's own scale, which the browser takes for its pixel ratio), and a
 // screen that holds the window at that scale.
-const pixelRatio = 2;
-const screenPixels = { width: 600 * pixelRatio, height: 1000 * pixelRatio };
+const pixelRatio = 3;
+const screenPixels = { width: 1000 * pixelRatio, height: 1000 * pixelRatio };
 
 // An Xvfb on a display that it finds free (-displayfd), and its number.
 async function startDisplay() {
@@ -106,52 +110,103 @@ const workerPatch = `(() => {
   };
 })();
 `;
-function startProxy(earlyScript) {
+// The proxy also stands in for a puppeteer page's requests: each is handed to the listeners of "request", and with
+// interception on it waits for one of them to let it go on, answer it or fail it.
+function startProxy(earlyScript, requests) {
   const proxy = createHttpServer((request, reply) => {
     const target = new URL(request.url);
     if (target.pathname === earlyPath) {
       reply.writeHead(200, { "Content-Type": "text/javascript", "Cache-Control": "no-store" });
       return reply.end(earlyScript());
     }
-    const headers = { ...request.headers };
-    delete headers["proxy-connection"];
-    // Only the script that the browser fetches as the worker, not one that the page fetches as a file.
-    delete headers["accept-encoding"];
-    const onward = httpRequest(target, { method: request.method, headers }, (answer) => {
-      const type = answer.headers["content-type"] ?? "";
-      const page = request.headers["sec-fetch-dest"] === "document" && type.startsWith("text/html");
-      const worker = request.headers["service-worker"] === "script" && answer.statusCode === 200;
-      if (!page && !worker) {
-        reply.writeHead(answer.statusCode, answer.headers);
-        return answer.pipe(reply);
-      }
-      const chunks = [];
-      answer.on("data", (chunk) => chunks.push(chunk));
-      answer.on("end", () => {
-        const text = Buffer.concat(chunks).toString("utf8");
-        // After the worker's "use strict", which must come first.
-        const changed = page ? text.replace(/<head>/i, `<head>${earlyTag}`)
-                             : text.replace(/^("use strict";\n)?/, (strict) => strict + workerPatch);
-        const { "content-length": _, ...kept } = answer.headers;
-        reply.writeHead(answer.statusCode, kept);
-        reply.end(changed);
-      });
-    });
-    onward.on("error", () => request.socket.destroy());
-    request.pipe(onward);
+    let handled = false;
+    const settle = (then) => async (...values) => {
+      if (handled) return;
+      handled = true;
+      then(...values);
+    };
+    let body = null;  // the request's body, once a listener has read it
+    const seen = {
+      url: () => request.url,
+      method: () => request.method,
+      headers: () => ({ ...request.headers }),
+      fetchPostData: () => {
+        body ??= new Promise((resolve) => {
+          const chunks = [];
+          request.on("data", (chunk) => chunks.push(chunk));
+          request.on("end", () => resolve(Buffer.concat(chunks)));
+        });
+        return body.then((bytes) => bytes.toString("utf8"));
+      },
+      isInterceptResolutionHandled: () => handled,
+      continue: settle(() => passOn(request, reply, target, body)),
+      abort: settle(() => {
+        for (const listener of requests.failed) listener(seen);
+        request.socket.destroy();
+      }),
+      respond: settle(({ status = 200, contentType = "text/plain", headers = {}, body = "" }) => {
+        reply.writeHead(status, { "Content-Type": contentType, ...headers });
+        reply.end(body);
+      }),
+    };
+    for (const listener of requests.listeners) listener(seen);
+    if (!requests.intercepted) seen.continue();
   });
   return new Promise((resolve) => proxy.listen(0, "127.0.0.1", () => resolve(proxy)));
 }
 
-export async function launchWebKit({ width, height }, { soundAfterTap = false } = {}) {
+function passOn(request, reply, target, body) {
+  const headers = { ...request.headers };
+  delete headers["proxy-connection"];
+  // Only the script that the browser fetches as the worker, not one that the page fetches as a file.
+  delete headers["accept-encoding"];
+  const onward = httpRequest(target, { method: request.method, headers }, (answer) => {
+    const type = answer.headers["content-type"] ?? "";
+    const page = request.headers["sec-fetch-dest"] === "document" && type.startsWith("text/html");
+    const worker = request.headers["service-worker"] === "script" && answer.statusCode === 200;
+    if (!page && !worker) {
+      reply.writeHead(answer.statusCode, answer.headers);
+      return answer.pipe(reply);
+    }
+    const chunks = [];
+    answer.on("data", (chunk) => chunks.push(chunk));
+    answer.on("end", () => {
+      const text = Buffer.concat(chunks).toString("utf8");
+      // After the worker's "use strict", which must come first.
+      const changed = page ? text.replace(/<head>/i, `<head>${earlyTag}`)
+                           : text.replace(/^("use strict";\n)?/, (strict) => strict + workerPatch);
+      const { "content-length": _, ...kept } = answer.headers;
+      reply.writeHead(answer.statusCode, kept);
+      reply.end(changed);
+    });
+  });
+  onward.on("error", () => request.socket.destroy());
+  if (body) body.then((bytes) => onward.end(bytes));
+  else request.pipe(onward);
+}
+
+// With `userDataDir`, the browser keeps the site's storage in that folder, for a browser after it on the same
+// folder; else it keeps nothing.
+export async function launchWebKit({ width, height }, { soundAfterTap = false, userDataDir } = {}) {
   const [xvfb, display] = await startDisplay();
   let browser = null;
-  const proxy = await startProxy(() => browser?.page.earlyScript() ?? "");
+  const requests = { listeners: [], failed: [], intercepted: false };
+  const proxy = await startProxy(() => browser?.page.earlyScript() ?? "", requests);
   const port = await freePort();
   const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env: { ...process.env, DISPLAY: display,
                                                                         GDK_SCALE: String(pixelRatio),
                                                                         FONTCONFIG_FILE: fontSettings },
-                                                                 stdio: ["ignore", "ignore", "inherit"] });
+                                                                 stdio: ["ignore", "pipe", "pipe"] });
+  // The page's console, as the browser writes it ("source:line:column: CONSOLE LOG text"); the rest that the
+  // driver and the browser say goes on to this process's.
+  const consoleListeners = [];
+  for (const [from, to] of [[driver.stdout, process.stdout], [driver.stderr, process.stderr]]) {
+    createInterface({ input: from }).on("line", (line) => {
+      const said = /^(?:\S*:\d+:\d+: )?CONSOLE \w+ (.*)$/.exec(line);
+      if (!said) return to.write(`${line}\n`);
+      for (const listener of consoleListeners) listener({ text: () => said[1] });
+    });
+  }
   const base = `http://127.0.0.1:${port}`;
   const call = async (method, path, body) => {
     const reply = await fetch(`${base}${path}`, { method, headers: { "Content-Type": "application/json" },
@@ -160,6 +215,8 @@ export async function launchWebKit({ width, height }, { soundAfterTap = false } 
     if (reply.status !== 200) throw new Error(`WebDriver ${path}: ${value?.error}: ${value?.message}`);
     return value;
   };
+  const args = ["--automation", `--media-playback-requires-user-gesture=${soundAfterTap}`];
+  if (userDataDir) args.push("--data-dir", userDataDir);
   let session;
   for (const end = Date.now() + 10000; !session;) {
     try {
@@ -169,8 +226,7 @@ export async function launchWebKit({ width, height }, { soundAfterTap = false } 
         // (newDocument), so that a test's early scripts run in it while it is still being parsed.
         pageLoadStrategy: "none",
         proxy: { proxyType: "manual", httpProxy: `127.0.0.1:${proxy.address().port}`, noProxy: [] },
-        "webkitgtk:browserOptions": { binary: browserBinary, args: [
-          "--automation", `--media-playback-requires-user-gesture=${soundAfterTap}`] },
+        "webkitgtk:browserOptions": { binary: browserBinary, args },
       } } });
     } catch (error) {
       if (Date.now() > end) {
@@ -182,18 +238,47 @@ export async function launchWebKit({ width, height }, { soundAfterTap = false } 
       await wait(100);
     }
   }
-  browser = new WebKitBrowser(call, `/session/${session.sessionId}`, [driver, xvfb], proxy);
+  browser = new WebKitBrowser(call, `/session/${session.sessionId}`, [driver, xvfb], proxy,
+                              { requests, consoleListeners });
   await browser.page.setViewport({ width, height });
   return browser;
 }
 
+// The browser that the driver started: its process, a child of the driver's.
+function browserProcessOf(driver) {
+  const children = readdirSync(`/proc/${driver.pid}/task`).flatMap((task) =>
+    readFileSync(`/proc/${driver.pid}/task/${task}/children`, "utf8").split(" ").filter(Boolean).map(Number));
+  return children.find((pid) => /webkit_browser/.test(readFileSync(`/proc/${pid}/cmdline`, "utf8")));
+}
+
+function gone(pid) {
+  try {
+    return readFileSync(`/proc/${pid}/stat`, "utf8").split(") ")[1].startsWith("Z");
+  } catch {
+    return true;
+  }
+}
+
 class WebKitBrowser {
-  constructor(call, session, processes, proxy) {
+  constructor(call, session, processes, proxy, heard) {
     this.call = (method, path, body) => call(method, `${session}${path}`, body);
     this.processes = processes;
     this.proxy = proxy;
+    this.heard = heard;
     this.page = new WebKitPage(this, null);
     this.current = null;  // the window that the driver's commands go to, once there are two
+  }
+
+  // Kills the browser's process, as the phone's system does, and waits until it has gone; the driver and
+  // the display go with it.
+  async kill() {
+    const pid = browserProcessOf(this.processes[0]);
+    if (!pid) throw new Error("the browser's process was not found");
+    process.kill(pid, "SIGKILL");
+    while (!gone(pid)) await wait(10);
+    for (const child of this.processes) await ended(child);
+    this.proxy.closeAllConnections();
+    this.proxy.close();
   }
 
   on() {}
@@ -246,7 +331,17 @@ class WebKitPage {
     };
   }
 
-  on() {}
+  // The page's console ("console"), and its requests as the proxy sees them ("request", "requestfailed"
+  // for those that a listener failed), of every tab of the browser alike.
+  on(event, listener) {
+    const lists = { console: this.browser.heard.consoleListeners, request: this.browser.heard.requests.listeners,
+                    requestfailed: this.browser.heard.requests.failed };
+    lists[event]?.push(listener);
+  }
+
+  async setRequestInterception(on) {
+    this.browser.heard.requests.intercepted = on;
+  }
 
   actions(actions) {
     return this.call("POST", "/actions", { actions });
@@ -353,10 +448,17 @@ class WebKitPage {
     const end = Date.now() + timeout;
     for (;;) {
       const value = await this.evaluate(fn, ...args).catch(() => null);
-      if (value) return value;
+      // As puppeteer's handle to the value.
+      if (value) return { jsonValue: async () => value };
       if (Date.now() > end) throw new Error(`waiting for ${String(fn).slice(0, 120)} timed out`);
       await wait(typeof polling === "number" ? polling : 100);
     }
+  }
+
+  // The accessible name of the element that `selector` finds, as the browser gives it to a screen reader.
+  async computedLabel(selector) {
+    const element = await this.call("POST", "/element", { using: "css selector", value: selector });
+    return this.call("GET", `/element/${element[elementKey]}/computedlabel`);
   }
 
   async click(selector) {
@@ -380,19 +482,34 @@ class WebKitPage {
     return { ...this.size };
   }
 
-  async screenshot({ path } = {}) {
-    const png = Buffer.from(await this.call("GET", "/screenshot"), "base64");
+  // The window's viewport, or the part of it that `clip` gives in CSS pixels, cut out in the page.
+  async screenshot({ path, clip, encoding } = {}) {
+    let png = Buffer.from(await this.call("GET", "/screenshot"), "base64");
+    if (clip) {
+      png = Buffer.from(await this.evaluate(async (shot, clip) => {
+        const image = new Image();
+        image.src = `data:image/png;base64,${shot}`;
+        await image.decode();
+        const ratio = image.width / innerWidth;
+        const canvas = document.createElement("canvas");
+        canvas.width = Math.round(clip.width * ratio);
+        canvas.height = Math.round(clip.height * ratio);
+        canvas.getContext("2d").drawImage(image, clip.x * ratio, clip.y * ratio, canvas.width, canvas.height,
+                                          0, 0, canvas.width, canvas.height);
+        return canvas.toDataURL("image/png").split(",")[1];
+      }, png.toString("base64"), clip), "base64");
+    }
     if (path) writeFileSync(path, png);
-    return png;
+    return encoding === "base64" ? png.toString("base64") : png;
   }
 
   createCDPSession() {
     throw new Error("WebKit has no DevTools protocol");
   }
 
-  // A tab of its own is closed; the browser's first goes with the browser.
+  // A tab is closed, the browser's first too once another has been opened; the last goes with the browser.
   async close() {
-    if (this.handle === null || this.handle === this.browser.page.handle) return;
+    if (this.handle === null) return;
     await this.call("DELETE", "/window");
     this.browser.current = null;
   }
