@@ -202,14 +202,13 @@ void restart_jkp(GameRoot& g) {
         return;
     }
     const PlayerAccount& account = g.g_playerdata;
-    persist::KeptRestart kept{
-        .form =
-            persist::sealed_form(g, protocol::to_request(protocol::Restart{.usr_id = account.usr_id,
-                                                                           .device_id = account.device_id,
-                                                                           .app_ver = g.g_gameinfo.app_ver,
-                                                                           .magic_no = account.magic_no,
-                                                                           .入手jkp = g.g_obj_ed.入手jkp})),
-        .own_result = account.myrank_add_record_no};
+    persist::KeptRestart kept{.form = persist::sealed_form(
+                                  g, protocol::to_request(protocol::Restart{.usr_id = account.usr_id,
+                                                                            .device_id = account.device_id,
+                                                                            .app_ver = g.g_gameinfo.app_ver,
+                                                                            .magic_no = account.magic_no,
+                                                                            .入手jkp = g.g_obj_ed.入手jkp})),
+                              .own_result = account.myrank_add_record_no};
     const EndedRun ended = ended_run(g);
     back_to_save(g, [&g, kept, ended](bool restored) mutable {
         if (!restored) return return_to_game_over(g, ended);
