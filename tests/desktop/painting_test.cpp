@@ -6,7 +6,7 @@
 #include "desktop/pictures.h"
 #include "paint/frame.h"
 #include "paint/geometry.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "base/text.h"
 #include "desktop/painter.h"
 #include "platform/ads.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "desktop/installation.h"
 #include "desktop/key_store.h"
 #include "platform/steps.h"
-#include "playtest/doubles.h"
+#include "tools/playtest/doubles.h"
 
 using platform::SqlResult;
 using testing::AllOf;

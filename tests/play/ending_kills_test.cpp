@@ -6,11 +6,11 @@
 #include <array>
 
 #include "base/number.h"
-#include "play/saved_run.h"
 #include "protocol/points.h"
 #include "sqlite/connection.h"
-#include "support/fixture.h"
-#include "support/replies.h"
+#include "tests/play/saved_run.h"
+#include "tests/support/fixture.h"
+#include "tests/support/replies.h"
 
 namespace {
 

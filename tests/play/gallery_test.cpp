@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "playtest/doubles.h"
-#include "playtest/gallery.h"
-#include "playtest/moves.h"
+#include "tools/playtest/doubles.h"
+#include "tools/playtest/gallery.h"
+#include "tools/playtest/moves.h"
 
 namespace {
 

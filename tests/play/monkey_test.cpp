@@ -1,11 +1,11 @@
-#include "playtest/monkey.h"
+#include "tools/playtest/monkey.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
 
 #include "game/persist/save_record.h"
-#include "playtest/script.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
+#include "tools/playtest/script.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "game/ui/message.h"
 #include "game/world/revival.h"
-#include "support/device.h"
+#include "tests/support/device.h"
 
 inline void settle_and_tap(playtest::Driver& game, const char* path) {
     game.settle();

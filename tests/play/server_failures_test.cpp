@@ -6,9 +6,9 @@
 
 #include "base/text.h"
 #include "game/persist/save_record.h"
-#include "play/saved_run.h"
-#include "support/fixture.h"
-#include "support/replies.h"
+#include "tests/play/saved_run.h"
+#include "tests/support/fixture.h"
+#include "tests/support/replies.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "playtest/survive.h"
+#include "tools/playtest/survive.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "base/text.h"
 #include "game/core/run_reset.h"
 #include "game/persist/save_record.h"
-#include "game/results/ending.h"
 #include "protocol/form.h"
 #include "protocol/signing.h"
-#include "support/device.h"
-#include "support/replies.h"
+#include "tests/game/results/ending.h"
+#include "tests/support/device.h"
+#include "tests/support/replies.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "server/inbox.h"
-#include "server/server_test.h"
+#include "tests/server/server_test.h"
 
 namespace server::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "server/content/content.h"
 #include "server/girls.h"
-#include "server/server_test.h"
+#include "tests/server/server_test.h"
 
 namespace server::testing {
 namespace {

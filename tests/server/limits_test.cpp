@@ -2,8 +2,8 @@
 // honest game would.
 #include "base/text.h"
 #include "protocol/result_texts.h"
-#include "server/honest_diary.h"
-#include "server/server_test.h"
+#include "tests/server/honest_diary.h"
+#include "tests/server/server_test.h"
 
 namespace server::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "server/player.h"
+#include "tests/server/player.h"
 
 namespace server::testing {
 

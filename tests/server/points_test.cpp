@@ -1,5 +1,5 @@
 #include "protocol/points.h"
-#include "server/server_test.h"
+#include "tests/server/server_test.h"
 
 namespace server::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "server/server_test.h"
+#include "tests/server/server_test.h"
 
 namespace server::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "protocol/points.h"
 #include "server/content/content.h"
-#include "server/server_test.h"
+#include "tests/server/server_test.h"
 
 namespace server::testing {
 namespace {

@@ -6,11 +6,11 @@
 #include "base/list.h"
 #include "base/text.h"
 #include "postgres/connection.h"
-#include "server/earlier_schemas.h"
-#include "server/scratch_database.h"
-#include "server/scratch_folder.h"
 #include "server/store/store.h"
 #include "sqlite/connection.h"
+#include "tests/server/earlier_schemas.h"
+#include "tests/server/scratch_database.h"
+#include "tests/server/scratch_folder.h"
 
 namespace server::testing {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "base/text.h"
 #include "postgres/connection.h"
-#include "server/scratch_folder.h"
+#include "tests/server/scratch_folder.h"
 
 namespace server::testing {
 

@@ -6,10 +6,10 @@
 
 #include "base/number.h"
 #include "server/host/stores.h"
-#include "server/player.h"
-#include "server/scratch_database.h"
-#include "server/scratch_folder.h"
 #include "server/service.h"
+#include "tests/server/player.h"
+#include "tests/server/scratch_database.h"
+#include "tests/server/scratch_folder.h"
 
 namespace server::testing {
 

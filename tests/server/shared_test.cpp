@@ -8,10 +8,10 @@
 #include "base/list.h"
 #include "postgres/connection.h"
 #include "protocol/points.h"
-#include "server/earlier_schemas.h"
-#include "server/over_http.h"
-#include "server/server_test.h"
 #include "sqlite/connection.h"
+#include "tests/server/earlier_schemas.h"
+#include "tests/server/over_http.h"
+#include "tests/server/server_test.h"
 
 namespace server::testing {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/database.h"
-#include "playtest/moves.h"
+#include "tools/playtest/moves.h"
 
 class Device {
 public:

@@ -1,4 +1,4 @@
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 #include "server/store/store.h"
 

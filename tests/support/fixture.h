@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "playtest/moves.h"
+#include "tools/playtest/moves.h"
 
 // Before the launch.
 class GameTest : public testing::Test, public playtest::Driver {

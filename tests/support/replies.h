@@ -1,9 +1,9 @@
 // Lets a test look at what the game sends to the real server, and change what it answers.
 #pragma once
 
-#include "playtest/driver.h"
 #include "protocol/envelope.h"
 #include "protocol/form.h"
+#include "tools/playtest/driver.h"
 
 inline protocol::Request opened(const platform::HttpRequest& post) {
     return protocol::open(protocol::Form::decode(post.body)["dat"], settings::defaults().salts).value();

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "platform/timers.h"
-#include "server/player.h"
 #include "settings/settings.h"
-#include "support/pumped_timers.h"
+#include "tests/server/player.h"
+#include "tests/web/support/pumped_timers.h"
 #include "web/server/builtin_server.h"
 #include "web/storage/key_store.h"
 

@@ -23,7 +23,7 @@
 #include <thread>
 
 #include "base/text.h"
-#include "playtest/moves.h"
+#include "tools/playtest/moves.h"
 
 // Last, because its macros clash with names in the headers above.
 #include <X11/Xlib.h>

@@ -18,12 +18,12 @@
 #include <memory>
 
 #include "base/text.h"
-#include "bench/samples.h"
 #include "game/persist/save_record.h"
 #include "game/persist/save_slot.h"
-#include "playtest/doubles.h"
-#include "playtest/moves.h"
-#include "playtest/survive.h"
+#include "tools/bench/samples.h"
+#include "tools/playtest/doubles.h"
+#include "tools/playtest/moves.h"
+#include "tools/playtest/survive.h"
 
 namespace {
 

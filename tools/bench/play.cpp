@@ -17,9 +17,9 @@
 #include <random>
 
 #include "base/text.h"
-#include "bench/samples.h"
 #include "desktop/painter.h"
-#include "playtest/moves.h"
+#include "tools/bench/samples.h"
+#include "tools/playtest/moves.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/body/eat_window.h"
 #include "game/craft/window.h"
 #include "game/world/inventory.h"
-#include "playtest/moves.h"
+#include "tools/playtest/moves.h"
 
 namespace {
 

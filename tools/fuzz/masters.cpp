@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "edits.h"
 #include "game/core/master_builder.h"
 #include "game/core/masters.h"
 #include "server/content/content.h"
+#include "tools/fuzz/edits.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

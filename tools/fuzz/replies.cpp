@@ -3,7 +3,6 @@
 // byte chooses the reply; the rest is its body as the server would send it.
 #include <cstdint>
 
-#include "bare_game.h"
 #include "game/persist/account.h"
 #include "game/persist/rankings.h"
 #include "game/persist/server_errors.h"
@@ -11,6 +10,7 @@
 #include "game/title/new_run.h"
 #include "game/title/rivals.h"
 #include "protocol/form.h"
+#include "tools/fuzz/bare_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "base/list.h"
-#include "server/player.h"
 #include "server/refusal.h"
+#include "tests/server/player.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "bare_game.h"
-#include "edits.h"
 #include "game/persist/save_record.h"
+#include "tools/fuzz/bare_game.h"
+#include "tools/fuzz/edits.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

@@ -3,13 +3,13 @@
 // tuning values and the notices. The input is the reply's body as the server would send it.
 #include <cstdint>
 
-#include "bare_game.h"
 #include "game/persist/account.h"
 #include "game/persist/rankings.h"
 #include "game/persist/server_data.h"
 #include "game/title/collection.h"
 #include "game/title/starting_items.h"
 #include "protocol/form.h"
+#include "tools/fuzz/bare_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzzing::BareGame game;

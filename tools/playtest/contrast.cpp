@@ -1,4 +1,4 @@
-#include "playtest/contrast.h"
+#include "tools/playtest/contrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "playtest/doubles.h"
+#include "tools/playtest/doubles.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "playtest/driver.h"
+#include "tools/playtest/driver.h"
 
 #include <QGuiApplication>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "platform/clip_ads.h"
 #include "platform/frame_clock.h"
 #include "platform/steps.h"
-#include "playtest/contrast.h"
+#include "tools/playtest/contrast.h"
 
 namespace playtest {
 namespace {

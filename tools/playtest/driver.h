@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/core/game_root.h"
-#include "playtest/doubles.h"
 #include "settings/settings.h"
 #include "stage/stage.h"
+#include "tools/playtest/doubles.h"
 
 namespace playtest {
 

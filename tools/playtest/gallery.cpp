@@ -1,4 +1,4 @@
-#include "playtest/gallery.h"
+#include "tools/playtest/gallery.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +11,7 @@
 
 #include "base/bundle.h"
 #include "base/text.h"
-#include "playtest/script.h"
+#include "tools/playtest/script.h"
 
 namespace playtest {
 namespace {

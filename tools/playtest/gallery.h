@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "playtest/driver.h"
+#include "tools/playtest/driver.h"
 
 namespace playtest {
 

@@ -1,4 +1,4 @@
-#include "playtest/gallery.h"
+#include "tools/playtest/gallery.h"
 
 namespace playtest {
 

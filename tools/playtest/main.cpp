@@ -4,11 +4,11 @@
 #include <fstream>
 #include <iostream>
 
-#include "playtest/gallery.h"
-#include "playtest/monkey_command.h"
-#include "playtest/script.h"
-#include "playtest/survive.h"
 #include "protocol/points.h"
+#include "tools/playtest/gallery.h"
+#include "tools/playtest/monkey_command.h"
+#include "tools/playtest/script.h"
+#include "tools/playtest/survive.h"
 
 namespace {
 

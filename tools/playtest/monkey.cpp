@@ -1,4 +1,4 @@
-#include "playtest/monkey.h"
+#include "tools/playtest/monkey.h"
 
 #include <unistd.h>
 #include <algorithm>
@@ -17,7 +17,7 @@
 #include "base/text.h"
 #include "game/core/grid.h"
 #include "game/persist/save_record.h"
-#include "playtest/driver.h"
+#include "tools/playtest/driver.h"
 
 namespace playtest {
 namespace {

@@ -1,10 +1,10 @@
-#include "playtest/monkey_command.h"
+#include "tools/playtest/monkey_command.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "base/number.h"
-#include "playtest/monkey.h"
+#include "tools/playtest/monkey.h"
 
 namespace playtest {
 namespace {

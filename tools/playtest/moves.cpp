@@ -1,4 +1,4 @@
-#include "playtest/moves.h"
+#include "tools/playtest/moves.h"
 
 #include <utility>
 

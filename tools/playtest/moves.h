@@ -1,7 +1,7 @@
 // The routine stretches of playing, done by taps as a player would do them.
 #pragma once
 
-#include "playtest/driver.h"
+#include "tools/playtest/driver.h"
 
 namespace playtest {
 

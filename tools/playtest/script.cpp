@@ -1,4 +1,4 @@
-#include "playtest/script.h"
+#include "tools/playtest/script.h"
 
 #include <functional>
 #include <istream>
@@ -8,7 +8,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "game/persist/save_record.h"
-#include "playtest/moves.h"
+#include "tools/playtest/moves.h"
 
 namespace playtest {
 namespace {

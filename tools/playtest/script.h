@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "playtest/driver.h"
+#include "tools/playtest/driver.h"
 
 namespace playtest {
 

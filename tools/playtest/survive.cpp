@@ -1,4 +1,4 @@
-#include "playtest/survive.h"
+#include "tools/playtest/survive.h"
 
 #include <algorithm>
 #include <array>
@@ -14,9 +14,9 @@
 #include "game/results/result_record.h"
 #include "game/title/diary_text.h"
 #include "game/ui/state_dump.h"
-#include "playtest/moves.h"
-#include "playtest/survive_escape.h"
 #include "protocol/result_texts.h"
+#include "tools/playtest/moves.h"
+#include "tools/playtest/survive_escape.h"
 
 namespace playtest {
 namespace {

@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "base/number.h"
-#include "playtest/survive.h"
+#include "tools/playtest/survive.h"
 
 namespace playtest {
 namespace {

@@ -1,4 +1,4 @@
-#include "playtest/survive_escape.h"
+#include "tools/playtest/survive_escape.h"
 
 #include <algorithm>
 #include <cstdlib>

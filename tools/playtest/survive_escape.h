@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "playtest/driver.h"
+#include "tools/playtest/driver.h"
 
 namespace playtest {
 

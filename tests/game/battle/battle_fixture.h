@@ -9,7 +9,7 @@
 #include "game/core/tables/ids.h"
 #include "game/turn/command_bar.h"
 #include "game/world/inventory.h"
-#include "game/world/island_fixture.h"
+#include "tests/game/world/island_fixture.h"
 
 using testing::Contains;
 using testing::IsSupersetOf;

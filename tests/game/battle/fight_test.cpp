@@ -1,8 +1,8 @@
-#include "battle_fixture.h"
 #include "game/battle/blows.h"
 #include "game/battle/outcome.h"
 #include "game/battle/turns.h"
 #include "game/core/game_time.h"
+#include "tests/game/battle/battle_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "battle_fixture.h"
 #include "game/core/game_time.h"
+#include "tests/game/battle/battle_fixture.h"
 
 namespace {
 

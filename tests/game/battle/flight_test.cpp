@@ -1,6 +1,6 @@
 #include "game/battle/flight.h"
 
-#include "battle_fixture.h"
+#include "tests/game/battle/battle_fixture.h"
 
 namespace {
 

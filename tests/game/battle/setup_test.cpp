@@ -1,5 +1,5 @@
-#include "battle_fixture.h"
 #include "game/battle/enemy.h"
+#include "tests/game/battle/battle_fixture.h"
 
 namespace {
 

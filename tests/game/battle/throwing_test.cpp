@@ -1,4 +1,4 @@
-#include "battle_fixture.h"
+#include "tests/game/battle/battle_fixture.h"
 
 namespace {
 

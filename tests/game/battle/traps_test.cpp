@@ -1,7 +1,7 @@
 #include "game/battle/traps.h"
 
-#include "battle_fixture.h"
 #include "game/core/game_time.h"
+#include "tests/game/battle/battle_fixture.h"
 
 namespace {
 

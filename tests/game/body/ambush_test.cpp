@@ -1,8 +1,8 @@
 #include "game/body/ambush.h"
 
-#include "body_test.h"
 #include "game/body/risk.h"
 #include "game/core/tables/ids.h"
+#include "tests/game/body/body_test.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/world/inventory.h"
 #include "game/world/island.h"
 #include "game/world/special_terrain.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;

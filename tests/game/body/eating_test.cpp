@@ -1,4 +1,4 @@
-#include "body_test.h"
+#include "tests/game/body/body_test.h"
 
 namespace {
 

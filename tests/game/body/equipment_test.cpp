@@ -1,8 +1,8 @@
 #include "game/body/equipment.h"
 
-#include "body_test.h"
 #include "game/battle/setup.h"
 #include "game/body/slots.h"
+#include "tests/game/body/body_test.h"
 
 namespace {
 

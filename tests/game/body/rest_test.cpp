@@ -1,7 +1,7 @@
-#include "body_test.h"
 #include "game/body/sleep_recovery.h"
 #include "game/core/game_time.h"
 #include "game/core/tables/ids.h"
+#include "tests/game/body/body_test.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "body_test.h"
 #include "game/world/travel.h"
+#include "tests/game/body/body_test.h"
 
 namespace {
 

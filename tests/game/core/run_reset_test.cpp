@@ -9,7 +9,7 @@
 #include "game/core/game_time.h"
 #include "game/persist/save_slot.h"
 #include "protocol/form.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

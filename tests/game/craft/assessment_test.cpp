@@ -1,7 +1,7 @@
 #include "game/craft/assessment.h"
 
 #include "game/world/facilities.h"
-#include "workshop.h"
+#include "tests/game/craft/workshop.h"
 
 namespace {
 

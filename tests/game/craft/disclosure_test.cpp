@@ -1,7 +1,7 @@
 #include "game/craft/disclosure.h"
 
 #include "game/craft/special_recipes.h"
-#include "workshop.h"
+#include "tests/game/craft/workshop.h"
 
 namespace {
 

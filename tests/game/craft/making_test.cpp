@@ -1,7 +1,7 @@
 #include "game/core/game_time.h"
 #include "game/craft/practice.h"
 #include "game/world/facilities.h"
-#include "workshop.h"
+#include "tests/game/craft/workshop.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/craft/tools.h"
 #include "game/craft/wear_counters.h"
-#include "workshop.h"
+#include "tests/game/craft/workshop.h"
 
 namespace {
 

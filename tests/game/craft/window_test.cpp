@@ -1,6 +1,6 @@
 #include "game/craft/recipe_list.h"
 #include "game/craft/recipe_window.h"
-#include "workshop.h"
+#include "tests/game/craft/workshop.h"
 
 namespace {
 

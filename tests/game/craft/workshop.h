@@ -10,7 +10,7 @@
 #include "game/craft/window.h"
 #include "game/world/inventory.h"
 #include "game/world/island.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 class Workshop : public RunTest {
 protected:

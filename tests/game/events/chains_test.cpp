@@ -7,7 +7,7 @@
 #include "game/events/judgements.h"
 #include "game/turn/scene.h"
 #include "game/world/inventory.h"
-#include "game/world/island_fixture.h"
+#include "tests/game/world/island_fixture.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <tuple>
 
-#include "game/battle/battle_fixture.h"
 #include "game/core/tables/ids.h"
 #include "game/events/judgements.h"
 #include "game/events/voyage.h"
+#include "tests/game/battle/battle_fixture.h"
 
 namespace {
 

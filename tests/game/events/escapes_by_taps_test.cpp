@@ -13,10 +13,10 @@
 #include "base/text.h"
 #include "game/body/slots.h"
 #include "game/core/tables/ids.h"
-#include "game/results/ending.h"
 #include "game/world/facilities.h"
 #include "game/world/inventory.h"
 #include "game/world/island.h"
+#include "tests/game/results/ending.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/events/unlock.h"
-#include "game/battle/battle_fixture.h"
 #include "game/turn/scene.h"
+#include "tests/game/battle/battle_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "game/mind/diary_log.h"
 #include "game/title/diary_text.h"
 #include "protocol/result_texts.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "game/mind/intensity.h"
 #include "game/mind/reactions.h"
 #include "game/ui/message.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "base/text.h"
 #include "game/turn/command_bar.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/core/tables/tuning.h"
 #include "game/turn/command_bar.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

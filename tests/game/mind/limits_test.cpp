@@ -1,5 +1,5 @@
-#include "game/battle/battle_fixture.h"
 #include "game/mind/emotion.h"
+#include "tests/game/battle/battle_fixture.h"
 
 namespace {
 

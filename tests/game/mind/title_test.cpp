@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "game/mind/character.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

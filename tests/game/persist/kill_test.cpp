@@ -23,8 +23,8 @@
 #include "base/list.h"
 #include "base/number.h"
 #include "base/text.h"
-#include "playtest/doubles.h"
 #include "sqlite/connection.h"
+#include "tools/playtest/doubles.h"
 
 namespace {
 

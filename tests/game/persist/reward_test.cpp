@@ -1,7 +1,7 @@
 #include "game/persist/reward.h"
 
-#include "support/fixture.h"
-#include "support/replies.h"
+#include "tests/support/fixture.h"
+#include "tests/support/replies.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "game/persist/request.h"
 #include "protocol/lists.h"
-#include "support/device.h"
-#include "support/fixture.h"
-#include "support/replies.h"
+#include "tests/support/device.h"
+#include "tests/support/fixture.h"
+#include "tests/support/replies.h"
 
 namespace {
 

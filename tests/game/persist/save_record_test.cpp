@@ -9,7 +9,7 @@
 #include "base/list.h"
 #include "base/text.h"
 #include "protocol/signing.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "game/core/dice.h"
 #include "game/persist/save_record.h"
 #include "game/ui/message.h"
-#include "support/device.h"
-#include "support/fixture.h"
+#include "tests/support/device.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

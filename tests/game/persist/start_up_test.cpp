@@ -2,9 +2,9 @@
 
 #include "game/persist/rankings.h"
 #include "game/ui/state_dump.h"
-#include "support/device.h"
-#include "support/fixture.h"
-#include "support/replies.h"
+#include "tests/support/device.h"
+#include "tests/support/fixture.h"
+#include "tests/support/replies.h"
 
 namespace {
 

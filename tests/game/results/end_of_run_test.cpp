@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "ending.h"
 #include "game/core/tables/titles.h"
 #include "game/results/end_of_run.h"
+#include "tests/game/results/ending.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "game/persist/save_slot.h"
 #include "game/ui/message.h"
 #include "game/world/revival.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 class Ending : public RunTest {
 protected:

@@ -5,7 +5,7 @@
 #include "game/results/final_score.h"
 #include "game/results/interim_rank.h"
 #include "game/world/inventory.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

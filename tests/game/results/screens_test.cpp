@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 #include "server/host/builtin.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

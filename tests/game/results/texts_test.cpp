@@ -5,7 +5,7 @@
 #include "game/results/result_texts.h"
 #include "game/results/sticker_conditions.h"
 #include "game/title/diary_text.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "game/title/starting_items.h"
 #include "game/world/inventory.h"
 #include "game/world/island.h"
-#include "support/fixture.h"
-#include "support/replies.h"
+#include "tests/support/fixture.h"
+#include "tests/support/replies.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "game/persist/save_record.h"
 #include "game/turn/clock.h"
 #include "game/ui/day_banner.h"
-#include "support/fixture.h"
-#include "support/replies.h"
+#include "tests/support/fixture.h"
+#include "tests/support/replies.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/title/collection.h"
 #include "game/title/diary_text.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "base/text.h"
-#include "support/device.h"
-#include "support/fixture.h"
-#include "support/replies.h"
+#include "tests/support/device.h"
+#include "tests/support/fixture.h"
+#include "tests/support/replies.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "base/text.h"
 #include "game/title/clubs.h"
 #include "game/title/starting_items.h"
-#include "support/device.h"
-#include "support/fixture.h"
-#include "support/replies.h"
+#include "tests/support/device.h"
+#include "tests/support/fixture.h"
+#include "tests/support/replies.h"
 
 namespace {
 

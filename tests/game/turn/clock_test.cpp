@@ -8,7 +8,7 @@
 #include "game/turn/weather.h"
 #include "game/world/island.h"
 #include "game/world/scenery.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/world/inventory.h"
 #include "game/world/island.h"
 #include "game/world/travel.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/turn/illness.h"
 
 #include "game/ui/message.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "game/turn/favorite.h"
 #include "game/turn/growth.h"
 #include "game/turn/status_display.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

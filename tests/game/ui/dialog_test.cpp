@@ -2,8 +2,8 @@
 
 #include "base/text.h"
 #include "game/ui/trace.h"
-#include "support/fixture.h"
-#include "support/replies.h"
+#include "tests/support/fixture.h"
+#include "tests/support/replies.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 #include "game/craft/window.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

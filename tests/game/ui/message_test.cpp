@@ -3,7 +3,7 @@
 #include "base/text.h"
 #include "game/core/game_time.h"
 #include "game/ui/pager.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

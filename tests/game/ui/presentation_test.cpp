@@ -8,7 +8,7 @@
 #include "game/ui/message.h"
 #include "game/ui/music.h"
 #include "game/ui/sequences.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

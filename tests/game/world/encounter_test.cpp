@@ -4,7 +4,7 @@
 #include "game/world/encounter_tables.h"
 #include "game/world/encounters.h"
 #include "game/world/rivals.h"
-#include "island_fixture.h"
+#include "tests/game/world/island_fixture.h"
 
 namespace {
 

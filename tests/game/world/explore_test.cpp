@@ -5,7 +5,7 @@
 #include "game/ui/command_pages.h"
 #include "game/world/inventory.h"
 #include "game/world/meetings.h"
-#include "island_fixture.h"
+#include "tests/game/world/island_fixture.h"
 
 namespace {
 

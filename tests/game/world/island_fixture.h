@@ -5,7 +5,7 @@
 #include "base/list.h"
 #include "game/world/facilities.h"
 #include "game/world/island.h"
-#include "support/fixture.h"
+#include "tests/support/fixture.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;

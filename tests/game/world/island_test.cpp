@@ -2,7 +2,7 @@
 #include "game/world/lookout.h"
 #include "game/world/reveal.h"
 #include "game/world/special_terrain.h"
-#include "island_fixture.h"
+#include "tests/game/world/island_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "game/world/scenery.h"
 #include "game/world/sky.h"
 #include "game/world/stamina.h"
-#include "island_fixture.h"
+#include "tests/game/world/island_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "game/world/inventory.h"
 #include "game/world/map_screen.h"
 #include "game/world/route.h"
-#include "island_fixture.h"
+#include "tests/game/world/island_fixture.h"
 
 namespace {
 

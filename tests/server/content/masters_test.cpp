@@ -8,8 +8,8 @@
 #include "game/core/master_builder.h"
 #include "game/core/masters.h"
 #include "server/content/compiler.h"
-#include "server/content/draft.h"
 #include "server/content/wire.h"
+#include "tests/server/content/draft.h"
 
 namespace server::content {
 namespace {

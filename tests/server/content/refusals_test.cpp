@@ -4,7 +4,7 @@
 #include "base/text.h"
 #include "server/content/checks.h"
 #include "server/content/compiler.h"
-#include "server/content/draft.h"
+#include "tests/server/content/draft.h"
 
 namespace server::content {
 namespace {

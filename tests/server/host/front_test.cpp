@@ -13,11 +13,11 @@
 #include <thread>
 
 #include "server/host/listener.h"
-#include "server/listening.h"
-#include "server/over_http.h"
-#include "server/scratch_database.h"
-#include "server/scratch_folder.h"
 #include "server/service.h"
+#include "tests/server/listening.h"
+#include "tests/server/over_http.h"
+#include "tests/server/scratch_database.h"
+#include "tests/server/scratch_folder.h"
 
 namespace server::testing {
 namespace {

@@ -7,11 +7,11 @@
 #include "server/host/builtin.h"
 #include "server/host/gzip.h"
 #include "server/host/listener.h"
-#include "server/listening.h"
-#include "server/over_http.h"
-#include "server/scratch_database.h"
-#include "server/scratch_folder.h"
 #include "server/service.h"
+#include "tests/server/listening.h"
+#include "tests/server/over_http.h"
+#include "tests/server/scratch_database.h"
+#include "tests/server/scratch_folder.h"
 
 namespace server::testing {
 namespace {

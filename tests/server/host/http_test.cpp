@@ -6,10 +6,10 @@
 
 #include "base/list.h"
 #include "server/host/builtin.h"
-#include "server/over_http.h"
-#include "server/scratch_database.h"
-#include "server/scratch_folder.h"
 #include "server/store/store.h"
+#include "tests/server/over_http.h"
+#include "tests/server/scratch_database.h"
+#include "tests/server/scratch_folder.h"
 
 namespace server::testing {
 namespace {

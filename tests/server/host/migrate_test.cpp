@@ -1,8 +1,8 @@
 // The move of a server's data from its SQLite file into PostgreSQL.
 #include "base/number.h"
 #include "server/inbox.h"
-#include "server/over_http.h"
-#include "server/server_test.h"
+#include "tests/server/over_http.h"
+#include "tests/server/server_test.h"
 
 namespace server::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "server/scratch_folder.h"
+#include "tests/server/scratch_folder.h"
 
 namespace server::testing {
 namespace {

@@ -9,9 +9,9 @@
 #include "server/host/listener.h"
 #include "server/host/stores.h"
 #include "server/host/web_files.h"
-#include "server/over_http.h"
-#include "server/scratch_folder.h"
 #include "server/service.h"
+#include "tests/server/over_http.h"
+#include "tests/server/scratch_folder.h"
 
 namespace server::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "client.h"
+#include "tools/bench/server/client.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

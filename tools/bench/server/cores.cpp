@@ -1,4 +1,4 @@
-#include "cores.h"
+#include "tools/bench/server/cores.h"
 
 #include <fmt/core.h>
 

@@ -39,10 +39,10 @@
 #include <sstream>
 #include <thread>
 
-#include "client.h"
-#include "cores.h"
-#include "replies.h"
-#include "slow.h"
+#include "tools/bench/server/client.h"
+#include "tools/bench/server/cores.h"
+#include "tools/bench/server/replies.h"
+#include "tools/bench/server/slow.h"
 
 #include "base/list.h"
 #include "base/number.h"
@@ -50,10 +50,10 @@
 #include "server/host/builtin.h"
 #include "server/host/listener.h"
 #include "server/host/migrate.h"
-#include "server/over_http.h"
-#include "server/scratch_database.h"
-#include "server/scratch_folder.h"
 #include "server/store/store.h"
+#include "tests/server/over_http.h"
+#include "tests/server/scratch_database.h"
+#include "tests/server/scratch_folder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "replies.h"
+#include "tools/bench/server/replies.h"
 
 #include <fmt/core.h>
 
@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "client.h"
+#include "tools/bench/server/client.h"
 
 #include "base/list.h"
 #include "base/text.h"
 #include "protocol/result_texts.h"
 #include "server/grades.h"
-#include "server/honest_diary.h"
-#include "server/over_http.h"
-#include "server/scratch_database.h"
-#include "server/scratch_folder.h"
 #include "server/store/store.h"
+#include "tests/server/honest_diary.h"
+#include "tests/server/over_http.h"
+#include "tests/server/scratch_database.h"
+#include "tests/server/scratch_folder.h"
 
 namespace bench {
 namespace {

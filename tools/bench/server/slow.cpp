@@ -1,4 +1,4 @@
-#include "slow.h"
+#include "tools/bench/server/slow.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
