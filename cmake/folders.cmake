@@ -1,7 +1,6 @@
-# Sets `out` to the sources in and below `folder`. A main.cpp belongs to a program, not a library.
+# Sets `out` to the sources in and below `folder`.
 function(sources_in out folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
