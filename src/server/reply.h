@@ -3,7 +3,7 @@
 // clients that take gzip.
 #pragma once
 
-#include <cstdint>
+#include <any>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,13 +12,6 @@
 #include "protocol/form.h"
 
 namespace server {
-
-// A text deflated on its own, so that it may follow any other in one stream: by the HTTP front
-// (host/gzip.h), the one host that compresses.
-struct Deflated {
-    std::string bytes;
-    std::uint32_t crc = 0;  // of the text, as gzip's trailer reckons it
-};
 
 // URL-encoded variables, each behind an "&".
 class Part {
@@ -29,13 +22,19 @@ public:
 
     const std::string& text() const { return text_; }
 
-    // Made when first wanted; the others who want it meanwhile wait for it.
-    const Deflated& deflated() const;
+    // A form of the text that a host keeps with the part, so that it is made once for all the replies
+    // that carry it (the HTTP front's, deflated: host/gzip.h): `make(text())`, made when first wanted,
+    // the others who want it meanwhile waiting for it. A part keeps one such form, of one type.
+    template <class Form, class Make>
+    const Form& kept(Make make) const {
+        std::call_once(keeping_, [&] { kept_ = Form(make(text_)); });
+        return std::any_cast<const Form&>(kept_);
+    }
 
 private:
     const std::string text_;
-    mutable std::once_flag deflating_;
-    mutable Deflated deflated_;
+    mutable std::once_flag keeping_;
+    mutable std::any kept_;
 };
 
 using SharedPart = std::shared_ptr<const Part>;

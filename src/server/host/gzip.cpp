@@ -90,9 +90,8 @@ Deflated deflate_alone(std::string_view text, Effort effort) {
     return deflated;
 }
 
-const Deflated& Part::deflated() const {
-    std::call_once(deflating_, [this] { deflated_ = deflate_alone(text_); });
-    return deflated_;
+const Deflated& deflated_once(const Part& part) {
+    return part.kept<Deflated>([](std::string_view text) { return deflate_alone(text); });
 }
 
 std::size_t Pieces::size() const {
@@ -124,7 +123,7 @@ Pieces gzip_pieces(const Reply& reply) {
     pieces.views.emplace_back(*head);
     pieces.holders.push_back(head);
     for (const SharedPart& part : reply.shared) {
-        const Deflated& shared = part->deflated();
+        const Deflated& shared = deflated_once(*part);
         crc = crc_after(crc, shared, part->text().size());
         size += part->text().size();
         pieces.views.emplace_back(shared.bytes);

@@ -4,6 +4,7 @@
 // the reply's text, so a client that takes gzip costs the server little more than one that does not.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,8 +21,17 @@ bool accepts(std::string_view header, std::string_view coding);
 // which took half the time of its usual one for a ranking, compressed to a third more bytes.
 enum class Effort { quick, usual };
 
+// A text deflated on its own, so that it may follow any other in one stream.
+struct Deflated {
+    std::string bytes;
+    std::uint32_t crc = 0;  // of the text, as gzip's trailer reckons it
+};
+
 // Raw deflate blocks that end on a byte and are not the last, with no reference to anything before them.
 Deflated deflate_alone(std::string_view text, Effort effort = Effort::quick);
+
+// A shared part deflated once, kept with it for every reply that carries it.
+const Deflated& deflated_once(const Part& part);
 
 // Bytes to send one after another, and what holds them.
 struct Pieces {

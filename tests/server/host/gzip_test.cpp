@@ -65,10 +65,10 @@ TEST(GzipReply, InflatesToTheReplyWithEachSharedPartCompressedOnce) {
         EXPECT_EQ(joined(plain_pieces(reply)), reply.body());
         // Every reply sends the bytes that were compressed once, from where they are.
         for (std::size_t i = 0; i < shared.size(); ++i) {
-            EXPECT_EQ(pieces.views[i + 1].data(), shared[i]->deflated().bytes.data());
+            EXPECT_EQ(pieces.views[i + 1].data(), deflated_once(*shared[i]).bytes.data());
         }
     }
-    EXPECT_LT(parts[0]->deflated().bytes.size(), parts[0]->text().size() / 20);
+    EXPECT_LT(deflated_once(*parts[0]).bytes.size(), parts[0]->text().size() / 20);
     EXPECT_EQ(inflated(gzip(noise)), noise);
     EXPECT_EQ(inflated(gzip("")), "");
 }
