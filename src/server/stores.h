@@ -28,7 +28,7 @@ public:
 class OneFile : public Stores {
 public:
     explicit OneFile(const std::string& data_dir, std::string_view key = {},
-                     Checkpoints checkpoints = Checkpoints::by_commits);
+                     Journal journal = Journal::log_by_commits);
 
     bool is_shared() const override { return false; }
     void use(const std::function<void(Store&)>& work) override;

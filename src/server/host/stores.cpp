@@ -63,7 +63,7 @@ private:
 class CheckpointedFile final : public OneFile {
 public:
     CheckpointedFile(const std::string& data_dir, std::string_view key)
-        : OneFile(data_dir, key, Checkpoints::by_another), checkpointer_(data_dir, writers()) {}
+        : OneFile(data_dir, key, Journal::log_by_another), checkpointer_(data_dir, writers()) {}
 
 private:
     void after_use() override { checkpointer_.wake(); }

@@ -18,18 +18,15 @@ constexpr std::array<int, 5> sqlite_versions = {1, 1, 1, 2, 3};
 
 class SqliteDialect final : public Dialect {
 public:
-    SqliteDialect(const std::string& data_dir, std::string_view key, Checkpoints checkpoints)
+    SqliteDialect(const std::string& data_dir, std::string_view key, Journal journal)
         : connection_(Store::file_in(data_dir), key) {
-#ifdef __EMSCRIPTEN__
-        // In a page the commit is the storage's transaction that follows the request (web/server/), so the
-        // journal is needed only to roll back, and there is no log for another thread to copy.
-        connection_.run_script("PRAGMA journal_mode = MEMORY");
-#else
-        // A reply is a promise, so every commit reaches the disk first.
+        if (journal == Journal::in_memory) {
+            connection_.run_script("PRAGMA journal_mode = MEMORY");
+            return;
+        }
         connection_.run_script(
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA cache_size = -65536");
-#endif
-        if (checkpoints == Checkpoints::by_another) connection_.run_script("PRAGMA wal_autocheckpoint = 0");
+        if (journal == Journal::log_by_another) connection_.run_script("PRAGMA wal_autocheckpoint = 0");
     }
 
     std::vector<base::SqlRow> run(std::string_view sql, const base::SqlParameters& parameters) override {
@@ -155,9 +152,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Dialect> sqlite_file(const std::string& data_dir, std::string_view key,
-                                     Checkpoints checkpoints) {
-    return std::make_unique<SqliteDialect>(data_dir, key, checkpoints);
+std::unique_ptr<Dialect> sqlite_file(const std::string& data_dir, std::string_view key, Journal journal) {
+    return std::make_unique<SqliteDialect>(data_dir, key, journal);
 }
 
 bool Store::exists_in(const std::string& data_dir) {

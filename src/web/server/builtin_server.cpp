@@ -6,7 +6,7 @@
 
 #include "server/service.h"
 #include "server/store/store.h"
-#include "sqlite/connection.h"
+#include "server/stores.h"
 #include "web/storage/files.h"
 #include "web/storage/stored.h"
 
@@ -75,8 +75,11 @@ void BuiltinServer::open(const std::string& key) {
     try {
         storage::use_the_desktops_format();
         storage::load(file);
-        service_ = std::make_unique<server::Service>(server::Options{.settings = settings_},
-                                                     std::make_unique<server::OneFile>(folder, key));
+        // The commit of a request is the storage's transaction that follows it (answer_next), so the
+        // database's journal is needed only to roll back.
+        service_ = std::make_unique<server::Service>(
+            server::Options{.settings = settings_},
+            std::make_unique<server::OneFile>(folder, key, server::Journal::in_memory));
     } catch (const std::exception&) {
         if (storage::is_kept(file)) storage::settle(file, false);
         return fail_all();
