@@ -11,8 +11,8 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, serve, seedThePage, wait, engine } = await import(path.join(root, "tools/page/phone.mjs"));
-const site = process.env.WEB_SITE ?? path.join(root, "build/web");
+const { openPhone, serve, seedThePage, wait, engine, setting } = await import(path.join(root, "tools/page/phone.mjs"));
+const site = setting("WEB_SITE");
 
 let serving;
 let phone;

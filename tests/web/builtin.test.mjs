@@ -14,11 +14,11 @@ import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, seedThePage, wait, engine } = await import(path.join(root, "tools/page/phone.mjs"));
+const { openPhone, seedThePage, wait, engine, setting } = await import(path.join(root, "tools/page/phone.mjs"));
 // WebKit's driver tells nothing of the page's requests, and its browsers keep no storage from one to the
 // next, so a browser killed and started again finds nothing there, whatever the page did.
 const seesRequests = engine !== "webkit";
-const site = process.env.WEB_SITE ?? path.join(root, "build/web");
+const site = setting("WEB_SITE");
 const killRounds = Number(process.env.KILL_ROUNDS || 4);
 
 const profile = mkdtempSync(path.join(tmpdir(), "shiokaze-builtin-"));

@@ -12,8 +12,8 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { engine, openPhone, serve, wait } = await import(path.join(root, "tools/page/phone.mjs"));
-const site = process.env.WEB_SITE ?? path.join(root, "build/web");
+const { engine, openPhone, serve, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
+const site = setting("WEB_SITE");
 const shots = process.env.SHOTS;
 
 let serving;

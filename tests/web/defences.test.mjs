@@ -6,8 +6,8 @@
 //
 //   node --test tests/web/defences.test.mjs
 //
-// WEB_SITE and SHIOKAZE_SERVER name the web build and the game server, by default those of build/. With
-// SHOTS, the photographs of the dialog and of the title's note, on two phones, are kept in that folder.
+// WEB_SITE and SHIOKAZE_SERVER name the web build and the game server, as ctest sets them from the build's
+// settings (with WEB_NODE_MODULES: tools/page/phone.mjs). With SHOTS, the photographs of the dialog and of the title's note, on two phones, are kept in that folder.
 import assert from "node:assert/strict";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -17,9 +17,9 @@ import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const { engine, openPhone, phone: phoneSize, seedThePage, serve, wait, answerServerQuestion, asksAboutServer, serverNote,
-        startGameServer } = await import(path.join(root, "tools/page/phone.mjs"));
-const site = process.env.WEB_SITE ?? path.join(root, "build/web");
-const serverProgram = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
+        startGameServer, setting } = await import(path.join(root, "tools/page/phone.mjs"));
+const site = setting("WEB_SITE");
+const serverProgram = setting("SHIOKAZE_SERVER");
 const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-defences-"));
 const shots = process.env.SHOTS ?? scratch;
 const running = [];

@@ -6,7 +6,7 @@
 //   KILL_ROUNDS=24 node --test tests/web/failures.test.mjs
 //
 // WEB_SITE, SHIOKAZE_SERVER and PLAYTEST name the web build, the game server and the desktop's test
-// driver, by default those of build/.
+// driver, as ctest sets them from the build's settings (with WEB_NODE_MODULES: tools/page/phone.mjs).
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { cpSync, mkdtempSync, rmSync } from "node:fs";
@@ -16,11 +16,11 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, serve, wait, desktopGame, serverDataOf, aboutToEnd, letScriptsWatchWhatThePageSets, seedThePage } =
+const { openPhone, serve, wait, desktopGame, serverDataOf, aboutToEnd, letScriptsWatchWhatThePageSets, seedThePage, setting } =
   await import(path.join(root, "tools/page/phone.mjs"));
-const site = process.env.WEB_SITE ?? path.join(root, "build/web");
-const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
-const playtest = process.env.PLAYTEST ?? path.join(root, "build/playtest");
+const site = setting("WEB_SITE");
+const server = setting("SHIOKAZE_SERVER");
+const playtest = setting("PLAYTEST");
 const killRounds = Number(process.env.KILL_ROUNDS ?? 6);
 
 // The game's own time-out, and what the page may take beyond it under load.

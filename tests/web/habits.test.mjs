@@ -4,7 +4,8 @@
 //
 //   node --test tests/web/habits.test.mjs
 //
-// WEB_SITE and SHIOKAZE_SERVER name the web build and the game server, by default those of build/.
+// WEB_SITE and SHIOKAZE_SERVER name the web build and the game server, as ctest sets them from the build's
+// settings (with WEB_NODE_MODULES: tools/page/phone.mjs).
 import assert from "node:assert/strict";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -13,9 +14,9 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { engine, openPhone, serve, wait } = await import(path.join(root, "tools/page/phone.mjs"));
-const site = process.env.WEB_SITE ?? path.join(root, "build/web");
-const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
+const { engine, openPhone, serve, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
+const site = setting("WEB_SITE");
+const server = setting("SHIOKAZE_SERVER");
 
 const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-habits-"));
 let serving;

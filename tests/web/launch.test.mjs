@@ -12,8 +12,8 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, difference, letScriptsWatchWhatThePageSets, wait, engine } = await import(path.join(root, "tools/page/phone.mjs"));
-const site = process.env.WEB_SITE ?? path.join(root, "build/web");
+const { openPhone, difference, letScriptsWatchWhatThePageSets, wait, engine, setting } = await import(path.join(root, "tools/page/phone.mjs"));
+const site = setting("WEB_SITE");
 
 // How far the launch picture may differ from the game's frame, from 0 to 255, both photographed on the
 // screen and brought to one pixel a unit (phone.mjs's difference): the mean over the stage and the worst

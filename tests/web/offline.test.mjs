@@ -8,7 +8,8 @@
 //
 //   node --test tests/web/offline.test.mjs
 //
-// WEB_SITE and SHIOKAZE_SERVER name the web build and the game server, by default those of build/.
+// WEB_SITE and SHIOKAZE_SERVER name the web build and the game server, as ctest sets them from the build's
+// settings (with WEB_NODE_MODULES: tools/page/phone.mjs).
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
@@ -20,15 +21,15 @@ import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, seedThePage, wait, answerServerQuestion, asksAboutServer, startGameServer, engine } =
+const { openPhone, seedThePage, wait, answerServerQuestion, asksAboutServer, startGameServer, engine, setting } =
   await import(path.join(root, "tools/page/phone.mjs"));
 // What only Chromium's DevTools protocol tells (the manifest and installability as the browser finds them,
 // the app's id, each request and whether the worker answered it) is checked in Chromium alone; the other
 // engines are driven over WebDriver, which does not tell it (WebKit's tells nothing of requests at all).
 const devTools = engine === "chromium";
 const { writeWorker } = await import(path.join(root, "tools/page/worker_files.mjs"));
-const site = process.env.WEB_SITE ?? path.join(root, "build/web");
-const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
+const site = setting("WEB_SITE");
+const server = setting("SHIOKAZE_SERVER");
 const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-offline-"));
 const running = [];
 // The game that the page draws from its own random seed may meet an animal on the first exploring, and the

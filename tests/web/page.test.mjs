@@ -8,8 +8,8 @@
 // WEB_ENGINE picks the browser's engine (chromium, firefox or webkit: tools/page/phone.mjs, which says what
 // each does not emulate of a phone).
 // WEB_SITE, SHIOKAZE_SERVER and PLAYTEST name the web build, the game server and the desktop's test
-// driver, by default those of build/. With LOOK_DIR, the photographs of both, and the doctored ones, are
-// kept in that folder.
+// driver, as ctest sets them from the build's settings (with WEB_NODE_MODULES: tools/page/phone.mjs). With
+// LOOK_DIR, the photographs of both, and the doctored ones, are kept in that folder.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -19,11 +19,11 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, difference, serve, wait, desktopGame, serverDataOf, wizardScript, aboutToEnd, seedThePage } =
+const { openPhone, difference, serve, wait, desktopGame, serverDataOf, wizardScript, aboutToEnd, seedThePage, setting } =
   await import(path.join(root, "tools/page/phone.mjs"));
-const site = process.env.WEB_SITE ?? path.join(root, "build/web");
-const server = process.env.SHIOKAZE_SERVER ?? path.join(root, "build/shiokaze-server");
-const playtest = process.env.PLAYTEST ?? path.join(root, "build/playtest");
+const site = setting("WEB_SITE");
+const server = setting("SHIOKAZE_SERVER");
+const playtest = setting("PLAYTEST");
 
 // What a photograph of the web build may differ by from the desktop's, from 0 to 255: the two draw
 // the same shapes, pictures and glyphs, each with its own antialiasing. A text or a button left out,

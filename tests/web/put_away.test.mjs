@@ -13,8 +13,8 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, serve, seedThePage, difference, wait } = await import(path.join(root, "tools/page/phone.mjs"));
-const site = process.env.WEB_SITE ?? path.join(root, "build/web");
+const { openPhone, serve, seedThePage, difference, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
+const site = setting("WEB_SITE");
 
 const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-away-"));
 const profile = path.join(scratch, "browser");

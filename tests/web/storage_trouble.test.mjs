@@ -4,7 +4,7 @@
 //
 //   node --test tests/web/storage_trouble.test.mjs
 //
-// WEB_SITE names the web build, by default build/web; SHOTS, when set, a folder for the photographs of
+// WEB_SITE names the web build, as ctest sets it (with WEB_NODE_MODULES: tools/page/phone.mjs); SHOTS, when set, a folder for the photographs of
 // each message.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
@@ -16,8 +16,8 @@ import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { engine, openPhone, seedThePage, wait } = await import(path.join(root, "tools/page/phone.mjs"));
-const site = process.env.WEB_SITE ?? path.join(root, "build/web");
+const { engine, openPhone, seedThePage, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
+const site = setting("WEB_SITE");
 const shots = process.env.SHOTS;
 
 const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-storage-trouble-"));

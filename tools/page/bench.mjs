@@ -6,10 +6,12 @@
 //                                              (ninja -C build bench_web; MEMORY_RUNS=N for other than 20)
 //
 // BUILD is the release build folder, with shiokaze-server, shiokaze, bench_window and bench in it, and the
-// web build in its web/ folder. Each figure is the median of RUNS (5 unless given), each on a browser of its
-// own, that is a first visit; the return visits open the page anew in a new tab of the same browser, the
-// one before closed, as the icon on the home screen does, once the service worker has kept the files: from
-// the worker's files, and then from the browser's HTTP cache with the worker passed by.
+// web build's site in its web/ folder unless --site names it; WEB_NODE_MODULES names the web build's npm
+// packages (phone.mjs), as bench_web passes both from the release build's settings. Each figure is the
+// median of RUNS (5 unless given), each on a browser of its own, that is a first visit; the return visits
+// open the page anew in a new tab of the same browser, the one before closed, as the icon on the home screen
+// does, once the service worker has kept the files: from the worker's files, and then from the browser's
+// HTTP cache with the worker passed by.
 // --opening measures only the way to the opening picture, --saves only the saves, --session only a first
 // session's bytes (below). Each --site is a web build of its own (in place of
 // BUILD/web), served by a server of its own and measured in turn within each run, so that builds are

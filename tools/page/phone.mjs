@@ -13,9 +13,17 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { launchWebKit } from "./webdriver.mjs";
 
-// The web build installs the npm packages of tools/web/package.json into its folder.
+// What the build tells the tests and the tools through their environment: where its folders and programs
+// are (ctest sets them from the build's settings: WEB_SITE, WEB_NODE_MODULES, SHIOKAZE_SERVER, PLAYTEST).
+export function setting(name) {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set: it names a folder or a program of a build`);
+  return value;
+}
+
+// The web build installs the npm packages of tools/web/package.json into its folder, deps/npm.
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const modules = process.env.WEB_NODE_MODULES ?? path.join(root, "build/web-obj/deps/npm");
+const modules = path.resolve(setting("WEB_NODE_MODULES"));
 const puppeteer = createRequire(path.join(modules, "package.json"))("puppeteer-core");
 
 export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
