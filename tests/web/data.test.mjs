@@ -145,9 +145,7 @@ function keptMusic(phone) {
   });
 }
 
-// In Firefox the worker does not take this page within a minute here, as it does in the other tests: still to be found.
-test("what is kept for offline play waits while data is to be saved and while the player taps, then comes, of the one encoding played",
-     { todo: engine === "firefox" && "the worker does not take the page" }, async () => {
+test("what is kept for offline play waits while data is to be saved and while the player taps, then comes, of the one encoding played", async () => {
   const phone = await openPhone(url);
   try {
     // The browser's setting, as Chromium's connection reports it, and its change; a browser that reports no
@@ -168,7 +166,7 @@ test("what is kept for offline play waits while data is to be saved and while th
     });
     await phone.load();
     await phone.skipToTitle();
-    await phone.page.waitForFunction(() => navigator.serviceWorker.controller?.state === "activated", { timeout: 60000 });
+    await phone.servedByWorker();
     const played = await phone.page.evaluate(() => window.playedMusic);
     // Idle well past the wait between pieces: nothing but what the page played may be kept.
     await wait(8000);

@@ -85,8 +85,7 @@ function stop(serving) {
 
 // Until the worker has kept the build's files and serves the page.
 async function installed(phone) {
-  await phone.page.evaluate(() => navigator.serviceWorker.ready);
-  await phone.page.waitForFunction(() => navigator.serviceWorker.controller?.state === "activated", { timeout: 30000 });
+  await phone.servedByWorker({ within: 30000 });
 }
 
 // What the worker keeps of each build, by path within the site.

@@ -279,6 +279,16 @@ export class Phone {
     return this.tapThrough(title);
   }
 
+  // Until the page's service worker serves it and is active. The registration is asked afresh each time:
+  // Firefox leaves the page's view of its worker's state as it was until the page next asks its worker
+  // container something, so a page that asks nothing would seem to stay served by a worker still activating.
+  async servedByWorker({ within = 60000 } = {}) {
+    await this.page.waitForFunction(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return navigator.serviceWorker.controller !== null && registration?.active?.state === "activated";
+    }, { timeout: within, polling: 250 });
+  }
+
   // From the title through the new-game wizard with her name, up to the run's first message.
   async startNewGame(family = "森", given = "ひなた") {
     await this.tapOn("win_title.mc_title.btn_start");
