@@ -178,9 +178,11 @@ Reply handle(Context& server, const WriteRequest& request) {
 
     take_over_records(account, request);
     // A run whose reply was lost is played on from its save and ends again: its points are those of its
-    // last ending, once.
+    // last ending, once. What the earlier ending earned and is spent already cannot be taken back, and is
+    // never forgiven: sending that ending again would then credit it twice.
     if (earlier) account.points -= points_earned(*earlier);
-    account.points = std::max(0, account.points + points_earned(result));
+    account.points += points_earned(result);
+    require(account.points >= 0);
     server.store.save(account);
     run.state = RunState::ended;
     server.store.save_progress(run);
