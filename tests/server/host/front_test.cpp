@@ -241,6 +241,34 @@ TEST_F(Front, ClosesTheOldestWaitingConnectionsPastItsCap) {
     EXPECT_THAT(closed(), ::testing::ElementsAre(true, true, true, false, false, false));
 }
 
+// Bodies sent all but their last byte and then held back, each keeping what has come of it: past the bytes
+// that the bodies being read may take in all, the oldest go, and an honest request still gets through.
+TEST_F(Front, ClosesTheOldestHalfSentBodiesPastWhatTheyMayTakeInAll) {
+    constexpr std::size_t body = 1'000'000;
+    // Room for three of them and an honest request beside.
+    const Listener capped(service, "127.0.0.1", 0, {.workers = 2, .most_body_bytes = 3 * body + 100'000});
+    const std::string head =
+        base::cat("POST /qor_base.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: ", body, "\r\n\r\n");
+    std::vector<std::unique_ptr<Raw>> held;
+    const auto hold_one = [&] {
+        held.push_back(std::make_unique<Raw>(capped.url()));
+        held.back()->send(head + std::string(body - 1, 'x'));
+        std::this_thread::sleep_for(100ms);
+    };
+    for (int i = 0; i < 5; ++i) hold_one();
+    const auto closed = [&] {
+        std::vector<bool> each;
+        for (const auto& connection : held) each.push_back(connection->is_closed());
+        return each;
+    };
+    EXPECT_THAT(closed(), ::testing::ElementsAre(true, true, false, false, false));
+    EXPECT_TRUE(player_at(capped.url()).load().succeeded());
+    // The honest body came and went, and took nobody's room.
+    EXPECT_THAT(closed(), ::testing::ElementsAre(true, true, false, false, false));
+    hold_one();
+    EXPECT_THAT(closed(), ::testing::ElementsAre(true, true, true, false, false, false));
+}
+
 TEST(FrontSettings, TakeOriginsAsABrowserNamesThemAndTheProxyByItsAddress) {
     const ScratchFolder folder;
     const std::string file = folder.path() + "/settings.toml";
