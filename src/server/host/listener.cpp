@@ -156,8 +156,12 @@ std::string bearer_of(const HttpRequest& request) {
 // compressed, in parts or in ranges.
 std::optional<int> refusal_of(const http::request_parser<http::string_body>& parser) {
     const HttpRequest& request = parser.get();
-    const std::string_view coding = trimmed(field(request, "Content-Encoding"));
-    if (!coding.empty() && lower(coding) != "identity") return unsupported_coding;
+    // Each of the headers, should there be several.
+    const auto [first, end] = request.equal_range(http::field::content_encoding);
+    for (auto each = first; each != end; ++each) {
+        const std::string_view coding = trimmed(view_of(each->value()));
+        if (!coding.empty() && lower(coding) != "identity") return unsupported_coding;
+    }
     if (parser.content_length() && *parser.content_length() > largest_body) return too_large;
     if (lower(field(request, "Content-Type")).starts_with("multipart/form-data") ||
         !field(request, "Range").empty())
