@@ -215,10 +215,12 @@ UPDATE schema_version SET version = 5;
 constexpr const char* sqlite_4 = R"sql(
 ALTER TABLE accounts ADD COLUMN history_day INTEGER;
 ALTER TABLE accounts ADD COLUMN history_bytes INTEGER;
+ALTER TABLE girls ADD COLUMN date INTEGER;
 PRAGMA user_version = 4;
 )sql";
 constexpr const char* postgres_6 = R"sql(
 ALTER TABLE accounts ADD COLUMN history_day INTEGER, ADD COLUMN history_bytes INTEGER;
+ALTER TABLE girls ADD COLUMN date INTEGER;
 UPDATE schema_version SET version = 6;
 )sql";
 

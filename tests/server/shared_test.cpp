@@ -41,7 +41,7 @@ TEST_F(Schema, ANewerOneIsRefusedInALine) {
 }
 
 // A server's file from before runs remembered their girl: its runs read as knowing none, and new ones do;
-// its accounts have kept no histories yet.
+// its accounts have kept no histories yet, and its girls have no day.
 TEST_F(Schema, AnOlderSQLiteFileIsBroughtUpToDate) {
     if (database.is_postgres()) GTEST_SKIP() << "SQLite's own";
     Player player = new_player();
@@ -64,6 +64,9 @@ TEST_F(Schema, AnOlderSQLiteFileIsBroughtUpToDate) {
             FROM accounts;
         DROP TABLE accounts;
         ALTER TABLE older RENAME TO accounts;
+        CREATE TABLE older AS SELECT number, run, name, hp, st, ag, weapon, armour FROM girls;
+        DROP TABLE girls;
+        ALTER TABLE older RENAME TO girls;
         PRAGMA user_version = 2)sql");
     reopen();
     EXPECT_EQ(player.write()["err"], "0");

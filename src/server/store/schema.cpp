@@ -19,7 +19,8 @@ namespace {
 //      and time of each account opened in the last hour, for the limit of each address
 //   5. each run remembers the girl at its altar, whom alone its heroine can have defeated; runs from before
 //      know none
-//   6. the bytes of diagnostic history that each account's results of a day have had kept
+//   6. the bytes of diagnostic history that each account's results of a day have had kept, and the day on
+//      which each girl was placed; girls from before have none
 constexpr int limits = 4;
 constexpr int story_girl = 5;
 constexpr int histories = 6;
@@ -123,7 +124,8 @@ const std::vector<Table> tables = {
       {"st"},
       {"ag"},
       {"weapon"},
-      {"armour"}}},
+      {"armour"},
+      {"date", Kind::integer, {}, histories}}},
     {"mails",
      {{"id", Kind::row_id},
       {"user", Kind::integer, "NOT NULL"},
