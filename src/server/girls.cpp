@@ -156,7 +156,7 @@ bool enshrine(Store& store, const content::Content& content, const Run& run, con
     victor.number = std::max(content::first_real_girl, newest_story_girl(store) + 1);
     victor.name = two_word_name(run.family_name, run.given_name);
     if (victor.number > last_real_girl) return false;
-    store.save_girl(run.id, victor);
+    store.save_girl(run.id, victor, result.date);
     return true;
 }
 

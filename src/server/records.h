@@ -37,11 +37,11 @@ struct DailyCount {
     int day = 0;
     int count = 0;
 
-    // Counts one more, unless today's limit is reached.
-    bool take(int today, int limit) {
+    // Counts `amount` more, unless that would pass today's limit.
+    bool take(int today, int limit, int amount = 1) {
         if (day != today) *this = {today, 0};
-        if (count >= limit) return false;
-        ++count;
+        if (amount > limit - count) return false;
+        count += amount;
         return true;
     }
 };
@@ -58,6 +58,7 @@ struct Account {
     DailyCount mails;
     DailyCount rewards;
     DailyCount reports;
+    DailyCount histories;  // the bytes of the diagnostic histories of the day's results that were kept
     int last_ended_run = 0;
     int newest_known_girl = 0;  // the game learns the girls' names only at launch
 };

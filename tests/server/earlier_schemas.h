@@ -212,9 +212,21 @@ ALTER TABLE runs ADD COLUMN story_girl INTEGER;
 UPDATE schema_version SET version = 5;
 )sql";
 
+constexpr const char* sqlite_4 = R"sql(
+ALTER TABLE accounts ADD COLUMN history_day INTEGER;
+ALTER TABLE accounts ADD COLUMN history_bytes INTEGER;
+ALTER TABLE girls ADD COLUMN date INTEGER;
+PRAGMA user_version = 4;
+)sql";
+constexpr const char* postgres_6 = R"sql(
+ALTER TABLE accounts ADD COLUMN history_day INTEGER, ADD COLUMN history_bytes INTEGER;
+ALTER TABLE girls ADD COLUMN date INTEGER;
+UPDATE schema_version SET version = 6;
+)sql";
+
 // Each store's scripts from an empty database, a version each, up to that of this server.
-constexpr std::array<const char*, 3> sqlite_versions = {sqlite_1, sqlite_2, sqlite_3};
-constexpr std::array<const char*, 5> postgres_versions = {postgres_1, postgres_2, postgres_3, postgres_4,
-                                                          postgres_5};
+constexpr std::array<const char*, 4> sqlite_versions = {sqlite_1, sqlite_2, sqlite_3, sqlite_4};
+constexpr std::array<const char*, 6> postgres_versions = {postgres_1, postgres_2, postgres_3,
+                                                          postgres_4, postgres_5, postgres_6};
 
 }  // namespace server::testing

@@ -96,6 +96,26 @@ TEST_F(Girls, APlayerPlacesOneADay) {
     EXPECT_EQ(newest_story_girl(store), content::first_real_girl + 1);
 }
 
+// A restart takes the victorious result back, but not the girl that it placed: she still counts for her day.
+TEST_F(Girls, ARestartDoesNotFreeTheDaysPlace) {
+    Player player = new_player();
+    give_points(player, 8280);
+    player.init();
+    ASSERT_EQ(player.write({.victory = player.victory(250, 60, 50)})["err"], "0");
+    ASSERT_EQ(player.restart()["err"], "0");
+    player.init();
+    ASSERT_EQ(player.write({.victory = player.victory(250, 60, 50)})["err"], "0");
+    {
+        Store store = open_store();
+        EXPECT_EQ(newest_story_girl(store), content::first_real_girl);
+    }
+    now += day;
+    player.init();
+    player.write({.victory = player.victory(250, 60, 50)});
+    Store store = open_store();
+    EXPECT_EQ(newest_story_girl(store), content::first_real_girl + 1);
+}
+
 // A server whose SQLite database is kept in memory where the system offers a folder there: a flood tests what
 // the server keeps, not how fast a disk syncs. PostgreSQL's cluster stays where it is.
 class Flood : public ServerTest {
@@ -202,11 +222,13 @@ TEST_F(Girls, WhenTheNumbersHaveRunOutResultsStillCountAndRunsMeetAllGirls) {
         Store store = open_store();
         store.transaction([&] {
             for (int number = content::first_real_girl; number <= 9999; ++number) {
-                store.save_girl(100'000 + number, {.number = number,
-                                                   .name = base::cat("浜野 n", number),
-                                                   .stamina = 250,
-                                                   .strength = 60,
-                                                   .agility = 50});
+                store.save_girl(100'000 + number,
+                                {.number = number,
+                                 .name = base::cat("浜野 n", number),
+                                 .stamina = 250,
+                                 .strength = 60,
+                                 .agility = 50},
+                                20260301);
             }
         });
     }

@@ -73,6 +73,35 @@ TEST_F(Limits, ADiaryOrHistoryLongerThanTheRunCouldWriteIsRefusedAndNothingKept)
     }
 }
 
+// A result may claim a hundred thousand days, and so the longest history, as often as it likes: of one
+// account's day, the histories of ten such results are kept, and then the results without them.
+TEST_F(Limits, AnAccountsResultsOfADayKeepTheRoomOfTenLongestHistories) {
+    constexpr int most_days = 100'000;
+    const std::string longest(protocol::longest_history(most_days), 'x');
+    const auto histories_kept = [&] {
+        std::vector<std::size_t> sizes;
+        for (const base::SqlRow& row : open_store().rows_of("results"))
+            sizes.push_back(row["diagnostics"].text().size());
+        return sizes;
+    };
+    Player player = new_player();
+    Player other = new_player();
+    for (int i = 0; i < 12; ++i) {
+        player.init();
+        ASSERT_EQ(player.write({.days = most_days, .history = longest})["err"], "0") << i;
+    }
+    other.init();
+    ASSERT_EQ(other.write({.days = most_days, .history = longest})["err"], "0");
+    now += day;
+    player.init();
+    ASSERT_EQ(player.write({.days = most_days, .history = longest})["err"], "0");
+
+    std::vector<std::size_t> expected(10, longest.size());
+    expected.insert(expected.end(), {0, 0, longest.size(), longest.size()});
+    EXPECT_THAT(histories_kept(), ::testing::ElementsAreArray(expected));
+    EXPECT_EQ(open_store().finishes_of(base::to_int(player.user)).size(), 13);
+}
+
 TEST_F(Limits, AReportLongerThanTheGameWritesIsRefusedAndNotKept) {
     Player player = new_player();
     EXPECT_EQ(player.report(std::string(protocol::longest_report + 1, 'x'))["OK_flag"], "0");

@@ -1,4 +1,5 @@
 #include "protocol/points.h"
+#include "server/content/content.h"
 #include "tests/server/server_test.h"
 
 namespace server::testing {
@@ -35,6 +36,28 @@ TEST_F(Credits, ARunsPointsAreCreditedOnceForTheResultThatStands) {
         EXPECT_EQ(reply["my_jkp"], base::cat(balance)) << what;
         EXPECT_EQ(open_store().finishes_of(base::to_int(player.user)).size(), 1) << what;
     }
+}
+
+// A run's points spent on another run's starting items cannot be taken back by a poorer ending: were the
+// debt forgiven, sending the first ending again would credit its points a second time, over and over.
+TEST_F(Credits, AnEndingThatWouldTakeBackPointsAlreadySpentIsRefused) {
+    Player player = new_player();
+    player.init();
+    const std::string first_run = player.run;
+    ASSERT_EQ(player.write()["err"], "0");
+    const int earned = protocol::points_for_run(Ending{}.total, false, Ending{}.days);
+    const content::StartingItem& item = content::builtin().starting_items.front();
+    ASSERT_EQ(player.init({.items = base::cat(item.item, " ")})["err"], "0");
+    const std::string spent = base::cat(20 + earned - item.cost);
+    ASSERT_LT(base::to_int(spent), earned);
+
+    player.run = first_run;
+    EXPECT_EQ(player.write(earning_13)["err"], "112");
+    EXPECT_EQ(player.load()["my_jkp"], spent);
+    // The first ending stands, and sending it again changes nothing.
+    EXPECT_EQ(player.write()["err"], "0");
+    EXPECT_EQ(player.load()["my_jkp"], spent);
+    EXPECT_EQ(open_store().finishes_of(base::to_int(player.user)).size(), 1);
 }
 
 TEST_F(Credits, AResultSentAgainIsAnsweredAsBeforeAndRankedOnce) {

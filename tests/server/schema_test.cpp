@@ -112,7 +112,8 @@ TEST(EarlierSchemas, EachIsBroughtUpToTheSchemaOfANewDatabase) {
         EXPECT_EQ(database.schema(), schema);
         store.transaction([&] {
             const Account account = store.add_account("later");
-            store.save(Account{.id = account.id, .points = 20, .reports = {20260301, 2}});
+            store.save(Account{
+                .id = account.id, .points = 20, .reports = {20260301, 2}, .histories = {20260301, 4096}});
             store.add_result({.run = store.add_run({.user = account.id, .story_girl = 1000}),
                               .user = account.id,
                               .period = 1,
@@ -121,6 +122,7 @@ TEST(EarlierSchemas, EachIsBroughtUpToTheSchemaOfANewDatabase) {
             EXPECT_FALSE(store.take_opening("192.0.2.1", 1'772'334'001, 1));
         });
         EXPECT_EQ(store.find_account("later").value().reports.count, 2);
+        EXPECT_EQ(store.find_account("later").value().histories.count, 4096);
         EXPECT_EQ(store.count_of("accounts"), 2);
         EXPECT_EQ(store.ranked_count(1), 2);
         EXPECT_EQ(store.rank_of({1, 1, 5000}), 2);

@@ -23,9 +23,9 @@ class Schema : public ServerTest {};
 TEST_F(Schema, ANewerOneIsRefusedInALine) {
     service.reset();
     if (database.is_postgres()) {
-        postgres::Connection(database.parameters()).run_script("UPDATE schema_version SET version = 6");
+        postgres::Connection(database.parameters()).run_script("UPDATE schema_version SET version = 7");
     } else {
-        sqlite::Connection(Store::file_in(folder.path())).run_script("PRAGMA user_version = 4");
+        sqlite::Connection(Store::file_in(folder.path())).run_script("PRAGMA user_version = 5");
     }
     try {
         open_store();
@@ -33,14 +33,15 @@ TEST_F(Schema, ANewerOneIsRefusedInALine) {
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(),
                      database.is_postgres()
-                         ? "the database's schema is version 6, newer than this server's 5: run a "
+                         ? "the database's schema is version 7, newer than this server's 6: run a "
                            "newer server"
-                         : "the database's schema is version 4, newer than this server's 3: run a "
+                         : "the database's schema is version 5, newer than this server's 4: run a "
                            "newer server");
     }
 }
 
-// A server's file from before runs remembered their girl: its runs read as knowing none, and new ones do.
+// A server's file from before runs remembered their girl: its runs read as knowing none, and new ones do;
+// its accounts have kept no histories yet, and its girls have no day.
 TEST_F(Schema, AnOlderSQLiteFileIsBroughtUpToDate) {
     if (database.is_postgres()) GTEST_SKIP() << "SQLite's own";
     Player player = new_player();
@@ -56,6 +57,16 @@ TEST_F(Schema, AnOlderSQLiteFileIsBroughtUpToDate) {
             start_hp, start_st, start_ag, start_de, start_co, state, rewarded FROM runs;
         DROP TABLE runs;
         ALTER TABLE older RENAME TO runs;
+        CREATE TABLE older AS SELECT id, device_hash, points, scored_started, safety_started, best_score,
+            best_score_period, fewest_days, longest_stay, escapes, total_score, hunts, scored_finished,
+            safety_finished, login_day, login_streak, mail_day, mail_count, reward_day, reward_count,
+            last_ended_run, newest_known_girl, stickers, starting_items, collection, report_day, report_count
+            FROM accounts;
+        DROP TABLE accounts;
+        ALTER TABLE older RENAME TO accounts;
+        CREATE TABLE older AS SELECT number, run, name, hp, st, ag, weapon, armour FROM girls;
+        DROP TABLE girls;
+        ALTER TABLE older RENAME TO girls;
         PRAGMA user_version = 2)sql");
     reopen();
     EXPECT_EQ(player.write()["err"], "0");

@@ -7,6 +7,7 @@
 #include "base/number.h"
 #include "protocol/points.h"
 #include "protocol/replies.h"
+#include "protocol/result_texts.h"
 #include "server/girls.h"
 #include "server/grades.h"
 #include "server/handlers/handlers.h"
@@ -18,6 +19,7 @@ namespace keys = protocol::keys;
 namespace {
 
 constexpr int most_participants_shown = 99'999;
+constexpr int most_history_a_day = 10 * static_cast<int>(protocol::longest_report);
 
 Run own_run(Context& server, const Account& account, int id) {
     const std::optional<Run> run = server.store.find_run(id);
@@ -176,11 +178,19 @@ Reply handle(Context& server, const WriteRequest& request) {
         return result_reply(server, run, *earlier, standing);
     }
 
+    // Only the operator reads a result's diagnostic history, and the days that bound its length are the
+    // game's own claim: of one account's results of a day, the histories are kept up to the room of ten of
+    // the longest, far beyond what honest runs write, and past that the results are kept without them.
+    if (!account.histories.take(server.now.day, most_history_a_day,
+                                static_cast<int>(result.diagnostics.size())))
+        result.diagnostics.clear();
     take_over_records(account, request);
     // A run whose reply was lost is played on from its save and ends again: its points are those of its
-    // last ending, once.
+    // last ending, once. What the earlier ending earned and is spent already cannot be taken back, and is
+    // never forgiven: sending that ending again would then credit it twice.
     if (earlier) account.points -= points_earned(*earlier);
-    account.points = std::max(0, account.points + points_earned(result));
+    account.points += points_earned(result);
+    require(account.points >= 0);
     server.store.save(account);
     run.state = RunState::ended;
     server.store.save_progress(run);

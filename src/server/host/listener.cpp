@@ -156,8 +156,12 @@ std::string bearer_of(const HttpRequest& request) {
 // compressed, in parts or in ranges.
 std::optional<int> refusal_of(const http::request_parser<http::string_body>& parser) {
     const HttpRequest& request = parser.get();
-    const std::string_view coding = trimmed(field(request, "Content-Encoding"));
-    if (!coding.empty() && lower(coding) != "identity") return unsupported_coding;
+    // Each of the headers, should there be several.
+    const auto [first, end] = request.equal_range(http::field::content_encoding);
+    for (auto each = first; each != end; ++each) {
+        const std::string_view coding = trimmed(view_of(each->value()));
+        if (!coding.empty() && lower(coding) != "identity") return unsupported_coding;
+    }
     if (parser.content_length() && *parser.content_length() > largest_body) return too_large;
     if (lower(field(request, "Content-Type")).starts_with("multipart/form-data") ||
         !field(request, "Range").empty())
@@ -264,11 +268,19 @@ std::vector<std::unique_ptr<asio::io_context>> contexts_for(int workers) {
 }
 
 struct Listener::Front {
+    struct Connection;
+    // A connection whose body is being read, and the bytes that its body may take.
+    struct Reader {
+        std::weak_ptr<Connection> connection;
+        std::size_t bytes = 0;
+    };
     struct Connection {
         explicit Connection(tcp::socket socket) : stream(std::move(socket)) {}
         beast::tcp_stream stream;
         // Its place among the waiting, while it waits (guarded by `mutex`).
         std::optional<std::list<std::weak_ptr<Connection>>::iterator> place;
+        // Its place among those whose bodies are being read (guarded by `mutex`).
+        std::optional<std::list<Reader>::iterator> reading;
     };
     using Shared = std::shared_ptr<Connection>;
 
@@ -276,6 +288,7 @@ struct Listener::Front {
         : service(service),
           options(std::move(options)),
           scripts(script_paths()),
+          most_body_bytes(this->options.most_body_bytes),
           most_waiting(std::min(this->options.most_waiting,
                                 std::max<std::size_t>(16, descriptor_limit() > 2 * other_descriptors
                                                               ? descriptor_limit() - other_descriptors
@@ -313,6 +326,30 @@ struct Listener::Front {
         if (!connection) return;
         waiting.erase(*std::exchange(connection->place, std::nullopt));
         asio::post(connection->stream.get_executor(), [connection] { connection->stream.close(); });
+    }
+
+    // A body may take as many bytes as its length says, or the limit when it comes in chunks, until it has
+    // come whole. Past the bytes that all of them may take, the oldest go: an honest body comes within
+    // moments, and one that is held back half-sent holds its memory for its whole time.
+    void start_reading(const Shared& connection, std::size_t bytes) {
+        const std::lock_guard lock(mutex);
+        connection->reading = readers.insert(readers.end(), {connection, bytes});
+        reading_bytes += bytes;
+        while (reading_bytes > most_body_bytes && readers.front().connection.lock() != connection) {
+            const Shared oldest = readers.front().connection.lock();
+            reading_bytes -= readers.front().bytes;
+            readers.pop_front();
+            if (!oldest) continue;
+            oldest->reading.reset();
+            asio::post(oldest->stream.get_executor(), [oldest] { oldest->stream.close(); });
+        }
+    }
+
+    void stop_reading(Connection& connection) {
+        const std::lock_guard lock(mutex);
+        if (!connection.reading) return;
+        reading_bytes -= connection.reading.value()->bytes;
+        readers.erase(*std::exchange(connection.reading, std::nullopt));
     }
 
     void let_go_of_oldest() {
@@ -451,9 +488,11 @@ struct Listener::Front {
             if (!written) co_return 0;
         }
         stream.expires_after(body_time);
+        start_reading(exchange.connection, exchange.parser->content_length().value_or(largest_body));
         beast::error_code error;
         co_await http::async_read(stream, exchange.buffer, *exchange.parser,
                                   asio::redirect_error(asio::use_awaitable, error));
+        stop_reading(*exchange.connection);
         if (error == http::error::body_limit) co_return too_large;
         if (error) co_return 0;
         co_return std::nullopt;
@@ -531,10 +570,13 @@ struct Listener::Front {
     Service& service;
     ListenerOptions options;
     const std::set<std::string, std::less<>> scripts;
+    const std::size_t most_body_bytes;
     const std::size_t most_waiting;
 
     std::mutex mutex;                              // guards what follows
     std::list<std::weak_ptr<Connection>> waiting;  // oldest first
+    std::list<Reader> readers;                     // whose bodies are being read, oldest first
+    std::size_t reading_bytes = 0;                 // what their bodies may take
     bool stopping = false;
     int serving = 0;
     std::condition_variable changed;

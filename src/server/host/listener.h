@@ -35,6 +35,9 @@ struct ListenerOptions {
     // Connections that wait for a request, idle or still sending its head. Lowered to what the process
     // may open.
     std::size_t most_waiting = 8192;
+    // The bytes that the bodies being read may take in all, each as long as its length says. Past it the
+    // oldest are closed.
+    std::size_t most_body_bytes = 64 * 1024 * 1024;
 };
 
 // Where a request comes from: `peer`, the connection's, unless it is the trusted proxy; then the address

@@ -39,6 +39,7 @@ Account account_from(const base::SqlRow& row) {
         .mails = {row["mail_day"].as_int(), row["mail_count"].as_int()},
         .rewards = {row["reward_day"].as_int(), row["reward_count"].as_int()},
         .reports = {row["report_day"].as_int(), row["report_count"].as_int()},
+        .histories = {row["history_day"].as_int(), row["history_bytes"].as_int()},
         .last_ended_run = row["last_ended_run"].as_int(),
         .newest_known_girl = row["newest_known_girl"].as_int(),
     };
@@ -161,6 +162,7 @@ void Store::save(const Account& account) {
             login_day = @login_day, login_streak = @login_streak, mail_day = @mail_day,
             mail_count = @mail_count, reward_day = @reward_day, reward_count = @reward_count,
             report_day = @report_day, report_count = @report_count,
+            history_day = @history_day, history_bytes = @history_bytes,
             last_ended_run = @last_ended_run, newest_known_girl = @newest_known_girl
         WHERE id = @id)sql",
              {{"@id", account.id},
@@ -187,6 +189,8 @@ void Store::save(const Account& account) {
               {"@reward_count", account.rewards.count},
               {"@report_day", account.reports.day},
               {"@report_count", account.reports.count},
+              {"@history_day", account.histories.day},
+              {"@history_bytes", account.histories.count},
               {"@last_ended_run", account.last_ended_run},
               {"@newest_known_girl", account.newest_known_girl}});
 }

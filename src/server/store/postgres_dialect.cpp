@@ -11,7 +11,7 @@
 namespace server {
 namespace {
 
-constexpr std::array<int, 5> postgres_versions = {1, 2, 3, 4, 5};
+constexpr std::array<int, 6> postgres_versions = {1, 2, 3, 4, 5, 6};
 constexpr int changes_step = 2;
 
 // Held while a process looks at the schema, so that of several starting together one brings it up to date.

@@ -172,11 +172,14 @@ void Store::number_girls_alone() {
     db_->take_turns(girls_lock);
 }
 
-void Store::save_girl(int run, const StoryGirl& girl) {
+void Store::save_girl(int run, const StoryGirl& girl, int date) {
     const auto earlier = db_->run("SELECT number FROM girls WHERE run = @run", {{"@run", run}});
     db_->run("DELETE FROM girls WHERE run = @run", {{"@run", run}});
-    db_->run("INSERT INTO girls VALUES(@number, @run, @name, @hp, @st, @ag, @weapon, @armour)",
+    db_->run(R"sql(
+        INSERT INTO girls(number, run, name, hp, st, ag, weapon, armour, date)
+        VALUES(@number, @run, @name, @hp, @st, @ag, @weapon, @armour, @date))sql",
              {{"@number", earlier.empty() ? girl.number : earlier.front()["number"].as_int()},
+              {"@date", date},
               {"@run", run},
               {"@name", girl.name},
               {"@hp", girl.stamina},
@@ -189,8 +192,8 @@ void Store::save_girl(int run, const StoryGirl& girl) {
 int Store::girls_placed_by(int user, int date, int except_run) {
     return db_
         ->run(R"sql(
-        SELECT count(*) AS count FROM girls JOIN results ON results.run = girls.run
-        WHERE results."user" = @user AND results.date = @date AND girls.run <> @run)sql",
+        SELECT count(*) AS count FROM girls JOIN runs ON runs.id = girls.run
+        WHERE runs."user" = @user AND girls.date = @date AND girls.run <> @run)sql",
               {{"@user", user}, {"@date", date}, {"@run", except_run}})
         .front()["count"]
         .as_int();

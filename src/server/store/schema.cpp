@@ -19,8 +19,11 @@ namespace {
 //      and time of each account opened in the last hour, for the limit of each address
 //   5. each run remembers the girl at its altar, whom alone its heroine can have defeated; runs from before
 //      know none
+//   6. the bytes of diagnostic history that each account's results of a day have had kept, and the day on
+//      which each girl was placed; girls from before have none
 constexpr int limits = 4;
 constexpr int story_girl = 5;
+constexpr int histories = 6;
 
 const std::vector<Table> tables = {
     {"accounts",
@@ -50,7 +53,9 @@ const std::vector<Table> tables = {
       {"starting_items", Kind::text},
       {"collection", Kind::text},
       {"report_day", Kind::integer, {}, limits},
-      {"report_count", Kind::integer, {}, limits}}},
+      {"report_count", Kind::integer, {}, limits},
+      {"history_day", Kind::integer, {}, histories},
+      {"history_bytes", Kind::integer, {}, histories}}},
     {"runs",
      {{"id", Kind::serial},
       {"user", Kind::integer, "NOT NULL"},
@@ -119,7 +124,8 @@ const std::vector<Table> tables = {
       {"st"},
       {"ag"},
       {"weapon"},
-      {"armour"}}},
+      {"armour"},
+      {"date", Kind::integer, {}, histories}}},
     {"mails",
      {{"id", Kind::row_id},
       {"user", Kind::integer, "NOT NULL"},

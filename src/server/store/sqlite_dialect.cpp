@@ -14,7 +14,7 @@ namespace {
 constexpr const char* file_name = "/server.db";
 
 // SQLite's schema took only some of the steps.
-constexpr std::array<int, 5> sqlite_versions = {1, 1, 1, 2, 3};
+constexpr std::array<int, 6> sqlite_versions = {1, 1, 1, 2, 3, 4};
 
 class SqliteDialect final : public Dialect {
 public:

@@ -159,9 +159,11 @@ public:
     // Story girls. A run has at most one, who keeps her number when she is saved again. Only one
     // transaction at a time may number a new girl; it waits here for the others.
     void number_girls_alone();
-    void save_girl(int run, const StoryGirl& girl);
+    // Placed on `date` (yyyymmdd), or placed again that day when the run had one.
+    void save_girl(int run, const StoryGirl& girl, int date);
     std::vector<StoryGirl> latest_girls(int highest_number, int limit);
-    // How many girls the player's results of that day (yyyymmdd) placed, but for that of one run.
+    // How many girls the player's runs placed on that day (yyyymmdd), but for that of one run; a result
+    // that was withdrawn since leaves its girl counted.
     int girls_placed_by(int user, int date, int except_run);
 
     // Rankings, best first. Of equal scores, the run that started first is ahead.

@@ -191,6 +191,9 @@ TEST_F(Front, RefusesWhatTheGameNeverSendsBeforeReadingIt) {
         {"a body in gzip", with_length("Content-Encoding: gzip\r\n", 10) + std::string(10, 'x'), "415"},
         {"a body in deflate", with_length("Content-Encoding: deflate\r\n", 10) + std::string(10, 'x'), "415"},
         {"a body in gzip, with no body yet", with_length("Content-Encoding: gzip\r\n", 100), "415"},
+        {"a body said to be as it is, and then in gzip",
+         with_length("Content-Encoding: identity\r\nContent-Encoding: gzip\r\n", 10) + std::string(10, 'x'),
+         "415"},
         {"a chunk over the limit",
          head + "Transfer-Encoding: chunked\r\n\r\n100001\r\n" + std::string(1000, 'x'), "413"},
         {"a body said to be as it is", with_length("Content-Encoding: identity\r\n", load.size()) + load,
@@ -238,6 +241,34 @@ TEST_F(Front, ClosesTheOldestWaitingConnectionsPastItsCap) {
     };
     EXPECT_THAT(closed(), ::testing::ElementsAre(true, true, false, false, false, false));
     EXPECT_TRUE(player_at(capped.url()).load().succeeded());
+    EXPECT_THAT(closed(), ::testing::ElementsAre(true, true, true, false, false, false));
+}
+
+// Bodies sent all but their last byte and then held back, each keeping what has come of it: past the bytes
+// that the bodies being read may take in all, the oldest go, and an honest request still gets through.
+TEST_F(Front, ClosesTheOldestHalfSentBodiesPastWhatTheyMayTakeInAll) {
+    constexpr std::size_t body = 1'000'000;
+    // Room for three of them and an honest request beside.
+    const Listener capped(service, "127.0.0.1", 0, {.workers = 2, .most_body_bytes = 3 * body + 100'000});
+    const std::string head =
+        base::cat("POST /qor_base.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: ", body, "\r\n\r\n");
+    std::vector<std::unique_ptr<Raw>> held;
+    const auto hold_one = [&] {
+        held.push_back(std::make_unique<Raw>(capped.url()));
+        held.back()->send(head + std::string(body - 1, 'x'));
+        std::this_thread::sleep_for(100ms);
+    };
+    for (int i = 0; i < 5; ++i) hold_one();
+    const auto closed = [&] {
+        std::vector<bool> each;
+        for (const auto& connection : held) each.push_back(connection->is_closed());
+        return each;
+    };
+    EXPECT_THAT(closed(), ::testing::ElementsAre(true, true, false, false, false));
+    EXPECT_TRUE(player_at(capped.url()).load().succeeded());
+    // The honest body came and went, and took nobody's room.
+    EXPECT_THAT(closed(), ::testing::ElementsAre(true, true, false, false, false));
+    hold_one();
     EXPECT_THAT(closed(), ::testing::ElementsAre(true, true, true, false, false, false));
 }
 
