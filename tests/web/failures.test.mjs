@@ -253,6 +253,9 @@ for (const failure of ["slow", "garbage"]) {
       assert.equal(await resume(phone), savedClock);
       assert.equal(met, 1, "the resume told the server nothing");
       await explore(phone);
+      // Left for the title: a browser closed over play hides the page first, which keeps the run for the
+      // next start to come back to, past the title and the save.
+      await phone.load();
     } finally {
       await phone.close();
     }
