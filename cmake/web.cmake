@@ -26,6 +26,16 @@ add_compile_options(-fwasm-exceptions)
 # save takes to build its record.
 add_compile_definitions(_LIBCPP_DISABLE_EXTERN_TEMPLATE)
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+# WebKit's interpreter of WebAssembly lets what an indirect call throws pass by a `try` that ends with that
+# call, so a program that a browser runs gets a nop after each such call once it is linked
+# (tools/page/try_ends.mjs), and the same program is caught alike in every engine.
+find_program(node NAMES node nodejs REQUIRED)
+set(try_ends ${PROJECT_SOURCE_DIR}/tools/page/try_ends.mjs)
+function(catch_in_every_engine target)
+  add_custom_command(TARGET ${target} POST_BUILD COMMAND ${node} ${try_ends}
+                     $<TARGET_FILE_DIR:${target}>/$<TARGET_FILE_BASE_NAME:${target}>.wasm)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${try_ends})
+endfunction()
 
 # The packing tool runs on this machine, so it is compiled for it, with its own compiler.
 find_program(host_cxx NAMES g++ c++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)

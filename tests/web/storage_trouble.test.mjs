@@ -16,7 +16,7 @@ import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { engine, openPhone, seedThePage, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
+const { openPhone, seedThePage, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
 const site = setting("WEB_SITE");
 const shots = process.env.SHOTS;
 
@@ -223,11 +223,8 @@ const spoilings = [
   })],
 ];
 
-// In WebKit a database spoilt within its records is not told as unreadable, nor set aside: still to be
-// found; its key gone is.
 for (const [name, spoil] of spoilings) {
-  test(`a database with ${name} is told as unreadable, set aside byte for byte, and a new game starts`,
-       { todo: engine === "webkit" && name !== "its key gone" && "a spoilt record is not told" }, async () => {
+  test(`a database with ${name} is told as unreadable, set aside byte for byte, and a new game starts`, async () => {
     const phone = await open(profileCopy(name.replaceAll(" ", "-")));
     try {
       await inStorage(phone, spoil);
