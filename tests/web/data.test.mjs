@@ -98,7 +98,7 @@ function progress(phone) {
     const parts = (bar.dataset.partBytes ?? "").split(" ").filter(Boolean).map((part) => Number(part.split(":")[1]));
     return { shows: getComputedStyle(bar).visibility === "visible" && box.width > 0,
              share: parseFloat(bar.firstElementChild.style.width) / 100,
-             bytes: parts.reduce((sum, bytes) => sum + bytes, Number(bar.dataset.programBytes)) };
+             bytes: parts.reduce((sum, bytes) => sum + bytes, Number(bar.dataset.packedBytes ?? bar.dataset.programBytes)) };
   });
 }
 

@@ -109,25 +109,32 @@ var Launch = (() => {
   const loading = (() => {
     const sizes = Object.fromEntries((progress?.dataset.partBytes ?? "").split(" ").filter(Boolean)
       .map((item) => item.split(":")).map(([name, bytes]) => [name, Number(bytes) || 0]));
-    const program = Number(progress?.dataset.programBytes) || 0;
-    const total = Object.values(sizes).reduce((sum, bytes) => sum + bytes, program);
+    const parts = Object.values(sizes).reduce((sum, bytes) => sum + bytes, 0);
+    let program = 0;
     const bar = progress?.firstElementChild;
     let come = 0;
     let shown = false;
     const show = () => {
       if (!bar || !shown) return;
-      const percent = Math.min(100, (100 * come) / Math.max(total, 1));
+      const percent = Math.min(100, (100 * come) / Math.max(program + parts, 1));
       bar.style.width = `${percent.toFixed(1)}%`;
       progress.setAttribute("aria-valuenow", String(Math.floor(percent)));
     };
     return {
-      start() {
+      // With the bytes that the program comes in.
+      start(programBytes) {
+        program = programBytes;
         setTimeout(() => {
-          if (!progress || come >= total) return;
+          if (!progress || come >= program + parts) return;
           shown = true;
           show();
           progress.style.visibility = "visible";
         }, 250);
+      },
+      // The program came in `bytes` after all, as a host that packs what it sends unpacks it.
+      programComesIn(bytes) {
+        program = bytes;
+        show();
       },
       // Bytes of the program.
       add(bytes) {
@@ -143,25 +150,34 @@ var Launch = (() => {
     };
   })();
 
-  // The program, fetched here so that what has come of it can be counted. `came` is called once it has
-  // all come, or has failed.
-  function fetchProgram(came) {
-    loading.start();
-    return fetch("shiokaze.wasm", { credentials: "same-origin" }).then((reply) => {
+  // The program, fetched here so that what has come of it can be counted. Where the browser unpacks gzip
+  // itself (DecompressionStream), it is the copy that the build packed, so that it comes packed whatever
+  // the host and the browser agree on: WebKitGTK asks for no compression, and a static host may send none.
+  // `came` is called once it has all come, or has failed.
+  async function fetchProgram(came) {
+    const rawBytes = Number(progress?.dataset.programBytes) || 0;
+    const packedBytes = Number(progress?.dataset.packedBytes) || 0;
+    const packed = typeof DecompressionStream === "function" && packedBytes > 0;
+    loading.start(packed ? packedBytes : rawBytes);
+    try {
+      const reply = await fetch(packed ? "shiokaze.wasm.gz" : "shiokaze.wasm", { credentials: "same-origin" });
       if (!reply.ok || !reply.body) {
         came();
         return reply;
       }
       // Read on as it comes, whether the compiler is there yet or not, so that the count is what has come.
       const reader = reply.body.getReader();
+      let next = await reader.read();
+      // A host that sends the packed copy as encoded in gzip has had the browser unpack it: it is the program.
+      const wasm = [0x00, 0x61, 0x73, 0x6d];
+      const unpacked = !packed || wasm.every((byte, at) => next.value?.[at] === byte);
+      if (packed && unpacked) loading.programComesIn(rawBytes);
       const counted = new ReadableStream({
         async start(controller) {
           try {
-            for (;;) {
-              const { done: ended, value } = await reader.read();
-              if (ended) break;
-              loading.add(value.byteLength);
-              controller.enqueue(value);
+            for (; !next.done; next = await reader.read()) {
+              loading.add(next.value.byteLength);
+              controller.enqueue(next.value);
             }
             controller.close();
           } catch (error) {
@@ -170,11 +186,12 @@ var Launch = (() => {
           came();
         },
       });
-      return new Response(counted, { headers: { "Content-Type": "application/wasm" } });
-    }, (error) => {
+      const program = unpacked ? counted : counted.pipeThrough(new DecompressionStream("gzip"));
+      return new Response(program, { headers: { "Content-Type": "application/wasm" } });
+    } catch (error) {
       came();
       throw error;
-    });
+    }
   }
   // After the frame that paints the picture (a task queued by its animation frame), or at the latest a
   // moment after it was shown, for a page that is not painted, such as one opened behind another tab.
