@@ -6,6 +6,8 @@
 //
 //   node --test tests/web/data.test.mjs
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import { createServer as createHttpServer } from "node:http";
 import { connect, createServer } from "node:net";
 import path from "node:path";
 import { after, before, test } from "node:test";
@@ -140,6 +142,54 @@ test("a slow first visit shows how much of the program has come, from its first 
     line.close();
   }
 });
+
+// A plain host of the site on loopback that names what it is asked for (`asked`): with `encodes`, it sends a
+// packed file (NAME.gz) as NAME encoded in gzip, as some hosts are set up to, which the browser unpacks.
+function plainHost(site, { encodes }) {
+  const types = { html: "text/html", js: "text/javascript", css: "text/css", json: "application/json", svg: "image/svg+xml",
+                  wasm: "application/wasm", woff2: "font/woff2", opus: "audio/ogg", webmanifest: "application/manifest+json" };
+  const host = { asked: [] };
+  const server = createHttpServer(async (request, reply) => {
+    const file = decodeURIComponent(new URL(request.url, "http://host").pathname.slice(1)) || "index.html";
+    host.asked.push(file);
+    const bytes = await readFile(path.join(site, path.normalize(file))).catch(() => null);
+    if (!bytes || file.includes("..")) return reply.writeHead(404).end();
+    const encoded = encodes && file.endsWith(".gz");
+    const type = types[(encoded ? file.slice(0, -3) : file).split(".").at(-1)] ?? "application/octet-stream";
+    reply.writeHead(200, { "Content-Type": type, "Cache-Control": "no-store", ...(encoded ? { "Content-Encoding": "gzip" } : {}) });
+    reply.end(bytes);
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => {
+    host.url = `http://127.0.0.1:${server.address().port}/`;
+    host.close = () => server.close();
+    resolve(host);
+  }));
+}
+
+// The program comes packed, which the page unpacks as it comes; from a host that sends it encoded in gzip,
+// which the browser has unpacked already; or as it is, to a browser that cannot unpack gzip itself.
+for (const [how, { encodes = false, unpacks = true, fetched }] of Object.entries({
+  "packed": { fetched: "shiokaze.wasm.gz" },
+  "packed, from a host that sends it encoded": { encodes: true, fetched: "shiokaze.wasm.gz" },
+  "as it is, to a browser that cannot unpack it": { unpacks: false, fetched: "shiokaze.wasm" },
+})) {
+  test(`the program comes ${how}, and the game plays`, async () => {
+    const host = await plainHost(site, { encodes });
+    const phone = await openPhone(host.url);
+    try {
+      if (!unpacks) await phone.page.evaluateOnNewDocument(() => { delete window.DecompressionStream; });
+      await phone.load();
+      await phone.skipToTitle();
+      await phone.tapOn("win_title.mc_title.btn_start");
+      await phone.idle();
+      const program = host.asked.filter((file) => file.startsWith("shiokaze.wasm"));
+      assert.deepEqual(program.slice(0, 1), [fetched], `the page fetched ${program}`);
+    } finally {
+      await phone.close();
+      host.close();
+    }
+  });
+}
 
 // The files of music that the page's worker keeps, by name.
 function keptMusic(phone) {
