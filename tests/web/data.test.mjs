@@ -1,5 +1,6 @@
 // The page on a phone's data, in a phone-sized browser (tools/page/phone.mjs): a slow first visit shows how much of the
-// program has come over the launch picture, from its first second; what the worker keeps for offline play
+// program has come over the launch picture, from its first second; the program comes packed, however the
+// host sends it, or as it is where the browser cannot unpack it; what the worker keeps for offline play
 // waits while the browser says that data is to be saved and while the player taps, and comes once the game
 // is idle, of the one encoding of the music that the page plays; and a name with a character beyond the game's own brings the
 // slices of the fonts that hold it, and only then.
