@@ -1,11 +1,14 @@
 // The page on a phone's data, in a phone-sized browser (tools/page/phone.mjs): a slow first visit shows how much of the
-// program has come over the launch picture, from its first second; what the worker keeps for offline play
+// program has come over the launch picture, from its first second; the program comes packed, however the
+// host sends it, or as it is where the browser cannot unpack it; what the worker keeps for offline play
 // waits while the browser says that data is to be saved and while the player taps, and comes once the game
 // is idle, of the one encoding of the music that the page plays; and a name with a character beyond the game's own brings the
 // slices of the fonts that hold it, and only then.
 //
 //   node --test tests/web/data.test.mjs
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import { createServer as createHttpServer } from "node:http";
 import { connect, createServer } from "node:net";
 import path from "node:path";
 import { after, before, test } from "node:test";
@@ -26,19 +29,21 @@ before(async () => {
 after(() => serving?.kill("SIGTERM"));
 
 // A proxy on loopback in front of the site that makes it a phone's poor line while `slow` is set: every
-// packet `latency` milliseconds late, and what the site sends no faster than `bytesPerSecond` in all; once
-// `slow` is cleared, what waits goes at once. A packet never passes one before it.
+// packet `latency` milliseconds late, and what the site sends no faster than `bytesPerSecond` in all, the
+// connections taking turns; once `slow` is cleared, what waits goes at once. A packet never passes one
+// before it. `carried` counts what the site has sent through it.
 function poorLine(site, { latency, bytesPerSecond }) {
-  const line = { slow: true, credit: 0, waiting: new Set() };
+  const line = { slow: true, credit: 0, waiting: new Set(), carried: 0 };
   let last = Date.now();
   const pump = setInterval(() => {
     const now = Date.now();
     line.credit = Math.min(line.credit + ((now - last) * bytesPerSecond) / 1000, 16384);
     last = now;
-    // A piece of each connection in turn, as the line shares itself between them.
+    // A piece of each connection in turn, as the line shares itself between them: one that has sent goes
+    // to the back.
     for (let moved = true; moved;) {
       moved = false;
-      for (const queue of line.waiting) {
+      for (const queue of [...line.waiting]) {
         if (!queue.length) continue;
         const { due, piece, paced, to } = queue[0];
         if (line.slow && due > now) continue;
@@ -47,6 +52,8 @@ function poorLine(site, { latency, bytesPerSecond }) {
         queue.shift();
         moved = true;
         if (to.destroyed) continue;
+        if (line.waiting.delete(queue)) line.waiting.add(queue);
+        if (piece && paced) line.carried += piece.length;
         if (piece) to.write(piece);
         else to.end();
       }
@@ -84,21 +91,21 @@ function poorLine(site, { latency, bytesPerSecond }) {
   }));
 }
 
-// The bar over the launch picture: whether it shows, and how far it has come, from 0 to 1.
+// The bar over the launch picture: whether it shows, and how far it has come, from 0 to 1, as the page
+// counts it (the bar's own width follows it with a short transition); and the bytes that it stands for in all.
 function progress(phone) {
   return phone.page.evaluate(() => {
     const bar = document.getElementById("launch-progress");
     if (!bar?.isConnected || document.getElementById("launch") === null) return { shows: false, share: 1 };
     const box = bar.getBoundingClientRect();
+    const parts = (bar.dataset.partBytes ?? "").split(" ").filter(Boolean).map((part) => Number(part.split(":")[1]));
     return { shows: getComputedStyle(bar).visibility === "visible" && box.width > 0,
-             share: bar.firstElementChild.getBoundingClientRect().width / box.width };
+             share: parseFloat(bar.firstElementChild.style.width) / 100,
+             bytes: parts.reduce((sum, bytes) => sum + bytes, Number(bar.dataset.packedBytes ?? bar.dataset.programBytes)) };
   });
 }
 
-// In Firefox and WebKit the program's request waits on a poor line behind the fonts' and the bar stands at
-// nothing for seconds: still to be mended.
-test("a slow first visit shows how much of the program has come, from its first second, and the game then takes over",
-     { todo: engine !== "chromium" && "the program's request waits behind the fonts'" }, async () => {
+test("a slow first visit shows how much of the program has come, from its first second, and the game then takes over", async () => {
   // 400 kbit/s with 400 ms to each answer, as a phone on a poor line.
   const line = await poorLine(url, { latency: 400, bytesPerSecond: 400000 / 8 });
   const phone = await openPhone(line.url);
@@ -111,13 +118,19 @@ test("a slow first visit shows how much of the program has come, from its first 
       await wait(50);
     }
     const shownAfter = Date.now() - started;
+    const carriedBefore = line.carried;
     // The page takes 400 ms to come at all, and the bar waits a quarter of a second over the picture.
     assert.ok(shownAfter < 1800, `the progress came only after ${shownAfter} ms`);
     await wait(6000);
     const later = await progress(phone);
+    const carried = line.carried - carriedBefore;
     if (shots) await phone.shot(path.join(shots, "slow-first-visit.png"));
     assert.ok(later.shows && later.share > first.share && later.share < 1,
               `the bar did not move: ${JSON.stringify([first, later])}`);
+    // What the line carried meanwhile was most of it what the bar counts, the program first: nothing else,
+    // such as the fonts, shared the line with it.
+    const counted = (later.share - first.share) * later.bytes;
+    assert.ok(counted > 0.7 * carried, `the bar counted ${Math.round(counted)} bytes of the ${carried} that came`);
     // A tap meanwhile is held, as before the program has come.
     await phone.page.touchscreen.tap(195, 500);
     line.slow = false;
@@ -130,6 +143,54 @@ test("a slow first visit shows how much of the program has come, from its first 
     line.close();
   }
 });
+
+// A plain host of the site on loopback that names what it is asked for (`asked`): with `encodes`, it sends a
+// packed file (NAME.gz) as NAME encoded in gzip, as some hosts are set up to, which the browser unpacks.
+function plainHost(site, { encodes }) {
+  const types = { html: "text/html", js: "text/javascript", css: "text/css", json: "application/json", svg: "image/svg+xml",
+                  wasm: "application/wasm", woff2: "font/woff2", opus: "audio/ogg", webmanifest: "application/manifest+json" };
+  const host = { asked: [] };
+  const server = createHttpServer(async (request, reply) => {
+    const file = decodeURIComponent(new URL(request.url, "http://host").pathname.slice(1)) || "index.html";
+    host.asked.push(file);
+    const bytes = await readFile(path.join(site, path.normalize(file))).catch(() => null);
+    if (!bytes || file.includes("..")) return reply.writeHead(404).end();
+    const encoded = encodes && file.endsWith(".gz");
+    const type = types[(encoded ? file.slice(0, -3) : file).split(".").at(-1)] ?? "application/octet-stream";
+    reply.writeHead(200, { "Content-Type": type, "Cache-Control": "no-store", ...(encoded ? { "Content-Encoding": "gzip" } : {}) });
+    reply.end(bytes);
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => {
+    host.url = `http://127.0.0.1:${server.address().port}/`;
+    host.close = () => server.close();
+    resolve(host);
+  }));
+}
+
+// The program comes packed, which the page unpacks as it comes; from a host that sends it encoded in gzip,
+// which the browser has unpacked already; or as it is, to a browser that cannot unpack gzip itself.
+for (const [how, { encodes = false, unpacks = true, fetched }] of Object.entries({
+  "packed": { fetched: "shiokaze.wasm.gz" },
+  "packed, from a host that sends it encoded": { encodes: true, fetched: "shiokaze.wasm.gz" },
+  "as it is, to a browser that cannot unpack it": { unpacks: false, fetched: "shiokaze.wasm" },
+})) {
+  test(`the program comes ${how}, and the game plays`, async () => {
+    const host = await plainHost(site, { encodes });
+    const phone = await openPhone(host.url);
+    try {
+      if (!unpacks) await phone.page.evaluateOnNewDocument(() => { delete window.DecompressionStream; });
+      await phone.load();
+      await phone.skipToTitle();
+      await phone.tapOn("win_title.mc_title.btn_start");
+      await phone.idle();
+      const program = host.asked.filter((file) => file.startsWith("shiokaze.wasm"));
+      assert.deepEqual(program.slice(0, 1), [fetched], `the page fetched ${program}`);
+    } finally {
+      await phone.close();
+      host.close();
+    }
+  });
+}
 
 // The files of music that the page's worker keeps, by name.
 function keptMusic(phone) {

@@ -303,7 +303,7 @@ test("started with the network gone after the first visit, it plays a new game t
   assert.deepEqual(posts, [], "the page posted to a server");
   // The launch picture's pictures are in the page itself, as data: addresses, which fetch nothing.
   const files = replies.filter((reply) => reply.request().method() === "GET" && !reply.url().startsWith("data:"));
-  assert.ok(files.some((reply) => reply.url().endsWith("/games/shiokaze/shiokaze.wasm")));
+  assert.ok(files.some((reply) => reply.url().endsWith("/games/shiokaze/shiokaze.wasm.gz")));
   // The deployment's server.json is no file of the build: the worker answers that the host is not there.
   for (const reply of files) {
     const fromTheBuild = !reply.url().endsWith("/server.json");

@@ -466,13 +466,39 @@ const saved = (figure) => `a save ${ms(figure.save.at(-1).durable)} ` +
 
 // ---- A first session's bytes. ----
 
-// A proxy on loopback in front of `port`, counting the bytes that the server sends back.
+// What a file of the build is, for a first session's bytes by kind.
+function kindOf(file) {
+  if (file.startsWith("shiokaze.wasm")) return "program";
+  if (/^fonts\/\w+-\d{3}\./.test(file)) return "fonts' slices";
+  if (file.startsWith("fonts/")) return "fonts' cuts and rules";
+  if (file.startsWith("music/")) return `music (.${file.split(".").at(-1)})`;
+  if (file.startsWith("pictures/")) return "pictures";
+  return "the rest";
+}
+
+// A proxy on loopback in front of `port`, counting the bytes that the server sends back, in all and by the
+// kind of file asked for (`kinds`; a browser asks for one file at a time on a connection, so what the server
+// sends on it is the answer to the last request), and the requests for each file (`asked`).
 function countingProxy(port) {
-  const counted = { bytes: 0 };
+  const counted = { bytes: 0, kinds: {}, asked: {} };
   const proxy = createServer((client) => {
     const server = connect(port, "127.0.0.1");
+    let kind = "the rest";
+    let head = "";
+    client.on("data", (data) => {
+      head = (head + data.toString("latin1")).slice(-4096);
+      for (let match; (match = /(?:^|\n)(?:GET|POST|HEAD) \/([^ ?]*)\S* HTTP/.exec(head));) {
+        const file = decodeURIComponent(match[1]);
+        kind = kindOf(file);
+        counted.asked[file] = (counted.asked[file] ?? 0) + 1;
+        head = head.slice(match.index + match[0].length);
+      }
+    });
     client.pipe(server);
-    server.on("data", (data) => { counted.bytes += data.length; });
+    server.on("data", (data) => {
+      counted.bytes += data.length;
+      counted.kinds[kind] = (counted.kinds[kind] ?? 0) + data.length;
+    });
     server.pipe(client);
     for (const [one, other] of [[client, server], [server, client]]) {
       one.on("error", () => other.destroy());
@@ -491,9 +517,14 @@ function countingProxy(port) {
 // gives whether it does.
 async function keptForOffline(phone, within) {
   return phone.page.waitForFunction(async () => {
-    const registration = await navigator.serviceWorker.getRegistration();
-    const source = await (await fetch(registration?.active?.scriptURL ?? "worker.js")).text();
-    const build = JSON.parse(/const build = (\{.*?\});/.exec(source)[1]);
+    // The worker's list of its build, fetched once: it counts in the session's bytes.
+    if (!window.benchBuild) {
+      const registration = await navigator.serviceWorker.getRegistration();
+      if (!registration?.active) return false;
+      const source = await (await fetch(registration.active.scriptURL)).text();
+      window.benchBuild = JSON.parse(/const build = (\{.*?\});/.exec(source)[1]);
+    }
+    const build = window.benchBuild;
     const playsOpus = new Audio().canPlayType('audio/ogg; codecs="opus"') !== "";
     const music = Object.keys(build.files).filter((file) => file.startsWith("music/"));
     const twoEncodings = music.some((file) => file.endsWith(".opus"));
@@ -505,9 +536,11 @@ async function keptForOffline(phone, within) {
   }, { timeout: within, polling: 1000 }).then(() => true, () => false);
 }
 
+// On a fresh profile in a folder, as a phone's browser has one, with its cache: without a folder WebKit's
+// browser keeps nothing, not even what the worker then asks for again.
 async function firstSession(site, serverUrl, offlineWithin = 300000) {
   const counted = await countingProxy(Number(new URL(serverUrl).port));
-  const phone = await openPhone(counted.url);
+  const phone = await openPhone(counted.url, { userDataDir: mkdtempSync(path.join(scratch, "profile-")) });
   try {
     await phone.load();
     const toFrame = counted.bytes;
@@ -520,12 +553,17 @@ async function firstSession(site, serverUrl, offlineWithin = 300000) {
     await playToTheEnd(phone);
     const whole = await keptForOffline(phone, offlineWithin);
     await wait(2000);
-    return { toFrame, afterTap, all: counted.bytes, whole };
+    // The files asked for more than once, with how often: a browser that fetches one anew pays for it again.
+    const again = Object.fromEntries(Object.entries(counted.asked).filter(([, times]) => times > 1));
+    return { toFrame, afterTap, all: counted.bytes, whole, kinds: counted.kinds, again };
   } finally {
     await phone.close();
     counted.close();
   }
 }
+
+const byKind = (kinds) => Object.entries(kinds).sort(([, a], [, b]) => b - a)
+  .map(([kind, bytes]) => `${kind} ${(bytes / 1e6).toFixed(2)} MB`).join(", ");
 
 async function firstSessions() {
   const servers = [];
@@ -547,7 +585,8 @@ async function firstSessions() {
         results[index].push(result);
         console.log(`run ${run + 1} ${site}: to the first frame ${(result.toFrame / 1e6).toFixed(2)} MB, in the 11 s after ` +
                     `it, from the first tap ${(result.afterTap / 1e6).toFixed(2)} MB, in all ${(result.all / 1e6).toFixed(2)} MB; ` +
-                    `offline ${result.whole ? "whole" : "not whole"}`);
+                    `offline ${result.whole ? "whole" : "not whole"}; by kind ${byKind(result.kinds)}` +
+                    (Object.keys(result.again).length ? `; asked again ${JSON.stringify(result.again)}` : ""));
       }
     }
   } finally {
@@ -591,7 +630,8 @@ async function inThisEngine(url) {
     await phone.close();
   }
   const session = await firstSession(null, url, 180000);
-  return { ...figures, sessionBytes: session.all / 1e6, toFrame: session.toFrame / 1e6, whole: session.whole };
+  return { ...figures, sessionBytes: session.all / 1e6, toFrame: session.toFrame / 1e6, whole: session.whole,
+           sessionKinds: session.kinds, askedAgain: session.again };
 }
 
 // Each run has one browser of each engine in turn, each in a process of its own (the engine is the

@@ -4,15 +4,17 @@
 // into the page too, as data: addresses, each image named by its picture (data-picture), so that the
 // browser decodes them as it parses the page, asking nothing of the network or the service worker.
 //
-// The page says how large PROGRAM (the WebAssembly) is, as it comes to the page, so that the launch picture
-// can show how much of it has come. Last it writes the page's Content-Security-Policy into its head, as a
-// static host sends no headers: it allows only what the page uses, its inline script and styles by their
-// SHA-256, so that text that found its way into the page could not run or restyle it.
+// The page says how large PROGRAM (the WebAssembly) is, and its copy packed in gzip beside it (PROGRAM.gz),
+// and the other files that the game needs to start, which lie beside OUT: the page's scripts, the fonts'
+// rules and each font's cut to the game's characters (as fonts/fonts.json names them), so that the launch
+// picture can show how much of them has come. Last it writes the page's Content-Security-Policy into its
+// head, as a static host sends no headers: it allows only what the page uses, its inline script and styles
+// by their SHA-256, so that text that found its way into the page could not run or restyle it.
 //
 //   node tools/page/launch_page.mjs LAUNCH_PICTURE.js TEMPLATE.html LAUNCH.js PICTURES_DIR OUT.html PROGRAM
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { readFileSync, statSync, writeFileSync } from "node:fs";
+import { existsSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
 const [tool, template, script, pictures, out, program] = process.argv.slice(2);
@@ -27,7 +29,14 @@ put("<!-- the launch picture -->", picture.replace(/<img src="pictures\/([^"]+)\
   return `<img src="data:image/svg+xml;base64,${svg}" data-picture="${name}"`;
 }));
 put("<!-- the launch script -->", `<script id="launch-script">\n${readFileSync(script, "utf8")}</script>`);
-put('data-program-bytes=""', `data-program-bytes="${statSync(program).size}"`);
+const packed = `${program}.gz`;
+put('data-program-bytes=""', `data-program-bytes="${statSync(program).size}"` +
+                             (existsSync(packed) ? ` data-packed-bytes="${statSync(packed).size}"` : ""));
+const site = path.dirname(out);
+const fonts = JSON.parse(readFileSync(path.join(site, "fonts/fonts.json"), "utf8"));
+const parts = [["page.js", "page.js"], ["shiokaze.js", "shiokaze.js"], ["rules", "fonts/fonts.css"],
+               ...Object.entries(fonts).map(([family, { game }]) => [family, `fonts/${game}`])];
+put('data-part-bytes=""', `data-part-bytes="${parts.map(([name, file]) => `${name}:${statSync(path.join(site, file)).size}`).join(" ")}"`);
 put("<!-- the page's policy -->", `<meta http-equiv="Content-Security-Policy" content="${policyOf(page)}">`);
 writeFileSync(out, page);
 

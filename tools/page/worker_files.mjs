@@ -7,7 +7,8 @@
 // SITE is the folder of the build, TEMPLATE the worker to fill in. Each LATER is the start of the paths
 // of files that the worker keeps only once the page has fetched them or asks for them while the game is
 // idle (music), rather than all at once when it installs. The fonts' slices that fonts/fonts.json names
-// are kept once the page has fetched them too, and only then: they hold what no text of the game needs.
+// are kept once the page has fetched them too, and only then: they hold what no text of the game needs;
+// and so is a file with a packed copy beside it, which the page fetches in its place.
 import { createHash } from "node:crypto";
 import { existsSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -40,10 +41,14 @@ function fontSlices(site) {
 
 export function writeWorker(site, template, later = []) {
   const slices = fontSlices(site);
+  const all = filesOf(site);
+  // A file that the build packed beside it (NAME.gz), as the program: the page fetches the packed copy
+  // where it can unpack it, and the file itself only where it cannot, so that is kept once fetched.
+  const packed = new Set(all.filter((file) => all.includes(`${file}.gz`)));
   const files = {};
-  for (const file of filesOf(site)) {
+  for (const file of all) {
     const sha256 = createHash("sha256").update(readFileSync(path.join(site, file))).digest("hex");
-    if (slices.has(file)) files[file] = { sha256, later: true, asked: true };
+    if (slices.has(file) || packed.has(file)) files[file] = { sha256, later: true, asked: true };
     else files[file] = later.some((start) => file.startsWith(start)) ? { sha256, later: true } : { sha256 };
   }
   const version = createHash("sha256").update(JSON.stringify(files)).digest("hex").slice(0, 16);

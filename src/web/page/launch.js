@@ -1,8 +1,8 @@
 // Lays out the stage, and the launch picture over it, as soon as the page has them: the build puts this
 // script in the page itself, after the launch picture, so that the picture shows at the first paint that
-// can have it. Only then does it ask for the rest of the page (the fonts' rules and the game's fonts, the
-// page's own script page.js and the program), and, should that take a while, shows over the picture how
-// much of the program has come. What the player does before page.js listens is kept for it, in order.
+// can have it. Only then does it ask for the rest of the page (the program, the page's own script page.js,
+// and the fonts' rules and the game's fonts), and, should that take a while, shows over the picture how
+// much of it has come. What the player does before page.js listens is kept for it, in order.
 "use strict";
 
 var Launch = (() => {
@@ -65,87 +65,133 @@ var Launch = (() => {
     return place;
   }
 
-  // The rest of the page, asked for once the launch picture has been painted: the fonts' rules, which only
-  // the game's texts need, then page.js and the program, run in that order. Named in the page itself, they
-  // would be asked for before its first paint, each request costing the page's thread a few milliseconds
-  // then, and the program's compiling would share the processor with it; the fonts' rules would hold up
-  // the paint and this script too. fontRules settles once the browser has the rules, or has given up.
+  // The rest of the page, asked for once the launch picture has been painted: the program, page.js and the
+  // game's script (run in that order), and the fonts once the program has come. Named in the page itself,
+  // they would be asked for before its first paint, each request costing the page's thread a few
+  // milliseconds then, and the program's compiling would share the processor with it; the fonts' rules
+  // would hold up the paint and this script too. Asked for beside the program, the fonts would share a
+  // poor line with it, and a browser may hold a fetch back until a style sheet has come: the bar would
+  // stand still for seconds. After it, they come while the program compiles. fontRules settles once the
+  // browser has the rules, or has given up.
   let fontRules = null;
   let gameFonts = null;
   let program = null;
   function loadTheRest() {
-    if (fontRules) return;
+    if (program) return;
     // page.js looks for the elements that follow this script.
     if (document.readyState === "loading") return void document.addEventListener("DOMContentLoaded", loadTheRest);
-    fontRules = new Promise((resolve) => {
+    let programCame;
+    const came = new Promise((resolve) => { programCame = resolve; });
+    program = fetchProgram(programCame);
+    for (const src of ["page.js", "shiokaze.js"]) {
+      const script = Object.assign(document.createElement("script"), { src, async: false });
+      script.addEventListener("load", () => loading.came(src));
+      document.body.append(script);
+    }
+    fontRules = came.then(() => new Promise((resolve) => {
       const link = Object.assign(document.createElement("link"), { rel: "stylesheet", href: "fonts/fonts.css" });
       link.addEventListener("load", resolve);
       link.addEventListener("error", resolve);
       document.head.append(link);
-    });
-    // The cut of each font to the game's own characters, beside the program rather than after it: a kana
-    // asked for fetches the face that has it, and no slice of the rest of the font.
-    const cutOf = (family) => document.fonts.load(`16px "${family}"`, "あ");
+    })).then(() => loading.came("rules"));
+    // The cut of each font to the game's own characters: a kana asked for fetches the face that has it,
+    // and no slice of the rest of the font.
+    const cutOf = (family) => document.fonts.load(`16px "${family}"`, "あ").finally(() => loading.came(family));
     gameFonts = fontRules.then(() => Promise.all(["MotoyaLMaru", "SetoFont"].map(cutOf)));
-    program = fetchProgram();
-    for (const src of ["page.js", "shiokaze.js"]) {
-      document.body.append(Object.assign(document.createElement("script"), { src, async: false }));
-    }
+    const remove = () => progress?.remove();
+    Promise.all([came, gameFonts]).then(remove, remove);
   }
 
-  // The program, fetched here so that what has come of it can be counted: the page says how large it is
-  // (a server may compress it, and then says only how much it sends). The bar shows once the picture has
-  // stood a quarter of a second without it, so that a quick start shows none, and goes once the program
-  // and the game's fonts have come.
-  function fetchProgram() {
-    const total = Number(progress?.dataset.programBytes) || 0;
+  // How much of what the game needs to start has come, as the bar shows it: the program as it comes, and
+  // the page's scripts, the fonts' rules and each font's cut once each has come, each by its size as the
+  // page says it (a server may compress them, and then says only how much it sends). The bar shows once
+  // the picture has stood a quarter of a second without them, so that a quick start shows none.
+  const loading = (() => {
+    const sizes = Object.fromEntries((progress?.dataset.partBytes ?? "").split(" ").filter(Boolean)
+      .map((item) => item.split(":")).map(([name, bytes]) => [name, Number(bytes) || 0]));
+    const parts = Object.values(sizes).reduce((sum, bytes) => sum + bytes, 0);
+    let program = 0;
     const bar = progress?.firstElementChild;
     let come = 0;
+    let shown = false;
     const show = () => {
-      if (!bar) return;
-      const percent = Math.min(100, (100 * come) / Math.max(total, 1));
+      if (!bar || !shown) return;
+      const percent = Math.min(100, (100 * come) / Math.max(program + parts, 1));
       bar.style.width = `${percent.toFixed(1)}%`;
       progress.setAttribute("aria-valuenow", String(Math.floor(percent)));
     };
-    const shown = setTimeout(() => {
-      if (!progress || come >= total) return;
-      show();
-      progress.style.visibility = "visible";
-    }, 250);
-    const done = () => {
-      clearTimeout(shown);
-      const remove = () => progress?.remove();
-      gameFonts.then(remove, remove);
+    return {
+      // With the bytes that the program comes in.
+      start(programBytes) {
+        program = programBytes;
+        setTimeout(() => {
+          if (!progress || come >= program + parts) return;
+          shown = true;
+          show();
+          progress.style.visibility = "visible";
+        }, 250);
+      },
+      // The program came in `bytes` after all, as a host that packs what it sends unpacks it.
+      programComesIn(bytes) {
+        program = bytes;
+        show();
+      },
+      // Bytes of the program.
+      add(bytes) {
+        come += bytes;
+        show();
+      },
+      // A script, the fonts' rules ("rules") or a font's cut (by its family), whole.
+      came(name) {
+        come += sizes[name] ?? 0;
+        sizes[name] = 0;
+        show();
+      },
     };
-    return fetch("shiokaze.wasm", { credentials: "same-origin" }).then((reply) => {
+  })();
+
+  // The program, fetched here so that what has come of it can be counted. Where the browser unpacks gzip
+  // itself (DecompressionStream), it is the copy that the build packed, so that it comes packed whatever
+  // the host and the browser agree on: WebKitGTK asks for no compression, and a static host may send none.
+  // `came` is called once it has all come, or has failed.
+  async function fetchProgram(came) {
+    const rawBytes = Number(progress?.dataset.programBytes) || 0;
+    const packedBytes = Number(progress?.dataset.packedBytes) || 0;
+    const packed = typeof DecompressionStream === "function" && packedBytes > 0;
+    loading.start(packed ? packedBytes : rawBytes);
+    try {
+      const reply = await fetch(packed ? "shiokaze.wasm.gz" : "shiokaze.wasm", { credentials: "same-origin" });
       if (!reply.ok || !reply.body) {
-        done();
+        came();
         return reply;
       }
       // Read on as it comes, whether the compiler is there yet or not, so that the count is what has come.
       const reader = reply.body.getReader();
+      let next = await reader.read();
+      // A host that sends the packed copy as encoded in gzip has had the browser unpack it: it is the program.
+      const wasm = [0x00, 0x61, 0x73, 0x6d];
+      const unpacked = !packed || wasm.every((byte, at) => next.value?.[at] === byte);
+      if (packed && unpacked) loading.programComesIn(rawBytes);
       const counted = new ReadableStream({
         async start(controller) {
           try {
-            for (;;) {
-              const { done: ended, value } = await reader.read();
-              if (ended) break;
-              come += value.byteLength;
-              show();
-              controller.enqueue(value);
+            for (; !next.done; next = await reader.read()) {
+              loading.add(next.value.byteLength);
+              controller.enqueue(next.value);
             }
             controller.close();
           } catch (error) {
             controller.error(error);
           }
-          done();
+          came();
         },
       });
-      return new Response(counted, { headers: { "Content-Type": "application/wasm" } });
-    }, (error) => {
-      done();
+      const program = unpacked ? counted : counted.pipeThrough(new DecompressionStream("gzip"));
+      return new Response(program, { headers: { "Content-Type": "application/wasm" } });
+    } catch (error) {
+      came();
       throw error;
-    });
+    }
   }
   // After the frame that paints the picture (a task queued by its animation frame), or at the latest a
   // moment after it was shown, for a page that is not painted, such as one opened behind another tab.
