@@ -330,6 +330,13 @@ EMSCRIPTEN_KEEPALIVE void web_repaint() {
     page->request_frame();
 }
 
+// A picture that only covered places asked for has come: nothing on the canvas changes, and it is
+// rasterised with the other covered ones once the canvas has stood still long enough, at once if it has.
+EMSCRIPTEN_KEEPALIVE void web_picture_came() {
+    if (!page->painter.has_covered_pictures()) return;
+    page->prepare_when_still(std::max(Page::still_ms - (emscripten_get_now() - page->painted_at), 0.0));
+}
+
 // A slice of a font has come, for characters that were measured and drawn in another font before: the
 // texts are measured and painted again.
 EMSCRIPTEN_KEEPALIVE void web_fonts_came() {

@@ -45,13 +45,14 @@ EM_JS(void, canvas_shape,
                                 radius, fill, fill_bottom, stroke, stroke_width, dash,
                                 HEAPF64.subarray(points >> 3, (points >> 3) + 2 * count));
       });
-EM_JS(void, canvas_picture,
+// Gives 0 while the page is still fetching the picture, which it then draws when it has come.
+EM_JS(int, canvas_picture,
       (const double* look, const char* name, double x, double y, double width, double height, int pixel_x,
        int pixel_y, int pixel_width, int pixel_height, int straight, const double* tint),
       {
-          Shiokaze.canvas.picture(HEAPF64.subarray(look >> 3, (look >> 3) + 11), UTF8ToString(name), x, y,
-                                  width, height, pixel_x, pixel_y, pixel_width, pixel_height, straight,
-                                  HEAPF64.subarray(tint >> 3, (tint >> 3) + 6));
+          return Shiokaze.canvas.picture(HEAPF64.subarray(look >> 3, (look >> 3) + 11), UTF8ToString(name), x,
+                                         y, width, height, pixel_x, pixel_y, pixel_width, pixel_height,
+                                         straight, HEAPF64.subarray(tint >> 3, (tint >> 3) + 6));
       });
 EM_JS(void, canvas_text,
       (const double* look, int font, int pixel_size, double color, double outline, double outline_width,
@@ -80,20 +81,22 @@ int pixel_height(const Item& item) {
     return base::round_int(item.box.height * std::hypot(item.transform.m21, item.transform.m22));
 }
 
-void paint_picture(const double* look, const Item& item) {
+// Gives false while the page is still fetching the picture.
+bool paint_picture(const double* look, const Item& item) {
     const paint::Transform& to = item.transform;
     const stage::Rect& box = item.box;
     const int width = pixel_width(item);
     const int height = pixel_height(item);
-    if (item.picture.empty() || width <= 0 || height <= 0) return;
+    if (item.picture.empty() || width <= 0 || height <= 0) return true;
     // Laid on whole device pixels, the picture is copied instead of resampled: sharp and quick.
     const bool straight = !to.rotates() && to.m11 > 0 && to.m22 > 0;
     const stage::Point corner = to.map(stage::Point{box.x, box.y});
     const Tint& tint = item.tint;
     const double tint_values[] = {tint.multiplier[0], tint.multiplier[1], tint.multiplier[2],
                                   tint.offset[0],     tint.offset[1],     tint.offset[2]};
-    canvas_picture(look, item.picture.c_str(), box.x, box.y, box.width, box.height, base::round_int(corner.x),
-                   base::round_int(corner.y), width, height, straight ? 1 : 0, tint_values);
+    return canvas_picture(look, item.picture.c_str(), box.x, box.y, box.width, box.height,
+                          base::round_int(corner.x), base::round_int(corner.y), width, height,
+                          straight ? 1 : 0, tint_values) != 0;
 }
 
 void paint_text(const double* look, const Item& item) {
@@ -127,10 +130,10 @@ std::string picture_key(const Item& item) {
 }
 
 // Drawn through a clip that lets nothing through: the page fetches the picture, or rasterises and keeps it
-// once it has it, and the canvas stays as it is.
-void prepare_picture(const Item& item) {
+// once it has it, and the canvas stays as it is. Gives false while it is still fetching it.
+bool prepare_picture(const Item& item) {
     const stage::Rect nothing{0, 0, 0, 0};
-    paint_picture(look_of(item, nothing).data(), item);
+    return paint_picture(look_of(item, nothing).data(), item);
 }
 
 }  // namespace
@@ -141,8 +144,14 @@ void Painter::forget() {
 }
 
 void Painter::prepare_covered_pictures() {
-    for (auto& [key, item] : std::exchange(covered_, {})) {
-        if (prepared_.insert(key).second) prepare_picture(item);
+    for (auto at = covered_.begin(); at != covered_.end();) {
+        // One still coming stays, to be rasterised once it has come (picture_came).
+        if (!prepare_picture(at->second)) {
+            ++at;
+            continue;
+        }
+        prepared_.insert(at->first);
+        at = covered_.erase(at);
     }
 }
 
@@ -175,9 +184,10 @@ void Painter::paint(const paint::Frame& frame, const std::vector<Pixels>& region
             // rasterised later.
             if (item.kind != Element::Kind::picture) continue;
             std::string key = picture_key(item);
-            if (fetched_.insert(key).second) {
-                prepare_picture(item);
-            } else if (!prepared_.contains(key)) {
+            if (prepared_.contains(key)) continue;
+            if (fetched_.insert(key).second && prepare_picture(item)) {
+                prepared_.insert(std::move(key));
+            } else {
                 covered_.try_emplace(std::move(key), item);
             }
             continue;

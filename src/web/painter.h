@@ -30,7 +30,9 @@ public:
 
     // The pictures that frames left out because something covers them: each is fetched from the frame that
     // first leaves it out, but rasterised only when asked, once the canvas stands still, so that it holds
-    // up no frame and is ready when what covers it goes, as the title's picture beneath the opening.
+    // up no frame and is ready when what covers it goes, as the title's picture beneath the opening. One
+    // that is still coming then stays, and is rasterised when asked after it has come: its coming repaints
+    // nothing, since nothing shows it, so the canvas can stand still meanwhile.
     bool has_covered_pictures() const { return !covered_.empty(); }
     void prepare_covered_pictures();
 
@@ -42,7 +44,7 @@ private:
     // Of each covered picture, its name, size and tint.
     std::set<std::string> fetched_;
     std::map<std::string, paint::Item> covered_;  // to rasterise
-    std::set<std::string> prepared_;
+    std::set<std::string> prepared_;              // rasterised
 };
 
 }  // namespace web

@@ -12,7 +12,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, difference, letScriptsWatchWhatThePageSets, wait, engine, setting } = await import(path.join(root, "tools/page/phone.mjs"));
+const { openPhone, difference, letScriptsWatchWhatThePageSets, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
 const site = setting("WEB_SITE");
 
 // How far the launch picture may differ from the game's frame, from 0 to 255, both photographed on the
@@ -209,8 +209,9 @@ async function watchingPictures() {
       };
       shiokaze.canvas.picture = (look, name, ...rest) => {
         onStage = false;
-        picture(look, name, ...rest);
+        const had = picture(look, name, ...rest);
         window.pictureLog.push({ frame, name, prepared: look[9] === 0, drawn: onStage });
+        return had;
       };
     });
   });
@@ -218,10 +219,11 @@ async function watchingPictures() {
   return phone;
 }
 
-// In WebKit the logo of the title, asked for only in the opening's third frame, comes after the still moment
-// in which covered pictures are rasterised, and is rasterised in the frame that uncovers it: still to be mended.
+// The title's logo is asked for only as the opening begins, and the browser takes a while to fetch and parse
+// it (WebKit up to half a second): its coming must neither wait behind the files that the service worker
+// fetches as it installs nor put off the still moment by repainting what it changes nothing of.
 test("the title's pictures beneath the opening are ready when a tap skips it: none missing or rasterised in that frame",
-     { todo: engine === "webkit" && "the title's logo comes after the still moment" }, async () => {
+     async () => {
   const phone = await watchingPictures();
   try {
     // Tapped away as soon as it takes a tap, once its picture has stood still for a second: the covered

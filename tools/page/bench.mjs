@@ -44,7 +44,8 @@
 // --engines measures instead, in each run, a browser of each engine of phones' browsers in turn (Chromium,
 // Firefox, WebKit; tools/page/phone.mjs), all at full speed: the opening picture on a first visit (where the
 // browser has no element timing, its first painting of content), a player's presses and releases, memory in
-// play (the script heap where the engine tells it) and a first session's bytes.
+// play (the script heap where the engine tells it) and a first session's bytes; each --site in turn within
+// each engine's turn; with --presses, only the opening and the presses.
 import { spawn, spawnSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { connect, createServer } from "node:net";
@@ -63,6 +64,7 @@ const openingOnly = flag("--opening");
 const savesOnly = flag("--saves");
 const sessionOnly = flag("--session");
 const inEngines = flag("--engines");
+const pressesOnly = flag("--presses");
 const profiles = option("--profile")[0];
 const sitesGiven = option("--site");
 const [build = "build", runsGiven = "5"] = given;
@@ -629,6 +631,7 @@ async function inThisEngine(url) {
   } finally {
     await phone.close();
   }
+  if (process.env.BENCH_PRESSES_ONLY) return figures;
   const session = await firstSession(null, url, 180000);
   return { ...figures, sessionBytes: session.all / 1e6, toFrame: session.toFrame / 1e6, whole: session.whole,
            sessionKinds: session.kinds, askedAgain: session.again };
@@ -638,45 +641,58 @@ async function inThisEngine(url) {
 // process's), all at full speed, since Chromium alone can slow its processor.
 async function enginesSideBySide() {
   const engines = ["chromium", "firefox", "webkit"];
-  const port = await freePort();
-  const url = `http://127.0.0.1:${port}/`;
-  const server = spawn(path.join(build, "shiokaze-server"),
-                       ["--listen", `127.0.0.1:${port}`, "--data-dir", path.join(scratch, "engines"), "--web", sites[0]],
-                       { stdio: "ignore" });
-  const results = Object.fromEntries(engines.map((name) => [name, []]));
+  const servers = [];
+  const urls = [];
+  for (const [index, site] of sites.entries()) {
+    const port = await freePort();
+    urls.push(`http://127.0.0.1:${port}/`);
+    servers.push(spawn(path.join(build, "shiokaze-server"),
+                       ["--listen", `127.0.0.1:${port}`, "--data-dir", path.join(scratch, `engines-${index}`), "--web", site],
+                       { stdio: "ignore" }));
+  }
+  const results = sites.map(() => Object.fromEntries(engines.map((name) => [name, []])));
   try {
-    for (let at = Date.now(); ;) {
-      try { await fetch(url); break; } catch { if (Date.now() - at > 10000) throw new Error("the server did not start"); await wait(100); }
+    for (const url of urls) {
+      for (let at = Date.now(); ;) {
+        try { await fetch(url); break; } catch { if (Date.now() - at > 10000) throw new Error("the server did not start"); await wait(100); }
+      }
     }
     for (let run = 0; run < runs; ++run) {
       for (const name of engines) {
-        const child = spawnSync(process.execPath, [process.argv[1], build], {
-          encoding: "utf8", env: { ...process.env, WEB_ENGINE: name, BENCH_IN_ENGINE: url }, stdio: ["ignore", "pipe", "inherit"] });
-        const line = child.stdout.trim().split("\n").at(-1);
-        loads.push(loadavg()[0]);
-        if (child.status !== 0 || !line.startsWith("{")) {
-          console.log(`run ${run + 1} ${name}: failed: ${child.stdout.trim().split("\n").slice(-3).join(" / ")}`);
-          continue;
+        for (const [index, url] of urls.entries()) {
+          const child = spawnSync(process.execPath, [process.argv[1], build], {
+            encoding: "utf8", stdio: ["ignore", "pipe", "inherit"],
+            env: { ...process.env, WEB_ENGINE: name, BENCH_IN_ENGINE: url, ...(pressesOnly ? { BENCH_PRESSES_ONLY: "1" } : {}) } });
+          const line = child.stdout.trim().split("\n").at(-1);
+          loads.push(loadavg()[0]);
+          const which = sites.length > 1 ? ` ${sites[index]}` : "";
+          if (child.status !== 0 || !line.startsWith("{")) {
+            console.log(`run ${run + 1} ${name}${which}: failed: ${child.stdout.trim().split("\n").slice(-3).join(" / ")}`);
+            continue;
+          }
+          results[index][name].push(JSON.parse(line));
+          console.log(`run ${run + 1} ${name}${which}: ${line}`);
         }
-        results[name].push(JSON.parse(line));
-        console.log(`run ${run + 1} ${name}: ${line}`);
       }
     }
   } finally {
-    server.kill("SIGTERM");
+    for (const server of servers) server.kill("SIGTERM");
     rmSync(scratch, { recursive: true, force: true });
   }
   console.log(`\nthe machine: ${cpus().length} cores (${cpus()[0].model}), load average ${Math.min(...loads).toFixed(1)} to ${Math.max(...loads).toFixed(1)}`);
   const spread = (values) => values.length ? `${ms(median(values))} (${ms(Math.min(...values))} to ${ms(Math.max(...values))})` : "not told";
-  for (const name of engines) {
-    const of = results[name];
+  for (const [index, name] of sites.flatMap((_site, index) => engines.map((name) => [index, name]))) {
+    const of = results[index][name];
     const told = (key) => of.map((result) => result[key]).filter((value) => typeof value === "number");
-    console.log(`| ${name} (${of.length} of ${runs} runs) | opening picture ${spread(told("launch"))}, the game's own frame ` +
+    const which = sites.length > 1 ? `, ${sites[index]}` : "";
+    console.log(`| ${name}${which} (${of.length} of ${runs} runs) | opening picture ${spread(told("launch"))}, the game's own frame ` +
                 `${spread(told("game"))} | presses and releases p99 ${spread(told("pressP99"))}, median ${spread(told("pressMedian"))} | ` +
                 `memory in play: WebAssembly ${median(told("wasm"))?.toFixed(1)} MB` +
                 `${told("script").length ? `, script heap ${median(told("script")).toFixed(2)} MB` : ", script heap not told"} | ` +
-                `a first session ${median(told("sessionBytes"))?.toFixed(2)} MB (${median(told("toFrame"))?.toFixed(2)} MB to the first frame), ` +
-                `offline whole in ${of.filter((result) => result.whole).length} |`);
+                (told("sessionBytes").length
+                  ? `a first session ${median(told("sessionBytes")).toFixed(2)} MB (${median(told("toFrame")).toFixed(2)} MB to the first frame), ` +
+                    `offline whole in ${of.filter((result) => result.whole).length} |`
+                  : "no first session |"));
   }
 }
 

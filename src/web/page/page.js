@@ -467,12 +467,13 @@ var Shiokaze = (() => {
       context.restore();
     },
 
+    // Gives false while the picture is still coming, as it is drawn once it has come.
     picture(look, name, x, y, width, height, pixelX, pixelY, pixelWidth, pixelHeight, straight, tint) {
       const raster = pictures.get(name, pixelWidth, pixelHeight, tint);
       // A picture only being prepared is drawn through a clip that shows nothing.
       const shown = look[9] !== 0 || look[10] !== 0;
       if (!raster && shown && pictures.loading(name)) lacked(name);
-      if (!raster) return;
+      if (!raster) return !pictures.loading(name);
       if (launch.element) launch.drawn.add(name);
       enterLook(look);
       if (straight) {
@@ -482,6 +483,7 @@ var Shiokaze = (() => {
         context.drawImage(raster, x, y, width, height);
       }
       context.restore();
+      return true;
     },
 
     text(look, font, pixelSize, color, outline, outlineWidth, spread, places, lines) {
@@ -625,9 +627,15 @@ var Shiokaze = (() => {
       }
       entry = { image: new Image(), state: "loading" };
       images.set(name, entry);
-      // What was painted without it is painted again, once for all that came together.
+      // What was painted without it is painted again, once for all that came together. One that only
+      // covered places asked for changes nothing on the canvas: the game rasterises it once the canvas
+      // stands still, and a repaint now would only put that off.
       entry.image.onload = () => {
         entry.state = "ready";
+        if (!missing.has(name)) {
+          if (running) Module._web_picture_came();
+          return;
+        }
         cameNow.add(name);
         if (repaintSoon) return;
         repaintSoon = true;

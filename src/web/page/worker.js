@@ -61,18 +61,31 @@ async function keptBefore(file) {
   return null;
 }
 
+// The install fetches this many of the build's files at a time, not all of them at once: a browser queues
+// the page's own requests behind those it already has, and the page that installs the worker is playing,
+// asking for the pictures that its screens are about to show.
+const installFetches = 4;
+
 self.addEventListener("install", (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(buildPrefix + build.version);
-    await Promise.all(Object.entries(build.files).map(async ([file, { later }]) => {
-      const kept = await keptBefore(file);
-      if (kept) return cache.put(urlOf(file), kept);
-      if (later) return;
-      // Past the browser's own cache, and refused whole when the server has a file of another build.
-      const reply = await keepable(await fetch(urlOf(file), { cache: "no-cache" }), build, file);
-      if (!reply) throw new Error(`${file} is not the file of build ${build.version}`);
-      return cache.put(urlOf(file), reply);
-    }));
+    const files = Object.entries(build.files);
+    const keepEach = async () => {
+      for (let next = files.shift(); next; next = files.shift()) {
+        const [file, { later }] = next;
+        const kept = await keptBefore(file);
+        if (kept) {
+          await cache.put(urlOf(file), kept);
+          continue;
+        }
+        if (later) continue;
+        // Past the browser's own cache, and refused whole when the server has a file of another build.
+        const reply = await keepable(await fetch(urlOf(file), { cache: "no-cache" }), build, file);
+        if (!reply) throw new Error(`${file} is not the file of build ${build.version}`);
+        await cache.put(urlOf(file), reply);
+      }
+    };
+    await Promise.all(Array.from({ length: installFetches }, keepEach));
     // Written last: a build with its list is whole.
     await cache.put(listKey, new Response(JSON.stringify(build)));
     await (await caches.open(pagesCache)).put(newestKey, new Response(build.version));
