@@ -22,7 +22,7 @@
 #include "crypto/ciphers.h"
 #include "game/core/game_root.h"
 #include "game/core/startup.h"
-#include "game/persist/snapshot.h"
+#include "game/saves/snapshot.h"
 #include "platform/clip_ads.h"
 #include "platform/screen.h"
 #include "platform/stepped.h"
@@ -313,7 +313,7 @@ EMSCRIPTEN_KEEPALIVE void web_visible(int visible) {
 // the run is kept meanwhile, apart from its save.
 EMSCRIPTEN_KEEPALIVE void web_keep_run(int keep) {
     page->time.dispatch(
-        [keep] { keep ? persist::keep_snapshot(page->game) : persist::drop_snapshot(page->game); });
+        [keep] { keep ? saves::keep_snapshot(page->game) : saves::drop_snapshot(page->game); });
 }
 
 EMSCRIPTEN_KEEPALIVE void web_resize(int width, int height, double scale) {

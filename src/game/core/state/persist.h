@@ -1,4 +1,5 @@
-// The state that persist/ owns: the player's account, and what the start-up reply brings.
+// The state that saves/, server_client/ and reward/ share: the player's account, what the start-up reply
+// brings, the rewarded video and what the local database keeps of the run.
 #pragma once
 
 #include <array>
@@ -246,7 +247,7 @@ struct PersistState {
     // What the dialog of a full storage does again once the player has made room.
     std::function<void()> after_room_is_made;
 
-    // The run as the page left it when the phone put it away (persist/snapshot.h): the record and the
+    // The run as the page left it when the phone put it away (saves/snapshot.h): the record and the
     // message on screen, as read at start-up until the launch takes them; and whether one is stored.
     std::string snapshot_record;
     std::string snapshot_message;
