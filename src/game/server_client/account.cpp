@@ -66,10 +66,10 @@ LifetimeRecord parse_lifetime_record(const protocol::Form& reply) {
 }
 
 bool take_confirmed_rank(LifetimeRecord& record, const protocol::Form& reply) {
-    const ReplyRecord confirmed(reply[keys::fixed_rank_info], ",");
-    if (confirmed.text(0).empty()) return false;
-    record.最高ランク = confirmed.integer(0);
-    record.最高ランク時期 = confirmed.integer(1);
+    const auto confirmed = protocol::record_of<protocol::FixedRank>(reply[keys::fixed_rank_info]);
+    if (confirmed.rank.text.empty()) return false;
+    record.最高ランク = integer_in(confirmed.rank.text);
+    record.最高ランク時期 = integer_in(confirmed.period.text);
     return true;
 }
 
@@ -87,8 +87,10 @@ void take_account_news(PlayerAccount& account, const protocol::Form& reply) {
     account.eva_type = false;
     if (reply[keys::eva_dat].empty()) return;
     account.eva_dat.clear();
-    for (const ReplyRecord& step : closed_records(reply[keys::eva_dat], 2)) {
-        account.eva_dat.push_back({.threshold = step.number(0), .value = step.number(1)});
+    for (const protocol::ProvisionalStepEntry& step :
+         protocol::rows_of<protocol::ProvisionalStepEntry>(reply[keys::eva_dat])) {
+        account.eva_dat.push_back(
+            {.threshold = number_in(step.up_to_total.text), .value = number_in(step.player_score.text)});
     }
     update_provisional_score(account);
 }

@@ -39,10 +39,6 @@ int integer_in(std::string_view field) {
     return base::to_int(number_in(field));
 }
 
-std::vector<ReplyRecord> closed_records(std::string_view list, int record_size, std::string_view separator) {
-    return records(protocol::split_closed(list, separator), record_size);
-}
-
 std::vector<ReplyRecord> open_records(std::string_view list, int record_size, std::string_view separator) {
     return records(protocol::split_open(list, separator), record_size);
 }

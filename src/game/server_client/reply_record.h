@@ -25,11 +25,7 @@ private:
 double number_in(std::string_view field);
 int integer_in(std::string_view field);
 
-// The complete records of a list that ends every field with the separator.
-std::vector<ReplyRecord> closed_records(std::string_view list, int record_size,
-                                        std::string_view separator = ",");
-
-// The same of a list that has separators only between its fields.
+// The complete records of a list that has separators only between its fields.
 std::vector<ReplyRecord> open_records(std::string_view list, int record_size, std::string_view separator);
 
 }  // namespace server_client

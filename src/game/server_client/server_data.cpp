@@ -83,12 +83,13 @@ bool is_due(AppInfo& app, const ServerNotice& notice) {
 
 void take_ranking_periods(AppInfo& app, const Form& reply) {
     app.rankreset_time.clear();
-    for (const ReplyRecord& period : closed_records(reply[keys::rankreset_time], 2)) {
-        app.rankreset_time.push_back({.date12 = period.text(0), .name = period.text(1)});
+    for (const protocol::RankingPeriodEntry& period :
+         protocol::rows_of<protocol::RankingPeriodEntry>(reply[keys::rankreset_time])) {
+        app.rankreset_time.push_back({.date12 = period.start.text, .name = period.name.text});
     }
     app.rankreset_time_no = base::to_int(reply[keys::ranktarget_no]);
-    const ReplyRecord dates(reply[keys::prank_target_date], ",");
-    app.prank_target_date = {dates.text(0), dates.text(1)};
+    const auto dates = protocol::record_of<protocol::TargetDates>(reply[keys::prank_target_date]);
+    app.prank_target_date = {dates.first_day.text, dates.today.text};
     app.rank_target_app_ver = reply[keys::rank_target_app_ver];
     app.ranktarget_date = reply[keys::ranktarget_date];
 }
@@ -102,30 +103,32 @@ void take_population(GameRoot& g, const Form& reply) {
                       ma.number(0), ma.number(1),  ma.number(2),  ma.number(3),  ma.number(4)};
     if (!av.text(6).empty()) g._調整開始日数 = av.integer(6);
 
-    for (const ReplyRecord& girl : open_records(reply[keys::ev_jk_name], 2, ",")) {
-        g.m_ev_jk_obj[girl.integer(0)] = girl.text(1);
+    for (const protocol::GirlNameEntry& girl :
+         protocol::open_rows_of<protocol::GirlNameEntry>(reply[keys::ev_jk_name])) {
+        g.m_ev_jk_obj[integer_in(girl.number.text)] = girl.name.text;
     }
     g.姓名データ.clear();
-    for (const ReplyRecord& name : closed_records(reply[keys::shimei], 2)) {
-        g.姓名データ.push_back({.family = name.text(0), .given = name.text(1)});
+    for (const protocol::ProposedNameEntry& name :
+         protocol::rows_of<protocol::ProposedNameEntry>(reply[keys::shimei])) {
+        g.姓名データ.push_back({.family = name.family.text, .given = name.given.text});
     }
 }
 
 void take_stickers(GameRoot& g, const Form& reply) {
-    const auto records = closed_records(reply[keys::stickers], 7);
+    const auto records = protocol::rows_of<protocol::StickerEntry>(reply[keys::stickers]);
     g.m_sticker.assign(1, {});
     g.m_シール表示数arr.assign(1, 0);
-    for (const ReplyRecord& record : records) {
-        const ReplyRecord condition(record.text(3), " ");
-        const int page = std::clamp(record.integer(2), 1, base::count(records));
+    for (const protocol::StickerEntry& record : records) {
+        const ReplyRecord condition(record.condition.text, " ");
+        const int page = std::clamp(integer_in(record.page.text), 1, base::count(records));
         g.m_sticker.push_back({
-            .id = record.integer(0),
-            .name = record.text(1),
+            .id = integer_in(record.id.text),
+            .name = record.name.text,
             .page = page,
             .explain = {condition.integer(0), condition.integer(1), condition.integer(2)},
-            .x_val = record.number(4),
-            .y_val = record.number(5),
-            .name_open = record.integer(6) == 1,
+            .x_val = number_in(record.x.text),
+            .y_val = number_in(record.y.text),
+            .name_open = integer_in(record.secret.text) == 1,
         });
         if (!base::has_index(g.m_シール表示数arr, page)) g.m_シール表示数arr.resize(page + 1);
         ++g.m_シール表示数arr[page];
@@ -135,18 +138,19 @@ void take_stickers(GameRoot& g, const Form& reply) {
 void take_starting_items(GameRoot& g, const Form& reply) {
     std::vector<StartingItemRecord>& items = g.m_additem_arr;
     items.clear();
-    for (const ReplyRecord& record : closed_records(reply[keys::additem], 10)) {
+    for (const protocol::StartingItemEntry& record :
+         protocol::rows_of<protocol::StartingItemEntry>(reply[keys::additem])) {
         items.push_back({
-            .no = record.integer(0),
-            .id = record.integer(1),
-            .説明 = record.text(2),
-            .cost = record.integer(3),
-            .vis_type = record.integer(4),
-            .num = record.integer(5),
-            .bkg_id = record.integer(6),
-            .sp_id = record.integer(7) == 1,
-            .order = record.integer(8),
-            .ev = record.integer(9),
+            .no = integer_in(record.number.text),
+            .id = integer_in(record.item.text),
+            .説明 = record.text.text,
+            .cost = integer_in(record.cost.text),
+            .vis_type = integer_in(record.hidden.text),
+            .num = integer_in(record.count.text),
+            .bkg_id = integer_in(record.background.text),
+            .sp_id = integer_in(record.safety_only.text) == 1,
+            .order = integer_in(record.order.text),
+            .ev = integer_in(record.priority.text),
         });
     }
     base::stable_sort(items, [](const StartingItemRecord& a, const StartingItemRecord& b) {
@@ -196,10 +200,10 @@ void take_notices(AppInfo& app, const Form& reply) {
     app.latest_ver = reply[keys::latest_ver];
     app.l_mes_fr_serv_arr.clear();
     // New notices enter the history from the last to the first, but are shown in the order sent.
-    const auto records = closed_records(reply[keys::serv_mes], 4);
+    const auto records = protocol::rows_of<protocol::NoticeEntry>(reply[keys::serv_mes]);
     for (auto record = records.rbegin(); record != records.rend(); ++record) {
-        const ServerNotice notice{record->integer(0), record->text(1), record->integer(2),
-                                  record->integer(3)};
+        const ServerNotice notice{integer_in(record->id.text), record->text.text,
+                                  integer_in(record->platform.text), integer_in(record->showings.text)};
         if (is_due(app, notice)) app.l_mes_fr_serv_arr.insert(app.l_mes_fr_serv_arr.begin(), notice);
     }
 }

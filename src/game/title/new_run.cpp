@@ -164,10 +164,12 @@ void take_live_ranking(GameRoot& g, const Form& reply) {
     g.g_dam_unknown = false;
     if (g.g_gameinfo.op_norealtimeranking) return;
     std::optional<int> rank = 0;
-    for (const server_client::ReplyRecord& entry : server_client::closed_records(reply[keys::dam_dat], 2)) {
+    for (const protocol::LiveRankingEntry& entry :
+         protocol::rows_of<protocol::LiveRankingEntry>(reply[keys::dam_dat])) {
         rank = rank_after(*rank);
         if (!rank) break;
-        g.g_dam_arr.push_back({.name = entry.text(0), .score = entry.integer(1), .rank = *rank});
+        g.g_dam_arr.push_back(
+            {.name = entry.name.text, .score = server_client::integer_in(entry.score.text), .rank = *rank});
     }
     g.g_gameinfo.dam_true_all_num = base::to_int(reply[keys::dam_true_all_num]);
 }
