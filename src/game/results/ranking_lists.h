@@ -2,7 +2,7 @@
 // the local database.
 #pragma once
 
-#include "game/core/state/persist.h"
+#include "game/core/state/server_client.h"
 #include "game/saves/statements.h"
 
 struct GameRoot;

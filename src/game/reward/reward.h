@@ -2,7 +2,7 @@
 // once the server has confirmed them.
 #pragma once
 
-#include "game/core/state/persist.h"
+#include "game/core/state/reward.h"
 #include "stage/element.h"
 
 struct GameRoot;

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "game/core/state/persist.h"
+#include "game/core/state/server_client.h"
 #include "game/saves/statements.h"
 
 struct GameRoot;

@@ -1,7 +1,7 @@
 // The player's account as the server sends it, at start-up and after a data transfer.
 #pragma once
 
-#include "game/core/state/persist.h"
+#include "game/core/state/server_client.h"
 
 namespace protocol {
 class Form;

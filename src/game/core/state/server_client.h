@@ -1,22 +1,15 @@
-// The state that saves/, server_client/ and reward/ share: the player's account, what the start-up reply
-// brings, the rewarded video and what the local database keeps of the run.
+// The state that server_client/ owns: the player's account, the rankings, and what the start-up reply
+// brings of the game at large.
 #pragma once
 
 #include <array>
-#include <functional>
 #include <map>
-#include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/fields.h"
 #include "game/core/state/codes.h"
-
-namespace platform {
-class AdPlacement;
-}
 
 // How often a player was graded S, A, B, C, D, E, F and G.
 using GradeCounts = std::array<int, 8>;
@@ -214,12 +207,9 @@ struct StartingItemRecord {
     int ev = 0;
 };
 
-enum class RewardPlacement { none = 0, title = 1, result = 2 };
-
-struct PersistState {
+struct ServerClientState {
     PlayerAccount g_playerdata;
     RankingLists g_rankdata;
-    bool g_firstlaunch = false;
 
     // From the start-up reply.
     int _調整開始日数 = 80;    // the day on which the late game begins
@@ -237,25 +227,4 @@ struct PersistState {
     std::vector<int> m_シール表示数arr;             // stickers on each page, from page 1
     std::vector<StartingItemRecord> m_additem_arr;  // index 0 is a placeholder
     std::vector<ItemId> g_del_item_arr;             // recipes withdrawn by the server
-
-    // The rewarded video.
-    std::shared_ptr<platform::AdPlacement> rewardedVideoAd;
-    RewardPlacement RewardScene = RewardPlacement::none;
-    bool IsRewardComplete = false;
-    int pausePosition = 0;  // of the music, in milliseconds
-
-    // What the dialog of a full storage does again once the player has made room.
-    std::function<void()> after_room_is_made;
-
-    // The run as the page left it when the phone put it away (saves/snapshot.h): the record and the
-    // message on screen, as read at start-up until the launch takes them; and whether one is stored.
-    std::string snapshot_record;
-    std::string snapshot_message;
-    bool snapshot_kept = false;
-};
-
-enum class AfterSave { go_on = 1, save_and_end_app = 2 };
-
-struct PersistAction {
-    AfterSave when_for_inad = AfterSave::go_on;
 };
