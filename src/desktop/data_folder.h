@@ -1,5 +1,5 @@
-// Where one installation keeps its data. Each server address has a subfolder of its own, so that trying
-// another server cannot cost an account or a save.
+// Where one installation keeps its data. Each server address has a subfolder of its own, named by the rule
+// of platform/server_folder.h, so that trying another server cannot cost an account or a save.
 #pragma once
 
 #include <filesystem>

@@ -63,16 +63,44 @@ void append_row(Fields& list, Record row) {
     row.visit_fields([&](std::string_view, Field& field) { list.push_back(std::move(field.text)); });
 }
 
-// The complete rows of a closed list.
+// The rows as a closed list.
 template <class Record>
-std::vector<Record> rows_of(std::string_view list, std::string_view separator = ",") {
+std::string closed_rows(const std::vector<Record>& rows, std::string_view separator = ",") {
+    Fields list;
+    for (const Record& row : rows) append_row(list, row);
+    return join_closed(list, separator);
+}
+
+// The rows as an open list.
+template <class Record>
+std::string open_rows(const std::vector<Record>& rows, std::string_view separator = ",") {
+    Fields list;
+    for (const Record& row : rows) append_row(list, row);
+    return base::join(list, separator);
+}
+
+// The complete rows of a list of fields.
+template <class Record>
+std::vector<Record> rows_in(const Fields& list) {
     std::vector<Record> rows;
-    for (Fields& fields : records_of(split_closed(list, separator), field_count<Record>())) {
+    for (Fields& fields : records_of(list, field_count<Record>())) {
         Record& row = rows.emplace_back();
         auto next = fields.begin();
         row.visit_fields([&](std::string_view, Field& field) { field.text = std::move(*next++); });
     }
     return rows;
+}
+
+// The complete rows of a closed list.
+template <class Record>
+std::vector<Record> rows_of(std::string_view list, std::string_view separator = ",") {
+    return rows_in<Record>(split_closed(list, separator));
+}
+
+// The complete rows of an open list.
+template <class Record>
+std::vector<Record> open_rows_of(std::string_view list, std::string_view separator = ",") {
+    return rows_in<Record>(split_open(list, separator));
 }
 
 }  // namespace protocol

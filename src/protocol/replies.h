@@ -103,6 +103,85 @@ struct ProRecord {
            暫定最高ランク, 暫定最高ランク時期, 暫定最高ランクスコア, ic)
 };
 
+// `fixed_rank_info`, by ",": a best rank that is confirmed and its period; empty when none is.
+struct FixedRank {
+    Field rank;
+    Field period;
+    FIELDS(rank, period)
+};
+
+// A row of `eva_dat`, a closed list by ",": the provisional player score of those whose total score is at
+// most `up_to_total`.
+struct ProvisionalStepEntry {
+    Field up_to_total;
+    Field player_score;
+    FIELDS(up_to_total, player_score)
+};
+
+// A row of `rankreset_time`, a closed list by ",": a ranking period that has begun.
+struct RankingPeriodEntry {
+    Field start;  // yyyymmddhhmm
+    Field name;
+    FIELDS(start, name)
+};
+
+// `prank_target_date`, by ",": the current period's first day and today, yyyymmdd.
+struct TargetDates {
+    Field first_day;
+    Field today;
+    FIELDS(first_day, today)
+};
+
+// A pair of `ev_jk_name`, an open list by ",": a story girl's number and her name.
+struct GirlNameEntry {
+    Field number;
+    Field name;
+    FIELDS(number, name)
+};
+
+// A row of `shimei`, a closed list by ",": a name to propose.
+struct ProposedNameEntry {
+    Field family;
+    Field given;
+    FIELDS(family, given)
+};
+
+// A row of `stickers`, a closed list by ",".
+struct StickerEntry {
+    Field id;
+    Field name;
+    Field page;       // from 1
+    Field condition;  // its kind, subject and count, by blanks
+    Field x;          // its place on the page
+    Field y;
+    Field secret;  // 1 when the name is hidden until the sticker is owned
+    FIELDS(id, name, page, condition, x, y, secret)
+};
+
+// A row of `additem`, a closed list by ",": a starting item on offer.
+struct StartingItemEntry {
+    Field number;
+    Field item;
+    Field text;
+    Field cost;
+    Field hidden;  // 0 when it is always on offer, any other when only once unlocked
+    Field count;
+    Field background;
+    Field safety_only;  // 1 when only a safety-mode run may bring it
+    Field order;
+    Field priority;  // higher first
+    FIELDS(number, item, text, cost, hidden, count, background, safety_only, order, priority)
+};
+
+// A row of `serv_mes`, a closed list by ",": a notice of the server.
+struct NoticeEntry {
+    Field id;
+    Field text;
+    Field platform;  // 1 for every platform, or the code of the only one and 1
+    Field showings;
+    FIELDS(id, text, platform, showings)
+};
+
 // A row of `pranking_dat`, a closed list by ",".
 struct GoodPlayerEntry {
     Field usr_id;
@@ -132,6 +211,13 @@ struct RivalEntry {
     Field ag;
     Field club_id;
     FIELDS(rank, usr_id, name, result, day, title_id, like_ar, like_de, mhp, hp, mst, st, mag, ag, club_id)
+};
+
+// A row of `dam_dat`, a closed list by ",": the live ranking.
+struct LiveRankingEntry {
+    Field name;
+    Field score;
+    FIELDS(name, score)
 };
 
 // What a dead heroine of another player left behind.

@@ -15,7 +15,6 @@ namespace keys = protocol::keys;
 namespace {
 
 using protocol::Fields;
-using protocol::fields;
 using protocol::Form;
 using protocol::join_closed;
 
@@ -234,14 +233,14 @@ int Bulletins::newest_named_girl(Store& store) {
 
 SharedPart Bulletins::kept_girl_names(Store& store) {
     if (kept_.girl_names) return kept_.girl_names;
-    Fields pairs;
+    std::vector<protocol::GirlNameEntry> pairs;
     kept_.newest_named_girl = 0;
     for (const StoryGirl& girl : all_story_girls(store, content_)) {
-        base::append(pairs, fields(girl.number, girl.name));
+        pairs.push_back({.number = girl.number, .name = girl.name});
         if (girl.number >= content::first_real_girl)
             kept_.newest_named_girl = std::max(kept_.newest_named_girl, girl.number);
     }
-    return kept_.girl_names = share(Form().set(keys::ev_jk_name, base::join(pairs, ",")));
+    return kept_.girl_names = share(Form().set(keys::ev_jk_name, protocol::open_rows(pairs)));
 }
 
 SharedPart Bulletins::ranking(Store& store, Board board) {
@@ -292,15 +291,15 @@ SharedPart Bulletins::live_ranking(Store& store) {
         if (!live_names_.contains(entry.run)) unnamed.push_back(entry.run);
     }
     std::map<int, std::string> names = store.names_of(unnamed);
-    std::string pairs;
+    std::vector<protocol::LiveRankingEntry> rows;
     for (const LiveEntry& entry : entries) {
         if (const auto known = live_names_.find(entry.run); known != live_names_.end()) {
             names.insert(live_names_.extract(known));
         }
-        pairs += base::cat(names[entry.run], ",", entry.total, ",");
+        rows.push_back({.name = names[entry.run], .score = entry.total});
     }
     live_names_ = std::move(names);
-    return list.part = share(Form().set(keys::dam_dat, std::move(pairs)));
+    return list.part = share(Form().set(keys::dam_dat, protocol::closed_rows(rows)));
 }
 
 }  // namespace server

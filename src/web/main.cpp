@@ -6,23 +6,19 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <utility>
 
 #include "base/bundle.h"
 #include "base/number.h"
 #include "base/text.h"
-#include "crypto/ciphers.h"
 #include "game/core/game_root.h"
 #include "game/core/startup.h"
-#include "game/persist/snapshot.h"
+#include "game/saves/snapshot.h"
 #include "platform/clip_ads.h"
 #include "platform/screen.h"
 #include "platform/stepped.h"
@@ -32,6 +28,7 @@
 #include "web/music.h"
 #include "web/painter.h"
 #include "web/server/builtin_server.h"
+#include "web/server_folders.h"
 #include "web/storage/database.h"
 #include "web/storage/key_store.h"
 #include "web/storage/stored.h"
@@ -69,28 +66,6 @@ settings::Settings page_settings() {
     return settings;
 }
 
-// Where the game keeps its files for that server: at the top for the one in the page, and for any other in
-// a folder named by its host for the reader and a digest of its address, as the desktop's data folders are.
-std::string folder_for(const std::string& server_url) {
-    if (server_url == builtin_url) return "";
-    const std::size_t start = server_url.find("://");
-    const std::size_t from = start == std::string::npos ? 0 : start + 3;
-    std::string host;
-    for (const char c : server_url.substr(from, server_url.find('/', from) - from)) {
-        if (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-') host += c;
-    }
-    crypto::Sha256 hash;
-    hash.update({reinterpret_cast<const std::uint8_t*>(server_url.data()), server_url.size()});
-    std::array<std::uint8_t, crypto::Sha256::digest_size> digest{};
-    hash.finish(digest);
-    std::string hex;
-    for (const std::uint8_t byte : std::span(digest).first(6)) {
-        hex += "0123456789abcdef"[byte >> 4];
-        hex += "0123456789abcdef"[byte & 15];
-    }
-    return base::cat(host, "-", hex, "/");
-}
-
 Advances canvas_advances() {
     return [](stage::TextStyle::Font font, const std::string& character) {
         return canvas_advance(base::code(font), character.c_str());
@@ -114,7 +89,9 @@ struct Page {
 
     SeededRandom random{random_seed()};
     settings::Settings settings = page_settings();
-    storage::Database database{time, folder_for(settings.server_url)};
+    ServerFolders folders =
+        settings.server_url == builtin_url ? ServerFolders{} : server_folders(settings.server_url);
+    storage::Database database{time, folders.named, folders.earlier};
     storage::KeyStore keys;
     platform::SteppedKeyStore key_store{keys, time};
     BuiltinServer builtin{time, key_store, settings};
@@ -313,7 +290,7 @@ EMSCRIPTEN_KEEPALIVE void web_visible(int visible) {
 // the run is kept meanwhile, apart from its save.
 EMSCRIPTEN_KEEPALIVE void web_keep_run(int keep) {
     page->time.dispatch(
-        [keep] { keep ? persist::keep_snapshot(page->game) : persist::drop_snapshot(page->game); });
+        [keep] { keep ? saves::keep_snapshot(page->game) : saves::drop_snapshot(page->game); });
 }
 
 EMSCRIPTEN_KEEPALIVE void web_resize(int width, int height, double scale) {

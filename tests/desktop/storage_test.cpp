@@ -92,6 +92,29 @@ TEST_F(Storage, EachServerHasItsOwnFolderAndOneGameHoldsIt) {
                 ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
 }
 
+// An earlier version named this server's folder by Qt's reading of its international domain; a new one
+// takes the rule's name, and the old folder is used for as long as the rule's does not exist.
+TEST_F(Storage, AServersFolderUnderItsEarlierNameIsStillFound) {
+    const std::string url = "https://ÉCOLE.example/";
+    const fs::path earlier = folder.path() / "xn--cole-9oa.example-d52193a2575c";
+    const fs::path named = folder.path() / "%C3%89cole.example-d52193a2575c";
+    {
+        playtest::ScratchFolder fresh;
+        EXPECT_EQ(desktop::DataFolder(fresh.path(), url).path(), fresh.path() / named.filename());
+    }
+    fs::create_directories(earlier);
+    std::ofstream(earlier / "jk.db") << "kept";
+    {
+        const desktop::DataFolder found(folder.path(), url);
+        EXPECT_EQ(found.path(), earlier);
+        EXPECT_THAT([&] { desktop::DataFolder(folder.path(), url); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+    }
+    EXPECT_FALSE(fs::exists(named));
+    fs::create_directories(named);
+    EXPECT_EQ(desktop::DataFolder(folder.path(), url).path(), named);
+}
+
 TEST_F(Storage, ASettingsFileOverridesItsKeysOrIsRefusedInOneLine) {
     const std::string path = folder.path() / "my.toml";
     std::ofstream(path) << "[links]\nwebsite = 'https://example.org/'\n";

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-#include "game/persist/save_record.h"
+#include "game/saves/save_record.h"
 #include "tests/support/fixture.h"
 #include "tools/playtest/script.h"
 
@@ -89,10 +89,10 @@ TEST_F(MonkeyChecks, FindWhatIsWrongWithWhatTheGameShowsAndHolds) {
 
     for (const auto& [field, value] : std::vector<std::pair<const char*, const char*>>{
              {"持ち物.3", "-1"}, {"装備.weapon", "40"}, {"現在地x", "9"}}) {
-        const std::string was = persist::field_as_json(g, field);
-        persist::set_field_from_json(g, field, value);
+        const std::string was = saves::field_as_json(g, field);
+        saves::set_field_from_json(g, field, value);
         EXPECT_NE(playtest::fault_in(*this), std::nullopt) << field;
-        persist::set_field_from_json(g, field, was);
+        saves::set_field_from_json(g, field, was);
     }
     EXPECT_EQ(playtest::fault_in(*this), std::nullopt);
 }

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/text.h"
-#include "game/persist/save_record.h"
+#include "game/saves/save_record.h"
 #include "tests/play/saved_run.h"
 #include "tests/support/fixture.h"
 #include "tests/support/replies.h"
@@ -61,7 +61,7 @@ StoredSave stored_save(playtest::Driver& game) {
     const auto rows = sql(game, "SELECT data,status FROM savedata WHERE length(data)>0");
     if (rows.empty()) return {};
     const std::string bytes = rows.at(0)["data"].text();
-    const auto body = persist::record_body(bytes);
+    const auto body = saves::record_body(bytes);
     if (!body) return {"damaged", rows[0]["status"].as_int()};
     nlohmann::json record = nlohmann::json::from_cbor(*body);
     for (const char* key : {"hash", "hash2", "trans_err_cnt"}) record.erase(key);

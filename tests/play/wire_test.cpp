@@ -9,7 +9,8 @@
 
 #include "base/text.h"
 #include "game/core/run_reset.h"
-#include "game/persist/save_record.h"
+#include "game/results/ending.h"
+#include "game/saves/save_record.h"
 #include "protocol/form.h"
 #include "protocol/signing.h"
 #include "tests/game/results/ending.h"
@@ -145,9 +146,9 @@ TEST_F(InARun, EndAndRestart) {
 
 TEST_F(InARun, Resume) {
     save();
-    const std::string record = persist::セーブデータ生成(g);
+    const std::string record = saves::セーブデータ生成(g);
     core::init(g, core::InitStatus::back_to_title);
-    ASSERT_EQ(persist::read_savedata(g, record), persist::Restore::restored);
+    ASSERT_EQ(saves::read_savedata(g, record), saves::Restore::restored);
     tap("win_title.mc_title.btn_start");
     settle();
     recorder.compare("saikai");

@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "base/text.h"
-#include "game/persist/save_record.h"
-#include "game/persist/save_slot.h"
+#include "game/saves/save_record.h"
+#include "game/saves/save_slot.h"
 #include "tools/bench/samples.h"
 #include "tools/playtest/doubles.h"
 #include "tools/playtest/moves.h"
@@ -301,10 +301,10 @@ void save_of_a_stay(benchmark::State& state) {
         const std::unique_ptr<Stay> kept = long_stay(days, seed);
         Stay& stay = *kept;
         for (int time = 0; time < 200; ++time) {
-            record.time([&] { bytes = persist::セーブデータ生成(stay.g()).size(); });
+            record.time([&] { bytes = saves::セーブデータ生成(stay.g()).size(); });
             bool written = false;
             write.time([&] {
-                persist::write_save(stay.g(), persist::SaveStatus::clean, [&](bool ok) { written = ok; });
+                saves::write_save(stay.g(), saves::SaveStatus::clean, [&](bool ok) { written = ok; });
             });
             stay.driver().wait(reading_ms);
             if (!written) throw std::runtime_error("the save was not written");

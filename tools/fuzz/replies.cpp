@@ -3,9 +3,9 @@
 // byte chooses the reply; the rest is its body as the server would send it.
 #include <cstdint>
 
-#include "game/persist/account.h"
-#include "game/persist/rankings.h"
-#include "game/persist/server_errors.h"
+#include "game/results/ranking_lists.h"
+#include "game/server_client/account.h"
+#include "game/server_client/server_errors.h"
 #include "game/title/collection.h"
 #include "game/title/new_run.h"
 #include "game/title/rivals.h"
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static fuzzing::BareGame game;
     GameRoot& g = game.g;
     const protocol::Form reply = protocol::Form::decode({reinterpret_cast<const char*>(data) + 1, size - 1});
-    persist::error_code(reply);
+    server_client::error_code(reply);
     reply.succeeded();
 
     switch (data[0] % 4) {
@@ -31,13 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             title::take_live_ranking(g, reply);
             break;
         case 2:  // the result
-            persist::take_score_rankings(g, reply, persist::RowNumber::run);
+            results::take_score_rankings(g, reply, results::RowNumber::run);
             break;
         default:  // a transfer
-            g.g_playerdata.myrec = persist::parse_lifetime_record(reply);
-            persist::take_confirmed_rank(g.g_playerdata.myrec, reply);
+            g.g_playerdata.myrec = server_client::parse_lifetime_record(reply);
+            server_client::take_confirmed_rank(g.g_playerdata.myrec, reply);
             g.g_playerdata.myrec.icコンプ率 = title::icコンプ率算出(g, g.g_playerdata.myrec.ic);
-            persist::take_account_news(g.g_playerdata, reply);
+            server_client::take_account_news(g.g_playerdata, reply);
             break;
     }
     return 0;

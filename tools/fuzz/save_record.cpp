@@ -4,20 +4,20 @@
 #include <cstdint>
 #include <string>
 
-#include "game/persist/save_record.h"
+#include "game/saves/save_record.h"
 #include "tools/fuzz/bare_game.h"
 #include "tools/fuzz/edits.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     static fuzzing::BareGame game;
-    static const std::string good_body(persist::record_body(persist::セーブデータ生成(game.g)).value());
+    static const std::string good_body(saves::record_body(saves::セーブデータ生成(game.g)).value());
     const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     std::string record(input);
-    if (data[0] % 3 == 1) record = persist::seal_record(input);
-    if (data[0] % 3 == 2) record = persist::seal_record(fuzzing::edited(good_body, input));
+    if (data[0] % 3 == 1) record = saves::seal_record(input);
+    if (data[0] % 3 == 2) record = saves::seal_record(fuzzing::edited(good_body, input));
     game.g.g_playerdata.savedataexist = true;
-    persist::read_savedata(game.g, record);
+    saves::read_savedata(game.g, record);
     return 0;
 }

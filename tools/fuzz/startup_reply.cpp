@@ -3,9 +3,9 @@
 // tuning values and the notices. The input is the reply's body as the server would send it.
 #include <cstdint>
 
-#include "game/persist/account.h"
-#include "game/persist/rankings.h"
-#include "game/persist/server_data.h"
+#include "game/results/ranking_lists.h"
+#include "game/server_client/account.h"
+#include "game/server_client/server_data.h"
 #include "game/title/collection.h"
 #include "game/title/starting_items.h"
 #include "protocol/form.h"
@@ -17,22 +17,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const protocol::Form reply = protocol::Form::decode({reinterpret_cast<const char*>(data), size});
 
     PlayerAccount& account = g.g_playerdata;
-    account.myrec = persist::parse_lifetime_record(reply);
-    persist::take_confirmed_rank(account.myrec, reply);
-    persist::take_account_news(account, reply);
-    persist::update_averages(account.myrec);
-    persist::update_provisional_score(account);
+    account.myrec = server_client::parse_lifetime_record(reply);
+    server_client::take_confirmed_rank(account.myrec, reply);
+    server_client::take_account_news(account, reply);
+    server_client::update_averages(account.myrec);
+    server_client::update_provisional_score(account);
 
-    persist::take_ranking_periods(g.g_gameinfo, reply);
-    persist::take_score_rankings(g, reply, persist::RowNumber::position);
-    persist::take_good_players(g, reply);
-    persist::take_population(g, reply);
-    persist::take_stickers(g, reply);
-    persist::take_starting_items(g, reply);
+    server_client::take_ranking_periods(g.g_gameinfo, reply);
+    results::take_score_rankings(g, reply, results::RowNumber::position);
+    results::take_good_players(g, reply);
+    server_client::take_population(g, reply);
+    server_client::take_stickers(g, reply);
+    server_client::take_starting_items(g, reply);
     title::additem表示用データ作成改(g);
-    persist::take_encounter_weights(g, reply);
-    persist::take_remote_config(g, reply);
+    server_client::take_encounter_weights(g, reply);
+    server_client::take_remote_config(g, reply);
     account.myrec.icコンプ率 = title::icコンプ率算出(g, account.myrec.ic);
-    persist::take_notices(g.g_gameinfo, reply);
+    server_client::take_notices(g.g_gameinfo, reply);
     return 0;
 }

@@ -361,7 +361,9 @@ export class Phone {
       });
       const started = await Module.storage.start();
       if (!started.ready) return `the storage did not open: ${started.reason}`;
-      // As web/main.cpp names the folder of a server's files: by its host and a digest of its address.
+      // Under the name that earlier builds gave the folder of a server's files (web/server_folders.h): its
+      // host as the address writes it, port and all, and a digest of the address. The page still finds
+      // them there, as it finds what a player kept under that name.
       const answer = await fetch(new URL("server.json", pageUrl), { cache: "no-cache" });
       let folder = "";
       if (answer.ok) {

@@ -16,7 +16,7 @@
 
 #include "base/text.h"
 #include "game/core/grid.h"
-#include "game/persist/save_record.h"
+#include "game/saves/save_record.h"
 #include "tools/playtest/driver.h"
 
 namespace playtest {
@@ -273,7 +273,7 @@ private:
         if (!stored_.record || stored_.status == ended) return;
         GameRoot& g = game_->g;
         if (!g.g_playerdata.savedataexist) throw Failure("the save was lost at launch");
-        const auto saved = persist::record_body(*stored_.record);
+        const auto saved = saves::record_body(*stored_.record);
         if (!saved) throw Failure("the stored save is damaged");
         const Json before = Json::from_cbor(*saved);
         // Read field by field, for making a record would draw on the game's dice and change what follows.
@@ -285,7 +285,7 @@ private:
             if (key.starts_with("hash") || key == "食べ物入手回数") continue;
             if (key == "g_prev_jkp" && value == 0) continue;  // an old save's 0 is replaced on purpose
             const Json saved_value = Json::parse(value.dump(-1, ' ', false, Json::error_handler_t::replace));
-            const Json restored = Json::parse(persist::field_as_json(g, key));
+            const Json restored = Json::parse(saves::field_as_json(g, key));
             if (restored != saved_value) {
                 fault = base::cat("the save came back with another ", key, ": ", shortened(restored),
                                   " in place of ", shortened(saved_value));

@@ -7,7 +7,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "game/persist/save_record.h"
+#include "game/saves/save_record.h"
 #include "tools/playtest/moves.h"
 
 namespace playtest {
@@ -51,8 +51,8 @@ const std::map<std::string, void (*)(const Line&)> commands = {
     {"settle", [](const Line& l) { l.driver.settle(); }},
     {"targets", [](const Line& l) { print_lines(l.out, l.driver.targets()); }},
     {"text", [](const Line& l) { l.out << l.driver.text(l.argument) << "\n"; }},
-    {"get", [](const Line& l) { l.out << persist::field_as_json(l.driver.g, l.argument) << "\n"; }},
-    {"set", [](const Line& l) { persist::set_field_from_json(l.driver.g, l.argument, l.rest); }},
+    {"get", [](const Line& l) { l.out << saves::field_as_json(l.driver.g, l.argument) << "\n"; }},
+    {"set", [](const Line& l) { saves::set_field_from_json(l.driver.g, l.argument, l.rest); }},
     {"shot", [](const Line& l) { l.driver.shot(l.argument, l.rest.empty() ? 1 : whole_number(l.rest)); }},
     {"title", [](const Line& l) { reach_title(l.driver); }},
     {"start", [](const Line& l) { start_run(l.driver, l.argument.empty() ? 1 : whole_number(l.argument)); }},

@@ -15,14 +15,14 @@
 #include "game/craft/window.h"
 #include "game/mind/handbook.h"
 #include "game/mind/heart.h"
-#include "game/persist/reward.h"
-#include "game/persist/save_flow.h"
 #include "game/results/collection_list.h"
 #include "game/results/diary_book.h"
 #include "game/results/ranking.h"
 #include "game/results/records.h"
 #include "game/results/stickers.h"
 #include "game/results/transfer.h"
+#include "game/reward/reward.h"
+#include "game/saves/save_flow.h"
 #include "game/title/credits.h"
 #include "game/title/menu.h"
 #include "game/title/options.h"
@@ -64,11 +64,11 @@ constexpr Control title_controls[] = {
     {"mc_title.btn_start", title::h_start},
     {"mc_title.btn_record", results::h_records},
     {"mc_title.btn_ranking", results::h_title_ranking},
-    {"mc_title.btn_delete", persist::h_delete_savedata},
+    {"mc_title.btn_delete", saves::h_delete_savedata},
     {"mc_title.btn_credit", title::h_credit_open, Kind::plain},
     {"mc_title.btn_vis_website", title::h_vis_website, Kind::plain},
     {"mc_title.btn_vis_twitter", title::h_vis_twitter, Kind::plain},
-    {"mc_title.btn_reward_title", persist::h_reward_title, Kind::plain},
+    {"mc_title.btn_reward_title", reward::h_reward_title, Kind::plain},
 
     {"btn_back", title::h_start_back},
     {"btn_next", title::h_start_next},
@@ -99,7 +99,7 @@ constexpr Control main_controls[] = {
     {"mc_cmdbtn1.btn_#", turn::h_cmd, Kind::button, 5},
     {"mc_cmdbtn2.btn_#", turn::h_cmd, Kind::button, 8},
     {"mc_bat_cmdbtn.btn_#", turn::h_cmd, Kind::button, 3},
-    {"mc_cmdbtn1.btn_save", persist::h_セーブボタン押下},
+    {"mc_cmdbtn1.btn_save", saves::h_セーブボタン押下},
     {"mc_cmdbtn1.btn_param", mind::h_param},
     {"mc_cmdbtn1.btn_sound", ui::h_sound_btn},
 
@@ -139,7 +139,7 @@ constexpr Control main_controls[] = {
     {"mc_ranklist.li_#.btn_tapable_r", results::h_ランキング日記表示, Kind::tap_area, LIST_NUM_4},
     {"mc_diary.btn_title", results::h_diary_title},
     {"mc_diary.btn_ranking", results::h_diary_ranking},
-    {"mc_diary.btn_reward", persist::h_diary_reward},
+    {"mc_diary.btn_reward", reward::h_diary_reward},
     {"mc_diary.btn_sticker", results::h_diary_sticker},
     {"mc_diary.btn_prev2", results::h_diary_prev, Kind::tap_area},
     {"mc_diary.btn_next2", results::h_diary_next, Kind::tap_area},

@@ -9,8 +9,10 @@
 #include "game/core/state/craft.h"
 #include "game/core/state/events.h"
 #include "game/core/state/mind.h"
-#include "game/core/state/persist.h"
 #include "game/core/state/results.h"
+#include "game/core/state/reward.h"
+#include "game/core/state/saves.h"
+#include "game/core/state/server_client.h"
 #include "game/core/state/title.h"
 #include "game/core/state/turn.h"
 #include "game/core/state/ui.h"
@@ -28,7 +30,7 @@ struct ActionScratch : CoreAction,
                        BattleAction,
                        MindAction,
                        EventsAction,
-                       PersistAction,
+                       SavesAction,
                        TitleAction,
                        ResultsAction {};
 
@@ -42,7 +44,9 @@ struct GameRoot : Screens,
                   BattleState,
                   MindState,
                   EventsState,
-                  PersistState,
+                  SavesState,
+                  ServerClientState,
+                  RewardState,
                   TitleState,
                   ResultsState {
     GameRoot(stage::Stage& stage, const platform::Services& services);

@@ -11,12 +11,12 @@
 #include "game/core/game_root.h"
 #include "game/core/screen_reset.h"
 #include "game/mind/diary_log.h"
-#include "game/persist/load.h"
-#include "game/persist/reward.h"
-#include "game/persist/save_flow.h"
-#include "game/persist/save_record.h"
-#include "game/persist/save_slot.h"
-#include "game/persist/snapshot.h"
+#include "game/reward/reward.h"
+#include "game/saves/save_flow.h"
+#include "game/saves/save_record.h"
+#include "game/saves/save_slot.h"
+#include "game/saves/snapshot.h"
+#include "game/server_client/load.h"
 #include "game/title/resume.h"
 #include "game/ui/dialog.h"
 #include "game/ui/message.h"
@@ -119,7 +119,7 @@ void propose_name(GameRoot& g) {
 void play_opening(GameRoot& g) {
     trace(g, {"12a"});
     g.mc_back.show();
-    persist::hide_loading_display(g);
+    server_client::hide_loading_display(g);
     trace(g, {"13 before op"});
     g.mc_cover.hide();
 
@@ -138,9 +138,9 @@ void play_opening(GameRoot& g) {
 void discard_damaged_save(GameRoot& g) {
     trace(g, {"12b"});
     g.g_playerdata.savedataexist = false;
-    persist::blank_save(g, [&g](bool blanked) {
+    saves::blank_save(g, [&g](bool blanked) {
         if (blanked) {
-            persist::h_セーブ消去完了(g);
+            saves::h_セーブ消去完了(g);
             play_opening(g);
             return;
         }
@@ -154,7 +154,7 @@ void discard_damaged_save(GameRoot& g) {
 // opening and the title.
 void return_to_kept_run(GameRoot& g) {
     g.mc_back.show();
-    persist::hide_loading_display(g);
+    server_client::hide_loading_display(g);
     g.mc_cover.hide();
     title::return_to_kept_run(g);
 }
@@ -162,8 +162,8 @@ void return_to_kept_run(GameRoot& g) {
 void restore_and_open(GameRoot& g) {
     trace(g, {"11a"});
     const std::string record = std::exchange(g.g_playerdata.savedata, {});
-    if (persist::restore_snapshot(g)) return return_to_kept_run(g);
-    if (persist::read_savedata(g, record) == persist::Restore::refused) {
+    if (saves::restore_snapshot(g)) return return_to_kept_run(g);
+    if (saves::read_savedata(g, record) == saves::Restore::refused) {
         discard_damaged_save(g);
     } else {
         play_opening(g);
@@ -191,8 +191,8 @@ void init(GameRoot& g, InitStatus init実行ステータス) {
     trace(g, {"4", "4", "5", "5", "6", "7", "8"});
 
     propose_name(g);
-    persist::CreateRewardAd(g, RewardPlacement::title);
-    persist::load_re_ad(g);
+    reward::CreateRewardAd(g, RewardPlacement::title);
+    reward::load_re_ad(g);
     trace(g, {"9", "10"});
 
     if (init実行ステータス == InitStatus::launch) {

@@ -2,7 +2,7 @@
 
 #include "game/core/bindings.h"
 #include "game/core/game_root.h"
-#include "game/persist/start_up.h"
+#include "game/saves/start_up.h"
 #include "settings/settings.h"
 
 namespace core {
@@ -24,7 +24,7 @@ void start_up(GameRoot& g) {
     g.g_gameinfo.rewardID_result = g.platform.settings.result_ad_unit;
     bind_controls(g);
     hide_windows(g);
-    persist::file_permission(g);
+    saves::file_permission(g);
 }
 
 }  // namespace core

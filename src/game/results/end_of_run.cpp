@@ -10,13 +10,13 @@
 #include "game/core/tables/titles.h"
 #include "game/mind/character.h"
 #include "game/mind/diary_log.h"
-#include "game/persist/account.h"
 #include "game/results/diary_book.h"
 #include "game/results/end_code.h"
 #include "game/results/final_score.h"
 #include "game/results/result_record.h"
 #include "game/results/sticker_conditions.h"
 #include "game/results/submission.h"
+#include "game/server_client/account.h"
 #include "game/title/collection.h"
 #include "game/title/diary_text.h"
 #include "game/title/starting_items.h"
@@ -94,7 +94,7 @@ void enter_scored_run(GameRoot& g) {
     if (g.g_ic更新要フラグ) life.icコンプ率 = title::アイテムコンプ率算出(g.g_ic_arr);
     life.シール数 = std::max(life.シール数, g.g_object.シール数);
     life.hunt数 += g.g_称号関連obj.猛獣討伐数;
-    persist::update_averages(life);
+    server_client::update_averages(life);
 }
 
 void update_lifetime_record(GameRoot& g) {
@@ -104,7 +104,7 @@ void update_lifetime_record(GameRoot& g) {
     } else {
         enter_scored_run(g);
     }
-    if (account.eva == 0 || account.eva_type) persist::update_provisional_score(account);
+    if (account.eva == 0 || account.eva_type) server_client::update_provisional_score(account);
 }
 
 void conclude(GameRoot& g) {

@@ -8,18 +8,18 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "game/core/game_root.h"
-#include "game/persist/kept_result.h"
-#include "game/persist/load.h"
-#include "game/persist/rankings.h"
-#include "game/persist/request.h"
-#include "game/persist/save_flow.h"
-#include "game/persist/save_record.h"
-#include "game/persist/save_slot.h"
-#include "game/persist/server_errors.h"
-#include "game/persist/storage_errors.h"
 #include "game/results/diary_book.h"
+#include "game/results/ranking_lists.h"
 #include "game/results/result_screen.h"
 #include "game/results/submission.h"
+#include "game/saves/kept_result.h"
+#include "game/saves/save_flow.h"
+#include "game/saves/save_record.h"
+#include "game/saves/save_slot.h"
+#include "game/saves/storage_errors.h"
+#include "game/server_client/load.h"
+#include "game/server_client/request.h"
+#include "game/server_client/server_errors.h"
 #include "game/title/resume.h"
 #include "game/turn/command_bar.h"
 #include "game/ui/dialog.h"
@@ -66,13 +66,13 @@ struct EndedRun {
 };
 
 EndedRun ended_run(GameRoot& g) {
-    return {persist::セーブデータ生成(g), g.g_obj_ed, g.g_object};
+    return {saves::セーブデータ生成(g), g.g_obj_ed, g.g_object};
 }
 
 void return_to_game_over(GameRoot& g, const EndedRun& ended, const std::function<void()>& tell) {
     g.g_object = ended.action;
     g.g_object.when_restart = false;
-    persist::read_savedata(g, ended.record);
+    saves::read_savedata(g, ended.record);
     g.g_obj_ed = ended.end;
     g.g_playerdata.resetflag = false;
     ui::vis_gameover(g);
@@ -80,7 +80,7 @@ void return_to_game_over(GameRoot& g, const EndedRun& ended, const std::function
 }
 
 void return_to_game_over(GameRoot& g, const EndedRun& ended) {
-    return_to_game_over(g, ended, [&g] { persist::show_save_error(g); });
+    return_to_game_over(g, ended, [&g] { saves::show_save_error(g); });
 }
 
 void play_on(GameRoot& g) {
@@ -91,29 +91,29 @@ void play_on(GameRoot& g) {
 }
 
 // Leaves the game-over screen and takes the run back to its save in memory, as a restart does.
-void back_to_save(GameRoot& g, persist::Done done) {
+void back_to_save(GameRoot& g, saves::Done done) {
     show_restarting_dialog(g);
     gameover画面消去(g);
     leave_ending(g);
     ++g.g_playerdata.restart_num;
     core::begin_action(g);  // nothing of the action in which she died may reach the next script
     g.g_object.when_restart = true;
-    persist::restore_save(g, std::move(done));
+    saves::restore_save(g, std::move(done));
 }
 
 // With the own best results as they now stand in memory, in the same transaction.
 void write_restarted_save(GameRoot& g, const EndedRun& ended) {
-    persist::write_save(
-        g, persist::SaveStatus::played_on,
+    saves::write_save(
+        g, saves::SaveStatus::played_on,
         [&g, ended](bool written) { written ? play_on(g) : return_to_game_over(g, ended); },
-        persist::own_results_statements(g));
+        results::own_results_statements(g));
 }
 
 void h_restart_jkp(GameRoot& g, const std::optional<protocol::Form>& reply, int own_result, EndedRun ended) {
     if (!reply || !reply->succeeded()) {
         // A refusal took nothing. Without an answer the server may have taken it: the restart stays kept,
         // to be asked again, here or at the next start, and taken once.
-        if (reply) persist::run_statements(g, {persist::forget_kept_restart()}, {});
+        if (reply) saves::run_statements(g, {saves::forget_kept_restart()}, {});
         const std::string reason = reply ? "err_id=" + (*reply)[keys::err] : "通信状況を確かめてください。";
         return return_to_game_over(g, ended, [&g, reason] {
             ui::ダイアログ表示(
@@ -127,44 +127,44 @@ void h_restart_jkp(GameRoot& g, const std::optional<protocol::Form>& reply, int 
 }
 
 // The restart is kept before it is asked for, with the save that it writes back.
-void keep_and_ask(GameRoot& g, const persist::KeptRestart& kept, const EndedRun& ended) {
-    persist::keep_restart(g, kept, [&g, kept, ended](bool ok) {
+void keep_and_ask(GameRoot& g, const saves::KeptRestart& kept, const EndedRun& ended) {
+    saves::keep_restart(g, kept, [&g, kept, ended](bool ok) {
         if (ok) {
-            return persist::post_form(
+            return server_client::post_form(
                 g, protocol::Verb::restart, kept.form,
                 [&g, own_result = kept.own_result, ended](const std::optional<protocol::Form>& reply) {
                     h_restart_jkp(g, reply, own_result, ended);
                 });
         }
         if (!g.platform.database.storage_full()) return return_to_game_over(g, ended);
-        persist::show_storage_full(g, [&g, kept, ended] {
+        saves::show_storage_full(g, [&g, kept, ended] {
             show_restarting_dialog(g);
             keep_and_ask(g, kept, ended);
         });
     });
 }
 
-void take_kept_restart_answer(GameRoot& g, const persist::KeptRestart& kept,
+void take_kept_restart_answer(GameRoot& g, const saves::KeptRestart& kept,
                               const std::optional<protocol::Form>& reply, const std::function<void()>& then) {
     if (!reply) {
-        persist::hide_loading_display(g);
-        return persist::show_server_unreachable(g);  // and the restart stays kept for the next start
+        server_client::hide_loading_display(g);
+        return server_client::show_server_unreachable(g);  // and the restart stays kept for the next start
     }
-    const auto go_on = [&g, then](bool ok) { ok ? then() : persist::show_set_up_error(g); };
+    const auto go_on = [&g, then](bool ok) { ok ? then() : server_client::show_set_up_error(g); };
     if (!reply->succeeded()) {
         ui::tracehis(g, "kept_restart_refused");
-        return persist::run_statements(g,
-                                       {persist::forget_kept_restart(),
-                                        {"DELETE FROM savedata WHERE no=1 AND status=@status",
-                                         {{"@status", base::code(persist::SaveStatus::ended)}}}},
-                                       go_on);
+        return saves::run_statements(g,
+                                     {saves::forget_kept_restart(),
+                                      {"DELETE FROM savedata WHERE no=1 AND status=@status",
+                                       {{"@status", base::code(saves::SaveStatus::ended)}}}},
+                                     go_on);
     }
     withdraw_own_result(g, kept.own_result);
     std::vector<platform::Statement> statements =
-        persist::save_statements(kept.record, persist::SaveStatus::played_on);
-    std::vector<platform::Statement> own = persist::own_results_statements(g);
+        saves::save_statements(kept.record, saves::SaveStatus::played_on);
+    std::vector<platform::Statement> own = results::own_results_statements(g);
     statements.insert(statements.end(), own.begin(), own.end());
-    persist::run_statements(g, std::move(statements), [&g, go_on, record = kept.record](bool ok) {
+    saves::run_statements(g, std::move(statements), [&g, go_on, record = kept.record](bool ok) {
         if (ok) {
             PlayerAccount& account = g.g_playerdata;
             account.savedata = record;
@@ -202,18 +202,18 @@ void restart_jkp(GameRoot& g) {
         return;
     }
     const PlayerAccount& account = g.g_playerdata;
-    persist::KeptRestart kept{.form = persist::sealed_form(
-                                  g, protocol::to_request(protocol::Restart{.usr_id = account.usr_id,
-                                                                            .device_id = account.device_id,
-                                                                            .app_ver = g.g_gameinfo.app_ver,
-                                                                            .magic_no = account.magic_no,
-                                                                            .入手jkp = g.g_obj_ed.入手jkp})),
-                              .own_result = account.myrank_add_record_no};
+    saves::KeptRestart kept{.form = server_client::sealed_form(
+                                g, protocol::to_request(protocol::Restart{.usr_id = account.usr_id,
+                                                                          .device_id = account.device_id,
+                                                                          .app_ver = g.g_gameinfo.app_ver,
+                                                                          .magic_no = account.magic_no,
+                                                                          .入手jkp = g.g_obj_ed.入手jkp})),
+                            .own_result = account.myrank_add_record_no};
     const EndedRun ended = ended_run(g);
     back_to_save(g, [&g, kept, ended](bool restored) mutable {
         if (!restored) return return_to_game_over(g, ended);
         g.g_playerdata.myrank_add_record_no = 0;  // that place goes with the restart
-        kept.record = persist::セーブデータ生成(g);
+        kept.record = saves::セーブデータ生成(g);
         keep_and_ask(g, kept, ended);
     });
 }
@@ -227,14 +227,14 @@ void 終了時再開(GameRoot& g) {
 }
 
 void send_kept_restart(GameRoot& g, std::function<void()> then) {
-    persist::read_kept_restart(g, [&g, then](bool ok, const std::optional<persist::KeptRestart>& kept) {
-        if (!ok) return persist::show_set_up_error(g);
+    saves::read_kept_restart(g, [&g, then](bool ok, const std::optional<saves::KeptRestart>& kept) {
+        if (!ok) return server_client::show_set_up_error(g);
         if (!kept) return then();
         ui::tracehis(g, "kept_restart");
-        persist::post_form(g, protocol::Verb::restart, kept->form,
-                           [&g, then, kept = *kept](const std::optional<protocol::Form>& reply) {
-                               take_kept_restart_answer(g, kept, reply, then);
-                           });
+        server_client::post_form(g, protocol::Verb::restart, kept->form,
+                                 [&g, then, kept = *kept](const std::optional<protocol::Form>& reply) {
+                                     take_kept_restart_answer(g, kept, reply, then);
+                                 });
     });
 }
 

@@ -3,11 +3,11 @@
 #include "base/list.h"
 #include "base/text.h"
 #include "game/core/game_root.h"
-#include "game/persist/kept_result.h"
 #include "game/results/diary_book.h"
 #include "game/results/end_of_run.h"
 #include "game/results/restart.h"
 #include "game/results/result_texts.h"
+#include "game/saves/kept_result.h"
 #include "game/ui/buttons.h"
 #include "game/ui/day_banner.h"
 #include "game/ui/dialog.h"
@@ -137,7 +137,7 @@ void h_btn_gotoresult_fr_go(GameRoot& g, const stage::Event&) {
     g.g_playerdata.savedataexist = false;
     if (!is_safety_mode) {
         // A paid restart that got no answer is given up with the save.
-        persist::run_statements(g, {persist::forget_kept_restart()}, {});
+        saves::run_statements(g, {saves::forget_kept_restart()}, {});
         return after_gameover(g);
     }
     g.result_timer = g.platform.timers.after(was_held_back ? 3000 : 1000, [&g] { after_gameover(g); });

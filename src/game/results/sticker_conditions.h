@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/state/persist.h"
+#include "game/core/state/server_client.h"
 
 struct GameRoot;
 

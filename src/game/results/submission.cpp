@@ -8,19 +8,19 @@
 #include "base/text.h"
 #include "game/core/format.h"
 #include "game/core/game_root.h"
-#include "game/persist/kept_result.h"
-#include "game/persist/load.h"
-#include "game/persist/rankings.h"
-#include "game/persist/request.h"
-#include "game/persist/reward.h"
-#include "game/persist/save_flow.h"
-#include "game/persist/save_slot.h"
-#include "game/persist/server_errors.h"
-#include "game/persist/storage_errors.h"
 #include "game/results/diary_book.h"
+#include "game/results/ranking_lists.h"
 #include "game/results/restart.h"
 #include "game/results/result_record.h"
 #include "game/results/result_screen.h"
+#include "game/reward/reward.h"
+#include "game/saves/kept_result.h"
+#include "game/saves/save_flow.h"
+#include "game/saves/save_slot.h"
+#include "game/saves/storage_errors.h"
+#include "game/server_client/load.h"
+#include "game/server_client/request.h"
+#include "game/server_client/server_errors.h"
 #include "game/ui/dialog.h"
 #include "game/ui/message.h"
 #include "game/ui/trace.h"
@@ -66,7 +66,7 @@ RankingRow dated(RankingRow row, const Form& reply) {
 
 // Whether the run entered them.
 bool refresh_myrank(GameRoot& g, const Form& reply) {
-    const int place = persist::enter_own_result(g, dated(own_row(g), reply));
+    const int place = results::enter_own_result(g, dated(own_row(g), reply));
     if (place == 0) return false;
     g.g_obj_ed.rank5 = place;
     g.g_playerdata.myrank_add_record_no = place;
@@ -83,7 +83,7 @@ bool take_ranks(GameRoot& g, const Form& reply) {
     end.my_rank = base::to_int(reply[keys::my_rank]);
     if (end.my_rank == 1) g.g_sc_ad_p = 0;  // the adjustment helps those who chase the top
 
-    persist::take_score_rankings(g, reply, persist::RowNumber::run);
+    results::take_score_rankings(g, reply, results::RowNumber::run);
     const int run = base::to_int(g.g_playerdata.magic_no);
     end.rank1 = place_of_run(g.g_rankdata.to, run);
     end.rank2 = place_of_run(g.g_rankdata.ss, run);
@@ -94,9 +94,9 @@ bool take_ranks(GameRoot& g, const Form& reply) {
 
 // The answer is taken in, and the kept result forgotten, in one transaction: a game killed before it
 // sends the result again, and one killed after it does not enter the run twice.
-void settle_result(GameRoot& g, std::vector<platform::Statement> taken, persist::Done done) {
-    taken.push_back(persist::forget_kept_result());
-    persist::run_statements(g, std::move(taken), std::move(done));
+void settle_result(GameRoot& g, std::vector<platform::Statement> taken, saves::Done done) {
+    taken.push_back(saves::forget_kept_result());
+    saves::run_statements(g, std::move(taken), std::move(done));
 }
 
 // The server refused the result.
@@ -113,25 +113,25 @@ void defence_data(GameRoot& g, const Form& reply) {
         return show_refusal();
     }
 
-    const bool inconsistent = persist::is_inconsistent(reply);
-    persist::give_back_save(g, [&g, inconsistent, show_refusal](bool ok) {
+    const bool inconsistent = server_client::is_inconsistent(reply);
+    saves::give_back_save(g, [&g, inconsistent, show_refusal](bool ok) {
         if (!ok) ui::tracehis(g, "save_not_given_back");
-        inconsistent ? persist::show_inconsistent_data(g) : show_refusal();
+        inconsistent ? server_client::show_inconsistent_data(g) : show_refusal();
     });
 }
 
 void h_スコア算出2(GameRoot& g, const Form& reply) {
     if (!reply.succeeded()) return defence_data(g, reply);
     const bool entered = !g.g_gameinfo.op_nonscore && take_ranks(g, reply);
-    settle_result(g, entered ? persist::own_results_statements(g) : std::vector<platform::Statement>{},
+    settle_result(g, entered ? results::own_results_statements(g) : std::vector<platform::Statement>{},
                   [&g](bool ok) {
                       if (!ok) ui::tracehis(g, "result_not_settled");
                   });
     prepare_diary_book(g);
     g.g_obj_ed.スコア算出終了 = true;
     g.g_object.trans_err_dialog_vis = false;
-    persist::CreateRewardAd(g, RewardPlacement::result);
-    persist::load_re_ad(g);
+    reward::CreateRewardAd(g, RewardPlacement::result);
+    reward::load_re_ad(g);
     if (std::exchange(g.g_obj_ed.restart_on_reply, false)) restart_jkp(g);
 }
 
@@ -142,7 +142,7 @@ void show_bad_connection(GameRoot& g) {
 }
 
 void h_save_when_trans_err(GameRoot& g, bool written) {
-    if (!written) return persist::show_save_error(g);
+    if (!written) return saves::show_save_error(g);
     if (g.g_playerdata.trans_err_cnt <= 1) return show_bad_connection(g);
     ui::show_fatal_dialog(
         g, transmission_error,
@@ -158,56 +158,57 @@ void h_dataerror2(GameRoot& g) {
     failures = g.g_gameinfo.op_nonscore ? 0 : failures + 1;
     ui::stop_script(g);  // the last pages may still be playing, and must not run on the restored run
     g.g_object.when_trans_err = true;
-    persist::reload_save(g, persist::SaveStatus::clean,
-                         [&g](bool written) { h_save_when_trans_err(g, written); });
+    saves::reload_save(g, saves::SaveStatus::clean,
+                       [&g](bool written) { h_save_when_trans_err(g, written); });
 }
 
 // At start-up, before anything of the run is in memory. Without an answer the result stays kept, and
 // the run stays ended, for the next start to try again.
-void take_kept_answer(GameRoot& g, const persist::KeptResult& kept, const std::optional<Form>& reply,
+void take_kept_answer(GameRoot& g, const saves::KeptResult& kept, const std::optional<Form>& reply,
                       const std::function<void()>& then) {
     if (!reply) {
         g.g_object.trans_err_dialog_vis = true;
-        persist::hide_loading_display(g);
+        server_client::hide_loading_display(g);
         return show_bad_connection(g);
     }
     g.g_obj_ed.savedata_in_table_flag = kept.ends_save;
     if (!reply->succeeded()) {
-        persist::hide_loading_display(g);
+        server_client::hide_loading_display(g);
         return defence_data(g, *reply);
     }
     std::vector<platform::Statement> taken;
-    if (kept.ranked && persist::enter_own_result(g, dated(kept.row, *reply)) != 0)
-        taken = persist::own_results_statements(g);
+    if (kept.ranked && results::enter_own_result(g, dated(kept.row, *reply)) != 0)
+        taken = results::own_results_statements(g);
     taken.push_back({"DELETE FROM savedata WHERE no=1 AND status=@status",
-                     {{"@status", base::code(persist::SaveStatus::ended)}}});
-    settle_result(g, std::move(taken), [&g, then](bool ok) { ok ? then() : persist::show_set_up_error(g); });
+                     {{"@status", base::code(saves::SaveStatus::ended)}}});
+    settle_result(g, std::move(taken),
+                  [&g, then](bool ok) { ok ? then() : server_client::show_set_up_error(g); });
 }
 
 void post_result(GameRoot& g, std::string form) {
-    persist::post_form(g, protocol::Verb::write, std::move(form),
-                       [&g, ending = g.ending_no](const std::optional<Form>& reply) {
-                           if (ending != g.ending_no) return;
-                           g.g_obj_ed.awaiting_reply = false;
-                           reply ? h_スコア算出2(g, *reply) : h_dataerror2(g);
-                       });
+    server_client::post_form(g, protocol::Verb::write, std::move(form),
+                             [&g, ending = g.ending_no](const std::optional<Form>& reply) {
+                                 if (ending != g.ending_no) return;
+                                 g.g_obj_ed.awaiting_reply = false;
+                                 reply ? h_スコア算出2(g, *reply) : h_dataerror2(g);
+                             });
 }
 
-void keep_and_post(GameRoot& g, const persist::KeptResult& kept);
+void keep_and_post(GameRoot& g, const saves::KeptResult& kept);
 
 // Nothing of the end was written: the save row still holds the run as it was saved. Sent all the same, the
 // result would be on the server while the next start offered the run again, to be played on and ended
 // once more; so the end waits, with the death on screen, until the storage takes it. A result that cannot
 // be kept for any other reason is an unexpected error, and the run is given back.
-void cannot_keep(GameRoot& g, const persist::KeptResult& kept) {
+void cannot_keep(GameRoot& g, const saves::KeptResult& kept) {
     ui::tracehis(g, "result_not_kept");
     if (!g.platform.database.storage_full()) return abandon_result(g);
     g.g_obj_ed.waits_for_room = true;
-    persist::show_storage_full(g, [&g, kept] { keep_and_post(g, kept); });
+    saves::show_storage_full(g, [&g, kept] { keep_and_post(g, kept); });
 }
 
-void keep_and_post(GameRoot& g, const persist::KeptResult& kept) {
-    persist::keep_result(g, kept, [&g, kept](bool ok) {
+void keep_and_post(GameRoot& g, const saves::KeptResult& kept) {
+    saves::keep_result(g, kept, [&g, kept](bool ok) {
         if (!ok) return cannot_keep(g, kept);
         post_result(g, kept.form);
         g.g_obj_ed.waits_for_room = false;
@@ -221,28 +222,28 @@ void keep_and_post(GameRoot& g, const persist::KeptResult& kept) {
 // know that it sent one would let the run be ended twice.
 void submit_result(GameRoot& g) {
     g.g_obj_ed.awaiting_reply = true;
-    keep_and_post(g, {.form = persist::sealed_form(g, result_record(g)),
+    keep_and_post(g, {.form = server_client::sealed_form(g, result_record(g)),
                       .ends_save = g.g_obj_ed.savedata_in_table_flag,
                       .ranked = !g.g_gameinfo.op_nonscore,
                       .row = own_row(g)});
 }
 
 void send_kept_result(GameRoot& g, std::function<void()> then) {
-    persist::read_kept_result(g, [&g, then](bool ok, const std::optional<persist::KeptResult>& kept) {
-        if (!ok) return persist::show_set_up_error(g);
+    saves::read_kept_result(g, [&g, then](bool ok, const std::optional<saves::KeptResult>& kept) {
+        if (!ok) return server_client::show_set_up_error(g);
         if (!kept) return then();
         ui::tracehis(g, "kept_result");
-        persist::post_form(g, protocol::Verb::write, kept->form,
-                           [&g, then, kept = *kept](const std::optional<Form>& reply) {
-                               take_kept_answer(g, kept, reply, then);
-                           });
+        server_client::post_form(g, protocol::Verb::write, kept->form,
+                                 [&g, then, kept = *kept](const std::optional<Form>& reply) {
+                                     take_kept_answer(g, kept, reply, then);
+                                 });
     });
 }
 
 void abandon_result(GameRoot& g) {
     g.g_object.trans_err_dialog_vis = true;
     // Without a save of this run, the row may still hold an earlier one that has ended.
-    if (g.g_obj_ed.savedata_in_table_flag) persist::set_save_status(g, persist::SaveStatus::clean, {});
+    if (g.g_obj_ed.savedata_in_table_flag) saves::set_save_status(g, saves::SaveStatus::clean, {});
     ui::show_fatal_dialog(
         g, transmission_error,
         "予期しないエラーが発生しました。BACKボタン2回押しを行い、エラーデータの送信をお願いします。");

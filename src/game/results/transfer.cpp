@@ -5,11 +5,11 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "game/core/game_root.h"
-#include "game/persist/account.h"
-#include "game/persist/local_config.h"
-#include "game/persist/request.h"
-#include "game/persist/server_errors.h"
 #include "game/results/records.h"
+#include "game/saves/local_config.h"
+#include "game/server_client/account.h"
+#include "game/server_client/request.h"
+#include "game/server_client/server_errors.h"
 #include "game/title/collection.h"
 #include "game/title/launch_messages.h"
 #include "game/title/menu.h"
@@ -81,7 +81,7 @@ std::string_view objection_to(std::string_view password) {
 }
 
 std::string refusal_text(const Form& reply) {
-    const int code = persist::error_code(reply);
+    const int code = server_client::error_code(reply);
     if (code == wrong_password) return "パスワードが一致しません。";
     return base::cat(connection_failed, code == server_busy ? "" : reply[keys::err]);
 }
@@ -89,12 +89,12 @@ std::string refusal_text(const Form& reply) {
 // The login bonus is only announced, and by a rule of the transfer's own.
 void take_moved_account(GameRoot& g, const Form& reply) {
     PlayerAccount& account = g.g_playerdata;
-    account.myrec = persist::parse_lifetime_record(reply);
-    persist::take_confirmed_rank(account.myrec, reply);
+    account.myrec = server_client::parse_lifetime_record(reply);
+    server_client::take_confirmed_rank(account.myrec, reply);
     account.myrec.icコンプ率 = title::icコンプ率算出(g, account.myrec.ic);
     title::additem表示用データ作成改(g);
 
-    persist::take_account_news(account, reply);
+    server_client::take_account_news(account, reply);
     account.get_jkp_login = account.login_cum_num >= 2 ? std::min(account.login_cum_num, 40) * 20 : 0;
 }
 
@@ -116,7 +116,7 @@ void h_移行完了2(GameRoot& g, const Form& reply, const std::string& password
 void h_移行完了(GameRoot& g, const Form& reply, const std::string& password) {
     const int new_usr_id = base::to_int(reply[keys::usr_id]);
     if (!reply.succeeded() || new_usr_id <= 0) return ask_again(g, refusal_text(reply));
-    persist::move_installation(g, new_usr_id, password, [&g, reply, password](bool stored) {
+    saves::move_installation(g, new_usr_id, password, [&g, reply, password](bool stored) {
         stored ? h_移行完了2(g, reply, password) : ask_again(g, "内部エラー(S001)が発生しました。");
     });
     ui::tracehis(g, "eof_move");
@@ -134,15 +134,15 @@ void 移行実施(GameRoot& g) {
 
     ui::show_waiting_dialog(g, "移行処理中です。", "移行処理中");
     const AppInfo& app = g.g_gameinfo;
-    persist::send_request(g,
-                          protocol::to_request(protocol::Move{.usr_id = g.g_playerdata.usr_id,
-                                                              .password = 入力内容,
-                                                              .platform = app.platform,
-                                                              .app_ver = app.app_ver}),
-                          [&g, 入力内容](const std::optional<Form>& reply) {
-                              reply ? h_移行完了(g, *reply, 入力内容)
-                                    : tell(g, "移行エラー", connection_failed);
-                          });
+    server_client::send_request(g,
+                                protocol::to_request(protocol::Move{.usr_id = g.g_playerdata.usr_id,
+                                                                    .password = 入力内容,
+                                                                    .platform = app.platform,
+                                                                    .app_ver = app.app_ver}),
+                                [&g, 入力内容](const std::optional<Form>& reply) {
+                                    reply ? h_移行完了(g, *reply, 入力内容)
+                                          : tell(g, "移行エラー", connection_failed);
+                                });
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "game/core/game_root.h"
-#include "game/persist/request.h"
+#include "game/server_client/request.h"
 #include "game/ui/buttons.h"
 #include "game/ui/dialog.h"
 #include "game/ui/text_focus.h"
@@ -80,7 +80,7 @@ void h_send(GameRoot& g, const stage::Event&) {
         return;
     }
     ui::show_waiting_dialog(g, "メッセージを送信中です。");
-    persist::send_request(
+    server_client::send_request(
         g, protocol::to_request(protocol::Voice{.usr_id = g.g_playerdata.usr_id, .message = message}),
         [&g, message](const std::optional<protocol::Form>& reply) { take_reply(g, message, reply); });
 }

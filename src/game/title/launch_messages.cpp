@@ -7,7 +7,7 @@
 #include "base/text.h"
 #include "game/core/format.h"
 #include "game/core/game_root.h"
-#include "game/persist/local_config.h"
+#include "game/saves/local_config.h"
 #include "game/ui/dialog.h"
 #include "game/ui/music.h"
 #include "game/ui/trace.h"
@@ -74,8 +74,8 @@ std::string take_text(GameRoot& g, LaunchMessage kind) {
 
 void l_mesDB記録(GameRoot& g) {
     ui::tracehis(g, "func_record_DB_l_mes_his");
-    ui::tracehis(g, "l_mes_his=" + persist::notice_history_text(g.g_gameinfo.lauch_mes_his_arr));
-    persist::write_local_config(g);
+    ui::tracehis(g, "l_mes_his=" + saves::notice_history_text(g.g_gameinfo.lauch_mes_his_arr));
+    saves::write_local_config(g);
 }
 
 void end_queue(GameRoot& g) {

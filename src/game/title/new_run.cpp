@@ -10,8 +10,8 @@
 #include "game/core/tables/tuning.h"
 #include "game/events/chains.h"
 #include "game/mind/emotion.h"
-#include "game/persist/reply_record.h"
-#include "game/persist/server_errors.h"
+#include "game/server_client/reply_record.h"
+#include "game/server_client/server_errors.h"
 #include "game/title/outfit.h"
 #include "game/title/rivals.h"
 #include "game/title/starting_items.h"
@@ -52,10 +52,10 @@ std::optional<int> rank_after(int rank) {
 }
 
 void show_refusal(GameRoot& g, const Form& reply) {
-    if (persist::error_code(reply) == persist::server_error::update_required) {
+    if (server_client::error_code(reply) == server_client::server_error::update_required) {
         ui::show_fatal_dialog(g, "アプリ更新", "アプリケーションの更新が必要です。");
-    } else if (persist::is_inconsistent(reply)) {
-        persist::show_inconsistent_data(g);
+    } else if (server_client::is_inconsistent(reply)) {
+        server_client::show_inconsistent_data(g);
     } else {
         ui::show_fatal_dialog(g, "データ登録エラー",
                               "データ登録エラーが発生しました。err_id=" + reply[keys::err]);
@@ -71,14 +71,14 @@ bool has_story_girl(const Form& reply) {
 
 void take_story_girl(GameRoot& g, const protocol::StoryGirlRecord& girl) {
     TitleAction& setup = g.g_object;
-    setup.jk_no = persist::integer_in(girl.jk_no.text);
+    setup.jk_no = server_client::integer_in(girl.jk_no.text);
     setup.jk_name = girl.name.text;
-    const std::string given_name = persist::ReplyRecord(setup.jk_name, " ").text(1);
+    const std::string given_name = server_client::ReplyRecord(setup.jk_name, " ").text(1);
     setup.jk_name0 = given_name.empty() ? setup.jk_name : given_name;
-    setup.jk_hp = persist::integer_in(girl.hp.text);
-    setup.jk_st = persist::integer_in(girl.st.text);
-    setup.jk_ag = persist::integer_in(girl.ag.text);
-    const persist::ReplyRecord equipment(girl.equip.text, " ");
+    setup.jk_hp = server_client::integer_in(girl.hp.text);
+    setup.jk_st = server_client::integer_in(girl.st.text);
+    setup.jk_ag = server_client::integer_in(girl.ag.text);
+    const server_client::ReplyRecord equipment(girl.equip.text, " ");
     setup.jk_equip = usable_equipment(g, equipment.integer(0), equipment.integer(1));
     g.m_ev_jk_obj[setup.jk_no] = setup.jk_name;  // she may have become one since the start-up reply
 }
@@ -164,10 +164,12 @@ void take_live_ranking(GameRoot& g, const Form& reply) {
     g.g_dam_unknown = false;
     if (g.g_gameinfo.op_norealtimeranking) return;
     std::optional<int> rank = 0;
-    for (const persist::ReplyRecord& entry : persist::closed_records(reply[keys::dam_dat], 2)) {
+    for (const protocol::LiveRankingEntry& entry :
+         protocol::rows_of<protocol::LiveRankingEntry>(reply[keys::dam_dat])) {
         rank = rank_after(*rank);
         if (!rank) break;
-        g.g_dam_arr.push_back({.name = entry.text(0), .score = entry.integer(1), .rank = *rank});
+        g.g_dam_arr.push_back(
+            {.name = entry.name.text, .score = server_client::integer_in(entry.score.text), .rank = *rank});
     }
     g.g_gameinfo.dam_true_all_num = base::to_int(reply[keys::dam_true_all_num]);
 }

@@ -9,10 +9,10 @@
 #include "game/events/judgements.h"
 #include "game/events/unlock.h"
 #include "game/mind/emotion.h"
-#include "game/persist/request.h"
-#include "game/persist/reward.h"
-#include "game/persist/save_slot.h"
-#include "game/persist/snapshot.h"
+#include "game/reward/reward.h"
+#include "game/saves/save_slot.h"
+#include "game/saves/snapshot.h"
+#include "game/server_client/request.h"
 #include "game/title/collection.h"
 #include "game/title/menu.h"
 #include "game/title/new_run.h"
@@ -108,7 +108,7 @@ void h_再開処理完了(GameRoot& g) {
     g.win_main.show();
     g.win_dialog.hide();
     ui::play_field_music(g);
-    persist::DestroyReward(g);
+    reward::DestroyReward(g);
 }
 
 // Asks for the live ranking, and goes on whether or not that works.
@@ -118,7 +118,7 @@ void ask_live_ranking(GameRoot& g, void (*then)(GameRoot&)) {
     const AppInfo& app = g.g_gameinfo;
     const bool story_girl_beaten = g.g_ev.e4.f;
     if (app.op_norealtimeranking && story_girl_beaten) return then(g);
-    persist::send_request(
+    server_client::send_request(
         g,
         protocol::to_request(protocol::Saikai{.usr_id = g.g_playerdata.usr_id,
                                               .op_norealtimeranking = app.op_norealtimeranking,
@@ -152,7 +152,7 @@ void back_where_she_was(GameRoot& g) {
     message.set_text(std::exchange(g.snapshot_message, {}));
     message.show();
     h_再開処理完了(g);
-    persist::drop_snapshot(g);
+    saves::drop_snapshot(g);
 }
 
 }  // namespace
@@ -166,7 +166,7 @@ void 再開処理(GameRoot& g) {
     rebuild_run(g);
     play_arrival(g);
     // Should this fail, the player only escapes the next penalty: no reason to keep her from playing.
-    persist::set_save_status(g, persist::SaveStatus::played_on, [&g](bool) { h_再開処理完了(g); });
+    saves::set_save_status(g, saves::SaveStatus::played_on, [&g](bool) { h_再開処理完了(g); });
 }
 
 void return_to_kept_run(GameRoot& g) {

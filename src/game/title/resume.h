@@ -12,7 +12,7 @@ void 再開処理0(GameRoot& g);
 void 再開処理(GameRoot& g);
 
 // At launch, the run that a hidden page kept, restored already: back on the play screen as it stood, then
-// the record goes (persist/snapshot.h).
+// the record goes (saves/snapshot.h).
 void return_to_kept_run(GameRoot& g);
 
 }  // namespace title

@@ -9,7 +9,7 @@
 #include "game/core/format.h"
 #include "game/core/game_root.h"
 #include "game/core/tables/ids.h"
-#include "game/persist/reply_record.h"
+#include "game/server_client/reply_record.h"
 #include "game/title/clubs.h"
 #include "game/ui/buttons.h"
 #include "game/world/rivals.h"
@@ -34,7 +34,7 @@ bool is_unusable(const GameRoot& g, ItemId id) {
 }
 
 RivalRecord candidate(const protocol::RivalEntry& fields) {
-    using persist::integer_in;
+    using server_client::integer_in;
     return {
         .rank = integer_in(fields.rank.text),
         .usr_id = integer_in(fields.usr_id.text),
@@ -110,7 +110,7 @@ void take_rivals(GameRoot& g, std::string_view list) {
 
 void take_remains(GameRoot& g, std::string_view list) {
     g.g_pdrop.clear();
-    using persist::integer_in;
+    using server_client::integer_in;
     for (const protocol::RemainsEntry& dead : protocol::rows_of<protocol::RemainsEntry>(list, " ")) {
         if (base::count(g.g_btr_arr, integer_in(dead.usr_id.text), &RivalRecord::usr_id) > 0) continue;
         const std::string& family = dead.family_name.text;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/state/persist.h"
+#include "game/core/state/server_client.h"
 #include "stage/element.h"
 
 struct GameRoot;

@@ -5,9 +5,9 @@
 #include "game/core/game_root.h"
 #include "game/core/screen_reset.h"
 #include "game/core/tables/names.h"
-#include "game/persist/local_config.h"
-#include "game/persist/request.h"
-#include "game/persist/server_errors.h"
+#include "game/saves/local_config.h"
+#include "game/server_client/request.h"
+#include "game/server_client/server_errors.h"
 #include "game/title/check_box.h"
 #include "game/title/clubs.h"
 #include "game/title/menu.h"
@@ -120,7 +120,7 @@ void adopt_options(GameRoot& g) {
     app.hard_mode = wizard.hard_mode;
     app.cg_on = wizard.cg_on;
     app.btr = wizard.btr;
-    if (stored_ones_changed) persist::write_local_config(g);
+    if (stored_ones_changed) saves::write_local_config(g);
 }
 
 protocol::Request init_request(const GameRoot& g) {
@@ -153,7 +153,7 @@ protocol::Request init_request(const GameRoot& g) {
 
 void h_start2_err(GameRoot& g) {
     ui::tracehis(g, "h_start2_err");
-    persist::show_server_unreachable(g);
+    server_client::show_server_unreachable(g);
 }
 
 void start_run(GameRoot& g) {
@@ -169,7 +169,7 @@ void start_run(GameRoot& g) {
     ++(wizard.op_nonscore ? record.プレイ回数0 : record.プレイ回数);
     g.g_playerdata.trans_err_cnt = 0;
 
-    persist::send_request(g, init_request(g), [&g](const std::optional<protocol::Form>& reply) {
+    server_client::send_request(g, init_request(g), [&g](const std::optional<protocol::Form>& reply) {
         reply ? h_start2(g, *reply) : h_start2_err(g);
     });
     g.win_title["mc_d3"].hide();

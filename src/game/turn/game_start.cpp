@@ -6,7 +6,7 @@
 #include "game/core/tables/ids.h"
 #include "game/core/tables/names.h"
 #include "game/events/judgements.h"
-#include "game/persist/reward.h"
+#include "game/reward/reward.h"
 #include "game/turn/temperature.h"
 #include "game/ui/day_banner.h"
 #include "game/ui/digits.h"
@@ -56,7 +56,7 @@ void show_play_screen(GameRoot& g) {
 
 void game_start(GameRoot& g) {
     ui::tracehis(g, "-func_game_start");
-    persist::DestroyReward(g);
+    reward::DestroyReward(g);
     if (!g.g_gameinfo.hard_mode) give_starter_supplies(g);
     set_first_day(g);
     const Script arrival = events::ev判定_到着時(g);

@@ -6,7 +6,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "game/core/game_root.h"
-#include "game/persist/request.h"
+#include "game/server_client/request.h"
 #include "game/ui/buttons.h"
 #include "game/ui/state_dump.h"
 #include "game/ui/trace.h"
@@ -92,8 +92,9 @@ void h_send_report(GameRoot& g, const stage::Event&) {
     dialog(g)["btn_cancel"].hide();
     if (const std::optional<std::string> report = build_report(g)) {
         const int id = g.g_playerdata.usr_id;
-        persist::send_request(g, protocol::to_request(protocol::CheckDat{.usr_id = id, .dump = *report}),
-                              [&g](const auto& reply) { on_reply(g, reply); });
+        server_client::send_request(g,
+                                    protocol::to_request(protocol::CheckDat{.usr_id = id, .dump = *report}),
+                                    [&g](const auto& reply) { on_reply(g, reply); });
     }
     temp_tracehis(g, "eoh_testdat");
 }

@@ -2,7 +2,7 @@
 
 #include "game/core/dice.h"
 #include "game/core/game_root.h"
-#include "game/persist/save_flow.h"
+#include "game/saves/save_flow.h"
 #include "game/ui/buttons.h"
 
 namespace ui {
@@ -34,7 +34,7 @@ void h_dialog3(GameRoot& g, const stage::Event& event) {
     if (choice == save_choice_back) {
         g.win_dialog.hide();
     } else {
-        persist::セーブ実行(g, choice);
+        saves::セーブ実行(g, choice);
     }
 }
 

@@ -4,14 +4,14 @@
 #include "base/list.h"
 #include "game/core/game_root.h"
 #include "game/core/run_reset.h"
-#include "game/persist/local_config.h"
-#include "game/persist/reward.h"
-#include "game/persist/save_flow.h"
-#include "game/persist/storage_errors.h"
 #include "game/results/diary_book.h"
 #include "game/results/restart.h"
 #include "game/results/result_screen.h"
 #include "game/results/submission.h"
+#include "game/reward/reward.h"
+#include "game/saves/local_config.h"
+#include "game/saves/save_flow.h"
+#include "game/saves/storage_errors.h"
 #include "game/title/launch_messages.h"
 #include "game/title/options.h"
 #include "game/ui/dialog.h"
@@ -39,7 +39,7 @@ void reset_starting_items(GameRoot& g) {
 
 void count_ranking_explanation(GameRoot& g) {
     ++g.g_gameinfo.explain_ranking;
-    persist::write_local_config(g);
+    saves::write_local_config(g);
     ダイアログ削除(g);
 }
 
@@ -76,15 +76,15 @@ struct Buttons {
 
 // The modes that only wait, or only have something to cancel, need no row.
 const Buttons buttons_by_mode[] = {
-    {{"reward確認"}, persist::ShowReward},
+    {{"reward確認"}, reward::ShowReward},
     {{"アイテム選択リセット確認"}, reset_starting_items},
     {{"explain_ranking"}, count_ranking_explanation},
     {{"成果報酬"}, results::入手アナウンス表示},
     {{"スコア表示確認2"}, reveal_score, results::入手アナウンス表示},
     {{"終了時再開確認"}, results::終了時再開},
     {{"終了時再開確認_jkp使用"}, results::restart_jkp},
-    {{"セーブ消去"}, persist::delete_save_confirmed},
-    {{"セーブ後広告確認"}, persist::DoWhenAfterSave},
+    {{"セーブ消去"}, saves::delete_save_confirmed},
+    {{"セーブ後広告確認"}, saves::DoWhenAfterSave},
     {{"結果通信リトライ"}, retry_result, give_up_result},
     {.modes = {"セーブエラー"}, .cancel = results::close_save_error},
     {{"起動時mes"}, next_launch_message},
@@ -93,8 +93,8 @@ const Buttons buttons_by_mode[] = {
      hide},
     {{"終了処理内セーブデータ消去エラー"}, ダイアログ削除},
     {{"セーブデータ読み込みエラー"}, launch_again},
-    {{"保存容量不足"}, persist::retry_after_room_is_made, quit},
-    {{"データ読込不可"}, persist::set_aside_and_start_afresh, quit},
+    {{"保存容量不足"}, saves::retry_after_room_is_made, quit},
+    {{"データ読込不可"}, saves::set_aside_and_start_afresh, quit},
     {{"データ不整合", "データ初期設定エラー", "設定データロードエラー", "アプリ更新", "起動端末エラー",
       "メンテナンス中", "サーバ起動エラー", "データ登録エラー", "結果データ登録エラー",
       "結果データ送信エラー", "データ退避エラー"},

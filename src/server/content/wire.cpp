@@ -1,18 +1,13 @@
 #include "server/content/wire.h"
 
 #include "base/number.h"
+#include "protocol/replies.h"
 #include "server/content/reach.h"
 
 namespace server::content {
 namespace {
 
-using base::cat;
 using base::join;
-
-template <class... Values>
-std::string closed_record(const Values&... values) {
-    return (cat(values, ",") + ...);
-}
 
 // The game reads exploration levels 1 to 3 but expects six, so the last is repeated.
 std::string encounter_text(const Island& island) {
@@ -30,22 +25,34 @@ std::string encounter_text(const Island& island) {
 }
 
 // Stickers fill their pages in order, three by three, from the list's top left corner.
-std::string sticker_record(const Sticker& sticker) {
+protocol::StickerEntry sticker_record(const Sticker& sticker) {
     constexpr int columns = 3, per_page = 9, cell_width = 120, cell_height = 110;
     const int index = sticker.id - 1;
     const int cell = index % per_page;
     const int row = cell / columns;
     const int page = index / per_page + 1;
-    return closed_record(sticker.id, sticker.name, page,
-                         spaced(base::code(sticker.kind), sticker.subject, sticker.count),
-                         cell % columns * cell_width, row * cell_height, int{sticker.secret});
+    return {.id = sticker.id,
+            .name = sticker.name,
+            .page = page,
+            .condition = spaced(base::code(sticker.kind), sticker.subject, sticker.count),
+            .x = cell % columns * cell_width,
+            .y = row * cell_height,
+            .secret = int{sticker.secret}};
 }
 
-std::string offer_record(const Offer& offer, int order) {
+protocol::StartingItemEntry offer_record(const Offer& offer, int order) {
     constexpr int usual_background = 0, usual_priority = 0;
     const StartingItem& terms = offer.terms;
-    return closed_record(terms.number, terms.item, offer.text, terms.cost, int{terms.hidden}, offer.count,
-                         usual_background, int{terms.safety_only}, order, usual_priority);
+    return {.number = terms.number,
+            .item = terms.item,
+            .text = offer.text,
+            .cost = terms.cost,
+            .hidden = int{terms.hidden},
+            .count = offer.count,
+            .background = usual_background,
+            .safety_only = int{terms.safety_only},
+            .order = order,
+            .priority = usual_priority};
 }
 
 // What she can find, make, take over from remains or bring from the start. A scored run can bring nothing
@@ -82,15 +89,21 @@ Content to_content(const Island& island) {
     content.animal = animal_master(island.animals);
     content.encount = encounter_text(island);
     content.config = join(island.tuning, ",");
-    for (const auto& [family, given] : island.names) content.shimei += closed_record(family, given);
+    std::vector<protocol::ProposedNameEntry> names;
+    for (const auto& [family, given] : island.names) names.push_back({.family = family, .given = given});
+    content.shimei = protocol::closed_rows(names);
+    std::vector<protocol::StickerEntry> stickers;
     for (const Sticker& sticker : island.stickers) {
-        content.stickers += sticker_record(sticker);
+        stickers.push_back(sticker_record(sticker));
         ++content.sticker_count;
     }
+    content.stickers = protocol::closed_rows(stickers);
+    std::vector<protocol::StartingItemEntry> offers;
     for (const Offer& offer : island.offers) {
         content.starting_items.push_back(offer.terms);
-        content.additem += offer_record(offer, static_cast<int>(content.starting_items.size()));
+        offers.push_back(offer_record(offer, static_cast<int>(content.starting_items.size())));
     }
+    content.additem = protocol::closed_rows(offers);
     std::vector<int> withdrawn;
     for (const auto& [id, item] : island.items) {
         if (item.withdrawn) withdrawn.push_back(id);

@@ -15,8 +15,6 @@ namespace keys = protocol::keys;
 
 namespace {
 
-using protocol::Fields;
-using protocol::fields;
 using protocol::Form;
 using protocol::join_closed;
 
@@ -91,15 +89,15 @@ Placings placings_of(const Context& server, const OwnFinishes& own) {
 void add_grades(const std::vector<Finish>& finishes, Form& reply) {
     const std::optional<int> score = player_score(finishes);
     // The game prefers the table whenever it gets one.
-    Fields table;
+    std::vector<protocol::ProvisionalStepEntry> table;
     if (!score) {
         for (const ProvisionalStep& step : provisional_steps()) {
-            base::append(table, fields(step.up_to_total, step.player_score));
+            table.push_back({.up_to_total = step.up_to_total, .player_score = step.player_score});
         }
     }
     reply.set(keys::prank_his, base::join(count_grades(finishes), " "))
         .set(keys::eva, score.value_or(0))
-        .set(keys::eva_dat, join_closed(table, ","));
+        .set(keys::eva_dat, protocol::closed_rows(table));
 }
 
 void add_records(const Context& server, const Account& account, const OwnFinishes& own, Form& reply) {
@@ -132,21 +130,24 @@ void add_records(const Context& server, const Account& account, const OwnFinishe
         .set(keys::my_jkp, account.points)
         .set(keys::standard_rec, protocol::open_record(standard))
         .set(keys::pro_rec, protocol::open_record(pro))
-        .set(keys::fixed_rank_info, is_fixed ? base::cat(best.rank, ",", best.period) : "");
+        .set(keys::fixed_rank_info,
+             is_fixed ? protocol::open_record(protocol::FixedRank{.rank = best.rank, .period = best.period})
+                      : "");
     add_grades(finishes, reply);
 }
 
 void add_periods(const Context& server, Form& reply) {
     const settings::Server& settings = server.settings;
     // The game takes the last period that it hears of for the current one.
-    Fields begun;
+    std::vector<protocol::RankingPeriodEntry> begun;
     for (int i = 0; i < server.now.period; ++i) {
-        base::append(begun, fields(settings.periods[i].start, settings.periods[i].name));
+        begun.push_back({.start = settings.periods[i].start, .name = settings.periods[i].name});
     }
-    reply.set(keys::rankreset_time, join_closed(begun, ","))
+    const protocol::TargetDates dates{.first_day = first_day_of(server.now.period, settings),
+                                      .today = server.now.date};
+    reply.set(keys::rankreset_time, protocol::closed_rows(begun))
         .set(keys::ranktarget_no, server.now.period)
-        .set(keys::prank_target_date,
-             base::cat(first_day_of(server.now.period, settings), ",", server.now.date))
+        .set(keys::prank_target_date, protocol::open_record(dates))
         .set(keys::rank_target_app_ver, settings.ranked_version)
         .set(keys::ranktarget_date,
              settings.ranked_since.empty() ? first_day_of(1, settings) : settings.ranked_since);
@@ -154,12 +155,15 @@ void add_periods(const Context& server, Form& reply) {
 
 // The game would show another platform's notice at every launch, so it gets only its own.
 std::string notices_for(int platform, const settings::Server& settings) {
-    Fields list;
+    std::vector<protocol::NoticeEntry> list;
     for (const settings::Notice& notice : settings.notices) {
         if (notice.platform != 0 && notice.platform != platform) continue;
-        base::append(list, fields(notice.id, notice.text, notice.platform + 1, notice.showings));
+        list.push_back({.id = notice.id,
+                        .text = notice.text,
+                        .platform = notice.platform + 1,
+                        .showings = notice.showings});
     }
-    return join_closed(list, ",");
+    return protocol::closed_rows(list);
 }
 
 }  // namespace

@@ -5,27 +5,38 @@
 #include <ctime>
 
 #include "base/text.h"
+#include "platform/server_folder.h"
 #include "sqlite/connection.h"
 #include "web/storage/files.h"
 #include "web/storage/stored.h"
 
 namespace web::storage {
 
-Database::Database(platform::Steps& steps, std::string folder)
-    : steps_(steps), folder_(std::move(folder)), self_(std::make_shared<Database*>(this)) {}
+Database::Database(platform::Steps& steps, std::string folder, std::string earlier_folder)
+    : steps_(steps),
+      folder_(std::move(folder)),
+      earlier_folder_(std::move(earlier_folder)),
+      self_(std::make_shared<Database*>(this)) {}
 
 Database::~Database() {
     steps_.stop(completion_);
 }
 
-// When in doubt it exists, so that nobody makes a new key over it.
+// When in doubt it exists, so that nobody makes a new key over it, nor a new file beside the one kept under
+// the folder's earlier name.
+std::string Database::folder_of(std::string_view file) const {
+    return platform::found_folder(folder_, {earlier_folder_}, [file](const std::string& folder) {
+        return is_stored(base::cat(folder, file));
+    });
+}
+
 bool Database::exists(std::string_view file) const {
-    return is_stored(base::cat(folder_, file));
+    return is_stored(base::cat(folder_of(file), file));
 }
 
 void Database::open(std::string file, std::string key, Completion done) {
     add(
-        [this, file = base::cat(folder_, file), key = std::move(key)] {
+        [this, file = base::cat(folder_of(file), file), key = std::move(key)] {
             if (key.empty()) throw sqlite::Error("no key");
             load(file);
             file_ = file;
@@ -63,7 +74,8 @@ bool Database::storage_full() const {
 // Not a statement: its answer comes once the storage has moved the records, and nothing that follows
 // waits for it, since the game has nothing more to run on an unreadable file.
 void Database::set_aside(std::string file, std::string key_entry, Completion done) {
-    const std::string name = base::cat(folder_, file);
+    const std::string folder = folder_of(file);
+    const std::string name = base::cat(folder, file);
     if (file_ == name) {
         connection_.reset();
         file_.clear();
@@ -77,7 +89,7 @@ void Database::set_aside(std::string file, std::string key_entry, Completion don
     std::strftime(stamp.data(), stamp.size(), "unreadable-%Y%m%d-%H%M%S", &utc);
     const auto milliseconds =
         std::chrono::duration_cast<std::chrono::milliseconds>(clock.time_since_epoch()).count() % 1000;
-    const std::string aside = base::cat(folder_, stamp.data(), "-", milliseconds, "/");
+    const std::string aside = base::cat(folder, stamp.data(), "-", milliseconds, "/");
     storage::set_aside(
         name, aside + file, key_entry, aside + key_entry,
         [self = std::weak_ptr(self_), done = std::move(done)](bool ok) {

@@ -23,8 +23,9 @@ namespace web::storage {
 class Database : public platform::Database {
 public:
     // The files are named within `folder`, which is empty or ends in "/": one for each server, as on the
-    // desktop, so that trying another server costs neither the account nor the save.
-    explicit Database(platform::Steps& steps, std::string folder = {});
+    // desktop, so that trying another server costs neither the account nor the save. A file that only
+    // `earlier_folder`, the name that an earlier build gave the same folder, holds is taken from there.
+    explicit Database(platform::Steps& steps, std::string folder = {}, std::string earlier_folder = {});
     ~Database() override;
 
     bool exists(std::string_view file) const override;
@@ -51,8 +52,12 @@ private:
     void reconnect();
     sqlite::Connection& connection();
 
+    // The folder that holds `file`, or would.
+    std::string folder_of(std::string_view file) const;
+
     platform::Steps& steps_;
     const std::string folder_;
+    const std::string earlier_folder_;
     std::deque<Job> jobs_;
     bool running_ = false;
     platform::TimerId completion_;

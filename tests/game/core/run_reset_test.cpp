@@ -7,7 +7,7 @@
 
 #include "game/core/dice.h"
 #include "game/core/game_time.h"
-#include "game/persist/save_slot.h"
+#include "game/saves/save_slot.h"
 #include "protocol/form.h"
 #include "tests/support/fixture.h"
 
@@ -166,7 +166,7 @@ TEST_P(DamagedSave, LeadsThroughTheOpeningToATitleWithoutIt) {
         playtest::Driver first(options);
         playtest::reach_title(first);
         playtest::start_run(first, 1);
-        persist::write_save(first.g, persist::SaveStatus::clean, {});
+        saves::write_save(first.g, saves::SaveStatus::clean, {});
         first.disk.execute({"UPDATE savedata SET data = 'damaged'"}, {});
         first.settle();
     }

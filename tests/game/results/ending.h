@@ -1,7 +1,7 @@
 // A run that is brought to its end, and the taps that lead on from there.
 #pragma once
 
-#include "game/persist/save_slot.h"
+#include "game/saves/save_slot.h"
 #include "game/ui/message.h"
 #include "game/world/revival.h"
 #include "tests/support/fixture.h"
@@ -12,7 +12,7 @@ protected:
 
     void save() {
         g.g_playerdata.savedataexist = true;
-        persist::write_save(g, persist::SaveStatus::clean, {});
+        saves::write_save(g, saves::SaveStatus::clean, {});
         settle();
     }
 

@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 #include "game/core/run_reset.h"
-#include "game/persist/save_record.h"
+#include "game/saves/save_record.h"
 #include "game/turn/clock.h"
 #include "game/ui/day_banner.h"
 #include "tests/support/fixture.h"
@@ -16,10 +16,10 @@ class Resume : public RunTest {
 protected:
     // Through the title, so that nothing of the run is left but its record.
     void save_and_resume() {
-        const std::string record = persist::セーブデータ生成(g);
+        const std::string record = saves::セーブデータ生成(g);
         g.g_playerdata.savedataexist = true;
         core::init(g, core::InitStatus::back_to_title);
-        ASSERT_EQ(persist::read_savedata(g, record), persist::Restore::restored);
+        ASSERT_EQ(saves::read_savedata(g, record), saves::Restore::restored);
         tap("win_title.mc_title.btn_start");
         read_messages();
         ASSERT_TRUE(can_tap("win_main.mc_cmdbtn1.btn_1"));
@@ -86,14 +86,14 @@ TEST_F(Resume, KeepsThePanelOfAToiletOrShowerThatSheBrought) {
 }
 
 TEST_F(Resume, OnTheSameScreenTakesBackWhatWasUnlockedSinceTheSave) {
-    const std::string record = persist::セーブデータ生成(g);
+    const std::string record = saves::セーブデータ生成(g);
     CommandUnlockFlags& unlocked = g.g_cmdopenチェック_obj;
     unlocked.移動 = unlocked.製作 = unlocked.たき火 = true;
     for (const char* control : {"mc_cmdbtn2.btn_3", "mc_make.btn_1", "mc_rest.mc_fire"})
         element(std::string("win_main.") + control).show();
 
     g.g_playerdata.savedataexist = true;  // as a restart after game over goes back to the save
-    ASSERT_EQ(persist::read_savedata(g, record), persist::Restore::restored);
+    ASSERT_EQ(saves::read_savedata(g, record), saves::Restore::restored);
     title::再開処理(g);
     read_messages();
     for (const char* control : {"mc_cmdbtn2.btn_3", "mc_make.btn_1", "mc_rest.mc_fire", "mc_cmdbtn1.btn_5"}) {

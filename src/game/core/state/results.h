@@ -7,7 +7,7 @@
 
 #include "base/fields.h"
 #include "game/core/state/codes.h"
-#include "game/core/state/persist.h"
+#include "game/core/state/server_client.h"
 #include "game/core/state/title.h"
 #include "platform/timers.h"
 
