@@ -9,7 +9,6 @@
 
 #include "base/text.h"
 #include "game/core/run_reset.h"
-#include "game/results/ending.h"
 #include "game/saves/save_record.h"
 #include "protocol/form.h"
 #include "protocol/signing.h"
