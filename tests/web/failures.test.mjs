@@ -380,7 +380,8 @@ const pointsForDeath = (row) =>
 // The browser killed while the result of a run is on its way to a shared server: before the server has it,
 // and once it has taken it but before its reply has come back. The next launch sends the same result again
 // before anything else; the server ranks the run once and counts its points and its play once, the own best
-// results hold it once, and the run stays ended.
+// results hold it once, and the run stays ended. Before the server has it, a launch with the server away
+// keeps it for the launch after.
 const killedWhile = [
   { moment: "before the server has it", takes: false },
   { moment: "before the server's reply", takes: true },
@@ -422,6 +423,23 @@ test("the browser killed at the end of a run", { concurrency: killedWhile.length
           await phone.kill();
         } finally {
           await phone.close().catch(() => {});
+        }
+
+        if (!takes) {
+          // A launch with the server away: the game says that the connection failed and quits, keeping the
+          // result and the ended run for the launch after.
+          const away = await openPhone(at, { userDataDir: profile });
+          try {
+            await intercept(away, answers.unreachable);
+            await away.load();
+            assert.match(await dialogText(away, slack), /通信エラーが発生しました/);
+            await photograph(away, "kept-result-with-the-server-away");
+            await away.tapOn("win_dialog.btn_decide");
+            await away.page.waitForFunction(() => getComputedStyle(document.getElementById("closed")).display !== "none");
+          } finally {
+            await away.close();
+          }
+          assert.equal(serverHolds(serverData).results, before.results, "the server had the result");
         }
 
         const again = await openPhone(at, { userDataDir: profile });
