@@ -547,7 +547,8 @@ test("a full storage at the end of a run", { concurrency: atFullStorage.length }
             await wait(200);
           }
           assert.match(await phone.text("win_dialog.tf_mes"), /空き容量.*セーブデータは無事/s);
-          for (const until = Date.now() + slack; serverHolds(serverData).results === before.results;) {
+          // Within the game's own time-out for it, and what the page may take beyond that under load.
+          for (const until = Date.now() + timeOut + slack; serverHolds(serverData).results === before.results;) {
             assert.ok(Date.now() < until, "the server was not sent the result");
             await wait(200);
           }
