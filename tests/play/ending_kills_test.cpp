@@ -161,6 +161,43 @@ TEST(EndOfRunKept, UntilTheServerAnswers) {
     EXPECT_EQ(server_view(device, run).results, 1);
 }
 
+// The storage is full at the next start, whose answer to the kept result cannot be taken in: the game says
+// so, and once room is made it sends the result again, which the server takes as the same, and goes on to
+// the title with the run ended, counted once.
+TEST(EndOfRunKept, TakenInOnceRoomIsMadeAtTheNextStart) {
+    Device device;
+    playtest::Driver* game = &with_saved_run(device);
+    resume(*game);
+    const int run = base::to_int(game->g.g_playerdata.magic_no);
+    hold_results(*game, Kill::before_server);
+    begin_death(*game);
+    read_until_sent(*game);
+    const LifetimeRecord& life = game->g.g_playerdata.myrec;
+    const ServerView due{.results = 1,
+                         .points = life.jkp,
+                         .scored_finished = life.プレイ回数2,
+                         .total_score = base::to_int(life.累計スコア)};
+    device.power_off();
+
+    game = &device.power_on();
+    // Room enough to start, but not for the answer's own best results.
+    game->disk.refuses = [](const platform::Statement& statement) {
+        return statement.sql.starts_with("INSERT INTO t_rankdata");
+    };
+    game->launch();
+    game->settle();
+    ASSERT_EQ(game->g.g_dialog_mode, "保存容量不足");
+    EXPECT_THAT(game->text("win_dialog.tf_mes"), testing::HasSubstr("セーブデータは無事"));
+    game->disk.refuses = nullptr;
+    game->tap("win_dialog.btn_decide");
+    game->settle();
+    EXPECT_FALSE(game->g.g_playerdata.savedataexist) << "the death was undone";
+    EXPECT_TRUE(sql(*game, "SELECT * FROM t_unsent").empty());
+    EXPECT_EQ(base::count(game->g.g_rankdata.my), 1);
+    device.power_off();
+    EXPECT_EQ(server_view(device, run), due);
+}
+
 // The server refuses the result that a killed game left: the run is given back as its last save, as
 // after any refusal, and nothing is sent again.
 TEST(EndOfRunKept, RefusedAtTheNextStartGivesTheRunBack) {

@@ -16,6 +16,7 @@
 #include "game/persist/save_record.h"
 #include "game/persist/save_slot.h"
 #include "game/persist/server_errors.h"
+#include "game/persist/start_up.h"
 #include "game/persist/storage_errors.h"
 #include "game/results/diary_book.h"
 #include "game/results/result_screen.h"
@@ -150,7 +151,7 @@ void take_kept_restart_answer(GameRoot& g, const persist::KeptRestart& kept,
         persist::hide_loading_display(g);
         return persist::show_server_unreachable(g);  // and the restart stays kept for the next start
     }
-    const auto go_on = [&g, then](bool ok) { ok ? then() : persist::show_set_up_error(g); };
+    const auto go_on = [&g, then](bool ok) { ok ? then() : persist::show_kept_answer_not_taken(g); };
     if (!reply->succeeded()) {
         ui::tracehis(g, "kept_restart_refused");
         return persist::run_statements(g,

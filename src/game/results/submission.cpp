@@ -16,6 +16,7 @@
 #include "game/persist/save_flow.h"
 #include "game/persist/save_slot.h"
 #include "game/persist/server_errors.h"
+#include "game/persist/start_up.h"
 #include "game/persist/storage_errors.h"
 #include "game/results/diary_book.h"
 #include "game/results/restart.h"
@@ -181,7 +182,8 @@ void take_kept_answer(GameRoot& g, const persist::KeptResult& kept, const std::o
         taken = persist::own_results_statements(g);
     taken.push_back({"DELETE FROM savedata WHERE no=1 AND status=@status",
                      {{"@status", base::code(persist::SaveStatus::ended)}}});
-    settle_result(g, std::move(taken), [&g, then](bool ok) { ok ? then() : persist::show_set_up_error(g); });
+    settle_result(g, std::move(taken),
+                  [&g, then](bool ok) { ok ? then() : persist::show_kept_answer_not_taken(g); });
 }
 
 void post_result(GameRoot& g, std::string form) {
