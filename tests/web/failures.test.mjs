@@ -82,6 +82,10 @@ async function tapSave(phone) {
   await phone.tapOn("win_dialog.btn_1");
 }
 
+// A browser closed over play hides the page first, which keeps the run for the next start to come back to,
+// past the title: a test that wants the title, and the save, next leaves for the title first.
+const leaveForTitle = (phone) => phone.load();
+
 // The page's requests to the game server go through `answer(request)`, which answers, holds or lets
 // them go on.
 async function intercept(phone, answer) {
@@ -148,6 +152,7 @@ before(async () => {
     savedClock = await clock(phone);
     await tapSave(phone);
     await phone.tapThrough(commandBar);
+    await leaveForTitle(phone);
   } finally {
     await phone.close();
   }
@@ -216,6 +221,7 @@ test("a full storage gives the save-error dialog, play goes on, and the last sav
     await phone.tapThrough(commandBar);
     assert.equal(await clock(phone), played, "the run did not go on where it was");
     await explore(phone);
+    await leaveForTitle(phone);
   } finally {
     await phone.close();
   }
@@ -261,6 +267,7 @@ for (const failure of ["slow", "garbage"]) {
       assert.equal(await resume(phone), savedClock);
       assert.equal(met, 1, "the resume told the server nothing");
       await explore(phone);
+      await leaveForTitle(phone);
     } finally {
       await phone.close();
     }
