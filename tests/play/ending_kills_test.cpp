@@ -130,16 +130,23 @@ INSTANTIATE_TEST_SUITE_P(Kills, EndOfRun,
                          testing::Values(Kill::before_server, Kill::before_reply, Kill::after_reply),
                          name_of);
 
-// The server stays silent at the next start too: the game says so and quits, keeping the result and the
-// ended run for the start after, which sends it.
-TEST(EndOfRunKept, UntilTheServerAnswers) {
-    Device device;
-    playtest::Driver* game = &with_saved_run(device);
+// A run ended, its result held on its way before the server has it. Gives the run's number.
+int ended_unsent(Device& device, playtest::Driver*& game) {
+    game = &with_saved_run(device);
     resume(*game);
     const int run = base::to_int(game->g.g_playerdata.magic_no);
     hold_results(*game, Kill::before_server);
     begin_death(*game);
     read_until_sent(*game);
+    return run;
+}
+
+// The server stays silent at the next start too: the game says so and quits, keeping the result and the
+// ended run for the start after, which sends it.
+TEST(EndOfRunKept, UntilTheServerAnswers) {
+    Device device;
+    playtest::Driver* game = nullptr;
+    const int run = ended_unsent(device, game);
     const int points = game->g.g_playerdata.myrec.jkp;
     device.power_off();
 
@@ -166,12 +173,8 @@ TEST(EndOfRunKept, UntilTheServerAnswers) {
 // the title with the run ended, counted once.
 TEST(EndOfRunKept, TakenInOnceRoomIsMadeAtTheNextStart) {
     Device device;
-    playtest::Driver* game = &with_saved_run(device);
-    resume(*game);
-    const int run = base::to_int(game->g.g_playerdata.magic_no);
-    hold_results(*game, Kill::before_server);
-    begin_death(*game);
-    read_until_sent(*game);
+    playtest::Driver* game = nullptr;
+    const int run = ended_unsent(device, game);
     const LifetimeRecord& life = game->g.g_playerdata.myrec;
     const ServerView due{.results = 1,
                          .points = life.jkp,
@@ -202,11 +205,8 @@ TEST(EndOfRunKept, TakenInOnceRoomIsMadeAtTheNextStart) {
 // after any refusal, and nothing is sent again.
 TEST(EndOfRunKept, RefusedAtTheNextStartGivesTheRunBack) {
     Device device;
-    playtest::Driver* game = &with_saved_run(device);
-    resume(*game);
-    hold_results(*game, Kill::before_server);
-    begin_death(*game);
-    read_until_sent(*game);
+    playtest::Driver* game = nullptr;
+    ended_unsent(device, game);
     device.power_off();
 
     game = &device.power_on();

@@ -109,6 +109,16 @@ async function photograph(phone, name) {
   await phone.page.screenshot({ path: path.join(shots, `${name}.png`) });
 }
 
+// For a page's every document: the storage refuses to store, as the browser does when the origin's quota is
+// spent, while the page has `storageIsFull` set.
+function storageThatFills() {
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (...values) {
+    if (globalThis.storageIsFull) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+    return put.apply(this, values);
+  };
+}
+
 // The dialog's text once it can be left by one of its buttons, and that button.
 async function dialog(phone, within) {
   const end = Date.now() + within;
@@ -201,14 +211,7 @@ test("a full storage gives the save-error dialog, play goes on, and the last sav
   const profile = profileCopy("full");
   const phone = await openPhone(url, { userDataDir: profile });
   try {
-    // As the browser says when the origin's quota is spent.
-    await phone.page.evaluateOnNewDocument(() => {
-      const put = IDBObjectStore.prototype.put;
-      IDBObjectStore.prototype.put = function (...values) {
-        if (globalThis.storageIsFull) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
-        return put.apply(this, values);
-      };
-    });
+    await phone.page.evaluateOnNewDocument(storageThatFills);
     await phone.load();
     assert.equal(await resume(phone), savedClock);
     await explore(phone);
@@ -488,6 +491,18 @@ async function endTheRun(phone) {
   await phone.tapThrough("win_main.mc_diary.btn_next2");
 }
 
+// A launch that finds the run offered again as it was saved, and ends it again.
+async function endsAgain(at, profile, saved) {
+  const phone = await openPhone(at, { userDataDir: profile });
+  try {
+    await phone.load();
+    assert.equal(await resume(phone), saved, "the run was not offered again as it was saved");
+    await endTheRun(phone);
+  } finally {
+    await phone.close();
+  }
+}
+
 // After the run ended, once or again: the server ranks it once and counts its play and its points once,
 // its last ending's; it is once in the own best results, and it stays ended.
 async function expectCountedOnce(at, profile, serverData, before) {
@@ -529,13 +544,7 @@ test("a full storage at the end of a run", { concurrency: atFullStorage.length }
         const phone = await openPhone(at, { userDataDir: profile });
         let saved;
         try {
-          await phone.page.evaluateOnNewDocument(() => {
-            const put = IDBObjectStore.prototype.put;
-            IDBObjectStore.prototype.put = function (...values) {
-              if (globalThis.storageIsFull) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
-              return put.apply(this, values);
-            };
-          });
+          await phone.page.evaluateOnNewDocument(storageThatFills);
           await phone.putSave(local);
           await phone.load();
           saved = await resume(phone);
@@ -577,16 +586,7 @@ test("a full storage at the end of a run", { concurrency: atFullStorage.length }
         } finally {
           await phone.close().catch(() => {});
         }
-        if (name === "killed") {
-          const again = await openPhone(at, { userDataDir: profile });
-          try {
-            await again.load();
-            assert.equal(await resume(again), saved, "the run was not given back as it was saved");
-            await endTheRun(again);
-          } finally {
-            await again.close();
-          }
-        }
+        if (name === "killed") await endsAgain(at, profile, saved);
         await expectCountedOnce(at, profile, serverData, before);
       } finally {
         own.kill("SIGTERM");
@@ -660,14 +660,7 @@ test("a run ended again", { concurrency: endedAgain.length }, async (t) => {
         cpSync(earlier, profile, { recursive: true });
       }
 
-      const again = await openPhone(at, { userDataDir: profile });
-      try {
-        await again.load();
-        assert.equal(await resume(again), saved, "the run was not offered again as it was saved");
-        await endTheRun(again);
-      } finally {
-        await again.close();
-      }
+      await endsAgain(at, profile, saved);
       await expectCountedOnce(at, profile, serverData, before);
     } finally {
       own.kill("SIGTERM");
