@@ -27,22 +27,24 @@ struct ServerView {
     int results = 0;  // of the run
     int points = 0;
     int scored_finished = 0;
+    int total_score = 0;  // of all the player's scored runs
     bool operator==(const ServerView&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const ServerView& view) {
     return out << view.results << " results, " << view.points << " points, " << view.scored_finished
-               << " scored runs finished";
+               << " scored runs finished, " << view.total_score << " in all";
 }
 
 ServerView server_view(Device& device, int run) {
     sqlite::Connection server(device.file("server.db").string());
-    const auto account = server.run("SELECT points, scored_finished FROM accounts");
+    const auto account = server.run("SELECT points, scored_finished, total_score FROM accounts");
     return {.results = server.run("SELECT count(*) AS n FROM results WHERE run=@run", {{"@run", run}})
                            .at(0)["n"]
                            .as_int(),
             .points = account.at(0)["points"].as_int(),
-            .scored_finished = account.at(0)["scored_finished"].as_int()};
+            .scored_finished = account.at(0)["scored_finished"].as_int(),
+            .total_score = account.at(0)["total_score"].as_int()};
 }
 
 // Holds the result on its way, either before it reaches the server or, once it has, its reply.
@@ -97,7 +99,10 @@ TEST_P(EndOfRun, AKillAtAnyMomentLosesNothingAndCountsNothingTwice) {
 
     // What the ended run makes of the account, as the game worked it out.
     const LifetimeRecord& life = game->g.g_playerdata.myrec;
-    const ServerView due{.results = 1, .points = life.jkp, .scored_finished = life.プレイ回数2};
+    const ServerView due{.results = 1,
+                         .points = life.jkp,
+                         .scored_finished = life.プレイ回数2,
+                         .total_score = base::to_int(life.累計スコア)};
     const RankingRow own{.score = game->g.g_sc.all, .name = game->g.氏名};
     ASSERT_GT(game->g.g_obj_ed.入手jkp, 0);
     device.power_off();
@@ -125,16 +130,23 @@ INSTANTIATE_TEST_SUITE_P(Kills, EndOfRun,
                          testing::Values(Kill::before_server, Kill::before_reply, Kill::after_reply),
                          name_of);
 
-// The server stays silent at the next start too: the game says so and quits, keeping the result and the
-// ended run for the start after, which sends it.
-TEST(EndOfRunKept, UntilTheServerAnswers) {
-    Device device;
-    playtest::Driver* game = &with_saved_run(device);
+// A run ended, its result held on its way before the server has it. Gives the run's number.
+int ended_unsent(Device& device, playtest::Driver*& game) {
+    game = &with_saved_run(device);
     resume(*game);
     const int run = base::to_int(game->g.g_playerdata.magic_no);
     hold_results(*game, Kill::before_server);
     begin_death(*game);
     read_until_sent(*game);
+    return run;
+}
+
+// The server stays silent at the next start too: the game says so and quits, keeping the result and the
+// ended run for the start after, which sends it.
+TEST(EndOfRunKept, UntilTheServerAnswers) {
+    Device device;
+    playtest::Driver* game = nullptr;
+    const int run = ended_unsent(device, game);
     const int points = game->g.g_playerdata.myrec.jkp;
     device.power_off();
 
@@ -156,15 +168,45 @@ TEST(EndOfRunKept, UntilTheServerAnswers) {
     EXPECT_EQ(server_view(device, run).results, 1);
 }
 
+// The storage is full at the next start, whose answer to the kept result cannot be taken in: the game says
+// so, and once room is made it sends the result again, which the server takes as the same, and goes on to
+// the title with the run ended, counted once.
+TEST(EndOfRunKept, TakenInOnceRoomIsMadeAtTheNextStart) {
+    Device device;
+    playtest::Driver* game = nullptr;
+    const int run = ended_unsent(device, game);
+    const LifetimeRecord& life = game->g.g_playerdata.myrec;
+    const ServerView due{.results = 1,
+                         .points = life.jkp,
+                         .scored_finished = life.プレイ回数2,
+                         .total_score = base::to_int(life.累計スコア)};
+    device.power_off();
+
+    game = &device.power_on();
+    // Room enough to start, but not for the answer's own best results.
+    game->disk.refuses = [](const platform::Statement& statement) {
+        return statement.sql.starts_with("INSERT INTO t_rankdata");
+    };
+    game->launch();
+    game->settle();
+    ASSERT_EQ(game->g.g_dialog_mode, "保存容量不足");
+    EXPECT_THAT(game->text("win_dialog.tf_mes"), testing::HasSubstr("セーブデータは無事"));
+    game->disk.refuses = nullptr;
+    game->tap("win_dialog.btn_decide");
+    game->settle();
+    EXPECT_FALSE(game->g.g_playerdata.savedataexist) << "the death was undone";
+    EXPECT_TRUE(sql(*game, "SELECT * FROM t_unsent").empty());
+    EXPECT_EQ(base::count(game->g.g_rankdata.my), 1);
+    device.power_off();
+    EXPECT_EQ(server_view(device, run), due);
+}
+
 // The server refuses the result that a killed game left: the run is given back as its last save, as
 // after any refusal, and nothing is sent again.
 TEST(EndOfRunKept, RefusedAtTheNextStartGivesTheRunBack) {
     Device device;
-    playtest::Driver* game = &with_saved_run(device);
-    resume(*game);
-    hold_results(*game, Kill::before_server);
-    begin_death(*game);
-    read_until_sent(*game);
+    playtest::Driver* game = nullptr;
+    ended_unsent(device, game);
     device.power_off();
 
     game = &device.power_on();
@@ -185,10 +227,15 @@ TEST(EndOfRunKept, RefusedAtTheNextStartGivesTheRunBack) {
 namespace {
 
 // The server took the result, but its reply was lost: the run is given back, played on from its save and
-// ended again. Its points are those of its last ending, once; so are its play and its result.
+// ended again, on another day. Its points are those of its last ending, once; so are its play and its
+// result.
 TEST(EndOfRunAgain, AfterALostReplyCountsOnce) {
     Device device;
     playtest::Driver* game = &with_saved_run(device);
+    device.power_off();
+    const ServerView start = server_view(device, 0);
+
+    game = &device.to_title();
     resume(*game);
     const int run = base::to_int(game->g.g_playerdata.magic_no);
     playtest::Network& network = game->network;
@@ -200,25 +247,31 @@ TEST(EndOfRunAgain, AfterALostReplyCountsOnce) {
     die(*game);
     ASSERT_EQ(game->g.g_dialog_mode, "結果データ送信エラー");
     device.power_off();
-    const ServerView once = server_view(device, run);
-    ASSERT_EQ(once.results, 1);
+    ASSERT_EQ(server_view(device, run).results, 1);
 
     game = &device.to_title();
     ASSERT_TRUE(game->g.g_playerdata.savedataexist) << "the run was not given back";
     resume(*game);
+    ++game->g.日数;
     die(*game);
     ASSERT_TRUE(game->g.g_obj_ed.スコア算出終了);
+    const ServerView due{.results = 1,
+                         .points = start.points + game->g.g_obj_ed.入手jkp,
+                         .scored_finished = start.scored_finished + 1,
+                         .total_score = start.total_score + game->g.g_sc.all};
     device.power_off();
-    EXPECT_EQ(server_view(device, run), once);
+    EXPECT_EQ(server_view(device, run), due);
 
     game = &device.to_title();
-    EXPECT_EQ(game->g.g_playerdata.myrec.jkp, once.points);
+    EXPECT_EQ(game->g.g_playerdata.myrec.jkp, due.points);
+    EXPECT_EQ(game->g.g_playerdata.myrec.プレイ回数2, due.scored_finished);
 }
 
-// The device's storage is full as she dies, so that nothing of the end can be kept. The result is not sent
-// before it is: the game says that the storage is full and the last save intact, and waits. Once room is
-// made, the end is kept and sent and stays; killed at that dialog, the game leaves the run as it was saved,
-// with nothing of the end on the server, and the run ended later counts once.
+// The device's storage is full as she dies, so that nothing of the end can be kept. The game says that the
+// storage is full and the last save intact, and waits; the server is sent the result all the same, and its
+// answer opens nothing. Once room is made, the end is kept and sent again and stays; killed at that
+// dialog, the game gives the run back as it was saved, the server holding its result, and the run ended
+// again counts once.
 enum class AtFullStorage { room_made, killed };
 
 class EndOfRunFull : public testing::TestWithParam<AtFullStorage> {};
@@ -235,16 +288,22 @@ TEST_P(EndOfRunFull, TheEndWaitsForRoomAndCountsOnce) {
     game->settle();
     ASSERT_EQ(game->g.g_dialog_mode, "保存容量不足");
     EXPECT_THAT(game->text("win_dialog.tf_mes"), testing::HasSubstr("セーブデータは無事"));
-    EXPECT_FALSE(sent_result(*game)) << "the result went before it was kept";
+    EXPECT_TRUE(sent_result(*game)) << "the server was not told of the end";
+    EXPECT_FALSE(game->g.g_obj_ed.スコア算出終了) << "the answer was taken without the end kept";
     const int points_before = game->g.g_playerdata.myrec.jkp - game->g.g_obj_ed.入手jkp;
+    const int earned = game->g.g_obj_ed.入手jkp;
+    const int finished = game->g.g_playerdata.myrec.プレイ回数2;
+    const int total_before = base::to_int(game->g.g_playerdata.myrec.累計スコア) - game->g.g_sc.all;
 
     if (GetParam() == AtFullStorage::killed) {
         device.power_off();
-        EXPECT_EQ(server_view(device, run).results, 0);
+        EXPECT_EQ(server_view(device, run).results, 1) << "the end is lost if the run is never played on";
         game = &device.to_title();
         ASSERT_TRUE(game->g.g_playerdata.savedataexist) << "the last save was lost";
-        EXPECT_EQ(game->g.g_playerdata.myrec.jkp, points_before);
+        EXPECT_EQ(game->g.g_playerdata.myrec.jkp, points_before + earned)
+            << "the game shows the server's balance";
         resume(*game);
+        ++game->g.日数;  // and ends otherwise
         begin_death(*game);
     } else {
         game->disk.refuses = nullptr;
@@ -254,9 +313,9 @@ TEST_P(EndOfRunFull, TheEndWaitsForRoomAndCountsOnce) {
     game->settle();
     ASSERT_TRUE(game->g.g_obj_ed.スコア算出終了);
     const ServerView due{.results = 1,
-                         .points = game->g.g_playerdata.myrec.jkp,
-                         .scored_finished = game->g.g_playerdata.myrec.プレイ回数2};
-    EXPECT_EQ(due.points, points_before + game->g.g_obj_ed.入手jkp);
+                         .points = points_before + game->g.g_obj_ed.入手jkp,
+                         .scored_finished = finished,
+                         .total_score = total_before + game->g.g_sc.all};
     device.power_off();
 
     game = &device.to_title();

@@ -6,10 +6,11 @@
 //   KILL_ROUNDS=24 node --test tests/web/failures.test.mjs
 //
 // WEB_SITE, SHIOKAZE_SERVER and PLAYTEST name the web build, the game server and the desktop's test
-// driver, as ctest sets them from the build's settings (with WEB_NODE_MODULES: tools/page/phone.mjs).
+// driver, as ctest sets them from the build's settings (with WEB_NODE_MODULES: tools/page/phone.mjs); SHOTS,
+// when set, a folder for photographs of the dialogs at the end of a run.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { cpSync, mkdtempSync, rmSync } from "node:fs";
+import { cpSync, mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
@@ -22,6 +23,7 @@ const site = setting("WEB_SITE");
 const server = setting("SHIOKAZE_SERVER");
 const playtest = setting("PLAYTEST");
 const killRounds = Number(process.env.KILL_ROUNDS ?? 6);
+const shots = process.env.SHOTS;
 
 // The game's own time-out, and what the page may take beyond it under load.
 const timeOut = 30000;
@@ -80,6 +82,10 @@ async function tapSave(phone) {
   await phone.tapOn("win_dialog.btn_1");
 }
 
+// A browser closed over play hides the page first, which keeps the run for the next start to come back to,
+// past the title: a test that wants the title, and the save, next leaves for the title first.
+const leaveForTitle = (phone) => phone.load();
+
 // The page's requests to the game server go through `answer(request)`, which answers, holds or lets
 // them go on.
 async function intercept(phone, answer) {
@@ -96,6 +102,22 @@ const answers = {
   slow: () => {},  // held: the page gives up at its time-out
   garbage: (request) => request.respond({ status: 200, contentType: "text/html", body: garbagePage }),
 };
+
+async function photograph(phone, name) {
+  if (!shots) return;
+  mkdirSync(shots, { recursive: true });
+  await phone.page.screenshot({ path: path.join(shots, `${name}.png`) });
+}
+
+// For a page's every document: the storage refuses to store, as the browser does when the origin's quota is
+// spent, while the page has `storageIsFull` set.
+function storageThatFills() {
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (...values) {
+    if (globalThis.storageIsFull) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+    return put.apply(this, values);
+  };
+}
 
 // The dialog's text once it can be left by one of its buttons, and that button.
 async function dialog(phone, within) {
@@ -140,6 +162,7 @@ before(async () => {
     savedClock = await clock(phone);
     await tapSave(phone);
     await phone.tapThrough(commandBar);
+    await leaveForTitle(phone);
   } finally {
     await phone.close();
   }
@@ -188,14 +211,7 @@ test("a full storage gives the save-error dialog, play goes on, and the last sav
   const profile = profileCopy("full");
   const phone = await openPhone(url, { userDataDir: profile });
   try {
-    // As the browser says when the origin's quota is spent.
-    await phone.page.evaluateOnNewDocument(() => {
-      const put = IDBObjectStore.prototype.put;
-      IDBObjectStore.prototype.put = function (...values) {
-        if (globalThis.storageIsFull) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
-        return put.apply(this, values);
-      };
-    });
+    await phone.page.evaluateOnNewDocument(storageThatFills);
     await phone.load();
     assert.equal(await resume(phone), savedClock);
     await explore(phone);
@@ -208,6 +224,7 @@ test("a full storage gives the save-error dialog, play goes on, and the last sav
     await phone.tapThrough(commandBar);
     assert.equal(await clock(phone), played, "the run did not go on where it was");
     await explore(phone);
+    await leaveForTitle(phone);
   } finally {
     await phone.close();
   }
@@ -253,9 +270,7 @@ for (const failure of ["slow", "garbage"]) {
       assert.equal(await resume(phone), savedClock);
       assert.equal(met, 1, "the resume told the server nothing");
       await explore(phone);
-      // Left for the title: a browser closed over play hides the page first, which keeps the run for the
-      // next start to come back to, past the title and the save.
-      await phone.load();
+      await leaveForTitle(phone);
     } finally {
       await phone.close();
     }
@@ -375,7 +390,8 @@ const pointsForDeath = (row) =>
 // The browser killed while the result of a run is on its way to a shared server: before the server has it,
 // and once it has taken it but before its reply has come back. The next launch sends the same result again
 // before anything else; the server ranks the run once and counts its points and its play once, the own best
-// results hold it once, and the run stays ended.
+// results hold it once, and the run stays ended. Before the server has it, a launch with the server away
+// keeps it for the launch after.
 const killedWhile = [
   { moment: "before the server has it", takes: false },
   { moment: "before the server's reply", takes: true },
@@ -419,6 +435,23 @@ test("the browser killed at the end of a run", { concurrency: killedWhile.length
           await phone.close().catch(() => {});
         }
 
+        if (!takes) {
+          // A launch with the server away: the game says that the connection failed and quits, keeping the
+          // result and the ended run for the launch after.
+          const away = await openPhone(at, { userDataDir: profile });
+          try {
+            await intercept(away, answers.unreachable);
+            await away.load();
+            assert.match(await dialogText(away, slack), /通信エラーが発生しました/);
+            await photograph(away, "kept-result-with-the-server-away");
+            await away.tapOn("win_dialog.btn_decide");
+            await away.page.waitForFunction(() => getComputedStyle(document.getElementById("closed")).display !== "none");
+          } finally {
+            await away.close();
+          }
+          assert.equal(serverHolds(serverData).results, before.results, "the server had the result");
+        }
+
         const again = await openPhone(at, { userDataDir: profile });
         const sent = [];
         try {
@@ -450,68 +483,189 @@ test("the browser killed at the end of a run", { concurrency: killedWhile.length
   ));
 });
 
-// The storage full as she dies, on a shared server: nothing of the end can be kept, so nothing of it is sent.
-// The game says that the storage is full and the last save intact, and once room is made it keeps and sends
-// the result: the run is ranked once, its points credited once, and it stays ended.
-test("a full storage at the end of a run holds the result until room is made, and it counts once", async () => {
-  const [local] = desktopGame(playtest, path.join(scratch, "full-at-end"), aboutToEnd);
-  const serverData = serverDataOf(local, path.join(scratch, "full-at-end-server"));
-  const before = serverHolds(serverData);
-  const [own, at] = await serve(site, "--server-program", server, "--data-dir", serverData);
-  const profile = path.join(scratch, "full-at-end-browser");
+// The run's last command, its death's pages and the game-over screen, to its diary: the result is taken.
+async function endTheRun(phone) {
+  await phone.tapOn(commandBar);
+  await phone.tapThrough("win_main.mc_gameover.btn_gotoresult");
+  await phone.tapOn("win_main.mc_gameover.btn_gotoresult");
+  await phone.tapThrough("win_main.mc_diary.btn_next2");
+}
+
+// A launch that finds the run offered again as it was saved, and ends it again.
+async function endsAgain(at, profile, saved) {
+  const phone = await openPhone(at, { userDataDir: profile });
   try {
-    const phone = await openPhone(at, { userDataDir: profile });
-    try {
-      await phone.page.evaluateOnNewDocument(() => {
-        const put = IDBObjectStore.prototype.put;
-        IDBObjectStore.prototype.put = function (...values) {
-          if (globalThis.storageIsFull) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
-          return put.apply(this, values);
-        };
-      });
-      await phone.putSave(local);
-      await phone.load();
-      assert.ok(await resume(phone), "the desktop's save did not resume");
-      let sent = 0;
-      await intercept(phone, (request) => {
-        if (new URL(request.url()).pathname.endsWith("/qor_base.php")) ++sent;
-        request.continue();
-      });
-      await phone.page.evaluate(() => (globalThis.storageIsFull = true));
-      await phone.tapOn(commandBar);  // the run's last command
-      const end = Date.now() + slack;
-      while (!(await phone.canTap("win_dialog.btn_decide"))) {
-        assert.ok(Date.now() < end, "no dialog came");
-        await phone.tapIfThere("win_main.btn_msg_next");
-        await wait(200);
-      }
-      assert.match(await phone.text("win_dialog.tf_mes"), /空き容量.*セーブデータは無事/s);
-      assert.equal(sent, 0, "the result was sent before it was kept");
-      await phone.page.evaluate(() => (globalThis.storageIsFull = false));
-      await phone.tapOn("win_dialog.btn_decide");
-      await phone.tapThrough("win_main.mc_gameover.btn_gotoresult");
-      await phone.tapOn("win_main.mc_gameover.btn_gotoresult");
-      await phone.tapThrough("win_main.mc_diary.btn_next2");
-      assert.equal(sent, 1, "the result was not sent once");
-    } finally {
-      await phone.close();
-    }
-    const again = await openPhone(at, { userDataDir: profile });
-    try {
-      await again.load();
-      const [row] = await rankingRows(again, 6);
-      await again.load();
-      assert.equal(await resume(again), null, "the ended run could be played on");
-      const after = serverHolds(serverData);
-      assert.equal(after.results, before.results + 1, "the run was not ranked once");
-      assert.equal(after.finished, before.finished + 1, "the run was not counted once");
-      assert.equal(after.points, before.points + pointsForDeath(row), "the run's points were not credited once");
-    } finally {
-      await again.close();
-    }
+    await phone.load();
+    assert.equal(await resume(phone), saved, "the run was not offered again as it was saved");
+    await endTheRun(phone);
   } finally {
-    own.kill("SIGTERM");
+    await phone.close();
   }
+}
+
+// After the run ended, once or again: the server ranks it once and counts its play and its points once,
+// its last ending's; it is once in the own best results, and it stays ended.
+async function expectCountedOnce(at, profile, serverData, before) {
+  const phone = await openPhone(at, { userDataDir: profile });
+  try {
+    await phone.load();
+    const own = await rankingRows(phone, 6);
+    assert.deepEqual(own.map((row) => row.name), ["森 ひなた"], "the run is not once in the own best results");
+    await phone.load();
+    assert.equal(await resume(phone), null, "the ended run could be played on");
+    const after = serverHolds(serverData);
+    assert.equal(after.results, before.results + 1, "the run was not ranked once");
+    assert.equal(after.finished, before.finished + 1, "the run was not counted once");
+    assert.equal(after.points, before.points + pointsForDeath(own[0]), "the run's points were not credited once");
+  } finally {
+    await phone.close();
+  }
+}
+
+// The storage full as she dies, on a shared server: nothing of the end can be kept. The game says that the
+// storage is full and the last save intact, and the server is sent the result all the same, its answer
+// opening nothing. Once room is made the game keeps the result and sends it again, which the server takes
+// as the same; killed at the dialog, the next launch gives the run back as it was saved, and the run ended
+// again is the same run. Either way it is ranked once, its points credited once, and it stays ended.
+const atFullStorage = [
+  { then: "room is made", name: "room" },
+  { then: "the browser is killed at its dialog", name: "killed" },
+];
+
+test("a full storage at the end of a run", { concurrency: atFullStorage.length }, async (t) => {
+  await Promise.all(atFullStorage.map(({ then, name }) => t.test(
+    `a full storage at the end of a run, and ${then}: the run counts once`, async () => {
+      const [local] = desktopGame(playtest, path.join(scratch, `full-${name}`), aboutToEnd);
+      const serverData = serverDataOf(local, path.join(scratch, `full-${name}-server`));
+      const before = serverHolds(serverData);
+      const [own, at] = await serve(site, "--server-program", server, "--data-dir", serverData);
+      const profile = path.join(scratch, `full-${name}-browser`);
+      try {
+        const phone = await openPhone(at, { userDataDir: profile });
+        let saved;
+        try {
+          await phone.page.evaluateOnNewDocument(storageThatFills);
+          await phone.putSave(local);
+          await phone.load();
+          saved = await resume(phone);
+          assert.ok(saved, "the desktop's save did not resume");
+          let sent = 0;
+          await intercept(phone, (request) => {
+            if (new URL(request.url()).pathname.endsWith("/qor_base.php")) ++sent;
+            request.continue();
+          });
+          await phone.page.evaluate(() => (globalThis.storageIsFull = true));
+          await phone.tapOn(commandBar);  // the run's last command
+          const end = Date.now() + slack;
+          while (!(await phone.canTap("win_dialog.btn_decide"))) {
+            assert.ok(Date.now() < end, "no dialog came");
+            await phone.tapIfThere("win_main.btn_msg_next");
+            await wait(200);
+          }
+          assert.match(await phone.text("win_dialog.tf_mes"), /空き容量.*セーブデータは無事/s);
+          // Within the game's own time-out for it, and what the page may take beyond that under load.
+          for (const until = Date.now() + timeOut + slack; serverHolds(serverData).results === before.results;) {
+            assert.ok(Date.now() < until, "the server was not sent the result");
+            await wait(200);
+          }
+          await phone.idle();
+          assert.equal(sent, 1, "the result was not sent once");
+          assert.match(await phone.text("win_dialog.tf_mes"), /空き容量/, "the answer left the storage's dialog");
+          await photograph(phone, `full-storage-at-the-end-${name}`);
+          if (name === "killed") {
+            await phone.kill();
+          } else {
+            await phone.page.evaluate(() => (globalThis.storageIsFull = false));
+            await phone.tapOn("win_dialog.btn_decide");
+            await phone.tapThrough("win_main.mc_gameover.btn_gotoresult");
+            await phone.tapOn("win_main.mc_gameover.btn_gotoresult");
+            await phone.tapThrough("win_main.mc_diary.btn_next2");
+            await photograph(phone, "full-storage-at-the-end-room-made-diary");
+            assert.equal(sent, 2, "the result was not sent once more once kept");
+          }
+        } finally {
+          await phone.close().catch(() => {});
+        }
+        if (name === "killed") await endsAgain(at, profile, saved);
+        await expectCountedOnce(at, profile, serverData, before);
+      } finally {
+        own.kill("SIGTERM");
+      }
+    }),
+  ));
+});
+
+// The same run ended again, as the game lets it: after the server took its result but its reply was lost
+// (the dialog of a failed transmission, and the run given back as its last save), and after the browser's
+// storage was put back as it was before the end, as a restored backup of the phone would. Each time the
+// run is ranked once, and its play and its points are credited once.
+const endedAgain = [
+  { after: "a reply lost once the server took the result", name: "lost-reply" },
+  { after: "the storage put back as it was before the end", name: "rolled-back" },
+];
+
+test("a run ended again", { concurrency: endedAgain.length }, async (t) => {
+  await Promise.all(endedAgain.map(({ after, name }) => t.test(`a run ended again after ${after} counts once`, async () => {
+    const [local] = desktopGame(playtest, path.join(scratch, name), aboutToEnd);
+    const serverData = serverDataOf(local, path.join(scratch, `${name}-server`));
+    const before = serverHolds(serverData);
+    const [own, at] = await serve(site, "--server-program", server, "--data-dir", serverData);
+    const profile = path.join(scratch, `${name}-browser`);
+    const earlier = path.join(scratch, `${name}-earlier`);
+    try {
+      const first = await openPhone(at, { userDataDir: profile });
+      try {
+        await first.putSave(local);
+      } finally {
+        await first.close();
+      }
+      cpSync(profile, earlier, { recursive: true });
+
+      const phone = await openPhone(at, { userDataDir: profile });
+      let saved;
+      try {
+        await phone.load();
+        saved = await resume(phone);
+        assert.ok(saved, "the desktop's save did not resume");
+        if (name === "lost-reply") {
+          let taken = 0;
+          await intercept(phone, async (request) => {
+            if (!new URL(request.url()).pathname.endsWith("/qor_base.php")) return request.continue();
+            const body = await request.fetchPostData();
+            await fetch(request.url(), { method: "POST", headers: request.headers(), body });
+            ++taken;
+            request.abort("connectionrefused");
+          });
+          await phone.tapOn(commandBar);
+          const end = Date.now() + slack;
+          while (!(await phone.canTap("win_dialog.btn_decide"))) {
+            assert.ok(Date.now() < end, "no dialog came");
+            await phone.tapIfThere("win_main.btn_msg_next");
+            await wait(200);
+          }
+          assert.equal(taken, 1, "the server did not take the result");
+          assert.match(await phone.text("win_dialog.tf_mes"), /通信エラーが発生しました/);
+          await photograph(phone, "lost-reply-at-the-end");
+          await phone.tapOn("win_dialog.btn_decide");
+          await phone.page.waitForFunction(() => getComputedStyle(document.getElementById("closed")).display !== "none");
+        } else {
+          await endTheRun(phone);
+        }
+      } finally {
+        await phone.close();
+      }
+      assert.equal(serverHolds(serverData).results, before.results + 1, "the server did not take the first ending");
+      if (name === "rolled-back") {
+        rmSync(profile, { recursive: true, force: true });
+        cpSync(earlier, profile, { recursive: true });
+      }
+
+      await endsAgain(at, profile, saved);
+      await expectCountedOnce(at, profile, serverData, before);
+    } finally {
+      own.kill("SIGTERM");
+    }
+  })));
 });
 
 // With no game server anywhere, the page's own server commits the result to the page's storage apart from

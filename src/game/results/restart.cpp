@@ -16,6 +16,7 @@
 #include "game/saves/save_flow.h"
 #include "game/saves/save_record.h"
 #include "game/saves/save_slot.h"
+#include "game/saves/start_up.h"
 #include "game/saves/storage_errors.h"
 #include "game/server_client/load.h"
 #include "game/server_client/request.h"
@@ -150,7 +151,7 @@ void take_kept_restart_answer(GameRoot& g, const saves::KeptRestart& kept,
         server_client::hide_loading_display(g);
         return server_client::show_server_unreachable(g);  // and the restart stays kept for the next start
     }
-    const auto go_on = [&g, then](bool ok) { ok ? then() : server_client::show_set_up_error(g); };
+    const auto go_on = [&g, then](bool ok) { ok ? then() : saves::show_kept_answer_not_taken(g); };
     if (!reply->succeeded()) {
         ui::tracehis(g, "kept_restart_refused");
         return saves::run_statements(g,

@@ -17,6 +17,7 @@
 #include "game/saves/kept_result.h"
 #include "game/saves/save_flow.h"
 #include "game/saves/save_slot.h"
+#include "game/saves/start_up.h"
 #include "game/saves/storage_errors.h"
 #include "game/server_client/load.h"
 #include "game/server_client/request.h"
@@ -182,7 +183,7 @@ void take_kept_answer(GameRoot& g, const saves::KeptResult& kept, const std::opt
     taken.push_back({"DELETE FROM savedata WHERE no=1 AND status=@status",
                      {{"@status", base::code(saves::SaveStatus::ended)}}});
     settle_result(g, std::move(taken),
-                  [&g, then](bool ok) { ok ? then() : server_client::show_set_up_error(g); });
+                  [&g, then](bool ok) { ok ? then() : saves::show_kept_answer_not_taken(g); });
 }
 
 void post_result(GameRoot& g, std::string form) {
@@ -196,14 +197,18 @@ void post_result(GameRoot& g, std::string form) {
 
 void keep_and_post(GameRoot& g, const saves::KeptResult& kept);
 
-// Nothing of the end was written: the save row still holds the run as it was saved. Sent all the same, the
-// result would be on the server while the next start offered the run again, to be played on and ended
-// once more; so the end waits, with the death on screen, until the storage takes it. A result that cannot
-// be kept for any other reason is an unexpected error, and the run is given back.
+// Nothing of the end was written: the save row still holds the run as it was saved, and a game quit or
+// killed now finds it at its next start, given back as after a failed transmission. The end waits, with
+// the death on screen, until the storage takes it, and is then sent as always. A server elsewhere is sent
+// the result at once all the same, its answer unheard, so that a run given back and never played on is
+// still ranked: ended again, it is the same run to the server, whose last ending counts, once. (The server
+// in the page could keep nothing either.) A result that cannot be kept for any other reason is an
+// unexpected error, and the run is given back.
 void cannot_keep(GameRoot& g, const saves::KeptResult& kept) {
     ui::tracehis(g, "result_not_kept");
     if (!g.platform.database.storage_full()) return abandon_result(g);
-    g.g_obj_ed.waits_for_room = true;
+    if (!std::exchange(g.g_obj_ed.waits_for_room, true) && !server_client::server_in_the_device(g))
+        server_client::post_form(g, protocol::Verb::write, kept.form, [](const std::optional<Form>&) {});
     saves::show_storage_full(g, [&g, kept] { keep_and_post(g, kept); });
 }
 

@@ -155,6 +155,12 @@ void open_local_database(GameRoot& g) {
     });
 }
 
+void show_kept_answer_not_taken(GameRoot& g) {
+    if (!g.platform.database.storage_full()) return server_client::show_set_up_error(g);
+    server_client::hide_loading_display(g);
+    show_storage_full(g, [&g] { open_local_database(g); });
+}
+
 void file_permission(GameRoot& g) {
     g.platform.shell.request_storage_permission([&g](bool granted) {
         if (granted) return open_local_database(g);

@@ -18,4 +18,9 @@ inline constexpr const char* database_key_entry = "molvar2localDB";
 // been set aside or room has been made in a full storage.
 void open_local_database(GameRoot& g);
 
+// Taking in an answer to what a closed game left unanswered could not be written: once room is made in a
+// full storage the chain runs again from the database on, and sends it again; any other failure is a
+// set-up error.
+void show_kept_answer_not_taken(GameRoot& g);
+
 }  // namespace saves

@@ -25,14 +25,6 @@ Waiting waiting_dialog(GameRoot& g) {
     return {.shown = true, .mode = g.g_dialog_mode, .text = g.win_dialog["tf_mes"].text()};
 }
 
-// Whether the game's server keeps its data in the device's own storage and answers without a network: the
-// server in the page, whose address is not a web address. A server reached over the network, even the
-// desktop's built-in one, says that it failed in its reply.
-bool server_in_the_device(const GameRoot& g) {
-    const std::string& url = g.platform.settings.server_url;
-    return !url.starts_with("http://") && !url.starts_with("https://");
-}
-
 // A server that shares the device's storage (the one in the page) could not keep what the post changed,
 // and kept nothing of it: once the player has made room, the same post goes again. A post to a server
 // elsewhere that got no reply failed on the network, whatever the storage's last answer was.
@@ -50,6 +42,13 @@ void post(GameRoot& g, platform::HttpRequest request, ReplyHandler on_reply) {
 }
 
 }  // namespace
+
+// The server in the page has an address that is not a web address. A server reached over the network, even
+// the desktop's built-in one, says that it failed in its reply.
+bool server_in_the_device(const GameRoot& g) {
+    const std::string& url = g.platform.settings.server_url;
+    return !url.starts_with("http://") && !url.starts_with("https://");
+}
 
 void send_request(GameRoot& g, const protocol::Request& request, ReplyHandler on_reply) {
     post_form(g, request.verb, sealed_form(g, request), std::move(on_reply));

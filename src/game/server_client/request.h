@@ -23,6 +23,9 @@ void send_request(GameRoot& g, const protocol::Request& request, ReplyHandler on
 std::string sealed_form(GameRoot& g, const protocol::Request& request);
 void post_form(GameRoot& g, protocol::Verb verb, std::string form, ReplyHandler on_reply);
 
+// Whether the game's server keeps its data in the device's own storage and answers without a network.
+bool server_in_the_device(const GameRoot& g);
+
 // The game's dice, for the places that signing draws.
 protocol::Draw signing_dice(GameRoot& g);
 

@@ -63,10 +63,22 @@ void withdraw(Context& server, const Result& result) {
 }
 
 // The balance is the server's own: the game's figure in the request is what it reckons, not what it is owed.
-void take_over_records(Account& account, const WriteRequest& request) {
-    const std::string collection = account.lifetime.collection;
+// A run that ended before was counted then, and the game, which has had the server's figures since, counts
+// it again: its play stays counted once, and its score and its escape in the sums are its last ending's.
+void take_over_records(Account& account, const WriteRequest& request, const std::optional<Result>& earlier) {
+    const Lifetime before = account.lifetime;
     account.lifetime = request.lifetime;
-    if (account.lifetime.collection.empty()) account.lifetime.collection = collection;
+    if (account.lifetime.collection.empty()) account.lifetime.collection = before.collection;
+    if (earlier) {
+        account.lifetime.scored_finished = before.scored_finished;
+        account.lifetime.safety_finished = before.safety_finished;
+        if (!request.safety_mode) {
+            account.lifetime.total_score =
+                before.total_score - earlier->scores.total + request.result.scores.total;
+            account.lifetime.escapes =
+                before.escapes - (earlier->escaped() ? 1 : 0) + (request.result.escaped() ? 1 : 0);
+        }
+    }
     account.scored_started = request.scored_started;
     account.last_ended_run = request.result.run;
 }
@@ -184,7 +196,7 @@ Reply handle(Context& server, const WriteRequest& request) {
     if (!account.histories.take(server.now.day, most_history_a_day,
                                 static_cast<int>(result.diagnostics.size())))
         result.diagnostics.clear();
-    take_over_records(account, request);
+    take_over_records(account, request, earlier);
     // A run whose reply was lost is played on from its save and ends again: its points are those of its
     // last ending, once. What the earlier ending earned and is spent already cannot be taken back, and is
     // never forgiven: sending that ending again would then credit it twice.

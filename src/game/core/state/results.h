@@ -56,7 +56,7 @@ struct EndOfRunRecord {
     std::vector<ItemId> additem_arr;  // the starting item unlocked, if any
 
     bool awaiting_reply = false;    // the result is on its way to the server
-    bool waits_for_room = false;    // the storage was too full to keep the result, which is not yet sent
+    bool waits_for_room = false;    // the storage was too full to keep the result, whose end waits for room
     bool result_wanted = false;     // the result screens were asked for meanwhile
     bool restart_on_reply = false;  // a paid restart waits for that
     bool restart_paid = false;      // so another try at a restart that failed is free
