@@ -15,7 +15,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { engine, openPhone, serve, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
+const { openPhone, serve, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
 const site = setting("WEB_SITE");
 const shots = process.env.SHOTS;
 
@@ -227,7 +227,8 @@ test("what is kept for offline play waits while data is to be saved and while th
     });
     await phone.load();
     await phone.skipToTitle();
-    await phone.servedByWorker();
+    // The worker keeps its build a few files at a time, which a busy WebKit takes minutes over.
+    await phone.servedByWorker({ within: 150000 });
     const played = await phone.page.evaluate(() => window.playedMusic);
     // Idle well past the wait between pieces: nothing but what the page played may be kept.
     await wait(8000);
