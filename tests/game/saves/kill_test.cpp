@@ -205,8 +205,13 @@ Device look_at(const fs::path& data) {
             .own = count(game, "SELECT count(*) AS n FROM t_rankdata")};
 }
 
-// Time enough for her death, the end of the run and its reply, so that the kills fall all over it.
+// Time enough for her death, the end of the run and its reply, so that the kills fall all over it: the
+// sanitizers' unoptimised, instrumented build takes many times as long over it.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int longest_end_ms = 400;
+#else
 constexpr int longest_end_ms = 25;
+#endif
 
 constexpr const char* save_and_go_on =
     "tap win_main.mc_cmdbtn1.btn_save\nsettle\ntap win_dialog.btn_1\nsettle\ntap win_dialog.btn_decide\nsettle\n";
