@@ -337,7 +337,7 @@ test("the result of a run that does not get through",
           await again.load();
           assert.equal(await resume(again), saved, "the run was not given back as it was saved");
           await again.tapOn(commandBar);
-          await again.tapThrough("win_main.mc_gameover.btn_gotoresult", { again: commandBar });
+          await again.tapThrough("win_main.mc_gameover.btn_gotoresult");
           await again.tapOn("win_main.mc_gameover.btn_gotoresult");
           await again.tapThrough("win_main.mc_diary.btn_next2");
         } finally {
@@ -492,7 +492,7 @@ test("the browser killed at the end of a run", { concurrency: killedWhile.length
 // The run's last command, its death's pages and the game-over screen, to its diary: the result is taken.
 async function endTheRun(phone) {
   await phone.tapOn(commandBar);
-  await phone.tapThrough("win_main.mc_gameover.btn_gotoresult", { again: commandBar });
+  await phone.tapThrough("win_main.mc_gameover.btn_gotoresult");
   await phone.tapOn("win_main.mc_gameover.btn_gotoresult");
   await phone.tapThrough("win_main.mc_diary.btn_next2");
 }

@@ -306,12 +306,9 @@ export class Phone {
   // takes seconds; after a tap it waits for the dialog or the message to change, so as not to tap one
   // twice. It fails once there has been nothing to tap for `within` milliseconds, or as soon as `never`
   // can be tapped. `dialog` is given the text of each dialog before it is tapped away, to refuse one.
-  // `again`, the button tapped just before, is tapped once more when it can still be tapped after 5 s with
-  // nothing else to tap, as a player taps again a button that a busy phone let pass.
-  async tapThrough(path, { within = 40000, never, dialog = () => {}, again } = {}) {
+  async tapThrough(path, { within = 40000, never, dialog = () => {} } = {}) {
     const read = [];
     let end = Date.now() + within;
-    let idle = Date.now();
     while (!(await this.canTap(path))) {
       if (never && (await this.canTap(never))) throw new Error(`${never} came where ${path} was to`);
       const [button, text] = (await this.canTap("win_dialog.btn_decide"))
@@ -326,7 +323,6 @@ export class Phone {
         else read.push(before[1]);
         await this.tap(...before[0]);
         end = Date.now() + within;
-        idle = Date.now();
         for (const settled = Date.now() + 10000; Date.now() < settled;) {
           const now = await seen();
           if (now[0] === null || now[1] !== before[1] || now[0].join() !== before[0].join()) break;
@@ -334,9 +330,6 @@ export class Phone {
         }
       } else if (Date.now() > end) {
         throw new Error(`${path} was never reached`);
-      } else if (again && Date.now() - idle > 5000 && (await this.canTap(again))) {
-        await this.tapOn(again);
-        idle = Date.now();
       }
       await wait(200);
     }
