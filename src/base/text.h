@@ -45,6 +45,8 @@ std::string join(const List& pieces, std::string_view separator) {
 }
 
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
+// The text without the spaces and tabs at its two ends, as header values are read.
+std::string_view trimmed(std::string_view text);
 std::string repeat(std::string_view text, int times);
 
 // Broken sequences decode as U+FFFD.

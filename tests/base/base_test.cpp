@@ -154,6 +154,12 @@ TEST(Text, SplittingKeepsEmptyPieces) {
     EXPECT_THAT(split("", ","), ElementsAre(""));
 }
 
+TEST(Text, TrimmingTakesOnlySpacesAndTabsAtTheEnds) {
+    EXPECT_EQ(base::trimmed(" \tgzip; q=0 \t"), "gzip; q=0");
+    EXPECT_EQ(base::trimmed(" \t "), "");
+    EXPECT_EQ(base::trimmed("\ngzip\r"), "\ngzip\r");
+}
+
 TEST(Text, LengthsCountUtf16UnitsAndNeverHalveACharacter) {
     EXPECT_EQ(utf16_length("aあ𩸽"), 4);
     EXPECT_EQ(utf16_prefix("aあ𩸽", 3), "aあ");

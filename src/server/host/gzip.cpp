@@ -18,16 +18,6 @@ constexpr std::array<char, 10> header = {'\x1f', '\x8b', 8, 0, 0, 0, 0, 0, 0, 3}
 // An empty last block of fixed codes. It ends the stream, since each piece before it ends on a byte.
 constexpr std::array<char, 2> last_block = {3, 0};
 
-bool is_space(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 void append_little_endian(std::string& bytes, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
 }
@@ -50,11 +40,11 @@ bool accepts(std::string_view header, std::string_view coding) {
     std::optional<bool> others;
     for (const std::string& item : base::split(header, ",")) {
         const std::vector<std::string> parameters = base::split(item, ";");
-        std::string name(trimmed(parameters.front()));
+        std::string name(base::trimmed(parameters.front()));
         std::ranges::transform(name, name.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
         bool allowed = true;
         for (std::size_t i = 1; i < parameters.size(); ++i) {
-            const std::string_view parameter = trimmed(parameters[i]);
+            const std::string_view parameter = base::trimmed(parameters[i]);
             if (!parameter.starts_with("q=") && !parameter.starts_with("Q=")) continue;
             const std::string_view weight = parameter.substr(2);
             allowed = !(weight.starts_with('0') &&

@@ -141,20 +141,10 @@ std::optional<std::string> read_whole(const Found& found) {
     return content;
 }
 
-bool is_space(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 // Whether an If-None-Match header names `tag`, compared weakly as for a GET.
 bool names(std::string_view header, std::string_view tag) {
     for (const std::string& item : base::split(header, ",")) {
-        std::string_view candidate = trimmed(item);
+        std::string_view candidate = base::trimmed(item);
         if (candidate.starts_with("W/")) candidate.remove_prefix(2);
         if (candidate == "*" || candidate == tag) return true;
     }
@@ -201,11 +191,11 @@ std::optional<std::int64_t> count_in(std::string_view text) {
 std::optional<std::pair<std::size_t, std::size_t>> range_in(std::string_view header, std::size_t size) {
     constexpr std::string_view unit = "bytes=";
     if (!header.starts_with(unit)) return {};
-    const std::string_view asked = trimmed(header.substr(unit.size()));
+    const std::string_view asked = base::trimmed(header.substr(unit.size()));
     const std::size_t dash = asked.find('-');
     if (dash == std::string_view::npos || asked.find(',') != std::string_view::npos) return {};
-    const std::optional<std::int64_t> first = count_in(trimmed(asked.substr(0, dash)));
-    const std::optional<std::int64_t> last = count_in(trimmed(asked.substr(dash + 1)));
+    const std::optional<std::int64_t> first = count_in(base::trimmed(asked.substr(0, dash)));
+    const std::optional<std::int64_t> last = count_in(base::trimmed(asked.substr(dash + 1)));
     const auto length = static_cast<std::int64_t>(size);
     if (!first) {
         // The last bytes, as many as there are up to `last`.
@@ -242,6 +232,10 @@ std::string lower(std::string_view text) {
     std::ranges::transform(lowered, lowered.begin(),
                            [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
     return lowered;
+}
+
+bool is_space(char c) {
+    return c == ' ' || c == '\t';
 }
 
 // The value of an attribute of a tag's text, "<meta a=\"1\" b='2' c=3", or nothing.
