@@ -90,13 +90,23 @@ async function heldBack({ script = false } = {}) {
   return { phone, release, releaseScript };
 }
 
-// The stage as it shows on the screen, as a data URL.
+// The stage as it shows on the screen, as a data URL: photographed after a frame has been painted, and
+// again until two photographs agree, since a busy WebKit may give what it had before its last paint.
 async function onScreen(phone) {
   const clip = await phone.page.evaluate(() => {
     const { x, y, width, height } = document.getElementById("stage").getBoundingClientRect();
     return { x, y, width, height };
   });
-  const shot = await phone.page.screenshot({ clip, encoding: "base64", captureBeyondViewport: false });
+  const shoot = async () => {
+    await phone.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    return phone.page.screenshot({ clip, encoding: "base64", captureBeyondViewport: false });
+  };
+  let shot = await shoot();
+  for (let tries = 0; tries < 20; tries += 1) {
+    const again = await shoot();
+    if (again === shot) break;
+    shot = again;
+  }
   return `data:image/png;base64,${shot}`;
 }
 
