@@ -341,17 +341,25 @@ test("while the page is hidden the game's timers stand still, and they go on whe
     await wait(milliseconds);
     return (await alone.paints()) - before;
   };
+  // Whether a frame is painted within a few seconds: a busy machine may let a second go by without one.
+  const moves = async () => {
+    const before = await alone.paints();
+    for (const end = Date.now() + 5000; Date.now() < end; await wait(100)) {
+      if ((await alone.paints()) > before) return true;
+    }
+    return false;
+  };
   try {
     // The opening moves on by its timers, frame after frame.
     await alone.load();
-    assert.ok((await paintsIn(1000)) > 0, "the opening does not move");
+    assert.ok(await moves(), "the opening does not move");
     await alone.setVisible(false);
     // A frame that the browser was already making when the page went away may still land; WebKit's driver
     // takes a few hundred milliseconds to hand the page the change.
     await wait(500);
     assert.equal(await paintsIn(1500), 0, "the game went on while hidden");
     await alone.setVisible(true);
-    assert.ok((await paintsIn(1000)) > 0, "the opening did not go on");
+    assert.ok(await moves(), "the opening did not go on");
   } finally {
     await alone.close();
     own.kill("SIGTERM");
