@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes a compile database of the web build that clang-tidy can read, for the sources whose code differs
-in the web build: those of the web front end, its tests, and every file with a branch of its own for it.
+in the web build: those of the web front end, its tests, the SQL library's folder, which only the web build
+compiles, and every file with a branch of its own for it.
 
     tools/check/web_compile_db.py WEB_BUILD OUT
 
@@ -36,8 +37,8 @@ def differs(source):
     if not path.is_relative_to(root) or path.suffix == ".c":
         return False  # the libraries' sources, and the C that wraps one of them
     inside = path.relative_to(root)
-    if inside.parts[:2] in (("src", "web"), ("tests", "web")):
-        return True
+    if inside.parts[:2] in (("src", "web"), ("src", "sql_library"), ("tests", "web")):
+        return True  # what only the web build compiles
     return "__EMSCRIPTEN__" in path.read_text(encoding="utf-8")
 
 
