@@ -94,7 +94,7 @@ add_library(pugixml::pugixml ALIAS pugixml)
 
 # SQLCipher 4.14.0 (SQLite 3.51.3) from the C source that a pinned npm package carries for its own
 # native build; the rest of that package is not used. It is compiled with ciphers of our own
-# (src/web/storage/sql_library.c), since it brings none that build for WebAssembly.
+# (src/sql_library/sql_library.c), since it brings none that build for WebAssembly.
 enable_language(C)
 set(sqlcipher_sources ${npm}/node_modules/@journeyapps/sqlcipher/deps/sqlcipher-amalgamation)
 check_sources(${sqlcipher_sources} SQLCipher

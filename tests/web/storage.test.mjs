@@ -387,11 +387,11 @@ test('the ciphers agree with OpenSSL', async () => {
     const second = randomBytes(round % 3 ? 4 : 0);
     for (const [sha512, name, size] of [[1, 'sha512', 64], [0, 'sha1', 20]]) {
       const out = module._malloc(size);
-      assert.equal(module._web_crypto_hmac(sha512, put(key), key.length, put(first), first.length, put(second),
+      assert.equal(module._sql_crypto_hmac(sha512, put(key), key.length, put(first), first.length, put(second),
                                            second.length, out), 1);
       assert.deepEqual(take(out, size), createHmac(name, key).update(first).update(second).digest(), name);
       const derived = module._malloc(48);
-      assert.equal(module._web_crypto_pbkdf2(sha512, put(key), key.length, put(first), first.length, 1 + round, derived,
+      assert.equal(module._sql_crypto_pbkdf2(sha512, put(key), key.length, put(first), first.length, 1 + round, derived,
                                              48), 1);
       assert.deepEqual(take(derived, 48), pbkdf2Sync(key, first, 1 + round, 48, name), `pbkdf2 ${name}`);
     }
@@ -399,11 +399,11 @@ test('the ciphers agree with OpenSSL', async () => {
     const iv = randomBytes(16);
     const plain = randomBytes(16 * (1 + round));
     const out = module._malloc(plain.length);
-    assert.equal(module._web_crypto_cbc(1, put(aesKey), 32, put(iv), put(plain), plain.length, out), 1);
+    assert.equal(module._sql_crypto_cbc(1, put(aesKey), 32, put(iv), put(plain), plain.length, out), 1);
     const cipher = createCipheriv('aes-256-cbc', aesKey, iv).setAutoPadding(false);
     const expected = Buffer.concat([cipher.update(plain), cipher.final()]);
     assert.deepEqual(take(out, plain.length), expected);
-    assert.equal(module._web_crypto_cbc(0, put(aesKey), 32, put(iv), put(expected), plain.length, out), 1);
+    assert.equal(module._sql_crypto_cbc(0, put(aesKey), 32, put(iv), put(expected), plain.length, out), 1);
     assert.deepEqual(take(out, plain.length), plain);
   }
 });

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes a compile database of the web build that clang-tidy can read, for the sources whose code differs
-in the web build: those of the web front end, its tests, and every file with a branch of its own for it.
+in the web build: those of the web front end, its tests, the SQL library's folder, every other source that
+the desktop build does not compile (as its compile database, in the web build's DESKTOP_BUILD, says), and
+every file with a branch of its own for it.
 
     tools/check/web_compile_db.py WEB_BUILD OUT
 
@@ -16,8 +18,20 @@ import sys
 
 web_build, out = map(pathlib.Path, sys.argv[1:3])
 cache = (web_build / "CMakeCache.txt").read_text(encoding="utf-8")
-root = pathlib.Path(next(line.split("=", 1)[1] for line in cache.splitlines()
-                         if line.startswith("CMAKE_HOME_DIRECTORY:")))
+
+
+def cached(name):
+    return next((line.split("=", 1)[1] for line in cache.splitlines() if line.startswith(name + ":")), None)
+
+
+root = pathlib.Path(cached("CMAKE_HOME_DIRECTORY"))
+# What the desktop build compiles, where it has been built: a source that it leaves out is the web build's
+# alone (a file that a folder's list chooses for one build, as crypto's is).
+desktop = cached("DESKTOP_BUILD")
+desktop_db = pathlib.Path(desktop) / "compile_commands.json" if desktop else None
+desktop_sources = None
+if desktop_db and desktop_db.exists():
+    desktop_sources = {entry["file"] for entry in json.loads(desktop_db.read_text(encoding="utf-8"))}
 
 flags = shlex.split(subprocess.run(["em++", "--cflags"], check=True, capture_output=True, text=True).stdout)
 kept = []
@@ -36,7 +50,11 @@ def differs(source):
     if not path.is_relative_to(root) or path.suffix == ".c":
         return False  # the libraries' sources, and the C that wraps one of them
     inside = path.relative_to(root)
-    if inside.parts[:2] in (("src", "web"), ("tests", "web")):
+    if inside.parts[0] not in ("src", "tests", "tools"):
+        return False  # what the build writes
+    if inside.parts[:2] in (("src", "web"), ("src", "sql_library"), ("tests", "web")):
+        return True  # what only the web build compiles
+    if desktop_sources is not None and source not in desktop_sources:
         return True
     return "__EMSCRIPTEN__" in path.read_text(encoding="utf-8")
 

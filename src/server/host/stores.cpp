@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "server/host/checkpoints.h"
 #include "server/refusal.h"
-#include "server/store/checkpoints.h"
 #include "server/store/postgres_store.h"
 
 namespace server {

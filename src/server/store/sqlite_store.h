@@ -14,7 +14,7 @@ enum class Journal {
     // A log beside the file, synced at every commit, since a reply is a promise; each commit copies the
     // log into the file when it has grown.
     log_by_commits,
-    // The same log, which a Checkpointer copies into the file (checkpoints.h).
+    // The same log, which the host's Checkpointer copies into the file (server/host/checkpoints.h).
     log_by_another,
     // In memory, only to roll back, with no log: for a host that keeps the file itself once a request has
     // committed, as the page's does.

@@ -7,7 +7,7 @@
 #include "server/service.h"
 #include "server/store/store.h"
 #include "server/stores.h"
-#include "web/storage/files.h"
+#include "sql_library/files.h"
 #include "web/storage/stored.h"
 
 namespace web {
@@ -81,10 +81,10 @@ void BuiltinServer::open(const std::string& key) {
             server::Options{.settings = settings_},
             std::make_unique<server::OneFile>(folder, key, server::Journal::in_memory));
     } catch (const std::exception&) {
-        if (storage::is_kept(file)) storage::settle(file, false);
+        if (sql_library::is_kept(file)) sql_library::settle(file, false);
         return fail_all();
     }
-    if (!storage::changed(file)) {
+    if (!sql_library::changed(file)) {
         state_ = State::ready;
         return answer_next();
     }
@@ -104,7 +104,7 @@ void BuiltinServer::answer_next() {
     const Post& post = posts_.front();
     std::string body = service_->answer({post.script, post.body, post.bearer}).body();
     const std::string file = database_file();
-    if (!storage::changed(file)) {
+    if (!sql_library::changed(file)) {
         later_ = timers_.after(0, [this, body = std::move(body)]() mutable { finish(std::move(body)); });
         return;
     }

@@ -6,8 +6,8 @@
 
 #include "base/text.h"
 #include "platform/server_folder.h"
+#include "sql_library/files.h"
 #include "sqlite/connection.h"
-#include "web/storage/files.h"
 #include "web/storage/stored.h"
 
 namespace web::storage {
@@ -123,9 +123,9 @@ void Database::run_next() {
 // A statement that failed goes back whole: the file to what is stored, and the connection, which keeps
 // no journal to roll back by, opened afresh over it.
 void Database::store(platform::SqlResult result, Completion done) {
-    if (file_.empty() || !changed(file_) || !result.ok) {
+    if (file_.empty() || !sql_library::changed(file_) || !result.ok) {
         if (!file_.empty() && !result.ok) {
-            settle(file_, false);
+            sql_library::settle(file_, false);
             reconnect();
         }
         completion_ = steps_.after(

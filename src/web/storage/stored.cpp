@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "sql_library/files.h"
 #include "sqlite/connection.h"
-#include "web/storage/files.h"
 
 namespace web::storage {
 namespace {
@@ -94,26 +94,26 @@ void use_the_desktops_format() {
 }
 
 bool is_stored(const std::string& file) {
-    return is_kept(file) || stored_size(file.c_str()) != not_stored;
+    return sql_library::is_kept(file) || stored_size(file.c_str()) != not_stored;
 }
 
 void load(const std::string& file) {
-    if (is_kept(file)) return;
+    if (sql_library::is_kept(file)) return;
     const int size = stored_size(file.c_str());
     if (size == not_started) throw sqlite::Error("the storage has not started");
     if (size == incomplete)
         throw sqlite::Error("a part of the stored file is missing or short", SQLITE_CORRUPT);
     std::string bytes(std::max(size, 0), '\0');
     if (!bytes.empty()) copy_stored(file.c_str(), bytes.data());
-    keep(file, std::move(bytes));
+    sql_library::keep(file, std::move(bytes));
 }
 
 // The storage keeps a file in records of a part each, which a commit writes whole: the parts that hold a
 // changed chunk, or every part of a file that is stored otherwise (by an earlier build, in a record a chunk).
 void store(const std::string& file, std::function<void(bool ok, bool full)> done) {
-    const Changes pending = changes(file);
-    const std::string& bytes = contents(file);
-    constexpr int chunks_a_part = part_size / chunk_size;
+    const sql_library::Changes pending = sql_library::changes(file);
+    const std::string& bytes = sql_library::contents(file);
+    constexpr int chunks_a_part = part_size / sql_library::chunk_size;
     std::vector<int> parts;
     if (stored_part(file.c_str()) == part_size) {
         for (const int chunk : pending.chunks) {
@@ -132,7 +132,7 @@ void store(const std::string& file, std::function<void(bool ok, bool full)> done
     }
     const int request = next_request();
     waiting()[request] = [file, done = std::move(done)](bool ok, bool full) {
-        settle(file, ok);
+        sql_library::settle(file, ok);
         refused_for_room() = full;
         done(ok, full);
     };
@@ -152,7 +152,7 @@ void set_aside(const std::string& file, const std::string& aside, const std::str
                const std::string& aside_entry, std::function<void(bool ok)> done) {
     const int request = next_request();
     waiting()[request] = [file, done = std::move(done)](bool ok, bool) {
-        if (ok) forget(file);
+        if (ok) sql_library::forget(file);
         done(ok);
     };
     set_file_aside(request, file.c_str(), aside.c_str(), key_entry.c_str(), aside_entry.c_str());

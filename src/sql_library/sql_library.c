@@ -1,6 +1,6 @@
 /* The encrypted SQL library of the web build: the C source that the build takes from npm, compiled with
    the options below and with ciphers of our own (crypto/ciphers.h), since it carries none that compile to
-   WebAssembly. Files are kept by the storage layer's own file system (files.h). */
+   WebAssembly. Its files live in memory, in a file system of our own (files.h). */
 
 #define SQLITE_HAS_CODEC 1
 #define SQLCIPHER_CRYPTO_CUSTOM sqlcipher_web_setup
@@ -35,7 +35,7 @@
 #include "sqlite3.c"
 #undef section
 
-#include "web/storage/provider.h"
+#include "sql_library/provider.h"
 
 static const char* web_provider_name(void* context) {
     (void)context;
@@ -59,14 +59,14 @@ static int web_add_random(void* context, const void* buffer, int length) {
 
 static int web_random(void* context, void* buffer, int length) {
     (void)context;
-    return web_crypto_random(buffer, length) ? SQLITE_OK : SQLITE_ERROR;
+    return sql_crypto_random(buffer, length) ? SQLITE_OK : SQLITE_ERROR;
 }
 
 static int web_hmac(void* context, int algorithm, const unsigned char* key, int key_size, const unsigned char* in,
                     int in_size, const unsigned char* in2, int in2_size, unsigned char* out) {
     (void)context;
     if (algorithm != SQLCIPHER_HMAC_SHA1 && algorithm != SQLCIPHER_HMAC_SHA512) return SQLITE_ERROR;
-    return web_crypto_hmac(algorithm == SQLCIPHER_HMAC_SHA512, key, key_size, in, in_size, in2, in2_size, out)
+    return sql_crypto_hmac(algorithm == SQLCIPHER_HMAC_SHA512, key, key_size, in, in_size, in2, in2_size, out)
                ? SQLITE_OK
                : SQLITE_ERROR;
 }
@@ -75,7 +75,7 @@ static int web_kdf(void* context, int algorithm, const unsigned char* password, 
                    const unsigned char* salt, int salt_size, int iterations, int key_size, unsigned char* key) {
     (void)context;
     if (algorithm != SQLCIPHER_PBKDF2_HMAC_SHA1 && algorithm != SQLCIPHER_PBKDF2_HMAC_SHA512) return SQLITE_ERROR;
-    return web_crypto_pbkdf2(algorithm == SQLCIPHER_PBKDF2_HMAC_SHA512, password, password_size, salt, salt_size,
+    return sql_crypto_pbkdf2(algorithm == SQLCIPHER_PBKDF2_HMAC_SHA512, password, password_size, salt, salt_size,
                              iterations, key, key_size)
                ? SQLITE_OK
                : SQLITE_ERROR;
@@ -84,7 +84,7 @@ static int web_kdf(void* context, int algorithm, const unsigned char* password, 
 static int web_cipher(void* context, int mode, const unsigned char* key, int key_size, const unsigned char* iv,
                       const unsigned char* in, int size, unsigned char* out) {
     (void)context;
-    return web_crypto_cbc(mode == SQLCIPHER_ENCRYPT, key, key_size, iv, in, size, out) ? SQLITE_OK : SQLITE_ERROR;
+    return sql_crypto_cbc(mode == SQLCIPHER_ENCRYPT, key, key_size, iv, in, size, out) ? SQLITE_OK : SQLITE_ERROR;
 }
 
 static int web_key_size(void* context) {

@@ -1,4 +1,4 @@
-#include "web/storage/provider.h"
+#include "sql_library/provider.h"
 
 #include <emscripten/emscripten.h>
 
@@ -49,7 +49,7 @@ extern "C" {
 
 // The database asks for 16 bytes for each page that it encrypts. A call into the browser costs more than
 // the bytes, so they are drawn 4 KiB at a time; what has been handed out is wiped from the pool.
-int web_crypto_random(void* buffer, int size) {
+int sql_crypto_random(void* buffer, int size) {
     constexpr int pool_size = 4096;
     static std::array<unsigned char, pool_size> pool;
     static int left = 0;
@@ -69,7 +69,7 @@ int web_crypto_random(void* buffer, int size) {
     return 1;
 }
 
-int web_crypto_hmac(int sha512, const unsigned char* key, int key_size, const unsigned char* in, int in_size,
+int sql_crypto_hmac(int sha512, const unsigned char* key, int key_size, const unsigned char* in, int in_size,
                     const unsigned char* in2, int in2_size, unsigned char* out) {
     const Hash hash = sha512 ? Hash::sha512 : Hash::sha1;
     return attempt([&] {
@@ -78,7 +78,7 @@ int web_crypto_hmac(int sha512, const unsigned char* key, int key_size, const un
     });
 }
 
-int web_crypto_pbkdf2(int sha512, const unsigned char* password, int password_size, const unsigned char* salt,
+int sql_crypto_pbkdf2(int sha512, const unsigned char* password, int password_size, const unsigned char* salt,
                       int salt_size, int iterations, unsigned char* key, int key_size) {
     return attempt([&] {
         crypto::pbkdf2(sha512 ? Hash::sha512 : Hash::sha1, bytes(password, password_size),
@@ -86,7 +86,7 @@ int web_crypto_pbkdf2(int sha512, const unsigned char* password, int password_si
     });
 }
 
-int web_crypto_cbc(int encrypt, const unsigned char* key, int key_size, const unsigned char* iv,
+int sql_crypto_cbc(int encrypt, const unsigned char* key, int key_size, const unsigned char* iv,
                    const unsigned char* in, int size, unsigned char* out) {
     return attempt([&] {
         const Bytes iv_bytes = bytes(iv, crypto::Aes256::block_size);

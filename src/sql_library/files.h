@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace web::storage {
+namespace sql_library {
 
 constexpr int chunk_size = 1024;  // the database's page
 
@@ -32,4 +32,4 @@ void forget(const std::string& name);
 // What the file holds now (nothing for a file that does not exist), until it next changes.
 const std::string& contents(const std::string& name);
 
-}  // namespace web::storage
+}  // namespace sql_library

@@ -1,4 +1,4 @@
-#include "server/store/checkpoints.h"
+#include "server/host/checkpoints.h"
 
 #include <fmt/core.h>
 

@@ -5,12 +5,12 @@
 extern "C" {
 #endif
 
-int web_crypto_random(void* buffer, int size);
-int web_crypto_hmac(int sha512, const unsigned char* key, int key_size, const unsigned char* in, int in_size,
+int sql_crypto_random(void* buffer, int size);
+int sql_crypto_hmac(int sha512, const unsigned char* key, int key_size, const unsigned char* in, int in_size,
                     const unsigned char* in2, int in2_size, unsigned char* out);
-int web_crypto_pbkdf2(int sha512, const unsigned char* password, int password_size, const unsigned char* salt,
+int sql_crypto_pbkdf2(int sha512, const unsigned char* password, int password_size, const unsigned char* salt,
                       int salt_size, int iterations, unsigned char* key, int key_size);
-int web_crypto_cbc(int encrypt, const unsigned char* key, int key_size, const unsigned char* iv,
+int sql_crypto_cbc(int encrypt, const unsigned char* key, int key_size, const unsigned char* iv,
                    const unsigned char* in, int size, unsigned char* out);
 
 #ifdef __cplusplus

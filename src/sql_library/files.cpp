@@ -1,4 +1,4 @@
-#include "web/storage/files.h"
+#include "sql_library/files.h"
 
 #include <sqlite3.h>
 
@@ -9,9 +9,9 @@
 #include <memory>
 #include <optional>
 
-#include "web/storage/provider.h"
+#include "sql_library/provider.h"
 
-namespace web::storage {
+namespace sql_library {
 namespace {
 
 struct File {
@@ -172,7 +172,7 @@ int full_name(sqlite3_vfs*, const char* name, int size, char* out) {
 }
 
 int randomness(sqlite3_vfs*, int size, char* out) {
-    return web_crypto_random(out, size) ? size : 0;
+    return sql_crypto_random(out, size) ? size : 0;
 }
 
 int sleep_for(sqlite3_vfs*, int microseconds) {
@@ -269,11 +269,11 @@ const std::string& contents(const std::string& name) {
     return file ? file->bytes : none;
 }
 
-}  // namespace web::storage
+}  // namespace sql_library
 
 // The SQL library is built without a file system of its own and asks for one here.
 extern "C" int sqlite3_os_init() {
-    return sqlite3_vfs_register(&web::storage::file_system, 1);
+    return sqlite3_vfs_register(&sql_library::file_system, 1);
 }
 
 extern "C" int sqlite3_os_end() {
