@@ -173,6 +173,21 @@ test("the page is installable (its manifest and its worker, as Chromium finds th
   assert.deepEqual(keptNow[build.version].sort(), [...now, later[0]].sort());
 });
 
+test("served by the game server, which answers a media element's ranges, every piece of music is kept, the one played too", async () => {
+  const [serving, url] = await startGameServer(server, path.join(scratch, "ranges"), { web: site });
+  const phone = await openPhone(url);
+  running.push({ phone, serving });
+  await phone.load();
+  await phone.skipToTitle();
+  // The title's piece has played, asked for by ranges, and the taps have started the keeping.
+  await phone.page.waitForFunction(() => Shiokaze.keeping.finished, { timeout: 150000, polling: 500 });
+  const build = buildOf(site);
+  const playsOpus = await phone.page.evaluate(() => new Audio().canPlayType('audio/ogg; codecs="opus"') !== "");
+  const music = Object.keys(build.files).filter((file) => file.startsWith("music/") && file.endsWith(playsOpus ? ".opus" : ".m4a"));
+  assert.equal(music.length, 14);
+  assert.deepEqual((await kept(phone))[build.version].filter((file) => music.includes(file)).sort(), music.sort());
+});
+
 async function installable(phone) {
   const session = await phone.page.createCDPSession();
 

@@ -19,7 +19,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, difference, serve, wait, desktopGame, serverDataOf, wizardScript, aboutToEnd, seedThePage, setting } =
+const { openPhone, difference, serve, wait, desktopGame, serverDataOf, wizardScript, aboutToEnd, seedThePage, setting, engine } =
   await import(path.join(root, "tools/page/phone.mjs"));
 const site = setting("WEB_SITE");
 const server = setting("SHIOKAZE_SERVER");
@@ -405,6 +405,33 @@ test("music starts with the first tap, within the tap's own handler", async () =
     await alone.tapOn("mc_oped");
     // A loaded machine takes a while to fetch and decode the music.
     await alone.page.waitForFunction(() => Shiokaze.music.position_ms() > 300, { timeout: 30000 });
+  } finally {
+    await alone.close();
+    own.kill("SIGTERM");
+  }
+});
+
+// Of this machine's engines only Chromium decodes AAC: its Firefox says that it may, and then refuses.
+test("a browser that plays no Ogg plays the music in AAC", { skip: engine !== "chromium" && "no AAC decoder here" }, async () => {
+  const [own, url] = await serve(site, "--static");
+  const alone = await openPhone(url);
+  try {
+    await alone.page.evaluateOnNewDocument(() => {
+      const can = HTMLMediaElement.prototype.canPlayType;
+      HTMLMediaElement.prototype.canPlayType = function (type) { return /ogg/.test(type) ? "" : can.call(this, type); };
+      window.playedMusic = [];
+      const Played = window.Audio;
+      window.Audio = function (source) {
+        if (source) window.playedMusic.push(source);
+        return new Played(source);
+      };
+      window.Audio.prototype = Played.prototype;
+    });
+    await alone.load();
+    await alone.skipToTitle();
+    await alone.page.waitForFunction(() => Shiokaze.music.position_ms() > 300, { timeout: 30000 });
+    const played = await alone.page.evaluate(() => window.playedMusic);
+    assert.ok(played.length > 0 && played.every((source) => source.endsWith(".m4a")), `played ${played}`);
   } finally {
     await alone.close();
     own.kill("SIGTERM");

@@ -1,8 +1,8 @@
 // A phone puts the page away, freezes it and kills the browser, as it does to a tab in the background:
 // the next start is back in the run exactly where the player left it, the same screen, figures and place,
 // with no tap. A browser killed while the page shows goes back to the last save, and what was kept while
-// the page was hidden never outlives its being seen again. In Chromium, the one engine whose driver can
-// freeze a page.
+// the page was hidden never outlives its being seen again. In every engine; the page is frozen too in
+// Chromium, the one engine whose driver can freeze a page.
 //
 //   node --test tests/web/put_away.test.mjs
 import assert from "node:assert/strict";
@@ -13,7 +13,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, serve, seedThePage, difference, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
+const { openPhone, serve, seedThePage, difference, wait, setting, engine } = await import(path.join(root, "tools/page/phone.mjs"));
 const site = setting("WEB_SITE");
 
 const scratch = mkdtempSync(path.join(tmpdir(), "shiokaze-away-"));
@@ -50,8 +50,10 @@ async function alike(first, second) {
 // background; a while later the phone's system kills the browser.
 async function putAwayAndKill() {
   await phone.setVisible(false);
-  const session = await phone.page.createCDPSession();
-  await session.send("Page.setWebLifecycleState", { state: "frozen" });
+  if (engine === "chromium") {
+    const session = await phone.page.createCDPSession();
+    await session.send("Page.setWebLifecycleState", { state: "frozen" });
+  }
   await wait(300);
   await phone.kill();
 }

@@ -41,9 +41,18 @@ async function digestOf(bytes) {
   return Array.from(digest, (byte) => byte.toString(16).padStart(2, "0")).join("");
 }
 
+// Whether a reply carries a whole file: a plain one, or one part that is the whole of it. A browser that
+// has a file in its HTTP cache from a media element's ranges may give that part even for a plain request
+// (Firefox does, once the server says that the file has not changed).
+function whole(response) {
+  if (response.status === 200) return true;
+  const [, from, to, size] = /^bytes (\d+)-(\d+)\/(\d+)$/.exec(response.headers.get("Content-Range") ?? "") ?? [];
+  return response.status === 206 && from === "0" && Number(to) + 1 === Number(size);
+}
+
 // A reply to keep: the bytes, their type and their digest, when they are the file of that build.
 async function keepable(response, list, file) {
-  if (response.status !== 200) return null;
+  if (!whole(response)) return null;
   const bytes = await response.arrayBuffer();
   const sha256 = list.files[file].sha256;
   if ((await digestOf(bytes)) !== sha256) return null;
