@@ -1,9 +1,13 @@
 #include "desktop/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 
 #include "sqlite/connection.h"
@@ -75,6 +79,82 @@ void Database::checkpoint() {
         connection_->run_script("PRAGMA wal_checkpoint(PASSIVE)");
     } catch (const sqlite::Error&) {
     }
+}
+
+namespace {
+
+constexpr const char* reserve_file = "reserve";
+
+}  // namespace
+
+bool Database::holds_reserve() const {
+    std::error_code error;
+    return std::filesystem::file_size(folder_ / reserve_file, error) == platform::reserve_bytes && !error;
+}
+
+// What it gives back is there for the next commit at once; a failed commit has not touched the disk.
+void Database::give_up_reserve(Completion done) {
+    const bool full = full_;
+    attempt(
+        [&] {
+            std::error_code error;
+            std::filesystem::remove(folder_ / reserve_file, error);
+            if (error) throw sqlite::Error("could not give up the reserve: " + error.message());
+            return Rows();
+        },
+        std::move(done));
+    full_ = full;
+}
+
+// Written whole under another name first, so that a reserve is either held whole or not at all.
+void Database::take_reserve(Completion done) {
+    attempt(
+        [&] {
+            const std::filesystem::path taking = folder_ / (std::string(reserve_file) + "-new");
+            try {
+                write_reserve(taking);
+            } catch (const sqlite::Error&) {
+                std::error_code ignored;
+                std::filesystem::remove(taking, ignored);
+                throw;
+            }
+            std::error_code error;
+            std::filesystem::rename(taking, folder_ / reserve_file, error);
+            if (error) throw sqlite::Error("could not take the reserve: " + error.message());
+            return Rows();
+        },
+        std::move(done));
+}
+
+void Database::write_reserve(const std::filesystem::path& file) {
+    // Bytes that look random, as a file system that compresses would keep zeros in next to nothing.
+    std::string bytes(platform::reserve_bytes, '\0');
+    std::uint64_t state = 0x9e3779b97f4a7c15;
+    for (char& byte : bytes) {
+        state = state * 6364136223846793005 + 1442695040888963407;
+        byte = static_cast<char>(state >> 56);
+    }
+    const auto failed = [&](int code) {
+        const bool full = code == ENOSPC || code == EDQUOT;
+        return sqlite::Error(std::string("could not write the reserve: ") + std::strerror(code),
+                             full ? SQLITE_FULL : SQLITE_IOERR);
+    };
+    const int out = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (out < 0) throw failed(errno);
+    for (std::size_t at = 0; at < bytes.size();) {
+        const ssize_t written = ::write(out, bytes.data() + at, bytes.size() - at);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            const int code = written < 0 ? errno : ENOSPC;
+            ::close(out);
+            throw failed(code);
+        }
+        at += static_cast<std::size_t>(written);
+    }
+    // The room is only held once the file system has given it the blocks.
+    const int synced = ::fsync(out) == 0 ? 0 : errno;
+    ::close(out);
+    if (synced != 0) throw failed(synced);
 }
 
 namespace {

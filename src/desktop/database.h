@@ -26,6 +26,10 @@ public:
     void execute(platform::Statement statement, Completion done) override;
     void transaction(std::vector<platform::Statement> statements, Completion done) override;
     bool storage_full() const override { return full_; }
+    // A file of its own in the data folder, "reserve", of bytes that no file system can pack smaller.
+    bool holds_reserve() const override;
+    void give_up_reserve(Completion done) override;
+    void take_reserve(Completion done) override;
     // Into a folder of its own in the data folder, "unreadable-" and the time: the file with its log, and
     // a copy of the key store's files of the entry (key_store.h), which stay where they are.
     void set_aside(std::string file, std::string key_entry, Completion done) override;
@@ -33,6 +37,8 @@ public:
 protected:
     // Throws when the statement fails.
     virtual std::vector<base::SqlRow> run(const platform::Statement& statement);
+    // Writes the reserve's bytes to the disk; throws, with SQLITE_FULL for want of room, when it cannot.
+    virtual void write_reserve(const std::filesystem::path& file);
 
 private:
     sqlite::Connection& connection();

@@ -15,6 +15,12 @@ struct Statement {
     base::SqlParameters parameters;  // {{":status", 1}}
 };
 
+// The reserve's size. The end of a run rewrites a few pages of the game's database: its save's status and
+// the result kept to send. The page's storage holds the file in records of 32 KiB, and a commit writes each
+// record that holds a changed page whole: the end of the tests' run wrote 3 of them, 86 KiB. A machine's
+// disk writes only the pages, twice: into the log and then the file. Room for 8 records.
+constexpr int reserve_bytes = 256 * 1024;
+
 struct SqlResult {
     bool ok = false;
     std::string error;
@@ -39,6 +45,19 @@ public:
     // Whether the device's storage is full: the last change that it was asked to keep, the game's or
     // that of a server sharing the storage, was refused for want of room. What was kept before stays.
     virtual bool storage_full() const { return false; }
+
+    // Room held back in the device's storage, beside the files, for what must be kept when it is full: the
+    // end of a run, which the game gives it up for, so that a game closed at the dialog that says the
+    // storage is full cannot undo a death. It is taken back once there is room again. A storage that holds
+    // none says so, and cannot take one.
+    virtual bool holds_reserve() const { return false; }
+    virtual void give_up_reserve(Completion done) {
+        if (done) done({.error = "this storage holds no reserve"});
+    }
+    // Fails for want of room, which storage_full() then says, and leaves the storage as it was.
+    virtual void take_reserve(Completion done) {
+        if (done) done({.error = "this storage holds no reserve"});
+    }
 
     // Moves a file that cannot be read out of the way, under a name of its own in the same storage,
     // with a copy of the key entry `key_entry` beside it, and deletes nothing: the file can then be

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "desktop/installation.h"
@@ -71,6 +72,29 @@ TEST_F(Storage, AFailedTransactionChangesNothing) {
     EXPECT_FALSE(await([&](auto done) { database->transaction({insert, insert}, done); }).ok);
     EXPECT_TRUE(run({"SELECT v FROM t"}).rows.empty());
     EXPECT_TRUE(run(insert).ok);
+}
+
+// The room held back is a file of its own, of bytes that no file system packs smaller. A disk that has no
+// room for it (the kernel's device that is always full) leaves none of it behind, and says that it is full.
+TEST_F(Storage, TheReserveIsHeldWholeOrNotAtAll) {
+    open("0123456789abcdef");
+    EXPECT_FALSE(database->holds_reserve());
+    fs::create_symlink("/dev/full", folder.path() / "reserve-new");
+    EXPECT_FALSE(await([&](auto done) { database->take_reserve(done); }).ok);
+    EXPECT_TRUE(database->storage_full());
+    EXPECT_FALSE(database->holds_reserve());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / "reserve-new")));
+
+    EXPECT_TRUE(await([&](auto done) { database->take_reserve(done); }).ok);
+    EXPECT_FALSE(database->storage_full());
+    EXPECT_TRUE(database->holds_reserve());
+    const std::string bytes = file_bytes("reserve");
+    ASSERT_EQ(bytes.size(), platform::reserve_bytes);
+    EXPECT_EQ(std::set<char>(bytes.begin(), bytes.end()).size(), 256u) << "a pattern that packs small";
+
+    EXPECT_TRUE(await([&](auto done) { database->give_up_reserve(done); }).ok);
+    EXPECT_FALSE(database->holds_reserve());
+    EXPECT_FALSE(fs::exists(folder.path() / "reserve"));
 }
 
 TEST_F(Storage, TheKeyFileIsForItsOwnerOnly) {

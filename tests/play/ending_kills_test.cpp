@@ -267,63 +267,68 @@ TEST(EndOfRunAgain, AfterALostReplyCountsOnce) {
     EXPECT_EQ(game->g.g_playerdata.myrec.プレイ回数2, due.scored_finished);
 }
 
-// The device's storage is full as she dies, so that nothing of the end can be kept. The game says that the
-// storage is full and the last save intact, and waits; the server is sent the result all the same, and its
-// answer opens nothing. Once room is made, the end is kept and sent again and stays; killed at that
-// dialog, the game gives the run back as it was saved, the server holding its result, and the run ended
-// again counts once.
+// The device's storage is full as she dies. The game gives up the room that it held back and keeps the end
+// there, says that the storage is full, and waits; the server is sent the result all the same, and its
+// answer opens nothing. Asked to go on with no room made, it says so again. Once room is made it takes the
+// room back and sends the result again; killed at the dialog, the next start sends the kept result, and
+// the run stays ended. Either way it counts once.
 enum class AtFullStorage { room_made, killed };
 
 class EndOfRunFull : public testing::TestWithParam<AtFullStorage> {};
 
-TEST_P(EndOfRunFull, TheEndWaitsForRoomAndCountsOnce) {
+TEST_P(EndOfRunFull, TheEndIsKeptAndCountsOnce) {
     Device device;
     playtest::Driver* game = &with_saved_run(device);
     resume(*game);
     const int run = base::to_int(game->g.g_playerdata.magic_no);
-    game->disk.refuses = [](const platform::Statement& statement) {
-        return !statement.sql.starts_with("SELECT");
-    };
+    ASSERT_TRUE(game->disk.holds_reserve()) << "no room was held back";
+    game->disk.full = true;
     begin_death(*game);
     game->settle();
     ASSERT_EQ(game->g.g_dialog_mode, "保存容量不足");
-    EXPECT_THAT(game->text("win_dialog.tf_mes"), testing::HasSubstr("セーブデータは無事"));
+    EXPECT_THAT(game->text("win_dialog.tf_mes"), testing::HasSubstr("予備の空きに保存しました"));
+    EXPECT_EQ(sql(*game, "SELECT status FROM savedata").at(0)["status"].as_int(), 2)
+        << "the end was not kept";
+    EXPECT_FALSE(sql(*game, "SELECT * FROM t_unsent").empty()) << "the result was not kept";
     EXPECT_TRUE(sent_result(*game)) << "the server was not told of the end";
-    EXPECT_FALSE(game->g.g_obj_ed.スコア算出終了) << "the answer was taken without the end kept";
-    const int points_before = game->g.g_playerdata.myrec.jkp - game->g.g_obj_ed.入手jkp;
-    const int earned = game->g.g_obj_ed.入手jkp;
+    EXPECT_FALSE(game->g.g_obj_ed.スコア算出終了) << "the answer was taken with the storage full";
     const int finished = game->g.g_playerdata.myrec.プレイ回数2;
     const int total_before = base::to_int(game->g.g_playerdata.myrec.累計スコア) - game->g.g_sc.all;
+    const int points_before = game->g.g_playerdata.myrec.jkp - game->g.g_obj_ed.入手jkp;
+    int earned = game->g.g_obj_ed.入手jkp;
+
+    game->tap("win_dialog.btn_decide");
+    game->settle();
+    ASSERT_EQ(game->g.g_dialog_mode, "保存容量不足") << "no room was made, and the game went on";
+    EXPECT_FALSE(game->g.g_obj_ed.スコア算出終了);
 
     if (GetParam() == AtFullStorage::killed) {
         device.power_off();
         EXPECT_EQ(server_view(device, run).results, 1) << "the end is lost if the run is never played on";
         game = &device.to_title();
-        ASSERT_TRUE(game->g.g_playerdata.savedataexist) << "the last save was lost";
-        EXPECT_EQ(game->g.g_playerdata.myrec.jkp, points_before + earned)
-            << "the game shows the server's balance";
-        resume(*game);
-        ++game->g.日数;  // and ends otherwise
-        begin_death(*game);
     } else {
-        game->disk.refuses = nullptr;
+        game->disk.full = false;
         game->tap("win_dialog.btn_decide");
+        playtest::read_messages(*game);
+        game->settle();
+        ASSERT_TRUE(game->g.g_obj_ed.スコア算出終了);
+        EXPECT_TRUE(game->disk.holds_reserve()) << "the room was not taken back";
+        earned = game->g.g_obj_ed.入手jkp;
+        device.power_off();
+        game = &device.to_title();
     }
-    playtest::read_messages(*game);
-    game->settle();
-    ASSERT_TRUE(game->g.g_obj_ed.スコア算出終了);
     const ServerView due{.results = 1,
-                         .points = points_before + game->g.g_obj_ed.入手jkp,
+                         .points = points_before + earned,
                          .scored_finished = finished,
                          .total_score = total_before + game->g.g_sc.all};
-    device.power_off();
-
-    game = &device.to_title();
     EXPECT_FALSE(game->g.g_playerdata.savedataexist) << "the death was undone";
-    EXPECT_EQ(game->g.g_playerdata.myrec.jkp, due.points) << "the game shows the server's balance";
+    EXPECT_TRUE(sql(*game, "SELECT * FROM t_unsent").empty());
+    EXPECT_TRUE(game->disk.holds_reserve()) << "the room was not taken back";
     EXPECT_EQ(base::count(game->g.g_rankdata.my), 1);
     device.power_off();
     EXPECT_EQ(server_view(device, run), due);
+    game = &device.to_title();
+    EXPECT_EQ(game->g.g_playerdata.myrec.jkp, due.points) << "the game shows the server's balance";
 }
 
 INSTANTIATE_TEST_SUITE_P(Storage, EndOfRunFull,

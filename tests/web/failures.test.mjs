@@ -110,12 +110,36 @@ async function photograph(phone, name) {
 }
 
 // For a page's every document: the storage refuses to store, as the browser does when the origin's quota is
-// spent, while the page has `storageIsFull` set.
+// spent, while the page has `storageIsFull` set; but for the room that the records deleted meanwhile gave
+// back, which what is stored after them may take, byte for byte (a record put over another costs all of
+// its bytes). `storedWhileFull` counts what it took.
 function storageThatFills() {
+  let room = 0;
+  globalThis.storedWhileFull = 0;
+  const sizes = new Map();  // of the records that this document stored, by store and key
   const put = IDBObjectStore.prototype.put;
-  IDBObjectStore.prototype.put = function (...values) {
-    if (globalThis.storageIsFull) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
-    return put.apply(this, values);
+  const remove = IDBObjectStore.prototype.delete;
+  const size = (value) => value?.byteLength ?? 0;
+  IDBObjectStore.prototype.put = function (value, key) {
+    if (globalThis.storageIsFull) {
+      if (size(value) > room) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+      room -= size(value);
+      globalThis.storedWhileFull += size(value);
+    }
+    sizes.set(`${this.name} ${key}`, size(value));
+    return put.call(this, value, key);
+  };
+  IDBObjectStore.prototype.delete = function (key) {
+    const known = `${this.name} ${key}`;
+    if (globalThis.storageIsFull && sizes.has(known)) {
+      room += sizes.get(known);
+    } else if (globalThis.storageIsFull) {
+      this.get(key).onsuccess = (event) => {
+        room += size(event.target.result);
+      };
+    }
+    sizes.delete(known);
+    return remove.call(this, key);
   };
 }
 
@@ -519,6 +543,7 @@ async function expectCountedOnce(at, profile, serverData, before) {
     assert.deepEqual(own.map((row) => row.name), ["森 ひなた"], "the run is not once in the own best results");
     await phone.load();
     assert.equal(await resume(phone), null, "the ended run could be played on");
+    assert.ok(await phone.page.evaluate(() => webStorage.holdsReserve()), "the storage holds no room for an end");
     const after = serverHolds(serverData);
     assert.equal(after.results, before.results + 1, "the run was not ranked once");
     assert.equal(after.finished, before.finished + 1, "the run was not counted once");
@@ -528,11 +553,12 @@ async function expectCountedOnce(at, profile, serverData, before) {
   }
 }
 
-// The storage full as she dies, on a shared server: nothing of the end can be kept. The game says that the
-// storage is full and the last save intact, and the server is sent the result all the same, its answer
-// opening nothing. Once room is made the game keeps the result and sends it again, which the server takes
-// as the same; killed at the dialog, the next launch gives the run back as it was saved, and the run ended
-// again is the same run. Either way it is ranked once, its points credited once, and it stays ended.
+// The storage full as she dies, on a shared server. The game gives up the room that it held back in the
+// storage and keeps the end there, says that the storage is full, and sends the server the result all the
+// same, its answer opening nothing; asked to go on with no room made, it says so again. Once room is made it
+// takes the room back and sends the result again, which the server takes as the same; killed at the
+// dialog, the next launch sends the kept result. Either way the run is ranked once, its points credited
+// once, and it stays ended.
 const atFullStorage = [
   { then: "room is made", name: "room" },
   { then: "the browser is killed at its dialog", name: "killed" },
@@ -540,7 +566,7 @@ const atFullStorage = [
 
 test("a full storage at the end of a run", { concurrency: atFullStorage.length }, async (t) => {
   await Promise.all(atFullStorage.map(({ then, name }) => t.test(
-    `a full storage at the end of a run, and ${then}: the run counts once`, async () => {
+    `a full storage at the end of a run, and ${then}: the run stays ended and counts once`, async () => {
       const [local] = desktopGame(playtest, path.join(scratch, `full-${name}`), aboutToEnd);
       const serverData = serverDataOf(local, path.join(scratch, `full-${name}-server`));
       const before = serverHolds(serverData);
@@ -548,13 +574,11 @@ test("a full storage at the end of a run", { concurrency: atFullStorage.length }
       const profile = path.join(scratch, `full-${name}-browser`);
       try {
         const phone = await openPhone(at, { userDataDir: profile });
-        let saved;
         try {
           await phone.page.evaluateOnNewDocument(storageThatFills);
           await phone.putSave(local);
           await phone.load();
-          saved = await resume(phone);
-          assert.ok(saved, "the desktop's save did not resume");
+          assert.ok(await resume(phone), "the desktop's save did not resume");
           let sent = 0;
           await intercept(phone, (request) => {
             if (new URL(request.url()).pathname.endsWith("/qor_base.php")) ++sent;
@@ -568,7 +592,8 @@ test("a full storage at the end of a run", { concurrency: atFullStorage.length }
             await phone.tapIfThere("win_main.btn_msg_next");
             await wait(200);
           }
-          assert.match(await phone.text("win_dialog.tf_mes"), /空き容量.*セーブデータは無事/s);
+          assert.match(await phone.text("win_dialog.tf_mes"), /空き容量.*予備の空きに保存しました/s);
+          console.log(`the end took ${await phone.page.evaluate(() => globalThis.storedWhileFull)} bytes of the room held back`);
           // Within the game's own time-out for it, and what the page may take beyond that under load.
           for (const until = Date.now() + timeOut + slack; serverHolds(serverData).results === before.results;) {
             assert.ok(Date.now() < until, "the server was not sent the result");
@@ -578,6 +603,10 @@ test("a full storage at the end of a run", { concurrency: atFullStorage.length }
           assert.equal(sent, 1, "the result was not sent once");
           assert.match(await phone.text("win_dialog.tf_mes"), /空き容量/, "the answer left the storage's dialog");
           await photograph(phone, `full-storage-at-the-end-${name}`);
+          await phone.tapOn("win_dialog.btn_decide");
+          await phone.idle();
+          assert.match(await dialogText(phone, slack), /空き容量/, "no room was made, and the game went on");
+          assert.equal(sent, 1, "the result was sent again with no room made");
           if (name === "killed") {
             await phone.kill();
           } else {
@@ -587,12 +616,11 @@ test("a full storage at the end of a run", { concurrency: atFullStorage.length }
             await phone.tapOn("win_main.mc_gameover.btn_gotoresult");
             await phone.tapThrough("win_main.mc_diary.btn_next2");
             await photograph(phone, "full-storage-at-the-end-room-made-diary");
-            assert.equal(sent, 2, "the result was not sent once more once kept");
+            assert.equal(sent, 2, "the result was not sent once more once room was made");
           }
         } finally {
           await phone.close().catch(() => {});
         }
-        if (name === "killed") await endsAgain(at, profile, saved);
         await expectCountedOnce(at, profile, serverData, before);
       } finally {
         own.kill("SIGTERM");

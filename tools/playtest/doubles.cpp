@@ -46,8 +46,26 @@ void Network::post(platform::HttpRequest request, Completion done) {
 }
 
 std::vector<base::SqlRow> Disk::run(const platform::Statement& statement) {
-    if (refuses && refuses(statement)) throw sqlite::Error("database or disk is full", SQLITE_FULL);
+    const bool changes = !statement.sql.starts_with("SELECT");
+    if ((refuses && refuses(statement)) || (full && changes && !room_))
+        throw sqlite::Error("database or disk is full", SQLITE_FULL);
     return Database::run(statement);
+}
+
+void Disk::give_up_reserve(Completion done) {
+    const bool held = holds_reserve();
+    Database::give_up_reserve(std::move(done));
+    room_ = full && held;
+}
+
+void Disk::transaction(std::vector<platform::Statement> statements, Completion done) {
+    Database::transaction(std::move(statements), std::move(done));
+    room_ = false;
+}
+
+void Disk::write_reserve(const std::filesystem::path& file) {
+    if (full) throw sqlite::Error("database or disk is full", SQLITE_FULL);
+    Database::write_reserve(file);
 }
 
 void SilentMusic::play(std::string_view name, int position_ms, int times) {

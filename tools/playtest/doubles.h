@@ -60,9 +60,18 @@ public:
 
     // Statements for which this is true fail, as on a full disk.
     std::function<bool(const platform::Statement&)> refuses;
+    // The disk is full: every change fails, and so does taking the reserve, but for the one change that
+    // giving the reserve up makes room for.
+    bool full = false;
+
+    void give_up_reserve(Completion done) override;
+    void transaction(std::vector<platform::Statement> statements, Completion done) override;
 
 private:
     std::vector<base::SqlRow> run(const platform::Statement& statement) override;
+    void write_reserve(const std::filesystem::path& file) override;
+
+    bool room_ = false;
 };
 
 struct SilentMusic : platform::Music {

@@ -15,6 +15,7 @@
 #include "game/results/result_screen.h"
 #include "game/reward/reward.h"
 #include "game/saves/kept_result.h"
+#include "game/saves/reserve.h"
 #include "game/saves/save_flow.h"
 #include "game/saves/save_slot.h"
 #include "game/saves/start_up.h"
@@ -25,6 +26,7 @@
 #include "game/ui/dialog.h"
 #include "game/ui/message.h"
 #include "game/ui/trace.h"
+#include "platform/database.h"
 #include "protocol/replies.h"
 
 namespace results {
@@ -197,19 +199,44 @@ void post_result(GameRoot& g, std::string form) {
 
 void keep_and_post(GameRoot& g, const saves::KeptResult& kept);
 
-// Nothing of the end was written: the save row still holds the run as it was saved, and a game quit or
-// killed now finds it at its next start, given back as after a failed transmission. The end waits, with
-// the death on screen, until the storage takes it, and is then sent as always. A server elsewhere is sent
-// the result at once all the same, its answer unheard, so that a run given back and never played on is
-// still ranked: ended again, it is the same run to the server, whose last ending counts, once. (The server
-// in the page could keep nothing either.) A result that cannot be kept for any other reason is an
-// unexpected error, and the run is given back.
+// The storage is full at the end. Once the player has made room, the reserve is taken back before the end
+// goes on, so that the next end has it too; while there is no room for it, the storage is still full, and
+// says so again.
+void wait_for_room(GameRoot& g, const saves::KeptResult& kept, saves::Kept kept_now) {
+    saves::show_storage_full(
+        g,
+        [&g, kept, kept_now] {
+            saves::hold_reserve(
+                g, [&g, kept] { keep_and_post(g, kept); },
+                [&g, kept, kept_now] { wait_for_room(g, kept, kept_now); });
+        },
+        kept_now);
+}
+
+// The storage had no room for the end. The room held back for it is given up, and the end kept in it: a
+// game quit or killed at the dialog that follows sends the result at its next start, with the run ended.
+// Without a reserve nothing of the end is written: the save row still holds the run as it was saved, and
+// the next start gives it back as after a failed transmission. Either way the end waits, with the death on
+// screen, until the storage has room, and is then sent as always. A server elsewhere is sent the result at
+// once all the same, its answer unheard, so that a run given back and never played on is still ranked:
+// ended again, it is the same run to the server, whose last ending counts, once. (The server in the page
+// could keep nothing either.) A result that cannot be kept for any other reason is an unexpected error,
+// and the run is given back.
 void cannot_keep(GameRoot& g, const saves::KeptResult& kept) {
     ui::tracehis(g, "result_not_kept");
-    if (!g.platform.database.storage_full()) return abandon_result(g);
+    platform::Database& database = g.platform.database;
+    if (!database.storage_full()) return abandon_result(g);
     if (!std::exchange(g.g_obj_ed.waits_for_room, true) && !server_client::server_in_the_device(g))
         server_client::post_form(g, protocol::Verb::write, kept.form, [](const std::optional<Form>&) {});
-    saves::show_storage_full(g, [&g, kept] { keep_and_post(g, kept); });
+    if (!database.holds_reserve()) return wait_for_room(g, kept, saves::Kept::last_save);
+    database.give_up_reserve([&g, kept](const platform::SqlResult& given) {
+        if (!given.ok) return wait_for_room(g, kept, saves::Kept::last_save);
+        saves::keep_result(g, kept, [&g, kept](bool ok) {
+            if (!ok && !g.platform.database.storage_full()) return abandon_result(g);
+            if (ok) ui::tracehis(g, "result_kept_in_reserve");
+            wait_for_room(g, kept, ok ? saves::Kept::the_end : saves::Kept::last_save);
+        });
+    });
 }
 
 void keep_and_post(GameRoot& g, const saves::KeptResult& kept) {

@@ -6,6 +6,7 @@
 #include "game/results/submission.h"
 #include "game/saves/kept_result.h"
 #include "game/saves/local_config.h"
+#include "game/saves/reserve.h"
 #include "game/saves/save_slot.h"
 #include "game/saves/snapshot.h"
 #include "game/saves/storage_errors.h"
@@ -116,6 +117,11 @@ void datacheck(GameRoot& g) {
     select(g, "SELECT * FROM t_local", checkHandler);
 }
 
+// Taken once, and again after an end that gave it up; a storage without room for it starts all the same.
+void hold_reserve_then_datacheck(GameRoot& g) {
+    hold_reserve(g, [&g] { datacheck(g); });
+}
+
 void createTable(GameRoot& g) {
     run_statements(
         g,
@@ -126,7 +132,7 @@ void createTable(GameRoot& g) {
          {kept_result_table},
          {kept_restart_table},
          {snapshot_table}},
-        then(g, datacheck));
+        then(g, hold_reserve_then_datacheck));
 }
 
 void open_database(GameRoot& g, const std::string& key) {

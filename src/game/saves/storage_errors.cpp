@@ -8,14 +8,18 @@
 
 namespace saves {
 
-void show_storage_full(GameRoot& g, std::function<void()> again) {
+void show_storage_full(GameRoot& g, std::function<void()> again, Kept kept) {
     g.after_room_is_made = std::move(again);
-    ui::ダイアログ表示(g, {.mode = "保存容量不足",
-                           .text = "端末の空き容量が足りないため、\nデータを保存できませんでした。\n"
-                                   "これまでのセーブデータは無事です。\n"
-                                   "空きを作ってから\n「もう一度」を押してください。",
-                           .cancel = "quit",
-                           .decide = "retry"});
+    ui::ダイアログ表示(
+        g, {.mode = "保存容量不足",
+            .text = kept == Kept::the_end ? "端末の空き容量が足りません。\nこの結果は、とっておいた\n"
+                                            "予備の空きに保存しました。\n"
+                                            "空きを作ってから\n「もう一度」を押してください。"
+                                          : "端末の空き容量が足りないため、\nデータを保存できませんでした。\n"
+                                            "これまでのセーブデータは無事です。\n"
+                                            "空きを作ってから\n「もう一度」を押してください。",
+            .cancel = "quit",
+            .decide = "retry"});
 }
 
 void retry_after_room_is_made(GameRoot& g) {

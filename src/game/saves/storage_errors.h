@@ -8,9 +8,15 @@ struct GameRoot;
 
 namespace saves {
 
-// The storage had no room for a change: what it kept before is intact. Once the player has made room,
-// "retry" runs `again`; the other button quits.
-void show_storage_full(GameRoot& g, std::function<void()> again);
+// What the storage kept of the change that it had no room for.
+enum class Kept {
+    last_save,  // nothing: what it kept before is intact
+    the_end,    // the end of a run, in the room held back for it (reserve.h)
+};
+
+// The storage had no room for a change. Once the player has made room, "retry" runs `again`; the other
+// button quits.
+void show_storage_full(GameRoot& g, std::function<void()> again, Kept kept = Kept::last_save);
 void retry_after_room_is_made(GameRoot& g);
 
 // The game's database cannot be read (a part of it is missing or damaged, or its key is gone). The player

@@ -71,6 +71,27 @@ bool Database::storage_full() const {
     return full();
 }
 
+bool Database::holds_reserve() const {
+    return storage::holds_reserve();
+}
+
+// Not statements either: the game gives the reserve up and takes it back only between its own.
+void Database::give_up_reserve(Completion done) {
+    storage::give_up_reserve(answer(std::move(done), "the storage could not give up the reserve"));
+}
+
+void Database::take_reserve(Completion done) {
+    storage::take_reserve(answer(std::move(done), "the storage could not take the reserve"));
+}
+
+std::function<void(bool ok)> Database::answer(Completion done, std::string failure) {
+    return [self = std::weak_ptr(self_), done = std::move(done), failure = std::move(failure)](bool ok) {
+        const auto alive = self.lock();
+        if (!alive || !done) return;
+        (*alive)->steps_.dispatch([&] { done({.ok = ok, .error = ok ? "" : failure}); });
+    };
+}
+
 // Not a statement: its answer comes once the storage has moved the records, and nothing that follows
 // waits for it, since the game has nothing more to run on an unreadable file.
 void Database::set_aside(std::string file, std::string key_entry, Completion done) {
@@ -90,14 +111,8 @@ void Database::set_aside(std::string file, std::string key_entry, Completion don
     const auto milliseconds =
         std::chrono::duration_cast<std::chrono::milliseconds>(clock.time_since_epoch()).count() % 1000;
     const std::string aside = base::cat(folder, stamp.data(), "-", milliseconds, "/");
-    storage::set_aside(
-        name, aside + file, key_entry, aside + key_entry,
-        [self = std::weak_ptr(self_), done = std::move(done)](bool ok) {
-            const auto alive = self.lock();
-            if (!alive || !done) return;
-            (*alive)->steps_.dispatch(
-                [&] { done({.ok = ok, .error = ok ? "" : "the storage could not set the file aside"}); });
-        });
+    storage::set_aside(name, aside + file, key_entry, aside + key_entry,
+                       answer(std::move(done), "the storage could not set the file aside"));
 }
 
 void Database::add(std::function<Rows()> work, Completion done) {

@@ -34,6 +34,10 @@ public:
     void transaction(std::vector<platform::Statement> statements, Completion done) override;
     // The storage is the page's, which the server in the page shares.
     bool storage_full() const override;
+    // A record of the page's storage beside the files, one for all of them: the storage is the origin's.
+    bool holds_reserve() const override;
+    void give_up_reserve(Completion done) override;
+    void take_reserve(Completion done) override;
     // Under "unreadable-" and the time, before the file's own name, with the key's entry beside it.
     void set_aside(std::string file, std::string key_entry, Completion done) override;
 
@@ -47,6 +51,8 @@ private:
     void add(std::function<Rows()> work, Completion done);
     void run_next();
     void store(platform::SqlResult result, Completion done);
+    // The storage's answer to what is not a statement, in a step.
+    std::function<void(bool ok)> answer(Completion done, std::string failure);
     void finish(const platform::SqlResult& result, const Completion& done);
     void connect();
     void reconnect();

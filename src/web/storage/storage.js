@@ -35,6 +35,12 @@ var webStorage = (() => {
   let database = null;
 
   const chunkKey = (file, index) => file + '/' + index;
+  // The room held back for the end of a run (reserve_bytes in platform/database.h), a record in 'chunks'
+  // under a key that no file's chunk has. Its bytes look random: a browser that packs its records would
+  // keep zeros in next to nothing.
+  const reserveKey = 'reserve';
+  const reserveBytes = 256 * 1024;
+  let reserveHeld = false;
   const isFull = (error) => !!error && error.name === 'QuotaExceededError';
 
   function answer(request) {
@@ -49,6 +55,15 @@ var webStorage = (() => {
       transaction.oncomplete = () => resolve();
       transaction.onabort = () => reject(transaction.error || new Error('aborted'));
     });
+  }
+
+  // A transaction that failed as it was being made, unless it has ended already.
+  function abandon(transaction) {
+    try {
+      if (transaction) transaction.abort();
+    } catch (ended) {
+      // nothing of it is left to undo
+    }
   }
 
   // A commit must be on the disk before the game hears that it is: the browser is told so.
@@ -95,8 +110,10 @@ var webStorage = (() => {
   async function loadFiles() {
     const reading = database.transaction(['files', 'chunks'], 'readonly');
     const files = reading.objectStore('files');
-    const [names, records] = await Promise.all([answer(files.getAllKeys()), answer(files.getAll())]);
     const chunks = reading.objectStore('chunks');
+    const [names, records, reserve] = await Promise.all(
+        [answer(files.getAllKeys()), answer(files.getAll()), answer(chunks.getKey(reserveKey))]);
+    reserveHeld = reserve !== undefined;
     await Promise.all(names.map(async (name, at) => {
       const {size, part} = layout(records[at]);
       const bytes = new Uint8Array(size);
@@ -173,27 +190,37 @@ var webStorage = (() => {
   // its old records in one transaction, then calls done(ok, full) once it has completed, or failed. A
   // file that is not stored in parts yet is given every part.
   function store(file, size, parts, done) {
-    let transaction;
-    try {
-      const before = stored.get(file) || {size: 0, part: partSize};
-      const count = Math.ceil(size / partSize);
+    const before = stored.get(file) || {size: 0, part: partSize};
+    const count = Math.ceil(size / partSize);
+    // A file that keeps its size and layout keeps its record in 'files' too.
+    const sameRecord = stored.has(file) && before.size === size && before.part === partSize;
+    change(sameRecord ? ['chunks'] : ['files', 'chunks'], (transaction) => {
       if (before.part !== partSize && parts.size !== count) throw new Error('a part is missing');
-      // A file that keeps its size and layout keeps its record in 'files' too.
-      const sameRecord = stored.has(file) && before.size === size && before.part === partSize;
-      transaction = writing(sameRecord ? ['chunks'] : ['files', 'chunks']);
       const chunks = transaction.objectStore('chunks');
       parts.forEach((bytes, index) => chunks.put(bytes, chunkKey(file, index)));
       const oldCount = Math.ceil(before.size / before.part);
       for (let index = count; index < oldCount; ++index) chunks.delete(chunkKey(file, index));
       if (!sameRecord) transaction.objectStore('files').put({size, part: partSize}, file);
+    }, () => stored.set(file, {size, part: partSize}), done);
+  }
+
+  // Makes the changes of `make` in one transaction over `stores`, then calls done(ok, full) once that has
+  // completed, `then` first, or failed, also as it was being made: then the changes made before the one
+  // that failed go too.
+  function change(stores, make, then, done) {
+    let transaction;
+    try {
+      transaction = writing(stores);
+      make(transaction);
       // Committed now, rather than once the page has heard of every put, which waits for it to be idle.
       if (transaction.commit) transaction.commit();
     } catch (error) {
+      abandon(transaction);
       setTimeout(() => done(false, isFull(error)));
       return;
     }
     completion(transaction).then(() => {
-      stored.set(file, {size, part: partSize});
+      then();
       done(true, false);
     }, (error) => done(false, isFull(error)));
   }
@@ -243,6 +270,21 @@ var webStorage = (() => {
     }, (error) => done(false, isFull(error)));
   }
 
+  // Gives the reserve up or takes it back in a transaction of its own.
+  function changeReserve(held, done) {
+    const bytes = held ? new Uint8Array(reserveBytes) : null;
+    const most = 65536;  // what getRandomValues fills at a time
+    for (let at = 0; held && at < bytes.length; at += most) crypto.getRandomValues(bytes.subarray(at, at + most));
+    change(['chunks'], (transaction) => {
+      const chunks = transaction.objectStore('chunks');
+      held ? chunks.put(bytes, reserveKey) : chunks.delete(reserveKey);
+    }, () => (reserveHeld = held), done);
+  }
+
+  const giveUpReserve = (done) => changeReserve(false, done);
+  const takeReserve = (done) => changeReserve(true, done);
+  const holdsReserve = () => reserveHeld;
+
   async function wrappingKey() {
     const reading = database.transaction('wrapping', 'readonly');
     return answer(reading.objectStore('wrapping').get('key'));
@@ -284,7 +326,8 @@ var webStorage = (() => {
     }
   }
 
-  return {start, persist, size, part, take, store, put, setAside, readKey, writeKey};
+  return {start, persist, size, part, take, store, put, setAside, holdsReserve, giveUpReserve, takeReserve,
+          readKey, writeKey};
 })();
 
 Module['storage'] = {start: webStorage.start, persist: webStorage.persist};

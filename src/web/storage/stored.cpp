@@ -37,6 +37,11 @@ EM_JS(void, set_file_aside,
                               UTF8ToString(aside_entry),
                               function(ok, full) { _web_storage_stored(request, ok, full); });
       });
+EM_JS(int, holds_stored_reserve, (), { return webStorage.holdsReserve() ? 1 : 0; });
+EM_JS(void, give_up_stored_reserve, (int request),
+      { webStorage.giveUpReserve(function(ok, full) { _web_storage_stored(request, ok, full); }); });
+EM_JS(void, take_stored_reserve, (int request),
+      { webStorage.takeReserve(function(ok, full) { _web_storage_stored(request, ok, full); }); });
 // clang-format on
 
 // What stored_size() says of a file that the storage does not hold, before the storage has started, and
@@ -156,6 +161,25 @@ void set_aside(const std::string& file, const std::string& aside, const std::str
         done(ok);
     };
     set_file_aside(request, file.c_str(), aside.c_str(), key_entry.c_str(), aside_entry.c_str());
+}
+
+bool holds_reserve() {
+    return holds_stored_reserve() != 0;
+}
+
+void give_up_reserve(std::function<void(bool ok)> done) {
+    const int request = next_request();
+    waiting()[request] = [done = std::move(done)](bool ok, bool) { done(ok); };
+    give_up_stored_reserve(request);
+}
+
+void take_reserve(std::function<void(bool ok)> done) {
+    const int request = next_request();
+    waiting()[request] = [done = std::move(done)](bool ok, bool full) {
+        refused_for_room() = full;
+        done(ok);
+    };
+    take_stored_reserve(request);
 }
 
 void after_each_answer(std::function<void()> hook) {

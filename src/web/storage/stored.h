@@ -38,6 +38,12 @@ bool full();
 void set_aside(const std::string& file, const std::string& aside, const std::string& key_entry,
                const std::string& aside_entry, std::function<void(bool ok)> done);
 
+// The room held back in the storage (platform::Database): whether it is, and giving it up or taking it
+// back, in a transaction of its own. A refusal for want of room counts as a store()'s does in full().
+bool holds_reserve();
+void give_up_reserve(std::function<void(bool ok)> done);
+void take_reserve(std::function<void(bool ok)> done);
+
 // Calls `hook` after each answer of the storage, once the store()'s `done` has run.
 void after_each_answer(std::function<void()> hook);
 

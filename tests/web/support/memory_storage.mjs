@@ -43,6 +43,7 @@ class Transaction {
       get: (key) => read((store) => structuredClone(store.get(key))),
       getAll: () => read((store) => [...store.values()].map((value) => structuredClone(value))),
       getAllKeys: () => read((store) => [...store.keys()]),
+      getKey: (key) => read((store) => (store.has(key) ? key : undefined)),
       put: (value, key) => write(key, value),
       delete: (key) => write(key, undefined),
     };
