@@ -172,7 +172,14 @@ void Painter::paint(const paint::Frame& frame, const std::vector<Pixels>& region
     std::vector<int> rects;
     for (const Pixels& rect : region)
         rects.insert(rects.end(), {rect.left, rect.top, rect.width(), rect.height()});
-    canvas_begin(rects.data(), static_cast<int>(region.size()), packed(frame.background, {}));
+    // The background is filled only where no opaque fill of the frame covers the region whole.
+    const Pixels everywhere{0, 0, frame.width, frame.height};
+    const bool covered = std::all_of(region.begin(), region.end(), [&](const Pixels& rect) {
+        return std::any_of(frame.items.begin(), frame.items.end(), [&](const Item& item) {
+            return item.hides(everywhere).contains(rect & everywhere);
+        });
+    });
+    canvas_begin(rects.data(), static_cast<int>(region.size()), covered ? -1 : packed(frame.background, {}));
     // What a later opaque fill covers is not drawn: neither an item that it covers whole, nor the part of
     // a large shape or picture that it covers (a screen's backdrop beneath a panel).
     const std::vector<std::vector<Pixels>> parts = paint::uncovered(frame);
@@ -206,7 +213,7 @@ void Painter::paint(const paint::Frame& frame, const std::vector<Pixels>& region
             if (item.kind == Element::Kind::text) paint_text(look.data(), item);
         };
         // A text is drawn whole: it is small, and each part would lay out its glyphs again.
-        const Pixels seen = item.touches & Pixels{0, 0, frame.width, frame.height};
+        const Pixels seen = item.touches & everywhere;
         if ((parts[index].size() == 1 && parts[index][0] == seen) || item.kind == Element::Kind::text) {
             paint_within(clip);
             continue;
