@@ -398,115 +398,14 @@ var Shiokaze = (() => {
     context.globalAlpha = look[6];
   }
 
-  function traceRoundedRect(drawing, x, y, width, height, radius) {
-    drawing.moveTo(x + radius, y);
-    drawing.arcTo(x + width, y, x + width, y + height, radius);
-    drawing.arcTo(x + width, y + height, x, y + height, radius);
-    drawing.arcTo(x, y + height, x, y, radius);
-    drawing.arcTo(x, y, x + width, y, radius);
-    drawing.closePath();
+  function traceRoundedRect(x, y, width, height, radius) {
+    context.moveTo(x + radius, y);
+    context.arcTo(x + width, y, x + width, y + height, radius);
+    context.arcTo(x + width, y + height, x, y + height, radius);
+    context.arcTo(x, y + height, x, y, radius);
+    context.arcTo(x, y, x + width, y, radius);
+    context.closePath();
   }
-
-  // Traces a shape into `drawing` under its current transform, and fills and strokes it.
-  function drawShape(drawing, form, x, y, width, height, radius, fill, fillBottom, stroke, strokeWidth, dash, points) {
-    const polygon = form === 2;
-    drawing.beginPath();
-    if (polygon) {
-      for (let index = 0; index < points.length; index += 2) {
-        index === 0 ? drawing.moveTo(points[0], points[1]) : drawing.lineTo(points[index], points[index + 1]);
-      }
-      if (points.length > 4) drawing.closePath();
-    } else if (form === 1) {
-      drawing.ellipse(x + width / 2, y + height / 2, width / 2, height / 2, 0, 0, 2 * Math.PI);
-    } else {
-      const corner = Math.min(radius, width / 2, height / 2);
-      corner > 0 ? traceRoundedRect(drawing, x, y, width, height, corner) : drawing.rect(x, y, width, height);
-    }
-    // A line of two points is only stroked.
-    if (fill >= 0 && !(polygon && points.length === 4)) {
-      if (fillBottom >= 0) {
-        const gradient = drawing.createLinearGradient(x, y, x, y + height);
-        gradient.addColorStop(0, css(fill));
-        gradient.addColorStop(1, css(fillBottom));
-        drawing.fillStyle = gradient;
-      } else {
-        drawing.fillStyle = css(fill);
-      }
-      drawing.fill("evenodd");
-    }
-    if (stroke >= 0) {
-      drawing.lineWidth = strokeWidth;
-      drawing.lineCap = "round";
-      drawing.lineJoin = "round";
-      drawing.setLineDash(dash > 0 ? [dash, dash + strokeWidth] : []);
-      drawing.strokeStyle = css(stroke);
-      drawing.stroke();
-    }
-  }
-
-  // Shapes kept as rasters. A gradient's fill, or a dashed outline, costs an engine that draws in software
-  // many times what a copy of its pixels costs (a panel as large as the screen, several milliseconds
-  // against a fraction of one), so such a shape, upright and opaque as a whole, is drawn once into a raster
-  // of its own at the same fraction of a pixel, and copied onto whole pixels from then on. It is drawn
-  // straight the first time it is met and kept from the second, so that a shape that moves or grows from
-  // frame to frame makes no raster for each.
-  const shapeRasters = (() => {
-    const budgetPixels = 12 << 20;
-    const kept = new Map();  // key → { raster }, the least recently used first
-    const met = new Set();   // keys met once
-    let pixels = 0;
-
-    function keep(key, entry) {
-      kept.set(key, entry);
-      pixels += entry.raster.width * entry.raster.height;
-      for (const [oldest, old] of kept) {
-        if (pixels <= budgetPixels) break;
-        pixels -= old.raster.width * old.raster.height;
-        kept.delete(oldest);
-      }
-    }
-
-    return {
-      // Gives the raster of the shape and where its left top corner lies on the device, or null where the
-      // shape is drawn straight.
-      get(look, form, x, y, width, height, radius, fill, fillBottom, stroke, strokeWidth, dash) {
-        if (form === 2 || look[6] !== 1 || look[1] !== 0 || look[2] !== 0 || look[0] <= 0 || look[3] <= 0) return null;
-        if (!(fill >= 0 && fillBottom >= 0) && !(stroke >= 0 && dash > 0)) return null;
-        // The device's area of the shape and its outline, with a pixel beyond for the antialiasing.
-        const reach = (stroke >= 0 ? strokeWidth / 2 : 0) + 1;
-        const deviceX = look[0] * x + look[4];
-        const deviceY = look[3] * y + look[5];
-        // Only what lies on the canvas.
-        const left = Math.max(Math.floor(deviceX - reach * look[0]), 0);
-        const top = Math.max(Math.floor(deviceY - reach * look[3]), 0);
-        const right = Math.min(Math.ceil(deviceX + look[0] * (width + reach)), canvasElement.width);
-        const bottom = Math.min(Math.ceil(deviceY + look[3] * (height + reach)), canvasElement.height);
-        if (right <= left || bottom <= top || (right - left) * (bottom - top) > budgetPixels / 3) return null;
-        const key = [form, width, height, radius, fill, fillBottom, stroke, strokeWidth, dash, look[0], look[3],
-                     (deviceX - left).toFixed(4), (deviceY - top).toFixed(4)].join(" ");
-        const entry = kept.get(key);
-        if (entry) {
-          kept.delete(key);
-          kept.set(key, entry);
-          return { raster: entry.raster, left, top };
-        }
-        if (!met.has(key)) {
-          if (met.size >= 1024) met.clear();
-          met.add(key);
-          return null;
-        }
-        met.delete(key);
-        const raster = document.createElement("canvas");
-        raster.width = right - left;
-        raster.height = bottom - top;
-        const drawing = raster.getContext("2d");
-        drawing.setTransform(look[0], 0, 0, look[3], look[4] - left, look[5] - top);
-        drawShape(drawing, form, x, y, width, height, radius, fill, fillBottom, stroke, strokeWidth, dash, []);
-        keep(key, { raster });
-        return { raster, left, top };
-      },
-    };
-  })();
 
   const canvas = {
     begin(rects, background) {
@@ -531,14 +430,40 @@ var Shiokaze = (() => {
     },
 
     shape(look, form, x, y, width, height, radius, fill, fillBottom, stroke, strokeWidth, dash, points) {
-      if (form !== 2 && (width <= 0 || height <= 0)) return;
-      const kept = shapeRasters.get(look, form, x, y, width, height, radius, fill, fillBottom, stroke, strokeWidth, dash);
+      const polygon = form === 2;
+      if (!polygon && (width <= 0 || height <= 0)) return;
       enterLook(look);
-      if (kept) {
-        context.setTransform(1, 0, 0, 1, 0, 0);
-        context.drawImage(kept.raster, kept.left, kept.top);
+      context.beginPath();
+      if (polygon) {
+        for (let index = 0; index < points.length; index += 2) {
+          index === 0 ? context.moveTo(points[0], points[1]) : context.lineTo(points[index], points[index + 1]);
+        }
+        if (points.length > 4) context.closePath();
+      } else if (form === 1) {
+        context.ellipse(x + width / 2, y + height / 2, width / 2, height / 2, 0, 0, 2 * Math.PI);
       } else {
-        drawShape(context, form, x, y, width, height, radius, fill, fillBottom, stroke, strokeWidth, dash, points);
+        const corner = Math.min(radius, width / 2, height / 2);
+        corner > 0 ? traceRoundedRect(x, y, width, height, corner) : context.rect(x, y, width, height);
+      }
+      // A line of two points is only stroked.
+      if (fill >= 0 && !(polygon && points.length === 4)) {
+        if (fillBottom >= 0) {
+          const gradient = context.createLinearGradient(x, y, x, y + height);
+          gradient.addColorStop(0, css(fill));
+          gradient.addColorStop(1, css(fillBottom));
+          context.fillStyle = gradient;
+        } else {
+          context.fillStyle = css(fill);
+        }
+        context.fill("evenodd");
+      }
+      if (stroke >= 0) {
+        context.lineWidth = strokeWidth;
+        context.lineCap = "round";
+        context.lineJoin = "round";
+        context.setLineDash(dash > 0 ? [dash, dash + strokeWidth] : []);
+        context.strokeStyle = css(stroke);
+        context.stroke();
       }
       context.restore();
     },
