@@ -212,9 +212,14 @@ void Painter::paint(const paint::Frame& frame, const std::vector<Pixels>& region
             if (item.kind == Element::Kind::picture) paint_picture(look.data(), item);
             if (item.kind == Element::Kind::text) paint_text(look.data(), item);
         };
-        // A text is drawn whole: it is small, and each part would lay out its glyphs again.
+        // Only a picture or a plain rectangle is painted in parts: an engine may antialias a curve or an
+        // outline otherwise when it is clipped, and a text is small.
         const Pixels seen = item.touches & everywhere;
-        if ((parts[index].size() == 1 && parts[index][0] == seen) || item.kind == Element::Kind::text) {
+        const bool in_parts =
+            item.kind == Element::Kind::picture ||
+            (item.kind == Element::Kind::shape && item.shape.form == stage::Shape::Form::rectangle &&
+             item.shape.radius <= 0 && !item.shape.stroke);
+        if ((parts[index].size() == 1 && parts[index][0] == seen) || !in_parts) {
             paint_within(clip);
             continue;
         }
