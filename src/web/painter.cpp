@@ -181,7 +181,7 @@ void Painter::paint(const paint::Frame& frame, const std::vector<Pixels>& region
     });
     canvas_begin(rects.data(), static_cast<int>(region.size()), covered ? -1 : packed(frame.background, {}));
     // What a later opaque fill covers is not drawn: neither an item that it covers whole, nor the part of
-    // a large shape or picture that it covers (a screen's backdrop beneath a panel).
+    // a large picture or rectangle that it covers (a screen's backdrop beneath a panel).
     const std::vector<std::vector<Pixels>> parts = paint::uncovered(frame);
     const auto in_region = [&](const Pixels& pixels) {
         return std::any_of(region.begin(), region.end(),
@@ -212,13 +212,14 @@ void Painter::paint(const paint::Frame& frame, const std::vector<Pixels>& region
             if (item.kind == Element::Kind::picture) paint_picture(look.data(), item);
             if (item.kind == Element::Kind::text) paint_text(look.data(), item);
         };
-        // Only a picture or a plain rectangle is painted in parts: an engine may antialias a curve or an
-        // outline otherwise when it is clipped, and a text is small.
+        // Only an upright picture or plain rectangle is painted in parts: an engine may antialias a curve, an
+        // outline or a slanted edge otherwise when it is clipped, and a text is small.
         const Pixels seen = item.touches & everywhere;
         const bool in_parts =
-            item.kind == Element::Kind::picture ||
-            (item.kind == Element::Kind::shape && item.shape.form == stage::Shape::Form::rectangle &&
-             item.shape.radius <= 0 && !item.shape.stroke);
+            !item.transform.rotates() &&
+            (item.kind == Element::Kind::picture ||
+             (item.kind == Element::Kind::shape && item.shape.form == stage::Shape::Form::rectangle &&
+              item.shape.radius <= 0 && !item.shape.stroke));
         if ((parts[index].size() == 1 && parts[index][0] == seen) || !in_parts) {
             paint_within(clip);
             continue;
