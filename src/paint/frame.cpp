@@ -204,24 +204,53 @@ Frame gather(stage::Stage& stage, const Transform& to_device, TextLayouter& text
     return frame;
 }
 
-std::vector<bool> hidden_items(const Frame& frame) {
+std::vector<std::vector<Pixels>> uncovered(const Frame& frame) {
     // The larger opaque areas painted so far, from the front back; a few suffice.
     constexpr std::size_t covers_kept = 32;
     constexpr long least_cover = 64 * 64;
+    // Only a large item is cut around a cover, and only where the cover takes much of it: each part is
+    // painted on its own.
+    constexpr long least_cut = 256 * 256;
     const std::vector<Item>& items = frame.items;
     const Pixels everywhere{0, 0, frame.width, frame.height};
     std::vector<Pixels> covers;
-    std::vector<bool> hidden(items.size());
+    std::vector<std::vector<Pixels>> parts(items.size());
     for (std::size_t index = items.size(); index-- > 0;) {
         const Item& item = items[index];
         // What it may touch beyond the frame is never seen.
         const Pixels seen = item.touches & everywhere;
-        hidden[index] = std::any_of(covers.begin(), covers.end(),
-                                    [&](const Pixels& cover) { return cover.contains(seen); });
-        if (hidden[index] || covers.size() >= covers_kept) continue;
+        if (seen.empty() || std::any_of(covers.begin(), covers.end(),
+                                        [&](const Pixels& cover) { return cover.contains(seen); }))
+            continue;
+        const Pixels* most = nullptr;
+        for (const Pixels& cover : covers) {
+            if (!most || (cover & seen).area() > (*most & seen).area()) most = &cover;
+        }
+        const Pixels taken = most ? *most & seen : Pixels{};
+        if (seen.area() >= least_cut && taken.area() * 2 >= seen.area()) {
+            // Above and below the cover, then beside it.
+            for (const Pixels part : {Pixels{seen.left, seen.top, seen.right, taken.top},
+                                      Pixels{seen.left, taken.bottom, seen.right, seen.bottom},
+                                      Pixels{seen.left, taken.top, taken.left, taken.bottom},
+                                      Pixels{taken.right, taken.top, seen.right, taken.bottom}}) {
+                if (!part.empty()) parts[index].push_back(part);
+            }
+        } else {
+            parts[index].push_back(seen);
+        }
+        if (covers.size() >= covers_kept) continue;
         const Pixels cover = item.hides(everywhere);
         if (cover.area() >= least_cover) covers.push_back(cover);
     }
+    return parts;
+}
+
+std::vector<bool> hidden_items(const Frame& frame) {
+    const std::vector<std::vector<Pixels>> parts = uncovered(frame);
+    const Pixels everywhere{0, 0, frame.width, frame.height};
+    std::vector<bool> hidden(frame.items.size());
+    for (std::size_t index = 0; index < hidden.size(); ++index)
+        hidden[index] = parts[index].empty() && !(frame.items[index].touches & everywhere).empty();
     return hidden;
 }
 

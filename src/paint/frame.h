@@ -84,6 +84,11 @@ Frame gather(stage::Stage& stage, const Transform& to_device, TextLayouter& text
 // frame's size would show.
 std::vector<bool> hidden_items(const Frame& frame);
 
+// Where each item's pixels may show within the frame's size: none for one that a later one paints over
+// whole, the rectangles around a later opaque fill that covers much of a large one, and else all that it
+// may touch within the frame. Painting each item only within its rectangles paints the same pixels.
+std::vector<std::vector<Pixels>> uncovered(const Frame& frame);
+
 // The pixels to repaint so that a frame showing `shown` shows `next`: all of them when nothing was
 // shown or the two differ in size, scale or background, and none when nothing changed.
 std::vector<Pixels> repaint(const Frame* shown, const Frame& next);

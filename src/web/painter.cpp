@@ -172,14 +172,25 @@ void Painter::paint(const paint::Frame& frame, const std::vector<Pixels>& region
     std::vector<int> rects;
     for (const Pixels& rect : region)
         rects.insert(rects.end(), {rect.left, rect.top, rect.width(), rect.height()});
-    canvas_begin(rects.data(), static_cast<int>(region.size()), packed(frame.background, {}));
-    // What a later opaque fill covers whole is not drawn.
-    const std::vector<bool> hidden = paint::hidden_items(frame);
+    // The background is filled only where no opaque fill of the frame covers the region whole.
+    const Pixels everywhere{0, 0, frame.width, frame.height};
+    const bool covered = std::all_of(region.begin(), region.end(), [&](const Pixels& rect) {
+        return std::any_of(frame.items.begin(), frame.items.end(), [&](const Item& item) {
+            return item.hides(everywhere).contains(rect & everywhere);
+        });
+    });
+    canvas_begin(rects.data(), static_cast<int>(region.size()), covered ? -1 : packed(frame.background, {}));
+    // What a later opaque fill covers is not drawn: neither an item that it covers whole, nor the part of
+    // a large picture or rectangle that it covers (a screen's backdrop beneath a panel).
+    const std::vector<std::vector<Pixels>> parts = paint::uncovered(frame);
+    const auto in_region = [&](const Pixels& pixels) {
+        return std::any_of(region.begin(), region.end(),
+                           [&](const Pixels& rect) { return !(rect & pixels).empty(); });
+    };
     for (std::size_t index = 0; index < frame.items.size(); ++index) {
         const Item& item = frame.items[index];
-        const auto touched = [&](const Pixels& rect) { return !(rect & item.touches).empty(); };
-        if (std::none_of(region.begin(), region.end(), touched)) continue;
-        if (hidden[index]) {
+        if (!in_region(item.touches)) continue;
+        if (parts[index].empty()) {
             // A covered picture is fetched at once, while the page has nothing of it to rasterise, and
             // rasterised later.
             if (item.kind != Element::Kind::picture) continue;
@@ -193,10 +204,33 @@ void Painter::paint(const paint::Frame& frame, const std::vector<Pixels>& region
             continue;
         }
         // The clip is the upright area of the clipping groups around the item, on the device.
-        const auto look = look_of(item, item.clip >= 0 ? item.clip_area : stage::Rect{0, 0, -1, -1});
-        if (item.kind == Element::Kind::shape) paint_shape(look.data(), item);
-        if (item.kind == Element::Kind::picture) paint_picture(look.data(), item);
-        if (item.kind == Element::Kind::text) paint_text(look.data(), item);
+        const stage::Rect none{0, 0, -1, -1};
+        const stage::Rect clip = item.clip >= 0 ? item.clip_area : none;
+        const auto paint_within = [&](const stage::Rect& within) {
+            const auto look = look_of(item, within);
+            if (item.kind == Element::Kind::shape) paint_shape(look.data(), item);
+            if (item.kind == Element::Kind::picture) paint_picture(look.data(), item);
+            if (item.kind == Element::Kind::text) paint_text(look.data(), item);
+        };
+        // Only an upright picture or plain rectangle is painted in parts: an engine may antialias a curve, an
+        // outline or a slanted edge otherwise when it is clipped, and a text is small.
+        const Pixels seen = item.touches & everywhere;
+        const bool in_parts =
+            !item.transform.rotates() &&
+            (item.kind == Element::Kind::picture ||
+             (item.kind == Element::Kind::shape && item.shape.form == stage::Shape::Form::rectangle &&
+              item.shape.radius <= 0 && !item.shape.stroke));
+        if ((parts[index].size() == 1 && parts[index][0] == seen) || !in_parts) {
+            paint_within(clip);
+            continue;
+        }
+        for (const Pixels& part : parts[index]) {
+            if (!in_region(part)) continue;
+            const stage::Rect area{static_cast<double>(part.left), static_cast<double>(part.top),
+                                   static_cast<double>(part.width()), static_cast<double>(part.height())};
+            const stage::Rect within = item.clip >= 0 ? paint::intersected(clip, area) : area;
+            if (!within.empty()) paint_within(within);
+        }
     }
     canvas_end();
 }

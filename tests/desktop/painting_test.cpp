@@ -170,6 +170,62 @@ TEST(Covering, APanelAsLargeAsTheFrameCoversItAll) {
     }
 }
 
+// A large backdrop that a panel covers for the most part is painted only around the panel: the parts lie
+// within the backdrop's pixels, apart from each other and from the panel's opaque inside, and with it they
+// make up the backdrop whole. One that the panel covers less, or a small one, is painted whole.
+TEST(Covering, ABackdropIsPaintedOnlyAroundAPanelThatTakesMostOfIt) {
+    struct Case {
+        const char* backdrop;
+        const char* panel;
+        std::size_t parts;  // 0 when covered whole
+        bool whole = false;
+    };
+    const Case cases[] = {
+        {R"(w="410" h="730")", R"(x="20" y="40" w="370" h="650" r="8")", 4},
+        {R"(w="410" h="730")", R"(y="-10" w="420" h="600")", 1},  // only below: one part, not the whole
+        {R"(w="410" h="730")", R"(x="20" w="370" h="700")", 3},
+        {R"(w="410" h="730")", R"(x="20" y="40" w="200" h="300")", 1, true},
+        {R"(w="100" h="100")", R"(w="90" h="90")", 1, true},
+        {R"(w="410" h="730")", R"(w="410" h="730")", 0},
+    };
+    for (const Case& test : cases) {
+        const std::string text =
+            base::cat(R"(<layout><color name="night" value="#000000"/><symbol id="stage"><rect )",
+                      test.backdrop, R"( fill="#ff0000" fill2="#0000ff"/><rect )", test.panel,
+                      R"( fill="#00ff00"/></symbol></layout>)");
+        const base::BundledFile layout{"stage.xml", text};
+        desktop::TextLayout text_layout;
+        stage::Stage stage({&layout, 1}, text_layout);
+        constexpr double scale = 2;
+        NoTexts texts;
+        paint::Frame frame = paint::gather(stage, paint::Transform::scaling(scale), texts);
+        frame.width = static_cast<int>(stage::stage_width * scale);
+        frame.height = static_cast<int>(stage::stage_height * scale);
+        ASSERT_EQ(frame.items.size(), 2U);
+        const paint::Pixels everywhere{0, 0, frame.width, frame.height};
+        const paint::Pixels seen = frame.items[0].touches & everywhere;
+        const paint::Pixels cover = frame.items[1].hides(everywhere);
+        const std::vector<std::vector<paint::Pixels>> parts = paint::uncovered(frame);
+        ASSERT_EQ(parts.size(), 2U);
+        EXPECT_EQ(parts[1], (std::vector{frame.items[1].touches & everywhere})) << test.panel;
+        ASSERT_EQ(parts[0].size(), test.parts) << test.panel;
+        if (test.whole) {
+            EXPECT_EQ(parts[0][0], seen) << test.panel;
+            continue;
+        }
+        long painted = 0;
+        for (std::size_t index = 0; index < parts[0].size(); ++index) {
+            const paint::Pixels& part = parts[0][index];
+            EXPECT_TRUE(seen.contains(part)) << test.panel;
+            EXPECT_TRUE((part & cover).empty()) << test.panel;
+            for (std::size_t other = 0; other < index; ++other)
+                EXPECT_TRUE((part & parts[0][other]).empty()) << test.panel;
+            painted += part.area();
+        }
+        EXPECT_EQ(painted + (cover & seen).area(), seen.area()) << test.panel;
+    }
+}
+
 // Pictures are kept without the engine that painted them, so the pixels must outlive it.
 TEST(Pictures, ARasterisedPictureHoldsWhatWasDrawn) {
     const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">

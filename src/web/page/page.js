@@ -416,6 +416,7 @@ var Shiokaze = (() => {
         context.rect(rects[index], rects[index + 1], rects[index + 2], rects[index + 3]);
       }
       context.clip();
+      if (background < 0) return;
       context.fillStyle = css(background);
       context.fillRect(0, 0, canvasElement.width, canvasElement.height);
     },
