@@ -167,14 +167,14 @@ function plainHost(site, { encodes }) {
   }));
 }
 
-// The program comes packed, which the page unpacks as it comes; from a host that sends it encoded in gzip,
-// which the browser has unpacked already; or as it is, to a browser that cannot unpack gzip itself.
-for (const [how, { encodes = false, unpacks = true, fetched }] of Object.entries({
-  "packed": { fetched: "shiokaze.wasm.gz" },
-  "packed, from a host that sends it encoded": { encodes: true, fetched: "shiokaze.wasm.gz" },
-  "as it is, to a browser that cannot unpack it": { unpacks: false, fetched: "shiokaze.wasm" },
+// The program and the pictures come packed, which the page unpacks; from a host that sends them encoded in
+// gzip, which the browser has unpacked already; or as they are, to a browser that cannot unpack gzip itself.
+for (const [how, { encodes = false, unpacks = true, fetched, pictures }] of Object.entries({
+  "packed": { fetched: "shiokaze.wasm.gz", pictures: ".svg.gz" },
+  "packed, from a host that sends it encoded": { encodes: true, fetched: "shiokaze.wasm.gz", pictures: ".svg.gz" },
+  "as it is, to a browser that cannot unpack it": { unpacks: false, fetched: "shiokaze.wasm", pictures: ".svg" },
 })) {
-  test(`the program comes ${how}, and the game plays`, async () => {
+  test(`the program and the pictures come ${how}, and the game plays`, async () => {
     const host = await plainHost(site, { encodes });
     const phone = await openPhone(host.url);
     try {
@@ -185,6 +185,12 @@ for (const [how, { encodes = false, unpacks = true, fetched }] of Object.entries
       await phone.idle();
       const program = host.asked.filter((file) => file.startsWith("shiokaze.wasm"));
       assert.deepEqual(program.slice(0, 1), [fetched], `the page fetched ${program}`);
+      // The title's pictures, each drawn once it has come: where they come packed, none failed and was asked
+      // for again as it is (the worker keeps the packed copies whatever the page fetches).
+      const asked = host.asked.filter((file) => file.startsWith("pictures/"));
+      assert.ok(asked.includes(`pictures/title/logo${pictures}`), `the page fetched ${asked}`);
+      if (unpacks) assert.deepEqual(asked.filter((file) => file.endsWith(".svg")), [], "pictures came as they are");
+      assert.equal(await phone.page.evaluate(() => Shiokaze.lacking()), 0, "pictures were still missing");
     } finally {
       await phone.close();
       host.close();
