@@ -494,7 +494,9 @@ function countingProxy(port) {
     let answerHead = null;  // the head of the answer to the last request, until it has all come
     client.on("data", (data) => {
       head = (head + data.toString("latin1")).slice(-4096);
-      for (let match; (match = /(?:^|\n)(GET|POST|HEAD) \/([^ ?]*)\S* HTTP/.exec(head));) {
+      // Not only at the start of a line: a POST's body ends with no new line before the next request. A
+      // body of the game's own is a form, which has no space in it.
+      for (let match; (match = /(GET|POST|HEAD) \/([^ ?]*)\S* HTTP/.exec(head));) {
         file = `${match[1] === "POST" ? "POST " : ""}${decodeURIComponent(match[2]) || "index.html"}`;
         kind = kindOf(file);
         counted.asked[file] = (counted.asked[file] ?? 0) + 1;

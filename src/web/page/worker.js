@@ -41,14 +41,33 @@ async function digestOf(bytes) {
   return Array.from(digest, (byte) => byte.toString(16).padStart(2, "0")).join("");
 }
 
+// Whether a reply to a range is the whole file after all, as a media element's first request for all of
+// it from its start is answered: kept as it is, the file need not be fetched a second time.
+function wholeRange(response) {
+  const [, from, to, size] = /^bytes (\d+)-(\d+)\/(\d+)$/.exec(response.headers.get("Content-Range") ?? "") ?? [];
+  return response.status === 206 && from === "0" && Number(to) + 1 === Number(size);
+}
+
 // A reply to keep: the bytes, their type and their digest, when they are the file of that build.
 async function keepable(response, list, file) {
-  if (response.status !== 200) return null;
+  if (response.status !== 200 && !wholeRange(response)) return null;
   const bytes = await response.arrayBuffer();
   const sha256 = list.files[file].sha256;
   if ((await digestOf(bytes)) !== sha256) return null;
   const type = response.headers.get("Content-Type") ?? "application/octet-stream";
   return new Response(bytes, { headers: { "Content-Type": type, [digestHeader]: sha256 } });
+}
+
+// A file of the list fetched afresh (past the browser's own cache), to keep, or null when the host has
+// another build's. The page from the folder's own address, which the player opened, so that the browser
+// only asks whether its copy is still this build's rather than fetching it all again; by its name where
+// the folder answers otherwise.
+async function fetchKeepable(list, file) {
+  if (file === "index.html") {
+    const reply = await fetch(scope.href, { cache: "no-cache" }).then((reply) => keepable(reply, list, file), () => null);
+    if (reply) return reply;
+  }
+  return keepable(await fetch(urlOf(file), { cache: "no-cache" }), list, file);
 }
 
 // The file as an earlier build kept it, when it has not changed since.
@@ -79,8 +98,8 @@ self.addEventListener("install", (event) => {
           continue;
         }
         if (later) continue;
-        // Past the browser's own cache, and refused whole when the server has a file of another build.
-        const reply = await keepable(await fetch(urlOf(file), { cache: "no-cache" }), build, file);
+        // Refused whole when the server has a file of another build.
+        const reply = await fetchKeepable(build, file);
         if (!reply) throw new Error(`${file} is not the file of build ${build.version}`);
         await cache.put(urlOf(file), reply);
       }
@@ -221,7 +240,7 @@ function keep(cache, list, file, reply = null) {
   const key = `${list.version} ${file}`;
   if (!keeping.has(key)) {
     keeping.set(key, (async () => {
-      const whole = await keepable(reply ?? (await fetch(urlOf(file), { cache: "no-cache" })), list, file);
+      const whole = await (reply ? keepable(reply, list, file) : fetchKeepable(list, file));
       if (whole) await cache.put(urlOf(file), whole);
     })().finally(() => keeping.delete(key)));
   }
@@ -273,7 +292,7 @@ async function serve(event, file) {
   if (kept) return range(kept, event.request.headers.get("Range"));
   // A file kept for later, or one that the browser has cleared: the network's, kept once it is whole.
   const reply = await fromNetwork(event.request);
-  event.waitUntil(keep(cache, list, file, reply.status === 200 ? reply.clone() : null).catch(() => {}));
+  event.waitUntil(keep(cache, list, file, reply.status === 200 || wholeRange(reply) ? reply.clone() : null).catch(() => {}));
   return reply;
 }
 
