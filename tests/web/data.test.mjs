@@ -266,8 +266,8 @@ test("what is kept for offline play waits while data is to be saved and while th
   }
 });
 
-// Music that the page plays before the worker has it comes once: a media element asks for a range from the
-// start, and the host's answer with all of the file is what the worker keeps.
+// Music that the page plays before the worker has it comes once: a media element asks for ranges of it,
+// which the worker answers from the whole file, kept.
 test("the music first played is fetched once, for the page and for offline play", async () => {
   const host = await plainHost(site);
   const phone = await openPhone(host.url);

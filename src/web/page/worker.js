@@ -41,16 +41,9 @@ async function digestOf(bytes) {
   return Array.from(digest, (byte) => byte.toString(16).padStart(2, "0")).join("");
 }
 
-// Whether a reply to a range is the whole file after all, as a media element's first request for all of
-// it from its start is answered: kept as it is, the file need not be fetched a second time.
-function wholeRange(response) {
-  const [, from, to, size] = /^bytes (\d+)-(\d+)\/(\d+)$/.exec(response.headers.get("Content-Range") ?? "") ?? [];
-  return response.status === 206 && from === "0" && Number(to) + 1 === Number(size);
-}
-
 // A reply to keep: the bytes, their type and their digest, when they are the file of that build.
 async function keepable(response, list, file) {
-  if (response.status !== 200 && !wholeRange(response)) return null;
+  if (response.status !== 200) return null;
   const bytes = await response.arrayBuffer();
   const sha256 = list.files[file].sha256;
   if ((await digestOf(bytes)) !== sha256) return null;
@@ -290,9 +283,18 @@ async function serve(event, file) {
   const cache = await caches.open(buildPrefix + list.version);
   const kept = await cache.match(urlOf(file));
   if (kept) return range(kept, event.request.headers.get("Range"));
+  // A range of a file that is not kept yet, as a media element asks for one, is answered from the whole
+  // file once it is kept: the element asks for several ranges and drops each one as it goes on (an Ogg
+  // file's end for its length first), so that answering them from the network and then keeping the file
+  // would fetch it twice.
+  const asked = event.request.headers.get("Range");
+  if (asked) {
+    const whole = await keep(cache, list, file).then(() => cache.match(urlOf(file)), () => undefined);
+    if (whole) return range(whole, asked);
+  }
   // A file kept for later, or one that the browser has cleared: the network's, kept once it is whole.
   const reply = await fromNetwork(event.request);
-  event.waitUntil(keep(cache, list, file, reply.status === 200 || wholeRange(reply) ? reply.clone() : null).catch(() => {}));
+  event.waitUntil(keep(cache, list, file, reply.status === 200 ? reply.clone() : null).catch(() => {}));
   return reply;
 }
 
