@@ -1224,8 +1224,9 @@ var Shiokaze = (() => {
       if (bearer) headers.Authorization = `Bearer ${bearer}`;
       // A browser may ask the server for no compression: the page unpacks gzip itself where it can, and
       // says so, and the server then sends the reply packed as a gzip file where the browser would not
-      // have unpacked it.
-      if (unpacksGzip) headers["X-Shiokaze-Unpacks"] = "gzip";
+      // have unpacked it. Only to the page's own host: to a server elsewhere the header would need the
+      // server's leave first (a preflight), which a server of an older build does not give.
+      if (unpacksGzip && new URL(url, location.href).origin === location.origin) headers["X-Shiokaze-Unpacks"] = "gzip";
       keeping.posting(1);
       fetch(url, { method: "POST", headers, body, redirect: "error", signal: abort.signal, cache: "no-store", credentials: "omit" })
         .then((reply) => (reply.status !== 200 ? null
