@@ -7,7 +7,7 @@
 //
 //   node --test tests/web/data.test.mjs
 import assert from "node:assert/strict";
-import { readFile } from "node:fs/promises";
+import { readFile, stat } from "node:fs/promises";
 import { createServer as createHttpServer } from "node:http";
 import { connect, createServer } from "node:net";
 import path from "node:path";
@@ -144,12 +144,13 @@ test("a slow first visit shows how much of the program has come, from its first 
   }
 });
 
-// A plain host of the site on loopback that names what it is asked for (`asked`): with `encodes`, it sends a
-// packed file (NAME.gz) as NAME encoded in gzip, as some hosts are set up to, which the browser unpacks.
-function plainHost(site, { encodes }) {
+// A plain host of the site on loopback that names what it is asked for (`asked`), with the bytes that it
+// sent of each (`sent`), and answers a range as hosts do: with `encodes`, it sends a packed file (NAME.gz) as
+// NAME encoded in gzip, as some hosts are set up to, which the browser unpacks.
+function plainHost(site, { encodes = false } = {}) {
   const types = { html: "text/html", js: "text/javascript", css: "text/css", json: "application/json", svg: "image/svg+xml",
                   wasm: "application/wasm", woff2: "font/woff2", opus: "audio/ogg", webmanifest: "application/manifest+json" };
-  const host = { asked: [] };
+  const host = { asked: [], sent: {} };
   const server = createHttpServer(async (request, reply) => {
     const file = decodeURIComponent(new URL(request.url, "http://host").pathname.slice(1)) || "index.html";
     host.asked.push(file);
@@ -157,8 +158,14 @@ function plainHost(site, { encodes }) {
     if (!bytes || file.includes("..")) return reply.writeHead(404).end();
     const encoded = encodes && file.endsWith(".gz");
     const type = types[(encoded ? file.slice(0, -3) : file).split(".").at(-1)] ?? "application/octet-stream";
-    reply.writeHead(200, { "Content-Type": type, "Cache-Control": "no-store", ...(encoded ? { "Content-Encoding": "gzip" } : {}) });
-    reply.end(bytes);
+    const headers = { "Content-Type": type, "Cache-Control": "no-store", ...(encoded ? { "Content-Encoding": "gzip" } : {}) };
+    const [, from, to] = /^bytes=(\d+)-(\d*)$/.exec(request.headers.range ?? "") ?? [];
+    const last = Math.min(to ? Number(to) : bytes.length - 1, bytes.length - 1);
+    const sent = from === undefined ? bytes : bytes.subarray(Number(from), last + 1);
+    host.sent[file] = (host.sent[file] ?? 0) + sent.length;
+    if (from === undefined) reply.writeHead(200, headers);
+    else reply.writeHead(206, { ...headers, "Content-Range": `bytes ${from}-${last}/${bytes.length}` });
+    reply.end(sent);
   });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => {
     host.url = `http://127.0.0.1:${server.address().port}/`;
@@ -167,14 +174,14 @@ function plainHost(site, { encodes }) {
   }));
 }
 
-// The program comes packed, which the page unpacks as it comes; from a host that sends it encoded in gzip,
-// which the browser has unpacked already; or as it is, to a browser that cannot unpack gzip itself.
-for (const [how, { encodes = false, unpacks = true, fetched }] of Object.entries({
-  "packed": { fetched: "shiokaze.wasm.gz" },
-  "packed, from a host that sends it encoded": { encodes: true, fetched: "shiokaze.wasm.gz" },
-  "as it is, to a browser that cannot unpack it": { unpacks: false, fetched: "shiokaze.wasm" },
+// The program and the pictures come packed, which the page unpacks; from a host that sends them encoded in
+// gzip, which the browser has unpacked already; or as they are, to a browser that cannot unpack gzip itself.
+for (const [how, { encodes = false, unpacks = true, fetched, pictures }] of Object.entries({
+  "packed": { fetched: "shiokaze.wasm.gz", pictures: ".svg.gz" },
+  "packed, from a host that sends it encoded": { encodes: true, fetched: "shiokaze.wasm.gz", pictures: ".svg.gz" },
+  "as it is, to a browser that cannot unpack it": { unpacks: false, fetched: "shiokaze.wasm", pictures: ".svg" },
 })) {
-  test(`the program comes ${how}, and the game plays`, async () => {
+  test(`the program and the pictures come ${how}, and the game plays`, async () => {
     const host = await plainHost(site, { encodes });
     const phone = await openPhone(host.url);
     try {
@@ -185,6 +192,12 @@ for (const [how, { encodes = false, unpacks = true, fetched }] of Object.entries
       await phone.idle();
       const program = host.asked.filter((file) => file.startsWith("shiokaze.wasm"));
       assert.deepEqual(program.slice(0, 1), [fetched], `the page fetched ${program}`);
+      // The title's pictures, each drawn once it has come: where they come packed, none failed and was asked
+      // for again as it is (the worker keeps the packed copies whatever the page fetches).
+      const asked = host.asked.filter((file) => file.startsWith("pictures/"));
+      assert.ok(asked.includes(`pictures/title/logo${pictures}`), `the page fetched ${asked}`);
+      if (unpacks) assert.deepEqual(asked.filter((file) => file.endsWith(".svg")), [], "pictures came as they are");
+      assert.equal(await phone.page.evaluate(() => Shiokaze.lacking()), 0, "pictures were still missing");
     } finally {
       await phone.close();
       host.close();
@@ -250,6 +263,28 @@ test("what is kept for offline play waits while data is to be saved and while th
     assert.deepEqual(kept, Array.from({ length: 14 }, (_, index) => `my_snd${index + 1}.opus`).sort());
   } finally {
     await phone.close();
+  }
+});
+
+// Music that the page plays before the worker has it comes once: a media element asks for ranges of it,
+// which the worker answers from the whole file, kept.
+test("the music first played is fetched once, for the page and for offline play", async () => {
+  const host = await plainHost(site);
+  const phone = await openPhone(host.url);
+  try {
+    await phone.load();
+    await phone.skipToTitle();
+    await phone.servedByWorker({ within: 150000 });
+    await phone.page.waitForFunction(() => Shiokaze.keeping.finished, { timeout: 120000, polling: 500 });
+    const music = Object.entries(host.sent).filter(([file]) => file.startsWith("music/"));
+    assert.ok(music.length > 0, "no music was fetched");
+    for (const [file, bytes] of music) {
+      const { size } = await stat(path.join(site, file));
+      assert.ok(bytes <= size * 1.2, `${file} was fetched more than once: ${bytes} bytes of ${size}`);
+    }
+  } finally {
+    await phone.close();
+    host.close();
   }
 });
 

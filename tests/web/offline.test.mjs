@@ -19,6 +19,7 @@ import path from "node:path";
 import { after, test } from "node:test";
 import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const { openPhone, seedThePage, wait, answerServerQuestion, asksAboutServer, startGameServer, engine, setting } =
@@ -104,6 +105,14 @@ function kept(phone) {
 // A GET of the page's own, as the page would make it, by its text.
 function fetched(phone, file) {
   return phone.page.evaluate((file) => fetch(file).then((reply) => reply.text()), file);
+}
+
+// The packed copy of a file (NAME.gz), as the page fetches it, unpacked.
+function fetchedPacked(phone, file) {
+  return phone.page.evaluate(async (file) => {
+    const reply = await fetch(`${file}.gz`);
+    return new Response(reply.body.pipeThrough(new DecompressionStream("gzip"))).text();
+  }, file);
 }
 
 // Through the launch's messages and dialogs to the title; when not `online`, failing on a dialog that
@@ -400,9 +409,11 @@ test("a new build reaches a page that starts again, and never one in the middle 
   await phone.tapThrough("win_main.mc_cmdbtn1.btn_1", { within: 60000 });
   await phone.page.evaluate(() => { window.sameDocument = true; });
 
-  // A new build on the server, with a picture and the page changed; the worker finds it.
+  // A new build on the server, with a picture and the page changed; the worker finds it. The picture
+  // changes as the build changes it, with its packed copy, which is what the page fetches.
   const picture = "pictures/title/logo.svg";
   appendFileSync(path.join(folder, picture), "<!-- build 2 -->\n");
+  writeFileSync(path.join(folder, `${picture}.gz`), gzipSync(readFileSync(path.join(folder, picture))));
   appendFileSync(path.join(folder, "index.html"), "<!-- build 2 -->\n");
   const second = writeWorker(folder, path.join(root, "src/web/page/worker.js"), ["music/"]);
   assert.notEqual(second, first);
@@ -418,7 +429,7 @@ test("a new build reaches a page that starts again, and never one in the middle 
   await phone.tapOn("win_main.mc_cmdbtn1.btn_1");
   await phone.page.waitForFunction((painted) => Shiokaze.paints > painted, {}, painted);
   assert.ok(await phone.page.evaluate(() => window.sameDocument === true), "the page started again by itself");
-  assert.doesNotMatch(await fetched(phone, picture), /build 2/);
+  assert.doesNotMatch(await fetchedPacked(phone, picture), /build 2/);
   assert.doesNotMatch(await fetched(phone, "./"), /build 2/);
   assert.ok((await kept(phone))[first], "the run's build was let go");
 
@@ -426,7 +437,7 @@ test("a new build reaches a page that starts again, and never one in the middle 
   await phone.page.reload();
   await phone.page.waitForFunction(() => window.Shiokaze?.paints > 0 && [...document.childNodes].some(
     (node) => node.nodeType === Node.COMMENT_NODE && node.data.includes("build 2")), { timeout: 30000 });
-  assert.match(await fetched(phone, picture), /build 2/);
+  assert.match(await fetchedPacked(phone, picture), /build 2/);
   await phone.page.waitForFunction(async () => (await caches.keys()).filter((name) => name.startsWith("shiokaze-build-")).length === 1,
                                    { timeout: 30000 });
   assert.deepEqual(Object.keys(await kept(phone)), [second]);

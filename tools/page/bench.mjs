@@ -2,7 +2,7 @@
 // headless, at a phone's size (390 × 844, a pixel ratio of 3, touch), with its processor slowed four
 // times, on the web build that the game server serves from loopback.
 //
-//   node tools/page/bench.mjs BUILD [RUNS] [--opening | --saves | --session | --engines] [--site DIR]... [--profile DIR]
+//   node tools/page/bench.mjs BUILD [RUNS] [--opening | --saves | --session [--files] | --engines] [--site DIR]... [--profile DIR]
 //                                              (ninja -C build bench_web; MEMORY_RUNS=N for other than 20)
 //
 // BUILD is the release build folder, with shiokaze-server, shiokaze, bench_window and bench in it, and the
@@ -13,7 +13,7 @@
 // does, once the service worker has kept the files: from the worker's files, and then from the browser's
 // HTTP cache with the worker passed by.
 // --opening measures only the way to the opening picture, --saves only the saves, --session only a first
-// session's bytes (below). Each --site is a web build of its own (in place of
+// session's bytes (below), with --files each file's too. Each --site is a web build of its own (in place of
 // BUILD/web), served by a server of its own and measured in turn within each run, so that builds are
 // compared side by side. --profile writes a CPU profile of each visit there, and of each run's saves at full
 // speed, for the browser's developer tools (a build with names: the web preset with
@@ -65,6 +65,7 @@ const savesOnly = flag("--saves");
 const sessionOnly = flag("--session");
 const inEngines = flag("--engines");
 const pressesOnly = flag("--presses");
+const eachFile = flag("--files");
 const profiles = option("--profile")[0];
 const sitesGiven = option("--site");
 const [build = "build", runsGiven = "5"] = given;
@@ -481,18 +482,25 @@ function kindOf(file) {
 // A proxy on loopback in front of `port`, counting the bytes that the server sends back, in all and by the
 // kind of file asked for (`kinds`; a browser asks for one file at a time on a connection, so what the server
 // sends on it is the answer to the last request), and the requests for each file (`asked`).
+// Each file's bytes too (`files`: its bytes in all, and whether the server sent it packed, as the head of its
+// last answer said).
 function countingProxy(port) {
-  const counted = { bytes: 0, kinds: {}, asked: {} };
+  const counted = { bytes: 0, kinds: {}, asked: {}, files: {} };
   const proxy = createServer((client) => {
     const server = connect(port, "127.0.0.1");
     let kind = "the rest";
+    let file = "";
     let head = "";
+    let answerHead = null;  // the head of the answer to the last request, until it has all come
     client.on("data", (data) => {
       head = (head + data.toString("latin1")).slice(-4096);
-      for (let match; (match = /(?:^|\n)(?:GET|POST|HEAD) \/([^ ?]*)\S* HTTP/.exec(head));) {
-        const file = decodeURIComponent(match[1]);
+      // Not only at the start of a line: a POST's body ends with no new line before the next request. A
+      // body of the game's own is a form, which has no space in it.
+      for (let match; (match = /(GET|POST|HEAD) \/([^ ?]*)\S* HTTP/.exec(head));) {
+        file = `${match[1] === "POST" ? "POST " : ""}${decodeURIComponent(match[2]) || "index.html"}`;
         kind = kindOf(file);
         counted.asked[file] = (counted.asked[file] ?? 0) + 1;
+        answerHead = "";
         head = head.slice(match.index + match[0].length);
       }
     });
@@ -500,6 +508,17 @@ function countingProxy(port) {
     server.on("data", (data) => {
       counted.bytes += data.length;
       counted.kinds[kind] = (counted.kinds[kind] ?? 0) + data.length;
+      const one = (counted.files[file] ??= { bytes: 0, packed: null });
+      one.bytes += data.length;
+      if (answerHead !== null) {
+        answerHead += data.toString("latin1", 0, Math.min(data.length, 4096));
+        const end = answerHead.indexOf("\r\n\r\n");
+        if (end >= 0 || answerHead.length > 8192) {
+          const status = Number(/^HTTP\/\S+ (\d+)/.exec(answerHead)?.[1]);
+          if (status !== 304) one.packed = /\r\ncontent-encoding: *(\S+)/i.exec(answerHead.slice(0, end))?.[1] ?? "";
+          answerHead = null;
+        }
+      }
     });
     server.pipe(client);
     for (const [one, other] of [[client, server], [server, client]]) {
@@ -557,7 +576,7 @@ async function firstSession(site, serverUrl, offlineWithin = 300000) {
     await wait(2000);
     // The files asked for more than once, with how often: a browser that fetches one anew pays for it again.
     const again = Object.fromEntries(Object.entries(counted.asked).filter(([, times]) => times > 1));
-    return { toFrame, afterTap, all: counted.bytes, whole, kinds: counted.kinds, again };
+    return { toFrame, afterTap, all: counted.bytes, whole, kinds: counted.kinds, again, files: counted.files, asked: counted.asked };
   } finally {
     await phone.close();
     counted.close();
@@ -589,6 +608,11 @@ async function firstSessions() {
                     `it, from the first tap ${(result.afterTap / 1e6).toFixed(2)} MB, in all ${(result.all / 1e6).toFixed(2)} MB; ` +
                     `offline ${result.whole ? "whole" : "not whole"}; by kind ${byKind(result.kinds)}` +
                     (Object.keys(result.again).length ? `; asked again ${JSON.stringify(result.again)}` : ""));
+        if (eachFile) {
+          for (const [file, { bytes, packed }] of Object.entries(result.files).sort(([, a], [, b]) => b.bytes - a.bytes)) {
+            console.log(`  ${file}: ${bytes} bytes, asked ${result.asked[file] ?? 0}×, ${packed === null ? "not modified" : packed || "not packed"}`);
+          }
+        }
       }
     }
   } finally {

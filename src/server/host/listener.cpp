@@ -216,12 +216,20 @@ std::vector<std::vector<asio::const_buffer>> slices_of(std::string_view head, co
     return slices;
 }
 
-// The game's reply to a POST, compressed for a client that takes gzip.
-Answer answer_of(const Reply& reply, bool gzips) {
+// How a reply to a POST goes out: as it is, in gzip as the transport's coding (Content-Encoding), for a
+// client that takes gzip, or as a gzip file of its own for a page that unpacks it itself (a browser may
+// ask for no coding, and a page cannot ask for one in its place).
+enum class Packing { none, coding, file };
+
+// The page's request header that says it unpacks a reply in gzip itself, and so takes one as a gzip file.
+constexpr std::string_view unpacks_header = "X-Shiokaze-Unpacks";
+
+Answer answer_of(const Reply& reply, Packing packing) {
     Answer answer;
-    answer.set("Content-Type", "application/x-www-form-urlencoded");
-    if (gzips) answer.set("Content-Encoding", "gzip");
-    answer.body = gzips ? gzip_pieces(reply) : plain_pieces(reply);
+    answer.set("Content-Type",
+               packing == Packing::file ? "application/gzip" : "application/x-www-form-urlencoded");
+    if (packing == Packing::coding) answer.set("Content-Encoding", "gzip");
+    answer.body = packing == Packing::none ? plain_pieces(reply) : gzip_pieces(reply);
     return answer;
 }
 
@@ -448,15 +456,19 @@ struct Listener::Front {
                 if (*refusal != 0) co_await refuse(exchange.connection, *refusal);
                 co_return false;
             }
-            const bool gzips = options.gzips && accepts(field(request, "Accept-Encoding"), "gzip");
+            const Packing packing = !options.gzips                                       ? Packing::none
+                                    : accepts(field(request, "Accept-Encoding"), "gzip") ? Packing::coding
+                                    : accepts(field(request, unpacks_header), "gzip")    ? Packing::file
+                                                                                         : Packing::none;
             const std::string bearer = bearer_of(request);
             const std::string client =
                 network_of(client_address(exchange.peer, last_forwarded(request), options.trusted_proxy));
             const Post post{std::string_view(path).substr(1), request.body(), bearer, client};
             answer = co_await on_worker(std::function<Answer()>(
-                [this, &post, gzips] { return answer_of(service.answer(post), gzips); }));
+                [this, &post, packing] { return answer_of(service.answer(post), packing); }));
             answer.set("Cache-Control", "no-store");
-            answer.set("Vary", origin.empty() ? "Accept-Encoding" : "Accept-Encoding, Origin");
+            answer.set("Vary", origin.empty() ? "Accept-Encoding, X-Shiokaze-Unpacks"
+                                              : "Accept-Encoding, X-Shiokaze-Unpacks, Origin");
             if (!origin.empty()) answer.set("Access-Control-Allow-Origin", std::string(origin));
         } else if (request.method() == http::verb::options && is_script) {
             answer = preflight(allowed ? origin : std::string_view());
@@ -508,7 +520,7 @@ struct Listener::Front {
         answer.status = no_content;
         answer.set("Access-Control-Allow-Origin", std::string(allowed_origin));
         answer.set("Access-Control-Allow-Methods", "POST");
-        answer.set("Access-Control-Allow-Headers", "Authorization, Content-Type");
+        answer.set("Access-Control-Allow-Headers", "Authorization, Content-Type, X-Shiokaze-Unpacks");
         answer.set("Access-Control-Max-Age", "86400");
         return answer;
     }

@@ -50,6 +50,10 @@ var Shiokaze = (() => {
   const context = canvasElement.getContext("2d", { alpha: false });
   const fonts = ['"MotoyaLMaru", "SetoFont"', '"SetoFont", "MotoyaLMaru"'];
   const heap = () => Module.HEAPU8;
+  // Whether the page unpacks gzip itself, as every browser of today's phones can: the pictures and the
+  // server's replies then come packed whatever the browser asks for (WebKitGTK asks for no compression,
+  // and a static host may send none), as launch.js fetches the program.
+  const unpacksGzip = typeof DecompressionStream === "function";
 
   // ---- The launch picture: the opening's first frame, which the build drew from the game's layouts into
   // this page, shown while the program loads and starts, as a phone app shows its launch screen. It goes
@@ -649,8 +653,25 @@ var Shiokaze = (() => {
         entry.state = "missing";
         came(name);
       };
-      entry.image.src = `pictures/${name}.svg`;
+      const file = `pictures/${name}.svg`;
+      if (!unpacksGzip) entry.image.src = file;
+      else packedPicture(file).then((address) => { entry.image.src = address; }, () => { entry.image.src = file; });
       return entry;
+    }
+
+    // The picture from the packed copy that the build made beside it (FILE.gz), as a data: address, which
+    // the image draws as it would the file; it fails where the host has no packed copy, or the phone is
+    // offline without it, and then the file itself is asked for. A host that sends the copy as encoded in
+    // gzip has had the browser unpack it already.
+    async function packedPicture(file) {
+      const reply = await fetch(`${file}.gz`, { credentials: "same-origin" });
+      if (!reply.ok) throw new Error(`${file}.gz: ${reply.status}`);
+      let bytes = new Uint8Array(await reply.arrayBuffer());
+      if (bytes[0] === 0x1f && bytes[1] === 0x8b) {
+        const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+        bytes = new Uint8Array(await new Response(stream).arrayBuffer());
+      }
+      return `data:image/svg+xml;charset=utf-8,${encodeURIComponent(new TextDecoder().decode(bytes))}`;
     }
 
     // A colour tint (each channel times its multiplier, plus its offset, as the desktop tints) laid over a
@@ -1202,9 +1223,17 @@ var Shiokaze = (() => {
       const deadline = setTimeout(() => abort.abort(), timeoutMs);
       const headers = { "Content-Type": "application/x-www-form-urlencoded" };
       if (bearer) headers.Authorization = `Bearer ${bearer}`;
+      // A browser may ask the server for no compression: the page unpacks gzip itself where it can, and
+      // says so, and the server then sends the reply packed as a gzip file where the browser would not
+      // have unpacked it. Only to the page's own host: to a server elsewhere the header would need the
+      // server's leave first (a preflight), which a server of an older build does not give.
+      if (unpacksGzip && new URL(url, location.href).origin === location.origin) headers["X-Shiokaze-Unpacks"] = "gzip";
       keeping.posting(1);
       fetch(url, { method: "POST", headers, body, redirect: "error", signal: abort.signal, cache: "no-store", credentials: "omit" })
-        .then((reply) => (reply.status === 200 ? reply.arrayBuffer() : null))
+        .then((reply) => (reply.status !== 200 ? null
+                          : /^application\/gzip\b/.test(reply.headers.get("Content-Type") ?? "") && unpacksGzip
+                            ? new Response(reply.body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer()
+                            : reply.arrayBuffer()))
         .catch(() => null)
         .then((reply) => {
           clearTimeout(deadline);

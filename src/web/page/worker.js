@@ -60,6 +60,18 @@ async function keepable(response, list, file) {
   return new Response(bytes, { headers: { "Content-Type": type, [digestHeader]: sha256 } });
 }
 
+// A file of the list fetched afresh (past the browser's own cache), to keep, or null when the host has
+// another build's. The page from the folder's own address, which the player opened, so that the browser
+// only asks whether its copy is still this build's rather than fetching it all again; by its name where
+// the folder answers otherwise.
+async function fetchKeepable(list, file) {
+  if (file === "index.html") {
+    const reply = await fetch(scope.href, { cache: "no-cache" }).then((reply) => keepable(reply, list, file), () => null);
+    if (reply) return reply;
+  }
+  return keepable(await fetch(urlOf(file), { cache: "no-cache" }), list, file);
+}
+
 // The file as an earlier build kept it, when it has not changed since.
 async function keptBefore(file) {
   for (const name of await caches.keys()) {
@@ -88,8 +100,8 @@ self.addEventListener("install", (event) => {
           continue;
         }
         if (later) continue;
-        // Past the browser's own cache, and refused whole when the server has a file of another build.
-        const reply = await keepable(await fetch(urlOf(file), { cache: "no-cache" }), build, file);
+        // Refused whole when the server has a file of another build.
+        const reply = await fetchKeepable(build, file);
         if (!reply) throw new Error(`${file} is not the file of build ${build.version}`);
         await cache.put(urlOf(file), reply);
       }
@@ -230,7 +242,7 @@ function keep(cache, list, file, reply = null) {
   const key = `${list.version} ${file}`;
   if (!keeping.has(key)) {
     keeping.set(key, (async () => {
-      const whole = await keepable(reply ?? (await fetch(urlOf(file), { cache: "no-cache" })), list, file);
+      const whole = await (reply ? keepable(reply, list, file) : fetchKeepable(list, file));
       if (whole) await cache.put(urlOf(file), whole);
     })().finally(() => keeping.delete(key)));
   }
@@ -280,6 +292,15 @@ async function serve(event, file) {
   const cache = await caches.open(buildPrefix + list.version);
   const kept = await cache.match(urlOf(file));
   if (kept) return range(kept, event.request.headers.get("Range"));
+  // A range of a file that is not kept yet, as a media element asks for one, is answered from the whole
+  // file once it is kept: the element asks for several ranges and drops each one as it goes on (an Ogg
+  // file's end for its length first), so that answering them from the network and then keeping the file
+  // would fetch it twice.
+  const asked = event.request.headers.get("Range");
+  if (asked) {
+    const whole = await keep(cache, list, file).then(() => cache.match(urlOf(file)), () => undefined);
+    if (whole) return range(whole, asked);
+  }
   // A file kept for later, or one that the browser has cleared: the network's, kept once it is whole.
   const reply = await fromNetwork(event.request);
   event.waitUntil(keep(cache, list, file, reply.status === 200 ? reply.clone() : null).catch(() => {}));

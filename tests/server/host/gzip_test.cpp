@@ -76,11 +76,12 @@ TEST(GzipReply, InflatesToTheReplyWithEachSharedPartCompressedOnce) {
 class GzipOverHttp : public ListeningTest {
 protected:
     // The reply as sent, not inflated.
-    httplib::Result load(const std::string& accepted) const {
+    httplib::Result load(const std::string& accepted, const std::string& unpacks = "") const {
         httplib::Client client = client_for(listener.url());
         client.set_decompress(false);
         httplib::Headers headers;
         if (!accepted.empty()) headers.emplace("Accept-Encoding", accepted);
+        if (!unpacks.empty()) headers.emplace("X-Shiokaze-Unpacks", unpacks);
         return client.Post("/qor_base.php", headers, body_of(player.load_request()),
                            "application/x-www-form-urlencoded");
     }
@@ -93,27 +94,42 @@ TEST_F(GzipOverHttp, GivesTheSameReplyCompressedOnlyToAClientThatTakesGzip) {
     ASSERT_TRUE(plain);
     ASSERT_EQ(plain->status, 200);
     EXPECT_EQ(plain->get_header_value("Content-Encoding"), "");
-    EXPECT_EQ(plain->get_header_value("Vary"), "Accept-Encoding");
+    EXPECT_EQ(plain->get_header_value("Vary"), "Accept-Encoding, X-Shiokaze-Unpacks");
+    EXPECT_EQ(plain->get_header_value("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_NE(plain->body.find("&err=0&"), std::string::npos);
 
+    // The page's own unpacking counts only where the browser takes no gzip: the transport's coding first.
+    enum class Sent { plain, coded, file };
     struct Case {
         std::string accepted;
-        bool gzips;
+        std::string unpacks;
+        Sent sent;
     };
-    const std::vector<Case> cases = {
-        {"gzip, deflate, br", true}, {"gzip, deflate", true}, {"*", true}, {"br", false},
-        {"gzip;q=0, br", false},     {"identity", false}};
+    const std::vector<Case> cases = {{"gzip, deflate, br", "", Sent::coded},
+                                     {"gzip, deflate", "", Sent::coded},
+                                     {"*", "", Sent::coded},
+                                     {"br", "", Sent::plain},
+                                     {"gzip;q=0, br", "", Sent::plain},
+                                     {"identity", "", Sent::plain},
+                                     {"", "gzip", Sent::file},
+                                     {"identity", "gzip", Sent::file},
+                                     {"", "br", Sent::plain},
+                                     {"gzip", "gzip", Sent::coded}};
     for (const Case& c : cases) {
-        const httplib::Result reply = load(c.accepted);
-        ASSERT_TRUE(reply) << c.accepted;
-        EXPECT_EQ(reply->get_header_value("Content-Encoding"), c.gzips ? "gzip" : "") << c.accepted;
-        EXPECT_EQ(reply->get_header_value("Vary"), "Accept-Encoding") << c.accepted;
-        if (!c.gzips) {
-            EXPECT_EQ(reply->body, plain->body) << c.accepted;
+        const std::string what = c.accepted + " / " + c.unpacks;
+        const httplib::Result reply = load(c.accepted, c.unpacks);
+        ASSERT_TRUE(reply) << what;
+        EXPECT_EQ(reply->get_header_value("Content-Encoding"), c.sent == Sent::coded ? "gzip" : "") << what;
+        EXPECT_EQ(reply->get_header_value("Content-Type"),
+                  c.sent == Sent::file ? "application/gzip" : "application/x-www-form-urlencoded")
+            << what;
+        EXPECT_EQ(reply->get_header_value("Vary"), "Accept-Encoding, X-Shiokaze-Unpacks") << what;
+        if (c.sent == Sent::plain) {
+            EXPECT_EQ(reply->body, plain->body) << what;
             continue;
         }
-        EXPECT_LT(reply->body.size(), plain->body.size() / 4) << c.accepted;
-        EXPECT_EQ(inflated(reply->body), plain->body) << c.accepted;
+        EXPECT_LT(reply->body.size(), plain->body.size() / 4) << what;
+        EXPECT_EQ(inflated(reply->body), plain->body) << what;
     }
 }
 
@@ -123,11 +139,12 @@ TEST(BuiltinServer, LeavesItsRepliesPlainForTheGameInTheSameProcess) {
     Player player = player_at(server.url());
     httplib::Client client = client_for(server.url());
     client.set_decompress(false);
-    const httplib::Result reply =
-        client.Post("/qor_base.php", {{"Accept-Encoding", "gzip, deflate, br"}},
-                    body_of(player.load_request()), "application/x-www-form-urlencoded");
+    const httplib::Result reply = client.Post(
+        "/qor_base.php", {{"Accept-Encoding", "gzip, deflate, br"}, {"X-Shiokaze-Unpacks", "gzip"}},
+        body_of(player.load_request()), "application/x-www-form-urlencoded");
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->get_header_value("Content-Encoding"), "");
+    EXPECT_EQ(reply->get_header_value("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_NE(reply->body.find("&err=0&"), std::string::npos);
 }
 

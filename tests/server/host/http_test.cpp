@@ -190,9 +190,10 @@ TEST(ServerProgram, LetsOnlyPagesOfTheOriginsItNamesPostToTheGame) {
         if (c.allowed) {
             EXPECT_THAT(asked->get_header_value("Access-Control-Allow-Methods"),
                         ::testing::HasSubstr("POST"));
-            EXPECT_THAT(asked->get_header_value("Access-Control-Allow-Headers"),
-                        ::testing::AllOf(::testing::HasSubstr("Authorization"),
-                                         ::testing::HasSubstr("Content-Type")));
+            EXPECT_THAT(
+                asked->get_header_value("Access-Control-Allow-Headers"),
+                ::testing::AllOf(::testing::HasSubstr("Authorization"), ::testing::HasSubstr("Content-Type"),
+                                 ::testing::HasSubstr("X-Shiokaze-Unpacks")));
         }
         const auto posted = client.Post("/qor_base.php", {{"Origin", c.origin}}, load, form_type);
         ASSERT_TRUE(posted) << what;
