@@ -155,34 +155,51 @@ function startProxy(earlyScript, requests) {
   return new Promise((resolve) => proxy.listen(0, "127.0.0.1", () => resolve(proxy)));
 }
 
+// What the browser asked for goes on to the host on a connection that an earlier request left open where
+// there is one, as a browser's own do. The host may close such a connection just as a request goes out on
+// it, which fails the request before any of it has been read: the request is then sent again, once, on a
+// connection of its own, as a browser does, rather than failed as though the host could not be reached.
 function passOn(request, reply, target, body) {
   const headers = { ...request.headers };
   delete headers["proxy-connection"];
   // Only the script that the browser fetches as the worker, not one that the page fetches as a file.
   delete headers["accept-encoding"];
-  const onward = httpRequest(target, { method: request.method, headers }, (answer) => {
-    const type = answer.headers["content-type"] ?? "";
-    const page = request.headers["sec-fetch-dest"] === "document" && type.startsWith("text/html");
-    const worker = request.headers["service-worker"] === "script" && answer.statusCode === 200;
-    if (!page && !worker) {
-      reply.writeHead(answer.statusCode, answer.headers);
-      return answer.pipe(reply);
-    }
+  body ??= new Promise((resolve) => {
     const chunks = [];
-    answer.on("data", (chunk) => chunks.push(chunk));
-    answer.on("end", () => {
-      const text = Buffer.concat(chunks).toString("utf8");
-      // After the worker's "use strict", which must come first.
-      const changed = page ? text.replace(/<head>/i, `<head>${earlyTag}`)
-                           : text.replace(/^("use strict";\n)?/, (strict) => strict + workerPatch);
-      const { "content-length": _, ...kept } = answer.headers;
-      reply.writeHead(answer.statusCode, kept);
-      reply.end(changed);
-    });
+    request.on("data", (chunk) => chunks.push(chunk));
+    request.on("end", () => resolve(Buffer.concat(chunks)));
   });
-  onward.on("error", () => request.socket.destroy());
-  if (body) body.then((bytes) => onward.end(bytes));
-  else request.pipe(onward);
+  const send = (again) => {
+    const onward = httpRequest(target, { method: request.method, headers, ...(again ? { agent: false } : {}) },
+                               (answer) => answerWith(request, reply, answer));
+    onward.on("error", (error) => {
+      if (!again && onward.reusedSocket && error.code === "ECONNRESET") return send(true);
+      request.socket.destroy();
+    });
+    body.then((bytes) => onward.end(bytes));
+  };
+  send(false);
+}
+
+function answerWith(request, reply, answer) {
+  const type = answer.headers["content-type"] ?? "";
+  const page = request.headers["sec-fetch-dest"] === "document" && type.startsWith("text/html");
+  const worker = request.headers["service-worker"] === "script" && answer.statusCode === 200;
+  if (!page && !worker) {
+    reply.writeHead(answer.statusCode, answer.headers);
+    return answer.pipe(reply);
+  }
+  const chunks = [];
+  answer.on("data", (chunk) => chunks.push(chunk));
+  answer.on("end", () => {
+    const text = Buffer.concat(chunks).toString("utf8");
+    // After the worker's "use strict", which must come first.
+    const changed = page ? text.replace(/<head>/i, `<head>${earlyTag}`)
+                         : text.replace(/^("use strict";\n)?/, (strict) => strict + workerPatch);
+    const { "content-length": _, ...kept } = answer.headers;
+    reply.writeHead(answer.statusCode, kept);
+    reply.end(changed);
+  });
 }
 
 // With `userDataDir`, the browser keeps the site's storage in that folder, for a browser after it on the same
