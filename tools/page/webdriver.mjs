@@ -112,7 +112,7 @@ const workerPatch = `(() => {
 `;
 // The proxy also stands in for a puppeteer page's requests: each is handed to the listeners of "request", and with
 // interception on it waits for one of them to let it go on, answer it or fail it.
-function startProxy(earlyScript, requests) {
+export function startProxy(earlyScript, requests) {
   const proxy = createHttpServer((request, reply) => {
     const target = new URL(request.url);
     if (target.pathname === earlyPath) {
