@@ -261,11 +261,25 @@ export async function launchWebKit({ width, height }, { soundAfterTap = false, u
   return browser;
 }
 
+function childrenOf(pid) {
+  try {
+    return readdirSync(`/proc/${pid}/task`).flatMap((task) =>
+      readFileSync(`/proc/${pid}/task/${task}/children`, "utf8").split(" ").filter(Boolean).map(Number));
+  } catch {
+    return [];
+  }
+}
+
 // The browser that the driver started: its process, a child of the driver's.
 function browserProcessOf(driver) {
-  const children = readdirSync(`/proc/${driver.pid}/task`).flatMap((task) =>
-    readFileSync(`/proc/${driver.pid}/task/${task}/children`, "utf8").split(" ").filter(Boolean).map(Number));
-  return children.find((pid) => /webkit_browser/.test(readFileSync(`/proc/${pid}/cmdline`, "utf8")));
+  return childrenOf(driver.pid).find((pid) => /webkit_browser/.test(readFileSync(`/proc/${pid}/cmdline`, "utf8")));
+}
+
+// Every process below the driver: the browser, and the browser's own for its pages and its network and
+// storage, which end a moment after it.
+function processesBelow(pid) {
+  const below = childrenOf(pid);
+  return [...below, ...below.flatMap(processesBelow)];
 }
 
 function gone(pid) {
@@ -291,11 +305,10 @@ class WebKitBrowser {
   async kill() {
     const pid = browserProcessOf(this.processes[0]);
     if (!pid) throw new Error("the browser's process was not found");
+    const all = processesBelow(this.processes[0].pid);
     process.kill(pid, "SIGKILL");
     while (!gone(pid)) await wait(10);
-    for (const child of this.processes) await ended(child);
-    this.proxy.closeAllConnections();
-    this.proxy.close();
+    await this.ended(all);
   }
 
   on() {}
@@ -313,8 +326,17 @@ class WebKitBrowser {
   }
 
   async close() {
+    const all = processesBelow(this.processes[0].pid);
     await this.call("DELETE", "").catch(() => {});
+    await this.ended(all);
+  }
+
+  // Until the driver, the display and `all` the browser's processes have gone: the storage's process
+  // still writes the profile's files a moment after the browser itself has ended, and a test that copies
+  // the profile, or starts another browser on it, next must not meet them half written.
+  async ended(all) {
     for (const child of this.processes) await ended(child);
+    for (const end = Date.now() + 10000; all.some((pid) => !gone(pid)) && Date.now() < end;) await wait(20);
     this.proxy.closeAllConnections();
     this.proxy.close();
   }
