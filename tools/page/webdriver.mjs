@@ -156,12 +156,15 @@ export function startProxy(earlyScript, requests) {
 }
 
 // What the browser asked for goes on to the host on a connection that an earlier request left open where
-// there is one, as a browser's own do. The host may close such a connection just as a request goes out on
-// it, which fails the request before any of it has been read: the request is then sent again, once, on a
-// connection of its own, as a browser does, rather than failed as though the host could not be reached.
+// there is one, as a browser's own do. What the browser says of its connection to the proxy is not the
+// host's: WebKit asks some requests to close it, and the host, told so, closed its connection to the proxy,
+// which had already sent the next request on it. A host may still close such a connection just as a
+// request goes out on it, which fails the request before any of it has been read: the request is then sent
+// again, once, on a connection of its own, as a browser does, rather than failed as though the host could
+// not be reached.
 function passOn(request, reply, target, body) {
   const headers = { ...request.headers };
-  delete headers["proxy-connection"];
+  for (const name of ["connection", "keep-alive", "proxy-connection"]) delete headers[name];
   // Only the script that the browser fetches as the worker, not one that the page fetches as a file.
   delete headers["accept-encoding"];
   body ??= new Promise((resolve) => {
