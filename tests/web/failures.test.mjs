@@ -17,7 +17,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { engine, openPhone, serve, wait, desktopGame, serverDataOf, aboutToEnd, letScriptsWatchWhatThePageSets, seedThePage, setting } =
+const { openPhone, serve, wait, desktopGame, serverDataOf, aboutToEnd, letScriptsWatchWhatThePageSets, seedThePage, setting } =
   await import(path.join(root, "tools/page/phone.mjs"));
 const site = setting("WEB_SITE");
 const server = setting("SHIOKAZE_SERVER");
@@ -314,15 +314,10 @@ const forTheResult = [
 const describe = { unreachable: "unreachable", slow: "slow past the time-out", garbage: "answering garbage" };
 
 // Each on a server and a browser of its own, all three at once: the slow one waits out the time-out.
-// In WebKit, with other engines' suites beside it, one of these runs at times never comes to its game-over
-// screen after its last command, though each passes run alone: still to be found.
-const webkitsEndMayNotCome = engine === "webkit" && "WebKit's end of a run at times does not come beside other browsers";
 
-test("the result of a run that does not get through",
-     { concurrency: forTheResult.length, todo: webkitsEndMayNotCome }, async (t) => {
+test("the result of a run that does not get through", { concurrency: forTheResult.length }, async (t) => {
   await Promise.all(forTheResult.map(({ failure, says }) => t.test(
-    `a server ${describe[failure]} for the result of a run gives its dialog, and the run is given back`,
-    { todo: webkitsEndMayNotCome }, async () => {
+    `a server ${describe[failure]} for the result of a run gives its dialog, and the run is given back`, async () => {
       const [local] = desktopGame(playtest, path.join(scratch, `ending-${failure}`), aboutToEnd);
       const [own, at] = await serve(site, "--server-program", server, "--data-dir",
                                     serverDataOf(local, path.join(scratch, `ending-${failure}-server`)));
@@ -638,9 +633,8 @@ const endedAgain = [
   { after: "the storage put back as it was before the end", name: "rolled-back" },
 ];
 
-test("a run ended again", { concurrency: endedAgain.length, todo: webkitsEndMayNotCome }, async (t) => {
-  await Promise.all(endedAgain.map(({ after, name }) => t.test(`a run ended again after ${after} counts once`,
-                                                                { todo: webkitsEndMayNotCome }, async () => {
+test("a run ended again", { concurrency: endedAgain.length }, async (t) => {
+  await Promise.all(endedAgain.map(({ after, name }) => t.test(`a run ended again after ${after} counts once`, async () => {
     const [local] = desktopGame(playtest, path.join(scratch, name), aboutToEnd);
     const serverData = serverDataOf(local, path.join(scratch, `${name}-server`));
     const before = serverHolds(serverData);

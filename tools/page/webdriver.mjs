@@ -112,7 +112,7 @@ const workerPatch = `(() => {
 `;
 // The proxy also stands in for a puppeteer page's requests: each is handed to the listeners of "request", and with
 // interception on it waits for one of them to let it go on, answer it or fail it.
-function startProxy(earlyScript, requests) {
+export function startProxy(earlyScript, requests) {
   const proxy = createHttpServer((request, reply) => {
     const target = new URL(request.url);
     if (target.pathname === earlyPath) {
@@ -155,34 +155,54 @@ function startProxy(earlyScript, requests) {
   return new Promise((resolve) => proxy.listen(0, "127.0.0.1", () => resolve(proxy)));
 }
 
+// What the browser asked for goes on to the host on a connection that an earlier request left open where
+// there is one, as a browser's own do. What the browser says of its connection to the proxy is not the
+// host's: WebKit asks some requests to close it, and the host, told so, closed its connection to the proxy,
+// which had already sent the next request on it. A host may still close such a connection just as a
+// request goes out on it, which fails the request before any of it has been read: the request is then sent
+// again, once, on a connection of its own, as a browser does, rather than failed as though the host could
+// not be reached.
 function passOn(request, reply, target, body) {
   const headers = { ...request.headers };
-  delete headers["proxy-connection"];
+  for (const name of ["connection", "keep-alive", "proxy-connection"]) delete headers[name];
   // Only the script that the browser fetches as the worker, not one that the page fetches as a file.
   delete headers["accept-encoding"];
-  const onward = httpRequest(target, { method: request.method, headers }, (answer) => {
-    const type = answer.headers["content-type"] ?? "";
-    const page = request.headers["sec-fetch-dest"] === "document" && type.startsWith("text/html");
-    const worker = request.headers["service-worker"] === "script" && answer.statusCode === 200;
-    if (!page && !worker) {
-      reply.writeHead(answer.statusCode, answer.headers);
-      return answer.pipe(reply);
-    }
+  body ??= new Promise((resolve) => {
     const chunks = [];
-    answer.on("data", (chunk) => chunks.push(chunk));
-    answer.on("end", () => {
-      const text = Buffer.concat(chunks).toString("utf8");
-      // After the worker's "use strict", which must come first.
-      const changed = page ? text.replace(/<head>/i, `<head>${earlyTag}`)
-                           : text.replace(/^("use strict";\n)?/, (strict) => strict + workerPatch);
-      const { "content-length": _, ...kept } = answer.headers;
-      reply.writeHead(answer.statusCode, kept);
-      reply.end(changed);
-    });
+    request.on("data", (chunk) => chunks.push(chunk));
+    request.on("end", () => resolve(Buffer.concat(chunks)));
   });
-  onward.on("error", () => request.socket.destroy());
-  if (body) body.then((bytes) => onward.end(bytes));
-  else request.pipe(onward);
+  const send = (again) => {
+    const onward = httpRequest(target, { method: request.method, headers, ...(again ? { agent: false } : {}) },
+                               (answer) => answerWith(request, reply, answer));
+    onward.on("error", (error) => {
+      if (!again && onward.reusedSocket && error.code === "ECONNRESET") return send(true);
+      request.socket.destroy();
+    });
+    body.then((bytes) => onward.end(bytes));
+  };
+  send(false);
+}
+
+function answerWith(request, reply, answer) {
+  const type = answer.headers["content-type"] ?? "";
+  const page = request.headers["sec-fetch-dest"] === "document" && type.startsWith("text/html");
+  const worker = request.headers["service-worker"] === "script" && answer.statusCode === 200;
+  if (!page && !worker) {
+    reply.writeHead(answer.statusCode, answer.headers);
+    return answer.pipe(reply);
+  }
+  const chunks = [];
+  answer.on("data", (chunk) => chunks.push(chunk));
+  answer.on("end", () => {
+    const text = Buffer.concat(chunks).toString("utf8");
+    // After the worker's "use strict", which must come first.
+    const changed = page ? text.replace(/<head>/i, `<head>${earlyTag}`)
+                         : text.replace(/^("use strict";\n)?/, (strict) => strict + workerPatch);
+    const { "content-length": _, ...kept } = answer.headers;
+    reply.writeHead(answer.statusCode, kept);
+    reply.end(changed);
+  });
 }
 
 // With `userDataDir`, the browser keeps the site's storage in that folder, for a browser after it on the same
@@ -244,11 +264,25 @@ export async function launchWebKit({ width, height }, { soundAfterTap = false, u
   return browser;
 }
 
+function childrenOf(pid) {
+  try {
+    return readdirSync(`/proc/${pid}/task`).flatMap((task) =>
+      readFileSync(`/proc/${pid}/task/${task}/children`, "utf8").split(" ").filter(Boolean).map(Number));
+  } catch {
+    return [];
+  }
+}
+
 // The browser that the driver started: its process, a child of the driver's.
 function browserProcessOf(driver) {
-  const children = readdirSync(`/proc/${driver.pid}/task`).flatMap((task) =>
-    readFileSync(`/proc/${driver.pid}/task/${task}/children`, "utf8").split(" ").filter(Boolean).map(Number));
-  return children.find((pid) => /webkit_browser/.test(readFileSync(`/proc/${pid}/cmdline`, "utf8")));
+  return childrenOf(driver.pid).find((pid) => /webkit_browser/.test(readFileSync(`/proc/${pid}/cmdline`, "utf8")));
+}
+
+// Every process below the driver: the browser, and the browser's own for its pages and its network and
+// storage, which end a moment after it.
+function processesBelow(pid) {
+  const below = childrenOf(pid);
+  return [...below, ...below.flatMap(processesBelow)];
 }
 
 function gone(pid) {
@@ -274,11 +308,10 @@ class WebKitBrowser {
   async kill() {
     const pid = browserProcessOf(this.processes[0]);
     if (!pid) throw new Error("the browser's process was not found");
+    const all = processesBelow(this.processes[0].pid);
     process.kill(pid, "SIGKILL");
     while (!gone(pid)) await wait(10);
-    for (const child of this.processes) await ended(child);
-    this.proxy.closeAllConnections();
-    this.proxy.close();
+    await this.ended(all);
   }
 
   on() {}
@@ -296,8 +329,17 @@ class WebKitBrowser {
   }
 
   async close() {
+    const all = processesBelow(this.processes[0].pid);
     await this.call("DELETE", "").catch(() => {});
+    await this.ended(all);
+  }
+
+  // Until the driver, the display and `all` the browser's processes have gone: the storage's process
+  // still writes the profile's files a moment after the browser itself has ended, and a test that copies
+  // the profile, or starts another browser on it, next must not meet them half written.
+  async ended(all) {
     for (const child of this.processes) await ended(child);
+    for (const end = Date.now() + 10000; all.some((pid) => !gone(pid)) && Date.now() < end;) await wait(20);
     this.proxy.closeAllConnections();
     this.proxy.close();
   }
