@@ -15,7 +15,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, serve, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
+const { engine, openPhone, serve, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
 const site = setting("WEB_SITE");
 const shots = process.env.SHOTS;
 
@@ -267,8 +267,13 @@ test("what is kept for offline play waits while data is to be saved and while th
 });
 
 // Music that the page plays before the worker has it comes once: a media element asks for ranges of it,
-// which the worker answers from the whole file, kept.
-test("the music first played is fetched once, for the page and for offline play", async () => {
+// which the worker answers from the whole file, kept. Music played before the worker serves the page at all
+// comes again for offline play where the browser's own cache cannot give it back: WebKitGTK keeps no media
+// there, and Firefox, when the worker takes the page late, fetched it whole again.
+const playedBeforeTheWorkerMayComeTwice = engine !== "chromium" &&
+  "music played before the worker serves the page may be fetched again for offline play in this engine";
+test("the music first played is fetched once, for the page and for offline play",
+     { todo: playedBeforeTheWorkerMayComeTwice }, async () => {
   const host = await plainHost(site);
   const phone = await openPhone(host.url);
   try {
