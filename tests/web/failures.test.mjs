@@ -629,10 +629,10 @@ test("a full storage at the end of a run", { concurrency: atFullStorage.length }
 // must find the room that the game held back given back by the browser on its delete. Killed at the
 // dialog, the next launch sends the kept result; with the other database deleted, the game goes on and
 // holds its room again.
-const atTheBrowsersQuota = engine === "chromium" ? atFullStorage : [];
+const quotaSet = engine === "chromium" ? false : "only Chromium lets the tests set a site's quota";
 
-test("the browser's own quota full at the end of a run", { concurrency: atTheBrowsersQuota.length }, async (t) => {
-  await Promise.all(atTheBrowsersQuota.map(({ then, name }) => t.test(
+test("the browser's own quota full at the end of a run", { concurrency: atFullStorage.length, skip: quotaSet }, async (t) => {
+  await Promise.all(atFullStorage.map(({ then, name }) => t.test(
     `the browser's own quota full at the end of a run, and ${then}: the run stays ended and counts once`, async () => {
       const [local] = desktopGame(playtest, path.join(scratch, `quota-${name}`), aboutToEnd);
       const serverData = serverDataOf(local, path.join(scratch, `quota-${name}-server`));
