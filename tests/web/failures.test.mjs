@@ -17,7 +17,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, serve, wait, desktopGame, serverDataOf, aboutToEnd, letScriptsWatchWhatThePageSets, seedThePage, setting } =
+const { engine, openPhone, serve, wait, desktopGame, serverDataOf, aboutToEnd, letScriptsWatchWhatThePageSets, seedThePage, setting } =
   await import(path.join(root, "tools/page/phone.mjs"));
 const site = setting("WEB_SITE");
 const server = setting("SHIOKAZE_SERVER");
@@ -623,6 +623,124 @@ test("a full storage at the end of a run", { concurrency: atFullStorage.length }
     }),
   ));
 });
+
+// The same with the browser's own quota, in Chromium: the site is given a quota of a little more than it
+// holds, and another database of the site is filled until the browser refuses it more. The end of the run
+// must find the room that the game held back given back by the browser on its delete. Killed at the
+// dialog, the next launch sends the kept result; with the other database deleted, the game goes on and
+// holds its room again.
+const quotaSet = engine === "chromium" ? false : "only Chromium lets the tests set a site's quota";
+
+test("the browser's own quota full at the end of a run", { concurrency: atFullStorage.length, skip: quotaSet }, async (t) => {
+  await Promise.all(atFullStorage.map(({ then, name }) => t.test(
+    `the browser's own quota full at the end of a run, and ${then}: the run stays ended and counts once`, async () => {
+      const [local] = desktopGame(playtest, path.join(scratch, `quota-${name}`), aboutToEnd);
+      const serverData = serverDataOf(local, path.join(scratch, `quota-${name}-server`));
+      const before = serverHolds(serverData);
+      const [own, at] = await serve(site, "--server-program", server, "--data-dir", serverData);
+      const profile = path.join(scratch, `quota-${name}-browser`);
+      const origin = new URL(at).origin;
+      try {
+        let held;  // what the site holds once the run has been resumed, and the worker has kept the build
+        const first = await openPhone(at, { userDataDir: profile });
+        try {
+          await first.putSave(local);
+          await first.load();
+          assert.ok(await resume(first), "the desktop's save did not resume");
+          await leaveForTitle(first);
+          await first.skipToTitle();
+          const browser = await first.page.createCDPSession();
+          const usage = async () => (await browser.send("Storage.getUsageAndQuota", { origin })).usage;
+          for (let last = -1; (held = await usage()) !== last; last = held) await wait(3000);
+        } finally {
+          await first.close();
+        }
+        const phone = await openPhone(at, { userDataDir: profile });
+        try {
+          // The browser reads a site's quota as it first opens its storage, so it is set before the load.
+          const browser = await phone.page.createCDPSession();
+          await browser.send("Storage.overrideQuotaForOrigin", { origin, quotaSize: held + 1024 * 1024 });
+          await phone.load();
+          assert.ok(await resume(phone), "the desktop's save did not resume");
+          assert.ok(await phone.page.evaluate(() => webStorage.holdsReserve()), "the storage holds no room for an end");
+          const filled = await phone.page.evaluate(fillTheSite);
+          assert.ok(filled > 0, "the browser refused nothing");
+          let sent = 0;
+          await intercept(phone, (request) => {
+            if (new URL(request.url()).pathname.endsWith("/qor_base.php")) ++sent;
+            request.continue();
+          });
+          await phone.tapOn(commandBar);  // the run's last command
+          const end = Date.now() + slack;
+          while (!(await phone.canTap("win_dialog.btn_decide"))) {
+            assert.ok(Date.now() < end, "no dialog came");
+            await phone.tapIfThere("win_main.btn_msg_next");
+            await wait(200);
+          }
+          assert.match(await phone.text("win_dialog.tf_mes"), /空き容量.*予備の空きに保存しました/s);
+          for (const until = Date.now() + timeOut + slack; serverHolds(serverData).results === before.results;) {
+            assert.ok(Date.now() < until, "the server was not sent the result");
+            await wait(200);
+          }
+          await phone.idle();
+          assert.equal(sent, 1, "the result was not sent once");
+          await photograph(phone, `quota-at-the-end-${name}`);
+          await phone.tapOn("win_dialog.btn_decide");
+          await phone.idle();
+          assert.match(await dialogText(phone, slack), /空き容量/, "no room was made, and the game went on");
+          if (name === "killed") {
+            await phone.kill();
+          } else {
+            await phone.page.evaluate(() => new Promise((resolve, reject) => {
+              const deleting = indexedDB.deleteDatabase("filler");
+              deleting.onsuccess = resolve;
+              deleting.onerror = () => reject(deleting.error);
+            }));
+            await phone.tapOn("win_dialog.btn_decide");
+            await phone.tapThrough("win_main.mc_gameover.btn_gotoresult");
+            assert.ok(await phone.page.evaluate(() => webStorage.holdsReserve()), "the room was not held again");
+            await phone.tapOn("win_main.mc_gameover.btn_gotoresult");
+            await phone.tapThrough("win_main.mc_diary.btn_next2");
+            await photograph(phone, "quota-at-the-end-room-made-diary");
+            assert.equal(sent, 2, "the result was not sent once more once room was made");
+          }
+        } finally {
+          await phone.close().catch(() => {});
+        }
+        await expectCountedOnce(at, profile, serverData, before);
+      } finally {
+        own.kill("SIGTERM");
+      }
+    }),
+  ));
+});
+
+// Fills another database of the page's site with records until the browser refuses one for its quota;
+// gives the bytes that it took.
+async function fillTheSite() {
+  const opened = await new Promise((resolve, reject) => {
+    const opening = indexedDB.open("filler", 1);
+    opening.onupgradeneeded = () => opening.result.createObjectStore("filler");
+    opening.onsuccess = () => resolve(opening.result);
+    opening.onerror = () => reject(opening.error);
+  });
+  let taken = 0;
+  for (const size of [65536, 4096, 256]) {
+    for (;;) {
+      const bytes = crypto.getRandomValues(new Uint8Array(size));
+      const writing = opened.transaction("filler", "readwrite", { durability: "strict" });
+      writing.objectStore("filler").put(bytes, taken);
+      const ok = await new Promise((resolve) => {
+        writing.oncomplete = () => resolve(true);
+        writing.onabort = () => resolve(false);
+      });
+      if (!ok) break;
+      taken += size;
+    }
+  }
+  opened.close();
+  return taken;
+}
 
 // The same run ended again, as the game lets it: after the server took its result but its reply was lost
 // (the dialog of a failed transmission, and the run given back as its last save), and after the browser's

@@ -213,15 +213,16 @@ void wait_for_room(GameRoot& g, const saves::KeptResult& kept, saves::Kept kept_
         kept_now);
 }
 
-// The storage had no room for the end. The room held back for it is given up, and the end kept in it: a
-// game quit or killed at the dialog that follows sends the result at its next start, with the run ended.
-// Without a reserve nothing of the end is written: the save row still holds the run as it was saved, and
-// the next start gives it back as after a failed transmission. Either way the end waits, with the death on
-// screen, until the storage has room, and is then sent as always. A server elsewhere is sent the result at
-// once all the same, its answer unheard, so that a run given back and never played on is still ranked:
-// ended again, it is the same run to the server, whose last ending counts, once. (The server in the page
-// could keep nothing either.) A result that cannot be kept for any other reason is an unexpected error,
-// and the run is given back.
+// The storage had no room for the end. Where the room held back for it is still held (the end gives it up
+// before it writes, but that may have failed), it is given up now, and the end kept in it: a game quit or
+// killed at the dialog that follows sends the result at its next start, with the run ended. Without a
+// reserve, given up already and still too little, nothing of the end is written: the save row still holds the
+// run as it was saved, and the next start gives it back as after a failed transmission. Either way the end
+// waits, with the death on screen, until the storage has room, and is then sent as always. A server elsewhere
+// is sent the result at once all the same, its answer unheard, so that a run given back and never played on
+// is still ranked: ended again, it is the same run to the server, whose last ending counts, once. (The server
+// in the page could keep nothing either.) A result that cannot be kept for any other reason is an unexpected
+// error, and the run is given back.
 void cannot_keep(GameRoot& g, const saves::KeptResult& kept) {
     ui::tracehis(g, "result_not_kept");
     platform::Database& database = g.platform.database;
@@ -239,12 +240,30 @@ void cannot_keep(GameRoot& g, const saves::KeptResult& kept) {
     });
 }
 
+// The end is kept, and the room held back for the next end is taken back before the result is sent.
+// Without room for it, the storage is full, and says so with the end kept: as when the end was kept in
+// it, a server elsewhere is sent the result at once all the same, and the end goes on once room is made.
+void post_kept(GameRoot& g, const saves::KeptResult& kept) {
+    saves::hold_reserve(
+        g,
+        [&g, kept] {
+            post_result(g, kept.form);
+            g.g_obj_ed.waits_for_room = false;
+            if (std::exchange(g.g_obj_ed.result_wanted, false)) after_gameover(g);
+        },
+        [&g, kept] {
+            ui::tracehis(g, "result_kept_in_reserve");
+            if (!std::exchange(g.g_obj_ed.waits_for_room, true) && !server_client::server_in_the_device(g))
+                server_client::post_form(g, protocol::Verb::write, kept.form,
+                                         [](const std::optional<Form>&) {});
+            wait_for_room(g, kept, saves::Kept::the_end);
+        });
+}
+
 void keep_and_post(GameRoot& g, const saves::KeptResult& kept) {
     saves::keep_result(g, kept, [&g, kept](bool ok) {
         if (!ok) return cannot_keep(g, kept);
-        post_result(g, kept.form);
-        g.g_obj_ed.waits_for_room = false;
-        if (std::exchange(g.g_obj_ed.result_wanted, false)) after_gameover(g);
+        post_kept(g, kept);
     });
 }
 
@@ -252,12 +271,19 @@ void keep_and_post(GameRoot& g, const saves::KeptResult& kept) {
 
 // The post waits for the result to be kept: a server that has the result while the device does not
 // know that it sent one would let the run be ended twice.
+//
+// The room held back for the end is given up before the end is written, not only once the storage has
+// refused it: a browser counts what a refused write took against the room until it tidies its files,
+// which may take more than the reserve gives back. It is taken back once the end is kept.
 void submit_result(GameRoot& g) {
     g.g_obj_ed.awaiting_reply = true;
-    keep_and_post(g, {.form = server_client::sealed_form(g, result_record(g)),
-                      .ends_save = g.g_obj_ed.savedata_in_table_flag,
-                      .ranked = !g.g_gameinfo.op_nonscore,
-                      .row = own_row(g)});
+    const saves::KeptResult kept{.form = server_client::sealed_form(g, result_record(g)),
+                                 .ends_save = g.g_obj_ed.savedata_in_table_flag,
+                                 .ranked = !g.g_gameinfo.op_nonscore,
+                                 .row = own_row(g)};
+    platform::Database& database = g.platform.database;
+    if (!database.holds_reserve()) return keep_and_post(g, kept);
+    database.give_up_reserve([&g, kept](const platform::SqlResult&) { keep_and_post(g, kept); });
 }
 
 void send_kept_result(GameRoot& g, std::function<void()> then) {
