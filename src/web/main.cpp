@@ -130,6 +130,8 @@ struct Page {
             hold_timer = 0;
             request_frame();
         });
+        storage::when_an_answer_fails(
+            [this] { time.fail("an error of the page in an answer of the storage"); });
         time.on_fault = [this](const std::string& error) {
             music.stop();
             page_fault(error.c_str());
