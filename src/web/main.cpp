@@ -284,6 +284,11 @@ EMSCRIPTEN_KEEPALIVE void web_typed(const char* text) {
     page->input([&] { page->editor.typed(text); });
 }
 
+// The page's script failed as the program heard a server's reply.
+EMSCRIPTEN_KEEPALIVE void web_http_failed() {
+    page->time.fail("an error of the page in an answer of the server");
+}
+
 EMSCRIPTEN_KEEPALIVE void web_visible(int visible) {
     page->time.set_hidden(!visible);
 }
