@@ -44,6 +44,9 @@ public:
 
     // Nothing of the game runs from now on: after a quit, or a fault.
     void halt();
+    // Ends the game as an error that escaped a step does, for one that the step could not catch: in the
+    // browser, one of the page's script that the step called. Nothing, once the game has ended.
+    void fail(const std::string& error);
     bool halted() const { return halted_; }
 
     // Whether a step is under way.
@@ -52,6 +55,8 @@ public:
     std::function<void()> after_dispatch;
     // Told of an error that escaped a step, once. Without it, the error goes on to the caller.
     std::function<void(const std::string& error)> on_fault;
+    // What `on_fault` is told of an error that says nothing of itself.
+    static constexpr const char* unknown_fault = "an error that the program does not know";
 
 protected:
     // The front end's clock, in milliseconds, or none while the clock is virtual.
@@ -62,6 +67,7 @@ protected:
 
 private:
     bool between_steps() const { return !stepping_ && clock().has_value(); }
+    void end_in_fault(const std::string& error);
 
     bool stepping_ = false;
     bool halted_ = false;

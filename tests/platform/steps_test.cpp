@@ -46,16 +46,31 @@ TEST_F(Steps, BringTheClockUpToDateRunTheirOwnTimersAndEndWithTheFrontEnd) {
     EXPECT_EQ(clock.alarm, 40);
 }
 
+// An error of the program's own says what it is; one of anything else that the step called, as a page's
+// script in the browser, is a fault all the same.
 TEST_F(Steps, AFaultEndsTheGameAndNothingOfItRunsAfter) {
-    clock.after(5, note("due"));
-    clock.dispatch([] { throw std::runtime_error("broken"); });
-    EXPECT_EQ(log, "fault:broken ");
-    EXPECT_TRUE(clock.halted());
-    EXPECT_EQ(clock.alarm, std::nullopt);
-    clock.time = 10;
-    clock.dispatch(note("handler"));
-    clock.answer(std::function<void(int)>([&](int) { log += "answer "; }), 1);
-    EXPECT_EQ(log, "fault:broken ");
+    const struct {
+        std::function<void()> failing;
+        std::string told;
+    } cases[] = {
+        {[] { throw std::runtime_error("broken"); }, "fault:broken "},
+        {[] { throw 7; }, base::cat("fault:", platform::Steps::unknown_fault, " ")},
+    };
+    for (const auto& [failing, told] : cases) {
+        Clock faulting;
+        faulting.on_fault = clock.on_fault;
+        log.clear();
+        faulting.after(5, note("due"));
+        faulting.dispatch(failing);
+        EXPECT_EQ(log, told);
+        EXPECT_TRUE(faulting.halted());
+        EXPECT_FALSE(faulting.stepping());
+        EXPECT_EQ(faulting.alarm, std::nullopt);
+        faulting.time = 10;
+        faulting.dispatch(note("handler"));
+        faulting.answer(std::function<void(int)>([&](int) { log += "answer "; }), 1);
+        EXPECT_EQ(log, told);
+    }
 }
 
 TEST_F(Steps, WithinAStepArePartOfIt) {
@@ -92,6 +107,8 @@ TEST_F(Steps, WithNobodyToTellAFaultGoesOnToTheCaller) {
     EXPECT_THROW(virtual_clock.dispatch([] { throw std::runtime_error("broken"); }), std::runtime_error);
     EXPECT_FALSE(virtual_clock.stepping());
     EXPECT_TRUE(virtual_clock.halted());
+    platform::Steps other;
+    EXPECT_THROW(other.dispatch([] { throw 7; }), int);
 }
 
 }  // namespace

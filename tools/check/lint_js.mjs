@@ -33,10 +33,13 @@ const eslint = new ESLint({
       },
     },
     // The page's scripts share the page's globals: launch.js makes Launch, page.js makes Module and
-    // Shiokaze, and the storage's script, which the build puts before the program, uses them.
+    // Shiokaze, and the storage's script, which the build puts before the program, uses them and the
+    // functions that the program gives its scripts.
     { files: ["src/web/**/*.js"], languageOptions: { sourceType: "script", globals: globals.browser } },
     { files: ["src/web/page/page.js"], languageOptions: { globals: { Launch: "readonly" } } },
-    { files: ["src/web/storage/storage.js"], languageOptions: { globals: { Module: "readonly", Shiokaze: "readonly" } } },
+    { files: ["src/web/storage/storage.js"], languageOptions: { globals: {
+      Module: "readonly", Shiokaze: "readonly", _web_storage_stored: "readonly", _web_storage_failed: "readonly",
+    } } },
     // The worker's list of files is written in by the build.
     { files: ["src/web/page/worker.js"], languageOptions: { globals: { ...globals.serviceworker, BUILD_FILES: "readonly" } } },
     { files: ["**/*.mjs"], languageOptions: { sourceType: "module", globals: { ...globals.node, ...globals.browser, ...page } } },
