@@ -140,6 +140,19 @@ TEST(Covering, WhatAnOpaquePanelCoversIsLeftOutAndNothingElse) {
     EXPECT_EQ(frame.pixel(464, 140), qRgb(0, 255, 255)) << "the clip shows what lies beside it";
 }
 
+// The frame of the whole stage of a layout, at twice its size.
+paint::Frame frame_of(const std::string& text) {
+    const base::BundledFile layout{"stage.xml", text};
+    desktop::TextLayout text_layout;
+    stage::Stage stage({&layout, 1}, text_layout);
+    constexpr double scale = 2;
+    NoTexts texts;
+    paint::Frame frame = paint::gather(stage, paint::Transform::scaling(scale), texts);
+    frame.width = static_cast<int>(stage::stage_width * scale);
+    frame.height = static_cast<int>(stage::stage_height * scale);
+    return frame;
+}
+
 // A panel that reaches the frame's edges covers what lies beneath it up to them, since an edge there has
 // no antialiased pixels; one that falls short of an edge, even by part of a pixel, leaves that showing.
 TEST(Covering, APanelAsLargeAsTheFrameCoversItAll) {
@@ -157,14 +170,7 @@ TEST(Covering, APanelAsLargeAsTheFrameCoversItAll) {
             base::cat(R"(<layout><color name="night" value="#000000"/><symbol id="stage">
             <rect w="410" h="730" fill="#ff0000"/><rect )",
                       test.panel, R"( fill="#00ff00" fill2="#0000ff"/></symbol></layout>)");
-        const base::BundledFile layout{"stage.xml", text};
-        desktop::TextLayout text_layout;
-        stage::Stage stage({&layout, 1}, text_layout);
-        constexpr double scale = 2;
-        NoTexts texts;
-        paint::Frame frame = paint::gather(stage, paint::Transform::scaling(scale), texts);
-        frame.width = static_cast<int>(stage::stage_width * scale);
-        frame.height = static_cast<int>(stage::stage_height * scale);
+        const paint::Frame frame = frame_of(text);
         ASSERT_EQ(frame.items.size(), 2U);
         EXPECT_EQ(paint::hidden_items(frame), (std::vector<bool>{test.covers, false})) << test.panel;
     }
@@ -193,14 +199,7 @@ TEST(Covering, ABackdropIsPaintedOnlyAroundAPanelThatTakesMostOfIt) {
             base::cat(R"(<layout><color name="night" value="#000000"/><symbol id="stage"><rect )",
                       test.backdrop, R"( fill="#ff0000" fill2="#0000ff"/><rect )", test.panel,
                       R"( fill="#00ff00"/></symbol></layout>)");
-        const base::BundledFile layout{"stage.xml", text};
-        desktop::TextLayout text_layout;
-        stage::Stage stage({&layout, 1}, text_layout);
-        constexpr double scale = 2;
-        NoTexts texts;
-        paint::Frame frame = paint::gather(stage, paint::Transform::scaling(scale), texts);
-        frame.width = static_cast<int>(stage::stage_width * scale);
-        frame.height = static_cast<int>(stage::stage_height * scale);
+        const paint::Frame frame = frame_of(text);
         ASSERT_EQ(frame.items.size(), 2U);
         const paint::Pixels everywhere{0, 0, frame.width, frame.height};
         const paint::Pixels seen = frame.items[0].touches & everywhere;

@@ -606,11 +606,7 @@ test("a full storage at the end of a run", { concurrency: atFullStorage.length }
             await phone.kill();
           } else {
             await phone.page.evaluate(() => (globalThis.storageIsFull = false));
-            await phone.tapOn("win_dialog.btn_decide");
-            await phone.tapThrough("win_main.mc_gameover.btn_gotoresult");
-            await phone.tapOn("win_main.mc_gameover.btn_gotoresult");
-            await phone.tapThrough("win_main.mc_diary.btn_next2");
-            await photograph(phone, "full-storage-at-the-end-room-made-diary");
+            await onToTheDiary(phone, "full-storage-at-the-end-room-made-diary");
             assert.equal(sent, 2, "the result was not sent once more once room was made");
           }
         } finally {
@@ -696,12 +692,9 @@ test("the browser's own quota full at the end of a run", { concurrency: atFullSt
               deleting.onsuccess = resolve;
               deleting.onerror = () => reject(deleting.error);
             }));
-            await phone.tapOn("win_dialog.btn_decide");
-            await phone.tapThrough("win_main.mc_gameover.btn_gotoresult");
-            assert.ok(await phone.page.evaluate(() => webStorage.holdsReserve()), "the room was not held again");
-            await phone.tapOn("win_main.mc_gameover.btn_gotoresult");
-            await phone.tapThrough("win_main.mc_diary.btn_next2");
-            await photograph(phone, "quota-at-the-end-room-made-diary");
+            await onToTheDiary(phone, "quota-at-the-end-room-made-diary", async () => {
+              assert.ok(await phone.page.evaluate(() => webStorage.holdsReserve()), "the room was not held again");
+            });
             assert.equal(sent, 2, "the result was not sent once more once room was made");
           }
         } finally {
@@ -714,6 +707,17 @@ test("the browser's own quota full at the end of a run", { concurrency: atFullSt
     }),
   ));
 });
+
+// Once room is made at the full storage's dialog: 「もう一度」, the game-over screen (where `there` checks what
+// it will), and the diary, photographed as `name`.
+async function onToTheDiary(phone, name, there = async () => {}) {
+  await phone.tapOn("win_dialog.btn_decide");
+  await phone.tapThrough("win_main.mc_gameover.btn_gotoresult");
+  await there();
+  await phone.tapOn("win_main.mc_gameover.btn_gotoresult");
+  await phone.tapThrough("win_main.mc_diary.btn_next2");
+  await photograph(phone, name);
+}
 
 // Fills another database of the page's site with records until the browser refuses one for its quota;
 // gives the bytes that it took.

@@ -65,6 +65,30 @@ after(async () => {
   rmSync(profile, { recursive: true, force: true });
 });
 
+// The game's clock, as the page gives it to the program, fails once while `trapped.answering` (which each
+// test sets around the answer that it traps); `trapped.faults` has each fault told to the page, with
+// whether it came within that answer, after the throw, and after the error had left the program.
+function trapTheClock() {
+  return phone.page.evaluate(() => {
+    const trapped = { answers: 0, replies: 0, thrown: 0, answering: false, faults: [] };
+    window.trapped = trapped;
+    const now = performance.now;
+    performance.now = function () {
+      if (trapped.answering && trapped.thrown === 0) {
+        ++trapped.thrown;
+        throw new Error("the clock could not be read");
+      }
+      return now.call(this);
+    };
+    const fault = Shiokaze.fault;
+    Shiokaze.fault = (error) => {
+      trapped.faults.push({ error, inAnswer: trapped.answering, afterThrow: trapped.thrown,
+                            afterEscape: trapped.escaped !== undefined });
+      fault(error);
+    };
+  });
+}
+
 test("an error in the step of a commit's answer shows the fault screen, and the commit is kept", async () => {
   await phone.tapThrough("win_title.mc_title.btn_start", { within: 120000 });
   await phone.startNewGame();
@@ -82,32 +106,18 @@ test("an error in the step of a commit's answer shows the fault screen, and the 
   // that answer reads it: the one thing of the page's script that the step calls, and the first that the
   // program calls once the answer has come. The fault is told to the page within that answer, and so by
   // that step.
+  await trapTheClock();
   await phone.page.evaluate(() => {
-    window.trapped = { answers: 0, thrown: 0, faults: [] };
-    let answering = false;
     const store = webStorage.store;
     webStorage.store = (file, size, parts, done) => store(file, size, parts, (ok, full) => {
       ++trapped.answers;
-      answering = ok;
+      trapped.answering = ok;
       try {
         done(ok, full);
       } finally {
-        answering = false;
+        trapped.answering = false;
       }
     });
-    const now = performance.now;
-    performance.now = function () {
-      if (answering && trapped.thrown === 0) {
-        ++trapped.thrown;
-        throw new Error("the clock could not be read");
-      }
-      return now.call(this);
-    };
-    const fault = Shiokaze.fault;
-    Shiokaze.fault = (error) => {
-      trapped.faults.push({ error, inAnswer: answering, afterThrow: trapped.thrown });
-      fault(error);
-    };
   });
   await save();
   await faultShown();
@@ -142,34 +152,20 @@ test("an error in the step of a game server's reply shows the fault screen", asy
   // As the new run's request to the server is answered, the game's clock fails as the step that hands
   // the game that reply reads it. The error leaves the program with the reply, and then the page tells
   // the program of it.
+  await trapTheClock();
   await phone.page.evaluate(() => {
-    window.trapped = { replies: 0, thrown: 0, faults: [] };
-    let answering = false;
     const reply = Module._web_http_reply;
     Module._web_http_reply = (...values) => {
       ++trapped.replies;
-      answering = true;
+      trapped.answering = true;
       try {
         return reply(...values);
       } catch (error) {
         trapped.escaped = error.message;
         throw error;
       } finally {
-        answering = false;
+        trapped.answering = false;
       }
-    };
-    const now = performance.now;
-    performance.now = function () {
-      if (answering && trapped.thrown === 0) {
-        ++trapped.thrown;
-        throw new Error("the clock could not be read");
-      }
-      return now.call(this);
-    };
-    const fault = Shiokaze.fault;
-    Shiokaze.fault = (error) => {
-      trapped.faults.push({ error, afterEscape: trapped.escaped !== undefined });
-      fault(error);
     };
   });
   await phone.startNewGame();
