@@ -6,6 +6,10 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <algorithm>
+
+#include "platform/safe_servers.h"
+
 namespace desktop {
 namespace {
 
@@ -13,8 +17,18 @@ QUrl parse(std::string_view url) {
     return {QString::fromUtf8(url), QUrl::StrictMode};
 }
 
-bool is_loopback(const QUrl& url) {
-    return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+bool is_one_of(const auto& names, const QString& name) {
+    return std::ranges::any_of(names, [&](std::string_view each) { return name == QString::fromUtf8(each); });
+}
+
+// By a name that means this machine, or at an address in one of its blocks.
+bool is_this_machine(const QUrl& url) {
+    const QHostAddress address(url.host());
+    return std::ranges::any_of(platform::safe_servers::this_machine, [&](std::string_view each) {
+        const QString entry = QString::fromUtf8(each);
+        if (!entry.contains('/')) return url.host() == entry;
+        return !address.isNull() && address.isInSubnet(QHostAddress::parseSubnet(entry));
+    });
 }
 
 }  // namespace
@@ -22,7 +36,8 @@ bool is_loopback(const QUrl& url) {
 bool is_safe_server_address(std::string_view url) {
     const QUrl address = parse(url);
     if (!address.isValid() || address.host().isEmpty()) return false;
-    return address.scheme() == "https" || (address.scheme() == "http" && is_loopback(address));
+    return is_one_of(platform::safe_servers::secure_schemes, address.scheme()) ||
+           (is_one_of(platform::safe_servers::local_schemes, address.scheme()) && is_this_machine(address));
 }
 
 Http::Http(int timeout_ms) : timeout_ms_(timeout_ms), network_(std::make_unique<QNetworkAccessManager>()) {
@@ -45,7 +60,7 @@ void Http::post(platform::HttpRequest request, Completion done) {
     if (!request.bearer.empty()) {
         message.setRawHeader("Authorization", "Bearer " + QByteArray::fromStdString(request.bearer));
     }
-    network_->setProxy(is_loopback(message.url()) ? QNetworkProxy::NoProxy : QNetworkProxy::DefaultProxy);
+    network_->setProxy(is_this_machine(message.url()) ? QNetworkProxy::NoProxy : QNetworkProxy::DefaultProxy);
 
     QNetworkReply* const reply = network_->post(message, QByteArray::fromStdString(request.body));
     // Owned by the reply, so that it goes with it: a timer left behind would wake the game when it fell due.

@@ -11,13 +11,16 @@
 // head, as a static host sends no headers: it allows only what the page uses, its inline script and styles
 // by their SHA-256, so that text that found its way into the page could not run or restyle it.
 //
-//   node tools/page/launch_page.mjs LAUNCH_PICTURE.js TEMPLATE.html LAUNCH.js PICTURES_DIR OUT.html PROGRAM
+// It puts in the definition of which servers are safe (SAFE_SERVERS.json) too, as data that page.js reads.
+//
+//   node tools/page/launch_page.mjs LAUNCH_PICTURE.js TEMPLATE.html LAUNCH.js PICTURES_DIR OUT.html PROGRAM \
+//     SAFE_SERVERS.json
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { existsSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
-const [tool, template, script, pictures, out, program] = process.argv.slice(2);
+const [tool, template, script, pictures, out, program, safeServers] = process.argv.slice(2);
 let page = readFileSync(template, "utf8");
 const put = (marker, what) => {
   if (!page.includes(marker)) throw new Error(`${template} has no ${marker}`);
@@ -29,6 +32,7 @@ put("<!-- the launch picture -->", picture.replace(/<img src="pictures\/([^"]+)\
   return `<img src="data:image/svg+xml;base64,${svg}" data-picture="${name}"`;
 }));
 put("<!-- the launch script -->", `<script id="launch-script">\n${readFileSync(script, "utf8")}</script>`);
+put("<!-- the safe servers -->", `<script type="application/json" id="safe-servers">${JSON.stringify({ ...JSON.parse(readFileSync(safeServers, "utf8")), about: undefined })}</script>`);
 const packed = `${program}.gz`;
 put('data-program-bytes=""', `data-program-bytes="${statSync(program).size}"` +
                              (existsSync(packed) ? ` data-packed-bytes="${statSync(packed).size}"` : ""));
@@ -42,7 +46,8 @@ writeFileSync(out, page);
 
 // What the page loads, and from where: its own files, the launch picture's data: images, and the game
 // server, which page.js narrows to the one that it chose before the first request (a second policy, which
-// the browser enforces beside this one). A server is https, or http on this machine, as page.js takes it.
+// the browser enforces beside this one). A server is https, or http on this machine by name or at 127.0.0.1:
+// a policy can name no block of addresses.
 function policyOf(page) {
   const hash = (text) => `'sha256-${createHash("sha256").update(text, "utf8").digest("base64")}'`;
   const each = (pattern) => [...new Set([...page.matchAll(pattern)].map((match) => hash(match[1])))];

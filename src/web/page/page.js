@@ -234,16 +234,40 @@ var Shiokaze = (() => {
       answering(false);
     });
 
-    // An address as the game takes it, whole, or null: anything but https, or http on this machine (by
-    // name, or at a loopback address), would send the account's password in the clear.
+    // An address as the game takes it, whole, or null: the servers that are safe for the account's password
+    // are those of the definition that the build put into the page, which the desktop reads too.
+    const safe = JSON.parse(document.getElementById("safe-servers").textContent);
     function safeServer(address) {
       try {
         const url = new URL(address, location.href);
-        const local = ["localhost", "[::1]"].includes(url.hostname) || /^127(\.\d+){3}$/.test(url.hostname);
-        if (url.protocol === "https:" || (url.protocol === "http:" && local)) return url.href;
+        const scheme = url.protocol.slice(0, -1);
+        if (safe.secure_schemes.includes(scheme) || (safe.local_schemes.includes(scheme) && isThisMachine(url))) {
+          return url.href;
+        }
       } catch (error) {}
       console.error(`shiokaze: not a server address: ${address}`);
       return null;
+    }
+    // By a name that means this machine, or at an address in one of its blocks.
+    function isThisMachine(url) {
+      const host = url.hostname.replace(/^\[(.*)\]$/, "$1");
+      return safe.this_machine.some((entry) => {
+        if (!entry.includes("/")) return host === entry;
+        const [base, length] = entry.split("/");
+        const [bits, blockBits] = [bitsOf(host), bitsOf(base)];
+        return bits?.length === blockBits.length && bits.slice(0, length) === blockBits.slice(0, length);
+      });
+    }
+    // An address's bits, or null for a name. The browser has already written an IPv4 address in four
+    // decimal parts and an IPv6 one in hexadecimal groups, at most one run of them left out as "::".
+    function bitsOf(host) {
+      const binary = (parts, radix, width) => parts.map((part) => parseInt(part, radix).toString(2).padStart(width, "0")).join("");
+      if (/^\d+(\.\d+){3}$/.test(host)) return binary(host.split("."), 10, 8);
+      if (!host.includes(":")) return null;
+      const groups = (part) => (part ? part.split(":") : []);
+      const [head, tail] = host.split("::").map(groups);
+      const left = tail ? Array(8 - head.length - tail.length).fill("0") : [];
+      return binary([...head, ...left, ...(tail ?? [])], 16, 16);
     }
     // A kept address; an earlier build kept what it was given, and took one that was not safe for the
     // server in the page, as it still does.
