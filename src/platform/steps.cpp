@@ -6,14 +6,26 @@
 namespace platform {
 
 void Steps::dispatch(const std::function<void()>& handler) {
+    take_step(handler, false);
+}
+
+void Steps::take_step(const std::function<void()>& handler, bool an_answer) {
     if (halted_) return;
     if (stepping_) return handler();
     stepping_ = true;
     try {
-        advance_to(std::max(clock().value_or(now()), now()));
-        handler();
-        advance_to(now());
-        if (after_dispatch) after_dispatch();
+        // Everything that reads the front end's clock is within `run`, whose machine may throw there.
+        run([&] {
+            const std::optional<std::int64_t> time = clock();
+            if (an_answer && !time) {
+                after(0, handler);
+                return;
+            }
+            advance_to(std::max(time.value_or(now()), now()));
+            handler();
+            advance_to(now());
+            if (after_dispatch) after_dispatch();
+        });
     } catch (const std::exception& error) {
         end_in_fault(error.what());
         return;
@@ -32,13 +44,6 @@ void Steps::end_in_fault(const std::string& error) {
     halt();
     if (!on_fault) throw;
     on_fault(error);
-}
-
-void Steps::fail(const std::string& error) {
-    if (halted_) return;
-    stepping_ = false;
-    halt();
-    if (on_fault) on_fault(error);
 }
 
 void Steps::halt() {

@@ -35,18 +35,15 @@ public:
         std::function<void()> step = [done = std::move(done), ... values = std::move(values)] {
             done(values...);
         };
-        if (between_steps()) {
-            dispatch(step);
-        } else {
+        if (stepping_) {
             after(0, std::move(step));
+        } else {
+            take_step(step, true);
         }
     }
 
     // Nothing of the game runs from now on: after a quit, or a fault.
     void halt();
-    // Ends the game as an error that escaped a step does, for one that the step could not catch: in the
-    // browser, one of the page's script that the step called. Nothing, once the game has ended.
-    void fail(const std::string& error);
     bool halted() const { return halted_; }
 
     // Whether a step is under way.
@@ -64,9 +61,15 @@ protected:
     // Asks the front end to dispatch a step when the next timer falls due (`next_due()`), or not at all
     // once halted. Called after every step and on halting.
     virtual void set_alarm() {}
+    // Runs the whole of a step. A front end whose machine can throw through the program what the
+    // program's own catching passes by (a browser's script, which a step calls) catches that here and
+    // throws it again as an error of the program's own.
+    virtual void run(const std::function<void()>& step) { step(); }
 
 private:
-    bool between_steps() const { return !stepping_ && clock().has_value(); }
+    // A step of `handler`; for `an_answer`, a timer of no length instead while the clock is virtual, so
+    // that the answer waits for the clock like any timer.
+    void take_step(const std::function<void()>& handler, bool an_answer);
     void end_in_fault(const std::string& error);
 
     bool stepping_ = false;

@@ -130,8 +130,6 @@ struct Page {
             hold_timer = 0;
             request_frame();
         });
-        storage::when_an_answer_fails(
-            [this] { time.fail("an error of the page in an answer of the storage"); });
         time.on_fault = [this](const std::string& error) {
             music.stop();
             page_fault(error.c_str());
@@ -282,11 +280,6 @@ EMSCRIPTEN_KEEPALIVE void web_key(int key) {
 
 EMSCRIPTEN_KEEPALIVE void web_typed(const char* text) {
     page->input([&] { page->editor.typed(text); });
-}
-
-// The page's script failed as the program heard a server's reply.
-EMSCRIPTEN_KEEPALIVE void web_http_failed() {
-    page->time.fail("an error of the page in an answer of the server");
 }
 
 EMSCRIPTEN_KEEPALIVE void web_visible(int visible) {

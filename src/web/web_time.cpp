@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+#include <string>
 
 namespace web {
 namespace {
@@ -12,7 +16,33 @@ namespace {
 // Ticks that fall due within one screen refresh are run together, as on the desktop.
 constexpr std::int64_t least_sleep_ms = 8;
 
+// Runs the step through the page, which catches an error of its own script that the step called: such an
+// error passes by the program's catching, and would otherwise leave the step half done, with nobody told.
+// The program's own exceptions go on to its catching. Gives what the page caught, or null.
+// clang-format off
+EM_JS(char*, run_step_in_page, (const void* step), {
+    const stack = stackSave();
+    try {
+        _web_run_step(step);
+        return 0;
+    } catch (error) {
+        if (typeof WebAssembly.Exception === "function" && error instanceof WebAssembly.Exception) throw error;
+        stackRestore(stack);
+        console.error(error);
+        const text = `an error of the page: ${error}`;
+        const size = lengthBytesUTF8(text) + 1;
+        const bytes = _malloc(size);
+        stringToUTF8(text, bytes, size);
+        return bytes;
+    }
+});
+// clang-format on
+
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void web_run_step(const std::function<void()>* step) {
+    (*step)();
+}
 
 platform::TimerId WebTime::start(platform::Timer timer) {
     const platform::TimerId id = Steps::start(std::move(timer));
@@ -34,6 +64,14 @@ void WebTime::set_hidden(bool hidden) {
         hidden_since_ = -1;
     }
     set_alarm();
+}
+
+void WebTime::run(const std::function<void()>& step) {
+    char* const caught = run_step_in_page(&step);
+    if (caught == nullptr) return;
+    std::string error = caught;
+    std::free(caught);
+    throw std::runtime_error(error);
 }
 
 void WebTime::set_alarm() {

@@ -16,6 +16,7 @@ protected:
     // On the browser's clock, less the time spent hidden.
     std::optional<std::int64_t> clock() const override;
     void set_alarm() override;
+    void run(const std::function<void()>& step) override;
 
 private:
     double hidden_since_ = -1;

@@ -1,6 +1,6 @@
-// A fault of the program in the step that hands the game the answer to a commit of its saves: the page
-// shows its fault screen in the game's words, the game stops there, and what the commit kept is found
-// after a reload. The same in the step of a game server's reply. In every engine.
+// An error of the page's script in the step that hands the game the answer to a commit of its saves: the
+// page shows its fault screen in the game's words, the game stops there, and what the commit kept is found
+// after a reload. The same in the step of a game server's reply, and in the step of a tap. In every engine.
 //
 //   node --test tests/web/fault_page.test.mjs
 import assert from "node:assert/strict";
@@ -67,10 +67,11 @@ after(async () => {
 
 // The game's clock, as the page gives it to the program, fails once while `trapped.answering` (which each
 // test sets around the answer that it traps); `trapped.faults` has each fault told to the page, with
-// whether it came within that answer, after the throw, and after the error had left the program.
+// whether it came within that answer and after the throw.
+const clockError = "an error of the page: Error: the clock could not be read";
 function trapTheClock() {
   return phone.page.evaluate(() => {
-    const trapped = { answers: 0, replies: 0, thrown: 0, answering: false, faults: [] };
+    const trapped = { answers: 0, replies: 0, presses: 0, thrown: 0, answering: false, faults: [] };
     window.trapped = trapped;
     const now = performance.now;
     performance.now = function () {
@@ -82,11 +83,17 @@ function trapTheClock() {
     };
     const fault = Shiokaze.fault;
     Shiokaze.fault = (error) => {
-      trapped.faults.push({ error, inAnswer: trapped.answering, afterThrow: trapped.thrown,
-                            afterEscape: trapped.escaped !== undefined });
+      trapped.faults.push({ error, inAnswer: trapped.answering, afterThrow: trapped.thrown });
       fault(error);
     };
   });
+}
+
+// The one fault was told to the page by the step that met the error, while it ran.
+function assertOneFaultWithin(trapped) {
+  assert.equal(trapped.thrown, 1);
+  assert.deepEqual(trapped.faults.map(({ inAnswer, afterThrow }) => ({ inAnswer, afterThrow })),
+                   [{ inAnswer: true, afterThrow: 1 }]);
 }
 
 test("an error in the step of a commit's answer shows the fault screen, and the commit is kept", async () => {
@@ -124,12 +131,10 @@ test("an error in the step of a commit's answer shows the fault screen, and the 
   const trapped = await phone.page.evaluate(() => trapped);
   console.log(`trapped ${JSON.stringify(trapped)}`);
   assert.equal(trapped.thrown, 1);
-  assert.deepEqual(trapped.faults.map(({ inAnswer, afterThrow }) => ({ inAnswer, afterThrow })),
-                   [{ inAnswer: true, afterThrow: 1 }]);
+  assertOneFaultWithin(trapped);
   const screen = await faultScreen();
   console.log(`the fault screen ${JSON.stringify(screen)}`);
-  assert.deepEqual(screen, { words: faultWords, detail: "an error of the page in an answer of the storage",
-                             button: "もう一度遊ぶ", canvas: "none" });
+  assert.deepEqual(screen, { words: faultWords, detail: clockError, button: "もう一度遊ぶ", canvas: "none" });
 
   // The page loaded again goes on from the save that the failing step answered.
   await phone.page.reload({ waitUntil: "load" });
@@ -150,8 +155,7 @@ test("an error in the step of a game server's reply shows the fault screen", asy
   await phone.tapThrough("win_title.mc_title.btn_start", { within: 120000 });
 
   // As the new run's request to the server is answered, the game's clock fails as the step that hands
-  // the game that reply reads it. The error leaves the program with the reply, and then the page tells
-  // the program of it.
+  // the game that reply reads it.
   await trapTheClock();
   await phone.page.evaluate(() => {
     const reply = Module._web_http_reply;
@@ -160,9 +164,6 @@ test("an error in the step of a game server's reply shows the fault screen", asy
       trapped.answering = true;
       try {
         return reply(...values);
-      } catch (error) {
-        trapped.escaped = error.message;
-        throw error;
       } finally {
         trapped.answering = false;
       }
@@ -172,10 +173,37 @@ test("an error in the step of a game server's reply shows the fault screen", asy
   await faultShown();
   const trapped = await phone.page.evaluate(() => trapped);
   console.log(`trapped ${JSON.stringify(trapped)}`);
-  assert.equal(trapped.thrown, 1);
   assert.equal(trapped.replies, 1);
-  assert.equal(trapped.escaped, "the clock could not be read");
-  assert.deepEqual(trapped.faults.map(({ afterEscape }) => afterEscape), [true]);
-  assert.deepEqual(await faultScreen(), { words: faultWords, detail: "an error of the page in an answer of the server",
-                                          button: "もう一度遊ぶ", canvas: "none" });
+  assertOneFaultWithin(trapped);
+  assert.deepEqual(await faultScreen(), { words: faultWords, detail: clockError, button: "もう一度遊ぶ", canvas: "none" });
+});
+
+test("an error in the step of a tap shows the fault screen", async () => {
+  await phone.close();
+  phone = await openPhone(url);
+  await seedThePage(phone.page, seed);
+  await phone.load();
+  await phone.skipToTitle({ within: 120000 });
+
+  // As the player presses on the title, the game's clock fails as the step of that press reads it.
+  await trapTheClock();
+  await phone.page.evaluate(() => {
+    const press = Module._web_press;
+    Module._web_press = (...at) => {
+      ++trapped.presses;
+      trapped.answering = true;
+      try {
+        return press(...at);
+      } finally {
+        trapped.answering = false;
+      }
+    };
+  });
+  await phone.tapOn("win_title.mc_title.btn_start");
+  await faultShown();
+  const trapped = await phone.page.evaluate(() => trapped);
+  console.log(`trapped ${JSON.stringify(trapped)}`);
+  assert.equal(trapped.presses, 1);
+  assertOneFaultWithin(trapped);
+  assert.deepEqual(await faultScreen(), { words: faultWords, detail: clockError, button: "もう一度遊ぶ", canvas: "none" });
 });

@@ -1263,22 +1263,12 @@ var Shiokaze = (() => {
           clearTimeout(deadline);
           keeping.posting(-1);
           if (!running) return;
-          if (reply === null) return hand(() => Module._web_http_reply(id, 0, -1));
+          if (reply === null) return Module._web_http_reply(id, 0, -1);
           const bytes = new Uint8Array(reply);
           const at = Module._malloc(Math.max(bytes.length, 1));
           heap().set(bytes, at);
-          hand(() => Module._web_http_reply(id, at, bytes.length));
+          Module._web_http_reply(id, at, bytes.length);
         });
-      // An error of the page's script that the program called as it heard the reply has passed by its own
-      // catching: the program is told, and the error goes on as it came.
-      function hand(answer) {
-        try {
-          answer();
-        } catch (error) {
-          Module._web_http_failed();
-          throw error;
-        }
-      }
     },
 
     // Only web pages: an address of another kind could run script in this page's name.

@@ -326,20 +326,8 @@ var webStorage = (() => {
     }
   }
 
-  // Hands the program the answer to its request `request`. An error of the page's script that the program
-  // called as it heard the answer has passed by its own catching: the program is told, and the error goes
-  // on as it came.
-  function answerProgram(request, ok, full) {
-    try {
-      _web_storage_stored(request, ok, full);
-    } catch (error) {
-      _web_storage_failed();
-      throw error;
-    }
-  }
-
   return {start, persist, size, part, take, store, put, setAside, holdsReserve, giveUpReserve, takeReserve,
-          readKey, writeKey, answerProgram};
+          readKey, writeKey};
 })();
 
 Module['storage'] = {start: webStorage.start, persist: webStorage.persist};

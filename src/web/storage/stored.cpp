@@ -29,19 +29,19 @@ EM_JS(void, store_parts,
               parts.set(index, HEAPU8.slice(bytes + i * part, bytes + i * part + length));
           }
           webStorage.store(UTF8ToString(name), size, parts,
-                           function(ok, full) { webStorage.answerProgram(request, ok, full); });
+                           function(ok, full) { _web_storage_stored(request, ok, full); });
       });
 EM_JS(void, set_file_aside,
       (int request, const char* name, const char* aside, const char* entry, const char* aside_entry), {
           webStorage.setAside(UTF8ToString(name), UTF8ToString(aside), UTF8ToString(entry),
                               UTF8ToString(aside_entry),
-                              function(ok, full) { webStorage.answerProgram(request, ok, full); });
+                              function(ok, full) { _web_storage_stored(request, ok, full); });
       });
 EM_JS(int, holds_stored_reserve, (), { return webStorage.holdsReserve() ? 1 : 0; });
 EM_JS(void, give_up_stored_reserve, (int request),
-      { webStorage.giveUpReserve(function(ok, full) { webStorage.answerProgram(request, ok, full); }); });
+      { webStorage.giveUpReserve(function(ok, full) { _web_storage_stored(request, ok, full); }); });
 EM_JS(void, take_stored_reserve, (int request),
-      { webStorage.takeReserve(function(ok, full) { webStorage.answerProgram(request, ok, full); }); });
+      { webStorage.takeReserve(function(ok, full) { _web_storage_stored(request, ok, full); }); });
 // clang-format on
 
 // What stored_size() says of a file that the storage does not hold, before the storage has started, and
@@ -58,11 +58,6 @@ std::map<int, Answer>& waiting() {
 }
 
 std::function<void()>& answered() {
-    static std::function<void()> hook;
-    return hook;
-}
-
-std::function<void()>& failed() {
     static std::function<void()> hook;
     return hook;
 }
@@ -88,10 +83,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_storage_stored(int request, int ok, int
     waiting.erase(found);
     answer(ok != 0, full != 0);
     if (web::storage::answered()) web::storage::answered()();
-}
-
-extern "C" EMSCRIPTEN_KEEPALIVE void web_storage_failed() {
-    if (web::storage::failed()) web::storage::failed()();
 }
 
 namespace web::storage {
@@ -189,10 +180,6 @@ void take_reserve(std::function<void(bool ok)> done) {
         done(ok);
     };
     take_stored_reserve(request);
-}
-
-void when_an_answer_fails(std::function<void()> hook) {
-    failed() = std::move(hook);
 }
 
 void after_each_answer(std::function<void()> hook) {

@@ -46,8 +46,5 @@ void take_reserve(std::function<void(bool ok)> done);
 
 // Calls `hook` after each answer of the storage, once the store()'s `done` has run.
 void after_each_answer(std::function<void()> hook);
-// Calls `hook` when an error of the page's script escaped the program as it heard an answer of the storage,
-// in place of the hook above: such an error passes by the program's own catching, in a step or not.
-void when_an_answer_fails(std::function<void()> hook);
 
 }  // namespace web::storage
