@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/number.h"
 
@@ -252,6 +253,21 @@ std::vector<bool> hidden_items(const Frame& frame) {
     for (std::size_t index = 0; index < hidden.size(); ++index)
         hidden[index] = parts[index].empty() && !(frame.items[index].touches & everywhere).empty();
     return hidden;
+}
+
+std::size_t new_on_top(const Frame& base, const Frame& next) {
+    std::unordered_set<const Element*> in_base;
+    for (const Item& item : base.items) in_base.insert(item.element);
+    std::size_t top = next.items.size();
+    while (top > 0 && !in_base.contains(next.items[top - 1].element)) --top;
+    return top;
+}
+
+Frame below(const Frame& frame, std::size_t count) {
+    Frame beneath{frame.background, frame.width, frame.height, frame.scale, frame.clips, {}};
+    beneath.items.assign(frame.items.begin(), frame.items.begin() + static_cast<std::ptrdiff_t>(
+                                                                        std::min(count, frame.items.size())));
+    return beneath;
 }
 
 std::vector<Pixels> repaint(const Frame* shown, const Frame& next) {

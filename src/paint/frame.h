@@ -89,6 +89,13 @@ std::vector<bool> hidden_items(const Frame& frame);
 // may touch within the frame. Painting each item only within its rectangles paints the same pixels.
 std::vector<std::vector<Pixels>> uncovered(const Frame& frame);
 
+// Where the items of `next` that `base` has none of begin, as the last of them go: `next` is the items
+// before that index with these drawn over them. The size of `next` when its front item is in `base` too.
+std::size_t new_on_top(const Frame& base, const Frame& next);
+
+// The frame without its items from `count` on.
+Frame below(const Frame& frame, std::size_t count);
+
 // The pixels to repaint so that a frame showing `shown` shows `next`: all of them when nothing was
 // shown or the two differ in size, scale or background, and none when nothing changed.
 std::vector<Pixels> repaint(const Frame* shown, const Frame& next);

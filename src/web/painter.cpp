@@ -36,6 +36,9 @@ double packed(const std::optional<stage::Color>& color, const Tint& tint) {
 EM_JS(void, canvas_begin, (const int* rects, int count, double background),
       { Shiokaze.canvas.begin(HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * count), background); });
 EM_JS(void, canvas_end, (), { Shiokaze.canvas.end(); });
+// The canvas's pixels kept aside whole, and put back whole.
+EM_JS(void, canvas_keep, (), { Shiokaze.canvas.keep(); });
+EM_JS(void, canvas_put_back, (), { Shiokaze.canvas.putBack(); });
 EM_JS(void, canvas_shape,
       (const double* look, int form, double x, double y, double width, double height, double radius,
        double fill, double fill_bottom, double stroke, double stroke_width, double dash, const double* points,
@@ -123,6 +126,29 @@ std::array<double, 11> look_of(const Item& item, const stage::Rect& clip) {
             item.alpha, clip.x, clip.y, clip.width, clip.height};
 }
 
+std::vector<int> rects_of(const std::vector<Pixels>& region) {
+    std::vector<int> rects;
+    for (const Pixels& rect : region)
+        rects.insert(rects.end(), {rect.left, rect.top, rect.width(), rect.height()});
+    return rects;
+}
+
+// Whether `next` is `base` with items drawn over it.
+bool lies_beneath(const paint::Frame& base, const paint::Frame& next) {
+    return paint::repaint(&base, paint::below(next, paint::new_on_top(base, next))).empty();
+}
+
+// The frame's background, or none where an opaque fill of the frame covers the region whole.
+double background_of(const paint::Frame& frame, const std::vector<Pixels>& region) {
+    const Pixels everywhere{0, 0, frame.width, frame.height};
+    const bool covered = std::all_of(region.begin(), region.end(), [&](const Pixels& rect) {
+        return std::any_of(frame.items.begin(), frame.items.end(), [&](const Item& item) {
+            return item.hides(everywhere).contains(rect & everywhere);
+        });
+    });
+    return covered ? -1 : packed(frame.background, {});
+}
+
 std::string picture_key(const Item& item) {
     return base::cat(item.picture, " ", pixel_width(item), " ", pixel_height(item), " ",
                      item.tint.multiplier[0], " ", item.tint.multiplier[1], " ", item.tint.multiplier[2], " ",
@@ -140,6 +166,8 @@ bool prepare_picture(const Item& item) {
 
 void Painter::forget() {
     shown_.reset();
+    kept_.reset();
+    exact_ = false;
     prepared_.clear();
 }
 
@@ -163,23 +191,57 @@ std::vector<Pixels> Painter::update(int width, int height, double scale, stage::
     frame->height = height;
     frame->scale = scale;
     const std::vector<Pixels> region = paint::repaint(shown_.get(), *frame);
+    if (!region.empty()) paint(*frame, region);
     shown_ = std::move(frame);
-    if (!region.empty()) paint(*shown_, region);
     return region;
 }
 
-void Painter::paint(const paint::Frame& frame, const std::vector<Pixels>& region) {
-    std::vector<int> rects;
-    for (const Pixels& rect : region)
-        rects.insert(rects.end(), {rect.left, rect.top, rect.width(), rect.height()});
-    // The background is filled only where no opaque fill of the frame covers the region whole.
+void Painter::paint(const paint::Frame& next, const std::vector<Pixels>& region) {
+    const Pixels everywhere{0, 0, next.width, next.height};
+    const bool whole = region.size() == 1 && region[0] == everywhere;
+    // What lies beneath the items on top of a frame painted whole, as the screen beneath a panel that opens
+    // or closes over it, is the same as the pixels kept, put back, or as what the canvas shows, kept for
+    // when the panel goes.
+    if (whole && kept_) {
+        const std::size_t top = paint::new_on_top(*kept_, next);
+        if (paint::repaint(kept_.get(), paint::below(next, top)).empty()) return paint_over(next, top, true);
+    }
+    if (whole && exact_) {
+        const std::size_t top = paint::new_on_top(*shown_, next);
+        paint::Frame beneath = paint::below(next, top);
+        if (top < next.items.size() && paint::repaint(shown_.get(), beneath).empty()) {
+            kept_ = std::make_unique<paint::Frame>(std::move(beneath));
+            return paint_over(next, top, false);
+        }
+    }
+    // A frame painted whole is kept before it is painted over in part, unless what is kept lies beneath it.
+    if (!whole && exact_ && !(kept_ && lies_beneath(*kept_, *shown_))) {
+        canvas_keep();
+        kept_ = std::make_unique<paint::Frame>(*shown_);
+    }
+    const std::vector<int> rects = rects_of(region);
+    canvas_begin(rects.data(), static_cast<int>(region.size()), background_of(next, region));
+    paint_items(next, 0, region);
+    canvas_end();
+    exact_ = whole;
+}
+
+void Painter::paint_over(const paint::Frame& next, std::size_t top, bool put_back) {
+    const Pixels everywhere{0, 0, next.width, next.height};
+    const std::vector<int> rects = rects_of({everywhere});
+    canvas_begin(rects.data(), 1, -1);
+    if (put_back) {
+        canvas_put_back();
+    } else {
+        canvas_keep();
+    }
+    paint_items(next, top, {everywhere});
+    canvas_end();
+    exact_ = true;
+}
+
+void Painter::paint_items(const paint::Frame& frame, std::size_t first, const std::vector<Pixels>& region) {
     const Pixels everywhere{0, 0, frame.width, frame.height};
-    const bool covered = std::all_of(region.begin(), region.end(), [&](const Pixels& rect) {
-        return std::any_of(frame.items.begin(), frame.items.end(), [&](const Item& item) {
-            return item.hides(everywhere).contains(rect & everywhere);
-        });
-    });
-    canvas_begin(rects.data(), static_cast<int>(region.size()), covered ? -1 : packed(frame.background, {}));
     // What a later opaque fill covers is not drawn: neither an item that it covers whole, nor the part of
     // a large picture or rectangle that it covers (a screen's backdrop beneath a panel).
     const std::vector<std::vector<Pixels>> parts = paint::uncovered(frame);
@@ -187,7 +249,7 @@ void Painter::paint(const paint::Frame& frame, const std::vector<Pixels>& region
         return std::any_of(region.begin(), region.end(),
                            [&](const Pixels& rect) { return !(rect & pixels).empty(); });
     };
-    for (std::size_t index = 0; index < frame.items.size(); ++index) {
+    for (std::size_t index = first; index < frame.items.size(); ++index) {
         const Item& item = frame.items[index];
         if (!in_region(item.touches)) continue;
         if (parts[index].empty()) {
@@ -232,7 +294,6 @@ void Painter::paint(const paint::Frame& frame, const std::vector<Pixels>& region
             if (!within.empty()) paint_within(within);
         }
     }
-    canvas_end();
 }
 
 }  // namespace web

@@ -37,10 +37,21 @@ public:
     void prepare_covered_pictures();
 
 private:
-    void paint(const paint::Frame& frame, const std::vector<paint::Pixels>& region);
+    void paint(const paint::Frame& next, const std::vector<paint::Pixels>& region);
+    // Paints the items of `next` from `top` on over what lies beneath them: the pixels kept, put back, or
+    // what the canvas shows, kept first.
+    void paint_over(const paint::Frame& next, std::size_t top, bool put_back);
+    // The items from `first` on that touch the region.
+    void paint_items(const paint::Frame& frame, std::size_t first, const std::vector<paint::Pixels>& region);
 
     TextLayout& text_layout_;
     std::unique_ptr<paint::Frame> shown_;
+    // What the pixels that the page keeps aside show, a frame painted whole: the screen beneath a panel, for
+    // when it goes.
+    std::unique_ptr<paint::Frame> kept_;
+    // Whether the canvas shows the frame as painting it whole would. A frame painted in part may differ
+    // from that by a little at the edges of its texts, which an engine draws otherwise within a clip.
+    bool exact_ = false;
     // Of each covered picture, its name, size and tint.
     std::set<std::string> fetched_;
     std::map<std::string, paint::Item> covered_;  // to rasterise

@@ -225,6 +225,61 @@ TEST(Covering, ABackdropIsPaintedOnlyAroundAPanelThatTakesMostOfIt) {
     }
 }
 
+// A panel that opens over a screen is what the screen's frame lacks, drawn over the rest: the screen
+// beneath it is the frame before, unless something beneath changed too, and a panel with what was there
+// before drawn over it has nothing on top.
+TEST(Covering, APanelThatOpensIsDrawnOverTheScreenBeneathIt) {
+    const base::BundledFile layout{"stage.xml",
+                                   R"(<layout><color name="night" value="#000000"/><symbol id="stage">
+        <rect name="screen" w="410" h="730" fill="#80c0ff" fill2="#40a040"/>
+        <rect name="button" x="20" y="600" w="120" h="80" r="12" fill="#2060c0"/>
+        <group name="panel" visible="0">
+          <rect w="410" h="730" fill="#000000@0.4"/>
+          <rect x="20" y="40" w="370" h="600" r="16" fill="#fffff0" stroke="#806040" sw="3"/>
+        </group>
+        <rect name="strip" x="0" y="0" w="410" h="40" fill="#ffffff"/>
+        </symbol></layout>)"};
+    desktop::TextLayout text_layout;
+    stage::Stage stage({&layout, 1}, text_layout);
+    NoTexts texts;
+    const auto frame = [&] {
+        paint::Frame gathered = paint::gather(stage, paint::Transform::scaling(2), texts);
+        gathered.width = static_cast<int>(stage::stage_width * 2);
+        gathered.height = static_cast<int>(stage::stage_height * 2);
+        return gathered;
+    };
+    stage::Element& panel = *stage.root().find("panel");
+    stage::Element& strip = *stage.root().find("strip");
+    const paint::Frame screen = frame();
+    ASSERT_EQ(screen.items.size(), 3U);
+
+    // Over the strip too, the panel is on top of all the screen had.
+    strip.hide();
+    const paint::Frame bare = frame();
+    panel.show();
+    const paint::Frame opened = frame();
+    ASSERT_EQ(opened.items.size(), 4U);
+    EXPECT_EQ(paint::new_on_top(bare, opened), 2U);
+    EXPECT_TRUE(paint::repaint(&bare, paint::below(opened, 2)).empty());
+    EXPECT_EQ(paint::below(opened, 2).items.size(), 2U);
+    EXPECT_EQ(paint::new_on_top(opened, bare), bare.items.size()) << "closing puts nothing on top";
+
+    // Beneath the strip, which was there before, the panel is not on top.
+    strip.show();
+    const paint::Frame under_strip = frame();
+    EXPECT_EQ(paint::new_on_top(screen, under_strip), under_strip.items.size());
+
+    // A button that changed beneath the panel is repainted beneath it.
+    strip.hide();
+    stage.root().find("button")->set_alpha(0.5);
+    const paint::Frame changed = frame();
+    const std::size_t top = paint::new_on_top(bare, changed);
+    EXPECT_EQ(top, 2U);
+    const std::vector<paint::Pixels> differs = paint::repaint(&bare, paint::below(changed, top));
+    ASSERT_EQ(differs.size(), 2U);
+    EXPECT_EQ(differs[0], bare.items[1].touches);
+}
+
 // Pictures are kept without the engine that painted them, so the pixels must outlive it.
 TEST(Pictures, ARasterisedPictureHoldsWhatWasDrawn) {
     const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">

@@ -435,6 +435,9 @@ var Shiokaze = (() => {
     context.closePath();
   }
 
+  // The canvas's pixels kept aside (the screen beneath a panel, for when it goes), copied whole.
+  let kept = null;
+
   const canvas = {
     begin(rects, background) {
       context.setTransform(1, 0, 0, 1, 0, 0);
@@ -447,6 +450,19 @@ var Shiokaze = (() => {
       if (background < 0) return;
       context.fillStyle = css(background);
       context.fillRect(0, 0, canvasElement.width, canvasElement.height);
+    },
+
+    keep() {
+      kept ??= document.createElement("canvas").getContext("2d", { alpha: false });
+      if (kept.canvas.width !== canvasElement.width || kept.canvas.height !== canvasElement.height) {
+        kept.canvas.width = canvasElement.width;
+        kept.canvas.height = canvasElement.height;
+      }
+      kept.drawImage(canvasElement, 0, 0);
+    },
+
+    putBack() {
+      context.drawImage(kept.canvas, 0, 0);
     },
 
     end() {
