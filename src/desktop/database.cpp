@@ -4,11 +4,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <ctime>
 
 #include "sqlite/connection.h"
 
@@ -161,14 +159,10 @@ namespace {
 
 // "unreadable-20261230-105700", and a number after it should that be taken.
 std::filesystem::path aside_folder(const std::filesystem::path& folder) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    std::array<char, 32> stamp{};
-    std::strftime(stamp.data(), stamp.size(), "unreadable-%Y%m%d-%H%M%S", &utc);
-    std::filesystem::path aside = folder / stamp.data();
+    const std::string name = platform::aside_name(std::chrono::system_clock::now());
+    std::filesystem::path aside = folder / name;
     for (int more = 2; std::filesystem::exists(aside); ++more) {
-        aside = folder / (std::string(stamp.data()) + "-" + std::to_string(more));
+        aside = folder / (name + "-" + std::to_string(more));
     }
     return aside;
 }

@@ -21,7 +21,8 @@ void FieldEditor::follow_focus(const QTransform& stage_to_window) {
     const stage::Rect& box = field->box();
     const stage::Point corner = field->to_stage({box.x, box.y});
     widget_->setGeometry(stage_to_window.mapRect(QRectF(corner.x, corner.y, box.width, box.height)).toRect());
-    widget_->setFont(font_for(field->text_style(), field->text_style().size * stage_to_window.m11()));
+    widget_->setFont(
+        font_for(field->text_style(), paint::pixel_size(field->text_style().size * stage_to_window.m11())));
 }
 
 void FieldEditor::open(stage::Element& field) {

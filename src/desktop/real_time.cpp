@@ -1,16 +1,9 @@
 #include "desktop/real_time.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <iostream>
 
 namespace desktop {
-namespace {
-
-// Ticks that fall due within one screen refresh are run together.
-constexpr qint64 least_sleep_ms = 8;
-
-}  // namespace
 
 RealTime::RealTime() {
     clock_.start();
@@ -30,9 +23,8 @@ platform::TimerId RealTime::start(platform::Timer timer) {
 }
 
 void RealTime::set_alarm() {
-    const auto due = next_due();
-    due && !halted() ? alarm_.start(static_cast<int>(std::max(*due - clock_.elapsed(), least_sleep_ms)))
-                     : alarm_.stop();
+    const std::optional<std::int64_t> wait = alarm_wait();
+    wait ? alarm_.start(static_cast<int>(*wait)) : alarm_.stop();
 }
 
 }  // namespace desktop

@@ -4,11 +4,8 @@
 
 #include <QRawFont>
 #include <QTextLayout>
-#include <algorithm>
 #include <fstream>
 #include <sstream>
-
-#include "base/number.h"
 
 namespace desktop {
 namespace {
@@ -36,11 +33,11 @@ void drop_pages_of_font_files() {
 
 }  // namespace
 
-QFont font_for(const TextStyle& style, double size) {
+QFont font_for(const TextStyle& style, int pixel_size) {
     static const QStringList round = {"MotoyaLMaru", "SetoFont"};
     static const QStringList hand = {"SetoFont", "MotoyaLMaru"};
     QFont font(style.font == TextStyle::Font::hand ? hand : round);
-    font.setPixelSize(std::max(base::round_int(size), 1));
+    font.setPixelSize(pixel_size);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
@@ -62,7 +59,7 @@ const QPainterPath& ShapedText::outline() const {
 std::unique_ptr<paint::PlacedText> TextLayout::break_lines(const std::string& text, const TextStyle& style,
                                                            paint::LinePlacer& lines) {
     QTextLayout layout(QString::fromStdString(text).replace('\n', QChar::LineSeparator),
-                       font_for(style, lines.size()));
+                       font_for(style, lines.pixel_size()));
     QTextOption option;
     option.setWrapMode(style.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     option.setUseDesignMetrics(true);

@@ -11,7 +11,8 @@
 
 namespace desktop {
 
-QFont font_for(const stage::TextStyle& style, double size);
+// The style's fonts at a size in whole pixels (paint::pixel_size).
+QFont font_for(const stage::TextStyle& style, int pixel_size);
 
 // Glyphs placed from the top left corner of the block of lines.
 struct ShapedText : paint::PlacedText {

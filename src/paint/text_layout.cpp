@@ -25,8 +25,12 @@ LinePlacer::LinePlacer(const TextStyle& style, double size, double width)
       pitch_(size * style.line_height),
       share_before_(base::code(style.horizontal) / 2.0) {}
 
+int pixel_size(double size) {
+    return std::max(base::round_int(size), 1);
+}
+
 int LinePlacer::pixel_size() const {
-    return std::max(base::round_int(size_), 1);
+    return paint::pixel_size(size_);
 }
 
 Point LinePlacer::next(double line_width) {

@@ -31,6 +31,9 @@ struct PlacedText : LaidOutText {
     Point origin(const stage::TextStyle& style, const Rect& field) const;
 };
 
+// The size in whole pixels at which a font draws text of `size` pixels: its nearest, and at least 1.
+int pixel_size(double size);
+
 // The places of the lines of one text, in the order that a front end's fonts break them.
 class LinePlacer {
 public:

@@ -1,6 +1,7 @@
 // The game's encrypted SQL database. Statements run in the order they were given.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,11 @@ struct Statement {
 // record that holds a changed page whole: the end of the tests' run wrote 3 of them, 86 KiB. A machine's
 // disk writes only the pages, twice: into the log and then the file. Room for 8 records.
 constexpr int reserve_bytes = 256 * 1024;
+
+// The name that a front end gives the place where `Database::set_aside` moves an unreadable file, and
+// before which it may add what tells two of one second apart: "unreadable-" and the UTC time of `when` to
+// the second, as "unreadable-20261230-105700".
+std::string aside_name(std::chrono::system_clock::time_point when);
 
 struct SqlResult {
     bool ok = false;

@@ -46,6 +46,13 @@ void Steps::end_in_fault(const std::string& error) {
     on_fault(error);
 }
 
+std::optional<std::int64_t> Steps::alarm_wait() const {
+    const std::optional<std::int64_t> due = next_due();
+    const std::optional<std::int64_t> time = clock();
+    if (!due || !time || halted_) return std::nullopt;
+    return std::max(*due - *time, least_sleep_ms);
+}
+
 void Steps::halt() {
     halted_ = true;
     set_alarm();

@@ -61,6 +61,11 @@ protected:
     // Asks the front end to dispatch a step when the next timer falls due (`next_due()`), or not at all
     // once halted. Called after every step and on halting.
     virtual void set_alarm() {}
+    // For `set_alarm`: how long from now, in milliseconds, until the next timer falls due, but never less
+    // than `least_sleep_ms`, so that ticks that fall due within one screen refresh are run together. None
+    // while no timer is due, once halted, or while the clock is virtual.
+    std::optional<std::int64_t> alarm_wait() const;
+    static constexpr std::int64_t least_sleep_ms = 8;
     // Runs the whole of a step. A front end whose machine can throw through the program what the
     // program's own catching passes by (a browser's script, which a step calls) catches that here and
     // throws it again as an error of the program's own.

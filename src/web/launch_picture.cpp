@@ -44,9 +44,6 @@ struct NoLayout : paint::TextLayouter {
     }
 };
 
-constexpr double stage_width = 410;
-constexpr double stage_height = 730;
-
 std::string css(const stage::Color& color) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "#%06x", color.rgb & 0xffffffU);
@@ -73,7 +70,7 @@ std::string element_of(const paint::Item& item, const paint::Frame& frame) {
     if (!(item.tint == stage::Tint{})) cannot(item, "a tinted item");
     if (item.clip >= 0) {
         const stage::Rect& clip = frame.clips[static_cast<std::size_t>(item.clip)].box;
-        const stage::Rect whole{0, 0, stage_width, stage_height};
+        const stage::Rect whole{0, 0, stage::stage_width, stage::stage_height};
         if (!(frame.clips[static_cast<std::size_t>(item.clip)].transform == paint::Transform{}) ||
             !(clip == whole)) {
             cannot(item, "a clipped item");
@@ -103,8 +100,8 @@ stage::Rect on_stage(const paint::Item& item) {
     const stage::Rect area = item.transform.map(item.box);
     const double left = std::max(area.x, 0.0);
     const double top = std::max(area.y, 0.0);
-    const double right = std::min(area.x + area.width, stage_width);
-    const double bottom = std::min(area.y + area.height, stage_height);
+    const double right = std::min(area.x + area.width, stage::stage_width);
+    const double bottom = std::min(area.y + area.height, stage::stage_height);
     return {left, top, std::max(right - left, 0.0), std::max(bottom - top, 0.0)};
 }
 

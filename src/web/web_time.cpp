@@ -3,7 +3,6 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -12,9 +11,6 @@
 
 namespace web {
 namespace {
-
-// Ticks that fall due within one screen refresh are run together, as on the desktop.
-constexpr std::int64_t least_sleep_ms = 8;
 
 // Runs the step through the page, which catches an error of its own script that the step called: such an
 // error passes by the program's catching, and would otherwise leave the step half done, with nobody told.
@@ -77,15 +73,15 @@ void WebTime::run(const std::function<void()>& step) {
 void WebTime::set_alarm() {
     if (alarm_) emscripten_clear_timeout(alarm_);
     alarm_ = 0;
-    const auto due = next_due();
-    if (!due || halted() || hidden_since_ >= 0) return;
+    if (hidden_since_ >= 0) return;
+    const std::optional<std::int64_t> wait = alarm_wait();
+    if (!wait) return;
     const auto ring = [](void* self) {
         auto& time = *static_cast<WebTime*>(self);
         time.alarm_ = 0;
         time.dispatch([] {});
     };
-    const std::int64_t wait = std::max(*due - *clock(), least_sleep_ms);
-    alarm_ = emscripten_set_timeout(ring, static_cast<double>(wait), this);
+    alarm_ = emscripten_set_timeout(ring, static_cast<double>(*wait), this);
 }
 
 }  // namespace web

@@ -99,6 +99,12 @@ TEST(TextLayout, ShrinksATextThatDoesNotFitAsFarAsItMay) {
     EXPECT_EQ(placed(layout, "abcdefghij", {.size = 20, .wrap = false}, {0, 0, 50, 30}).pixel_size, 20);
 }
 
+// A font draws at whole pixels, the nearest, and never at none: the layout and the desktop's field editor.
+TEST(TextLayout, DrawsAtTheNearestWholePixelAndAtLeastOne) {
+    const std::pair<double, int> cases[] = {{12.5, 13}, {12.49, 12}, {0.4, 1}, {0, 1}};
+    for (const auto& [size, pixels] : cases) EXPECT_EQ(paint::pixel_size(size), pixels) << size;
+}
+
 // Every front end paints a shrunk text's outline and double strike, and repaints around them, as far out as
 // its style's size says, as the desktop always has.
 TEST(TextLayout, AShrunkTextReachesAndIsStruckByItsStylesSize) {

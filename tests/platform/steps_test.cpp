@@ -13,10 +13,15 @@ class Clock : public platform::Steps {
 public:
     std::int64_t time = 0;
     std::optional<std::int64_t> alarm;
+    std::optional<std::int64_t> wait;  // what a front end's alarm would wait
+    using platform::Steps::least_sleep_ms;
 
 protected:
     std::optional<std::int64_t> clock() const override { return time; }
-    void set_alarm() override { alarm = halted() ? std::nullopt : next_due(); }
+    void set_alarm() override {
+        alarm = halted() ? std::nullopt : next_due();
+        wait = alarm_wait();
+    }
 };
 
 class Steps : public testing::Test {
@@ -44,6 +49,23 @@ TEST_F(Steps, BringTheClockUpToDateRunTheirOwnTimersAndEndWithTheFrontEnd) {
     });
     EXPECT_EQ(log, "due5 handler10 zero10 after ");
     EXPECT_EQ(clock.alarm, 40);
+}
+
+TEST_F(Steps, TheAlarmWaitsForTheNextTimerButNeverLessThanARefresh) {
+    clock.time = 10;
+    clock.dispatch([&] { clock.after(30, note("later")); });
+    EXPECT_EQ(clock.wait, 30);
+    clock.dispatch([&] { clock.after(3, note("soon")); });
+    EXPECT_EQ(clock.wait, Clock::least_sleep_ms);
+    clock.time = 13;
+    clock.dispatch([] {});
+    EXPECT_EQ(clock.wait, 27);
+    clock.halt();
+    EXPECT_EQ(clock.wait, std::nullopt);
+
+    Clock idle;
+    idle.dispatch([] {});
+    EXPECT_EQ(idle.wait, std::nullopt);
 }
 
 // An error of the program's own says what it is; one of anything else that the step called, as a page's

@@ -218,6 +218,8 @@ var Launch = (() => {
     element,
     insets,
     placeStage,
+    // The stage's size in its units, which the page's script lays out by too.
+    stage: { width: stageWidth, height: stageHeight },
     get fontRules() {
       return fontRules;
     },

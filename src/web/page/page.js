@@ -44,8 +44,7 @@ var Shiokaze = (() => {
 
   let serverUrl = "";  // none: the server in the page
 
-  const stageWidth = 410;
-  const stageHeight = 730;
+  const { width: stageWidth, height: stageHeight } = Launch.stage;
   const canvasElement = document.getElementById("stage");
   const context = canvasElement.getContext("2d", { alpha: false });
   const fonts = ['"MotoyaLMaru", "SetoFont"', '"SetoFont", "MotoyaLMaru"'];

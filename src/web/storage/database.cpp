@@ -1,8 +1,6 @@
 #include "web/storage/database.h"
 
-#include <array>
 #include <chrono>
-#include <ctime>
 
 #include "base/text.h"
 #include "platform/server_folder.h"
@@ -102,15 +100,10 @@ void Database::set_aside(std::string file, std::string key_entry, Completion don
         file_.clear();
     }
     // To the millisecond, so that one set aside never lands on another.
-    const auto clock = std::chrono::system_clock::now();
-    const auto now = std::chrono::system_clock::to_time_t(clock);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    std::array<char, 32> stamp{};
-    std::strftime(stamp.data(), stamp.size(), "unreadable-%Y%m%d-%H%M%S", &utc);
+    const auto now = std::chrono::system_clock::now();
     const auto milliseconds =
-        std::chrono::duration_cast<std::chrono::milliseconds>(clock.time_since_epoch()).count() % 1000;
-    const std::string aside = base::cat(folder, stamp.data(), "-", milliseconds, "/");
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    const std::string aside = base::cat(folder, platform::aside_name(now), "-", milliseconds, "/");
     storage::set_aside(name, aside + file, key_entry, aside + key_entry,
                        answer(std::move(done), "the storage could not set the file aside"));
 }
