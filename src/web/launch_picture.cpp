@@ -144,8 +144,9 @@ std::string launch_picture() {
         }
         elements += element_of(*item, frame);
     }
-    return base::cat("<div id=\"launch\" style=\"background:", css(frame.background), "\">", elements,
-                     "</div>");
+    // The stage's size goes with it, for the page's scripts, which lay the stage out by it.
+    return base::cat("<div id=\"launch\" data-stage=\"", stage::stage_width, " ", stage::stage_height,
+                     "\" style=\"background:", css(frame.background), "\">", elements, "</div>");
 }
 
 }  // namespace

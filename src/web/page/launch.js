@@ -6,10 +6,10 @@
 "use strict";
 
 var Launch = (() => {
-  const stageWidth = 410;
-  const stageHeight = 730;
   const canvas = document.getElementById("stage");
   const element = document.getElementById("launch");
+  // The stage's size in its units, as the build wrote it with the launch picture from the game's own.
+  const [stageWidth, stageHeight] = element.dataset.stage.split(" ").map(Number);
   // How much of the program has come, a bar in the launch picture, which goes with it.
   const progress = document.getElementById("launch-progress");
   if (element && progress) element.append(progress);
