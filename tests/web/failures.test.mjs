@@ -620,15 +620,31 @@ test("a full storage at the end of a run", { concurrency: atFullStorage.length }
   ));
 });
 
+// What the browser counts against the site's quota.
+async function usage(phone, origin) {
+  const browser = await phone.page.createCDPSession();
+  try {
+    return (await browser.send("Storage.getUsageAndQuota", { origin })).usage;
+  } finally {
+    await browser.detach();
+  }
+}
+
 // The same with the browser's own quota, in Chromium: the site is given a quota of a little more than it
 // holds, and another database of the site is filled until the browser refuses it more. The end of the run
 // must find the room that the game held back given back by the browser on its delete. Killed at the
 // dialog, the next launch sends the kept result; with the other database deleted, the game goes on and
-// holds its room again.
+// holds its room again. The storage may also fill in the middle of the run: the saves that it refuses then
+// (each of which the browser counts against the room until it tidies its files) must not leave the end
+// too little.
 const quotaSet = engine === "chromium" ? false : "only Chromium lets the tests set a site's quota";
+const atFullQuota = [
+  ...atFullStorage,
+  { then: "saves refused in the middle of the run, and the browser killed at its dialog", name: "refused", refused: 3 },
+];
 
-test("the browser's own quota full at the end of a run", { concurrency: atFullStorage.length, skip: quotaSet }, async (t) => {
-  await Promise.all(atFullStorage.map(({ then, name }) => t.test(
+test("the browser's own quota full at the end of a run", { concurrency: atFullQuota.length, skip: quotaSet }, async (t) => {
+  await Promise.all(atFullQuota.map(({ then, name, refused = 0 }) => t.test(
     `the browser's own quota full at the end of a run, and ${then}: the run stays ended and counts once`, async () => {
       const [local] = desktopGame(playtest, path.join(scratch, `quota-${name}`), aboutToEnd);
       const serverData = serverDataOf(local, path.join(scratch, `quota-${name}-server`));
@@ -645,9 +661,7 @@ test("the browser's own quota full at the end of a run", { concurrency: atFullSt
           assert.ok(await resume(first), "the desktop's save did not resume");
           await leaveForTitle(first);
           await first.skipToTitle();
-          const browser = await first.page.createCDPSession();
-          const usage = async () => (await browser.send("Storage.getUsageAndQuota", { origin })).usage;
-          for (let last = -1; (held = await usage()) !== last; last = held) await wait(3000);
+          for (let last = -1; (held = await usage(first, origin)) !== last; last = held) await wait(3000);
         } finally {
           await first.close();
         }
@@ -661,6 +675,14 @@ test("the browser's own quota full at the end of a run", { concurrency: atFullSt
           assert.ok(await phone.page.evaluate(() => webStorage.holdsReserve()), "the storage holds no room for an end");
           const filled = await phone.page.evaluate(fillTheSite);
           assert.ok(filled > 0, "the browser refused nothing");
+          for (let save = 0; save < refused; ++save) {
+            await tapSave(phone);
+            const [says, button] = await dialog(phone, slack);
+            assert.match(says, /セーブエラー.*空き容量/s);
+            await phone.tapOn(button);
+            await phone.tapThrough(commandBar);
+            console.log(`after refused save ${save + 1}: the site holds ${await usage(phone, origin)} bytes`);
+          }
           let sent = 0;
           await intercept(phone, (request) => {
             if (new URL(request.url()).pathname.endsWith("/qor_base.php")) ++sent;
@@ -684,7 +706,7 @@ test("the browser's own quota full at the end of a run", { concurrency: atFullSt
           await phone.tapOn("win_dialog.btn_decide");
           await phone.idle();
           assert.match(await dialogText(phone, slack), /空き容量/, "no room was made, and the game went on");
-          if (name === "killed") {
+          if (name !== "room") {
             await phone.kill();
           } else {
             await phone.page.evaluate(() => new Promise((resolve, reject) => {
