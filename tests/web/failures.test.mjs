@@ -17,7 +17,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { engine, openPhone, serve, wait, desktopGame, serverDataOf, aboutToEnd, letScriptsWatchWhatThePageSets, seedThePage, setting } =
+const { engine, openPhone, serve, wait, desktopGame, serverDataOf, aboutToEnd, letScriptsWatchWhatThePageSets, seedThePage, setting, fillTheSite, emptyTheSite } =
   await import(path.join(root, "tools/page/phone.mjs"));
 const site = setting("WEB_SITE");
 const server = setting("SHIOKAZE_SERVER");
@@ -620,16 +620,6 @@ test("a full storage at the end of a run", { concurrency: atFullStorage.length }
   ));
 });
 
-// What the browser counts against the site's quota.
-async function usage(phone, origin) {
-  const browser = await phone.page.createCDPSession();
-  try {
-    return (await browser.send("Storage.getUsageAndQuota", { origin })).usage;
-  } finally {
-    await browser.detach();
-  }
-}
-
 // The same with the browser's own quota, in Chromium: the site is given a quota of a little more than it
 // holds, and another database of the site is filled until the browser refuses it more. The end of the run
 // must find the room that the game held back given back by the browser on its delete. Killed at the
@@ -661,7 +651,9 @@ test("the browser's own quota full at the end of a run", { concurrency: atFullQu
           assert.ok(await resume(first), "the desktop's save did not resume");
           await leaveForTitle(first);
           await first.skipToTitle();
-          for (let last = -1; (held = await usage(first, origin)) !== last; last = held) await wait(3000);
+          const browser = await first.page.createCDPSession();
+          const usage = async () => (await browser.send("Storage.getUsageAndQuota", { origin })).usage;
+          for (let last = -1; (held = await usage()) !== last; last = held) await wait(3000);
         } finally {
           await first.close();
         }
@@ -679,9 +671,9 @@ test("the browser's own quota full at the end of a run", { concurrency: atFullQu
             await tapSave(phone);
             const [says, button] = await dialog(phone, slack);
             assert.match(says, /セーブエラー.*空き容量/s);
+            await photograph(phone, `quota-save-refused-${save + 1}`);
             await phone.tapOn(button);
             await phone.tapThrough(commandBar);
-            console.log(`after refused save ${save + 1}: the site holds ${await usage(phone, origin)} bytes`);
           }
           let sent = 0;
           await intercept(phone, (request) => {
@@ -709,11 +701,7 @@ test("the browser's own quota full at the end of a run", { concurrency: atFullQu
           if (name !== "room") {
             await phone.kill();
           } else {
-            await phone.page.evaluate(() => new Promise((resolve, reject) => {
-              const deleting = indexedDB.deleteDatabase("filler");
-              deleting.onsuccess = resolve;
-              deleting.onerror = () => reject(deleting.error);
-            }));
+            await phone.page.evaluate(emptyTheSite);
             await onToTheDiary(phone, "quota-at-the-end-room-made-diary", async () => {
               assert.ok(await phone.page.evaluate(() => webStorage.holdsReserve()), "the room was not held again");
             });
@@ -739,33 +727,6 @@ async function onToTheDiary(phone, name, there = async () => {}) {
   await phone.tapOn("win_main.mc_gameover.btn_gotoresult");
   await phone.tapThrough("win_main.mc_diary.btn_next2");
   await photograph(phone, name);
-}
-
-// Fills another database of the page's site with records until the browser refuses one for its quota;
-// gives the bytes that it took.
-async function fillTheSite() {
-  const opened = await new Promise((resolve, reject) => {
-    const opening = indexedDB.open("filler", 1);
-    opening.onupgradeneeded = () => opening.result.createObjectStore("filler");
-    opening.onsuccess = () => resolve(opening.result);
-    opening.onerror = () => reject(opening.error);
-  });
-  let taken = 0;
-  for (const size of [65536, 4096, 256]) {
-    for (;;) {
-      const bytes = crypto.getRandomValues(new Uint8Array(size));
-      const writing = opened.transaction("filler", "readwrite", { durability: "strict" });
-      writing.objectStore("filler").put(bytes, taken);
-      const ok = await new Promise((resolve) => {
-        writing.oncomplete = () => resolve(true);
-        writing.onabort = () => resolve(false);
-      });
-      if (!ok) break;
-      taken += size;
-    }
-  }
-  opened.close();
-  return taken;
 }
 
 // The same run ended again, as the game lets it: after the server took its result but its reply was lost
