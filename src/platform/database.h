@@ -19,8 +19,11 @@ struct Statement {
 // The reserve's size. The end of a run rewrites a few pages of the game's database: its save's status and
 // the result kept to send. The page's storage holds the file in records of 32 KiB, and a commit writes each
 // record that holds a changed page whole: the end of the tests' run wrote 3 of them, 86 KiB. A machine's
-// disk writes only the pages, twice: into the log and then the file. Room for 8 records.
-constexpr int reserve_bytes = 256 * 1024;
+// disk writes only the pages, twice: into the log and then the file. The room is also what a browser takes
+// for a save that it refuses once it is full, until it tidies its files (up to a few times the records that
+// the save wrote over): the page makes one such refusal before it learns that the storage is full, and
+// then asks for room before it writes again (storage.js), so the reserve holds that and the end.
+constexpr int reserve_bytes = 1024 * 1024;
 
 // The name that a front end gives the place where `Database::set_aside` moves an unreadable file, and
 // before which it may add what tells two of one second apart: "unreadable-" and the UTC time of `when` to

@@ -17,7 +17,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { engine, openPhone, serve, wait, desktopGame, serverDataOf, aboutToEnd, letScriptsWatchWhatThePageSets, seedThePage, setting } =
+const { engine, openPhone, serve, wait, desktopGame, serverDataOf, aboutToEnd, letScriptsWatchWhatThePageSets, seedThePage, setting, fillTheSite, emptyTheSite } =
   await import(path.join(root, "tools/page/phone.mjs"));
 const site = setting("WEB_SITE");
 const server = setting("SHIOKAZE_SERVER");
@@ -624,11 +624,17 @@ test("a full storage at the end of a run", { concurrency: atFullStorage.length }
 // holds, and another database of the site is filled until the browser refuses it more. The end of the run
 // must find the room that the game held back given back by the browser on its delete. Killed at the
 // dialog, the next launch sends the kept result; with the other database deleted, the game goes on and
-// holds its room again.
+// holds its room again. The storage may also fill in the middle of the run: the saves that it refuses then
+// (each of which the browser counts against the room until it tidies its files) must not leave the end
+// too little.
 const quotaSet = engine === "chromium" ? false : "only Chromium lets the tests set a site's quota";
+const atFullQuota = [
+  ...atFullStorage,
+  { then: "saves refused in the middle of the run, and the browser killed at its dialog", name: "refused", refused: 3 },
+];
 
-test("the browser's own quota full at the end of a run", { concurrency: atFullStorage.length, skip: quotaSet }, async (t) => {
-  await Promise.all(atFullStorage.map(({ then, name }) => t.test(
+test("the browser's own quota full at the end of a run", { concurrency: atFullQuota.length, skip: quotaSet }, async (t) => {
+  await Promise.all(atFullQuota.map(({ then, name, refused = 0 }) => t.test(
     `the browser's own quota full at the end of a run, and ${then}: the run stays ended and counts once`, async () => {
       const [local] = desktopGame(playtest, path.join(scratch, `quota-${name}`), aboutToEnd);
       const serverData = serverDataOf(local, path.join(scratch, `quota-${name}-server`));
@@ -661,6 +667,14 @@ test("the browser's own quota full at the end of a run", { concurrency: atFullSt
           assert.ok(await phone.page.evaluate(() => webStorage.holdsReserve()), "the storage holds no room for an end");
           const filled = await phone.page.evaluate(fillTheSite);
           assert.ok(filled > 0, "the browser refused nothing");
+          for (let save = 0; save < refused; ++save) {
+            await tapSave(phone);
+            const [says, button] = await dialog(phone, slack);
+            assert.match(says, /セーブエラー.*空き容量/s);
+            await photograph(phone, `quota-save-refused-${save + 1}`);
+            await phone.tapOn(button);
+            await phone.tapThrough(commandBar);
+          }
           let sent = 0;
           await intercept(phone, (request) => {
             if (new URL(request.url()).pathname.endsWith("/qor_base.php")) ++sent;
@@ -684,14 +698,10 @@ test("the browser's own quota full at the end of a run", { concurrency: atFullSt
           await phone.tapOn("win_dialog.btn_decide");
           await phone.idle();
           assert.match(await dialogText(phone, slack), /空き容量/, "no room was made, and the game went on");
-          if (name === "killed") {
+          if (name !== "room") {
             await phone.kill();
           } else {
-            await phone.page.evaluate(() => new Promise((resolve, reject) => {
-              const deleting = indexedDB.deleteDatabase("filler");
-              deleting.onsuccess = resolve;
-              deleting.onerror = () => reject(deleting.error);
-            }));
+            await phone.page.evaluate(emptyTheSite);
             await onToTheDiary(phone, "quota-at-the-end-room-made-diary", async () => {
               assert.ok(await phone.page.evaluate(() => webStorage.holdsReserve()), "the room was not held again");
             });
@@ -717,33 +727,6 @@ async function onToTheDiary(phone, name, there = async () => {}) {
   await phone.tapOn("win_main.mc_gameover.btn_gotoresult");
   await phone.tapThrough("win_main.mc_diary.btn_next2");
   await photograph(phone, name);
-}
-
-// Fills another database of the page's site with records until the browser refuses one for its quota;
-// gives the bytes that it took.
-async function fillTheSite() {
-  const opened = await new Promise((resolve, reject) => {
-    const opening = indexedDB.open("filler", 1);
-    opening.onupgradeneeded = () => opening.result.createObjectStore("filler");
-    opening.onsuccess = () => resolve(opening.result);
-    opening.onerror = () => reject(opening.error);
-  });
-  let taken = 0;
-  for (const size of [65536, 4096, 256]) {
-    for (;;) {
-      const bytes = crypto.getRandomValues(new Uint8Array(size));
-      const writing = opened.transaction("filler", "readwrite", { durability: "strict" });
-      writing.objectStore("filler").put(bytes, taken);
-      const ok = await new Promise((resolve) => {
-        writing.oncomplete = () => resolve(true);
-        writing.onabort = () => resolve(false);
-      });
-      if (!ok) break;
-      taken += size;
-    }
-  }
-  opened.close();
-  return taken;
 }
 
 // The same run ended again, as the game lets it: after the server took its result but its reply was lost

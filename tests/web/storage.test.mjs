@@ -233,6 +233,9 @@ test('a full storage fails the statement and leaves the save as it was', async (
   assert.equal(page.full(), true);
   assert.deepEqual(storage.file('jk.db'), stored);
   assert.deepEqual((await page.run(readSave)).rows, [['one']]);
+  // Asked again while it is full, the storage is sent a probe for room, and none of the file's records.
+  assert.deepEqual((await page.run(save, 'again')).error, 'the storage is full');
+  assert.deepEqual(storage.refused.slice(1), [['chunks probe', 'chunks probe']]);
 
   storage.full = false;
   assert.equal((await page.run(save, 'two')).ok, true);

@@ -16,7 +16,7 @@ import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, seedThePage, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
+const { engine, openPhone, seedThePage, wait, setting, fillTheSite, emptyTheSite } = await import(path.join(root, "tools/page/phone.mjs"));
 const site = setting("WEB_SITE");
 const shots = process.env.SHOTS;
 
@@ -137,22 +137,44 @@ function profileCopy(name) {
   return copy;
 }
 
+// For every document of the page: the clock a day on, so that the launch has the visit to write.
+function aDayLater() {
+  const day = 24 * 60 * 60 * 1000;
+  const RealDate = Date;
+  globalThis.Date = class extends RealDate {
+    constructor(...values) {
+      values.length ? super(...values) : super(RealDate.now() + day);
+    }
+    static now() {
+      return RealDate.now() + day;
+    }
+  };
+}
+
+// The launch's dialog of a full storage (photographed as `name`), which says so again while it stays full;
+// once `makeRoom` has made room, the title and the saved run resumed.
+async function toldFullUntilRoomIsMade(phone, name, makeRoom) {
+  const says = await dialog(phone);
+  assert.match(says, /空き容量が足りない/);
+  assert.match(says, /セーブデータは無事/);
+  assert.doesNotMatch(says, /通信障害/);
+  await photograph(phone, name);
+  await phone.tapOn("win_dialog.btn_decide");
+  assert.match(await dialog(phone), /空き容量が足りない/, "still full: told again");
+
+  await makeRoom();
+  await phone.tapOn("win_dialog.btn_decide");
+  await phone.tapThrough(title, { within: 60000, dialog: (text) => assert.doesNotMatch(text, /空き容量|通信障害/) });
+  assert.equal(await resumes(phone), true, "the saved run was lost");
+}
+
 test("a storage full at a new day's launch is told as full, and once room is made the saved run goes on", async () => {
   const phone = await open(profileCopy("full"));
   try {
     // As the browser refuses when the origin's quota is spent, from the start, and on the next day, when
     // the launch's request has the visit to write.
+    await phone.page.evaluateOnNewDocument(aDayLater);
     await phone.page.evaluateOnNewDocument(() => {
-      const day = 24 * 60 * 60 * 1000;
-      const RealDate = Date;
-      globalThis.Date = class extends RealDate {
-        constructor(...values) {
-          values.length ? super(...values) : super(RealDate.now() + day);
-        }
-        static now() {
-          return RealDate.now() + day;
-        }
-      };
       globalThis.storageIsFull = true;
       const put = IDBObjectStore.prototype.put;
       IDBObjectStore.prototype.put = function (...values) {
@@ -161,18 +183,7 @@ test("a storage full at a new day's launch is told as full, and once room is mad
       };
     });
     await phone.load();
-    const says = await dialog(phone);
-    assert.match(says, /空き容量が足りない/);
-    assert.match(says, /セーブデータは無事/);
-    assert.doesNotMatch(says, /通信障害/);
-    await photograph(phone, "storage-full");
-    await phone.tapOn("win_dialog.btn_decide");
-    assert.match(await dialog(phone), /空き容量が足りない/, "still full: told again");
-
-    await phone.page.evaluate(() => (globalThis.storageIsFull = false));
-    await phone.tapOn("win_dialog.btn_decide");
-    await phone.tapThrough(title, { within: 60000, dialog: (text) => assert.doesNotMatch(text, /空き容量|通信障害/) });
-    assert.equal(await resumes(phone), true, "the saved run was lost");
+    await toldFullUntilRoomIsMade(phone, "storage-full", () => phone.page.evaluate(() => (globalThis.storageIsFull = false)));
 
     // Full again: the save says so, and that the save before it is kept.
     await phone.page.evaluate(() => (globalThis.storageIsFull = true));
@@ -183,6 +194,39 @@ test("a storage full at a new day's launch is told as full, and once room is mad
     assert.match(error, /空き容量が足りません/);
     assert.match(error, /前回のセーブデータは\nそのまま残っています。$/);
     await photograph(phone, "save-error-full");
+  } finally {
+    await phone.close();
+  }
+});
+
+// The same with the browser's own quota, in Chromium: the site is given a quota of a little more than it
+// holds, and another database of the site is filled until the browser refuses it more, before the launch.
+test("the browser's own quota full at a new day's launch is told as full, and once room is made the saved run goes on",
+     { skip: engine === "chromium" ? false : "only Chromium lets the tests set a site's quota" }, async () => {
+  const profile = profileCopy("quota");
+  const origin = new URL(url).origin;
+  let held;  // what the site holds once the game has started, and the worker has kept the build
+  const first = await open(profile);
+  try {
+    await first.load();
+    await first.skipToTitle({ within: 120000 });
+    const browser = await first.page.createCDPSession();
+    const usage = async () => (await browser.send("Storage.getUsageAndQuota", { origin })).usage;
+    for (let last = -1; (held = await usage()) !== last; last = held) await wait(3000);
+  } finally {
+    await first.close();
+  }
+  const phone = await open(profile);
+  try {
+    // The browser reads a site's quota as it first opens its storage, so it is set before the page is.
+    const browser = await phone.page.createCDPSession();
+    await browser.send("Storage.overrideQuotaForOrigin", { origin, quotaSize: held + 1024 * 1024 });
+    await phone.page.goto(new URL("page.js", url).href);  // a file of the site, not the game
+    assert.ok((await phone.page.evaluate(fillTheSite)) > 0, "the browser refused nothing");
+    await phone.page.evaluateOnNewDocument(aDayLater);
+    await phone.load();
+    await toldFullUntilRoomIsMade(phone, "quota-full-at-launch", () => phone.page.evaluate(emptyTheSite));
+    await photograph(phone, "quota-room-made-resumed");
   } finally {
     await phone.close();
   }

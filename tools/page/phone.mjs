@@ -426,6 +426,42 @@ export function letScriptsWatchWhatThePageSets(page) {
   });
 }
 
+// Fills another database of the page's site with records until the browser refuses one for its quota;
+// gives the bytes that it took. For `page.evaluate`: it runs in the page.
+export async function fillTheSite() {
+  const opened = await new Promise((resolve, reject) => {
+    const opening = indexedDB.open("filler", 1);
+    opening.onupgradeneeded = () => opening.result.createObjectStore("filler");
+    opening.onsuccess = () => resolve(opening.result);
+    opening.onerror = () => reject(opening.error);
+  });
+  let taken = 0;
+  for (const size of [65536, 4096, 256]) {
+    for (;;) {
+      const bytes = crypto.getRandomValues(new Uint8Array(size));
+      const writing = opened.transaction("filler", "readwrite", { durability: "strict" });
+      writing.objectStore("filler").put(bytes, taken);
+      const ok = await new Promise((resolve) => {
+        writing.oncomplete = () => resolve(true);
+        writing.onabort = () => resolve(false);
+      });
+      if (!ok) break;
+      taken += size;
+    }
+  }
+  opened.close();
+  return taken;
+}
+
+// Deletes what fillTheSite stored. For `page.evaluate` too.
+export function emptyTheSite() {
+  return new Promise((resolve, reject) => {
+    const deleting = indexedDB.deleteDatabase("filler");
+    deleting.onsuccess = resolve;
+    deleting.onerror = () => reject(deleting.error);
+  });
+}
+
 // The page has no seed that a player could set: it draws its game's seed from the browser's secure random
 // bytes, the first eight that it asks for, read as one big-endian number. This hands it `seed` as those
 // eight in every document that the page loads from now on, so that it plays the game that `playtest

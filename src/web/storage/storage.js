@@ -39,9 +39,22 @@ var webStorage = (() => {
   // under a key that no file's chunk has. Its bytes look random: a browser that packs its records would
   // keep zeros in next to nothing.
   const reserveKey = 'reserve';
-  const reserveBytes = 256 * 1024;
+  const reserveBytes = 1024 * 1024;
   let reserveHeld = false;
   const isFull = (error) => !!error && error.name === 'QuotaExceededError';
+  // Chromium counts what a refused write put in records kept with its index (those under 64 KiB, such as a
+  // file's parts) against the room until it tidies its files, and a record written over another up to a
+  // few times its bytes: saves refused one after another would eat the room that the reserve gives back
+  // for the end of a run. So once a change has been refused for want of room, a file's parts are stored
+  // only once a probe has found room for them: one record of their size, at least 64 KiB, which the browser
+  // keeps apart, so that its refusal costs nothing, and which is deleted in the same transaction. A probe
+  // costs more than the parts' own commit, so it is made only then. Any change kept, the reserve given up
+  // included, ends that. A reload remembers it (`shortKey` in the origin's localStorage), so that each
+  // launch does not spend a refusal of its own.
+  const shortKey = 'shiokaze-storage-short';
+  let short = false;
+  const probeKey = 'probe';
+  const leastProbe = 65536;
 
   function answer(request) {
     return new Promise((resolve, reject) => {
@@ -67,8 +80,18 @@ var webStorage = (() => {
   }
 
   // A commit must be on the disk before the game hears that it is: the browser is told so.
-  function writing(stores) {
-    return database.transaction(stores, 'readwrite', {durability: 'strict'});
+  function writing(stores, durability = 'strict') {
+    return database.transaction(stores, 'readwrite', {durability});
+  }
+
+  function beShort(now) {
+    if (short === now) return;
+    short = now;
+    try {
+      now ? localStorage.setItem(shortKey, '1') : localStorage.removeItem(shortKey);
+    } catch (error) {
+      // kept for this page only
+    }
   }
 
   function openDatabase() {
@@ -138,6 +161,11 @@ var webStorage = (() => {
     try {
       database = await openDatabase();
       await loadFiles();
+      try {
+        short = localStorage.getItem(shortKey) === '1';
+      } catch (error) {
+        short = false;
+      }
       return {ready: true};
     } catch (error) {
       return {ready: false, reason: 'failed'};
@@ -188,8 +216,20 @@ var webStorage = (() => {
 
   // Stores a file's changed parts (a Map from the part's number to its bytes), its size and the end of
   // its old records in one transaction, then calls done(ok, full) once it has completed, or failed. A
-  // file that is not stored in parts yet is given every part.
+  // file that is not stored in parts yet is given every part. After a refusal for want of room, a probe
+  // that finds too little room refuses it the same way, and nothing of it is written.
   function store(file, size, parts, done) {
+    if (!short) return storeParts(file, size, parts, done);
+    let bytes = 0;
+    parts.forEach((part) => (bytes += part.length));
+    change(['chunks'], (transaction) => {
+      const chunks = transaction.objectStore('chunks');
+      chunks.put(randomBytes(Math.max(bytes, leastProbe)), probeKey);
+      chunks.delete(probeKey);
+    }, () => {}, (ok, full) => ok ? storeParts(file, size, parts, done) : done(false, full), 'relaxed');
+  }
+
+  function storeParts(file, size, parts, done) {
     const before = stored.get(file) || {size: 0, part: partSize};
     const count = Math.ceil(size / partSize);
     // A file that keeps its size and layout keeps its record in 'files' too.
@@ -207,22 +247,37 @@ var webStorage = (() => {
   // Makes the changes of `make` in one transaction over `stores`, then calls done(ok, full) once that has
   // completed, `then` first, or failed, also as it was being made: then the changes made before the one
   // that failed go too.
-  function change(stores, make, then, done) {
+  function change(stores, make, then, done, durability) {
     let transaction;
     try {
-      transaction = writing(stores);
+      transaction = writing(stores, durability);
       make(transaction);
       // Committed now, rather than once the page has heard of every put, which waits for it to be idle.
       if (transaction.commit) transaction.commit();
     } catch (error) {
       abandon(transaction);
-      setTimeout(() => done(false, isFull(error)));
+      setTimeout(() => refused(error, done));
       return;
     }
     completion(transaction).then(() => {
+      beShort(false);
       then();
       done(true, false);
-    }, (error) => done(false, isFull(error)));
+    }, (error) => refused(error, done));
+  }
+
+  function refused(error, done) {
+    const full = isFull(error);
+    if (full) beShort(true);
+    done(false, full);
+  }
+
+  // Bytes that look random, so that no browser that packs what it stores keeps them smaller.
+  function randomBytes(count) {
+    const bytes = new Uint8Array(count);
+    const most = 65536;  // what getRandomValues fills at a time
+    for (let at = 0; at < count; at += most) crypto.getRandomValues(bytes.subarray(at, Math.min(count, at + most)));
+    return bytes;
   }
 
   // Stores a whole file, as the game would: for the tests and tools that hand the page a file.
@@ -272,9 +327,7 @@ var webStorage = (() => {
 
   // Gives the reserve up or takes it back in a transaction of its own.
   function changeReserve(held, done) {
-    const bytes = held ? new Uint8Array(reserveBytes) : null;
-    const most = 65536;  // what getRandomValues fills at a time
-    for (let at = 0; held && at < bytes.length; at += most) crypto.getRandomValues(bytes.subarray(at, at + most));
+    const bytes = held ? randomBytes(reserveBytes) : null;
     change(['chunks'], (transaction) => {
       const chunks = transaction.objectStore('chunks');
       held ? chunks.put(bytes, reserveKey) : chunks.delete(reserveKey);

@@ -85,6 +85,7 @@ class Transaction {
     }
     --storage.commitsBeforeKill;
     if (storage.full) {
+      storage.refused.push(this.writes.map(([name, key]) => `${name} ${key}`));
       this.error = new DOMException('the quota is used up', 'QuotaExceededError');
       return later(() => this.onabort && this.onabort());
     }
@@ -110,6 +111,7 @@ export class MemoryStorage {
     this.databases = new Map();
     this.commits = 0;
     this.full = false;
+    this.refused = [];  // the records that each refused transaction wrote, as "store key"
     this.commitDelay = 0;  // ms that a commit takes to reach the disk
     // The browser dies at the commit of that number from now (0 is the next): before it is applied, or
     // after it is and before anybody hears of it.
