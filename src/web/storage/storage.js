@@ -35,11 +35,10 @@ var webStorage = (() => {
   let database = null;
 
   const chunkKey = (file, index) => file + '/' + index;
-  // The room held back for the end of a run (reserve_bytes in platform/database.h), a record in 'chunks'
+  // The room held back for the end of a run (of the program's size, reserve_bytes), a record in 'chunks'
   // under a key that no file's chunk has. Its bytes look random: a browser that packs its records would
   // keep zeros in next to nothing.
   const reserveKey = 'reserve';
-  const reserveBytes = 1024 * 1024;
   let reserveHeld = false;
   const isFull = (error) => !!error && error.name === 'QuotaExceededError';
   // Chromium counts what a refused write put in records kept with its index (those under 64 KiB, such as a
@@ -326,8 +325,8 @@ var webStorage = (() => {
   }
 
   // Gives the reserve up or takes it back in a transaction of its own.
-  function changeReserve(held, done) {
-    const bytes = held ? randomBytes(reserveBytes) : null;
+  function changeReserve(held, done, size = 0) {
+    const bytes = held ? randomBytes(size) : null;
     change(['chunks'], (transaction) => {
       const chunks = transaction.objectStore('chunks');
       held ? chunks.put(bytes, reserveKey) : chunks.delete(reserveKey);
@@ -335,7 +334,7 @@ var webStorage = (() => {
   }
 
   const giveUpReserve = (done) => changeReserve(false, done);
-  const takeReserve = (done) => changeReserve(true, done);
+  const takeReserve = (size, done) => changeReserve(true, done, size);
   const holdsReserve = () => reserveHeld;
 
   async function wrappingKey() {

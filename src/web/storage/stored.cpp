@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/database.h"
 #include "sql_library/files.h"
 #include "sqlite/connection.h"
 
@@ -40,8 +41,8 @@ EM_JS(void, set_file_aside,
 EM_JS(int, holds_stored_reserve, (), { return webStorage.holdsReserve() ? 1 : 0; });
 EM_JS(void, give_up_stored_reserve, (int request),
       { webStorage.giveUpReserve(function(ok, full) { _web_storage_stored(request, ok, full); }); });
-EM_JS(void, take_stored_reserve, (int request),
-      { webStorage.takeReserve(function(ok, full) { _web_storage_stored(request, ok, full); }); });
+EM_JS(void, take_stored_reserve, (int request, int size),
+      { webStorage.takeReserve(size, function(ok, full) { _web_storage_stored(request, ok, full); }); });
 // clang-format on
 
 // What stored_size() says of a file that the storage does not hold, before the storage has started, and
@@ -179,7 +180,7 @@ void take_reserve(std::function<void(bool ok)> done) {
         refused_for_room() = full;
         done(ok);
     };
-    take_stored_reserve(request);
+    take_stored_reserve(request, platform::reserve_bytes);
 }
 
 void after_each_answer(std::function<void()> hook) {
