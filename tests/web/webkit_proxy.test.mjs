@@ -2,11 +2,13 @@
 // A request must reach the host once and whole, as a browser's own would, before a host that drops a
 // kept-alive connection just as the next request goes out on it, and when the browser asks to close its own
 // connection to the proxy, which is not the host's: failed, the page took the result of a run as not sent,
-// said so and quit.
+// said so and quit. And a page that the browser keeps as the proxy changed it, with the early scripts, is
+// still the host's own file to the page's worker, which checks its digest when it asks whether its copy is
+// current: given the changed copy, the worker fetched the page whole a second time.
 //
 //   node --test tests/web/webkit_proxy.test.mjs
 import assert from "node:assert/strict";
-import { request as httpRequest } from "node:http";
+import { createServer as createHttpServer, request as httpRequest } from "node:http";
 import { createServer } from "node:net";
 import path from "node:path";
 import { test } from "node:test";
@@ -91,6 +93,38 @@ test("a browser's request to close its connection leaves the host's kept", async
     assert.equal(await through(proxy, `${target}/second`, "POST", "result=1"), "POST result=1");
     assert.deepEqual(answered, ["GET ", "POST result=1"]);
     assert.equal(connections(), 1, "the host was told to close its connection");
+  } finally {
+    proxy.closeAllConnections();
+    proxy.close();
+    host.close();
+  }
+});
+
+// The host says that the page is unchanged (304) to a request that names its tag. What the browser is given
+// is the page as a phone's browser would have it from its cache: a navigation the page with the early
+// scripts, and any other request, the worker's among them, the host's own bytes.
+test("a page that the host says is unchanged is the host's own to all but a navigation", async () => {
+  const file = "<!doctype html>\n<html><head><title>t</title></head><body></body></html>\n";
+  const tag = '"page-1"';
+  const sent = [];
+  const host = createHttpServer((request, reply) => {
+    const unchanged = request.headers["if-none-match"] === tag;
+    sent.push(unchanged ? 304 : 200);
+    reply.writeHead(unchanged ? 304 : 200, { "Content-Type": "text/html; charset=utf-8", ETag: tag, "Cache-Control": "no-cache" });
+    reply.end(unchanged ? undefined : file);
+  });
+  await new Promise((resolve) => host.listen(0, "127.0.0.1", resolve));
+  const proxy = await startProxy(() => "", { listeners: [], failed: [], intercepted: false });
+  try {
+    const page = `http://127.0.0.1:${host.address().port}/`;
+    const early = '<head><script src="/.webdriver-early.js"></script>';
+    const navigation = { "Sec-Fetch-Dest": "document" };
+    const asked = { "Sec-Fetch-Dest": "empty", "If-None-Match": tag };
+    assert.equal(await through(proxy, page, "GET", "", { ...navigation, "If-None-Match": tag }), file.replace("<head>", early),
+                 "a page that the proxy has not seen comes whole, with the early scripts");
+    assert.equal(await through(proxy, page, "GET", "", asked), file);
+    assert.equal(await through(proxy, page, "GET", "", { ...navigation, "If-None-Match": tag }), file.replace("<head>", early));
+    assert.deepEqual(sent, [200, 304, 304]);
   } finally {
     proxy.closeAllConnections();
     proxy.close();

@@ -113,6 +113,7 @@ const workerPatch = `(() => {
 // The proxy also stands in for a puppeteer page's requests: each is handed to the listeners of "request", and with
 // interception on it waits for one of them to let it go on, answer it or fail it.
 export function startProxy(earlyScript, requests) {
+  const pages = new Map();  // URL → the page as the host sent it and with the early scripts, by its ETag
   const proxy = createHttpServer((request, reply) => {
     const target = new URL(request.url);
     if (target.pathname === earlyPath) {
@@ -139,7 +140,7 @@ export function startProxy(earlyScript, requests) {
         return body.then((bytes) => bytes.toString("utf8"));
       },
       isInterceptResolutionHandled: () => handled,
-      continue: settle(() => passOn(request, reply, target, body)),
+      continue: settle(() => passOn(request, reply, target, body, pages)),
       abort: settle(() => {
         for (const listener of requests.failed) listener(seen);
         request.socket.destroy();
@@ -162,11 +163,17 @@ export function startProxy(earlyScript, requests) {
 // request goes out on it, which fails the request before any of it has been read: the request is then sent
 // again, once, on a connection of its own, as a browser does, rather than failed as though the host could
 // not be reached.
-function passOn(request, reply, target, body) {
+function passOn(request, reply, target, body, pages) {
   const headers = { ...request.headers };
   for (const name of ["connection", "keep-alive", "proxy-connection"]) delete headers[name];
   // Only the script that the browser fetches as the worker, not one that the page fetches as a file.
   delete headers["accept-encoding"];
+  // A page that this proxy has not seen, which a browser before it on the same profile may have kept
+  // either way, comes whole, so that the early scripts are put in it.
+  if (headers["sec-fetch-dest"] === "document" && !pages.has(target.href)) {
+    delete headers["if-none-match"];
+    delete headers["if-modified-since"];
+  }
   body ??= new Promise((resolve) => {
     const chunks = [];
     request.on("data", (chunk) => chunks.push(chunk));
@@ -174,7 +181,7 @@ function passOn(request, reply, target, body) {
   });
   const send = (again) => {
     const onward = httpRequest(target, { method: request.method, headers, ...(again ? { agent: false } : {}) },
-                               (answer) => answerWith(request, reply, answer));
+                               (answer) => answerWith(request, reply, target, answer, pages));
     onward.on("error", (error) => {
       if (!again && onward.reusedSocket && error.code === "ECONNRESET") return send(true);
       request.socket.destroy();
@@ -184,9 +191,21 @@ function passOn(request, reply, target, body) {
   send(false);
 }
 
-function answerWith(request, reply, answer) {
+// The browser's HTTP cache holds a page as this proxy changed it, which is not the host's file: when the
+// host says that a page is unchanged, a navigation is given the page with the early scripts, and any other
+// request (the page's worker, which checks each file's digest, asking whether its copy is current) the
+// host's own bytes, as a browser without this proxy would have them from its cache. Only the host's "not
+// modified" goes over the network, as it would on a phone.
+function answerWith(request, reply, target, answer, pages) {
   const type = answer.headers["content-type"] ?? "";
-  const page = request.headers["sec-fetch-dest"] === "document" && type.startsWith("text/html");
+  const navigation = request.headers["sec-fetch-dest"] === "document";
+  const known = pages.get(target.href);
+  if (answer.statusCode === 304 && known && answer.headers.etag === known.tag) {
+    answer.resume();
+    reply.writeHead(200, known.headers);
+    return reply.end(navigation ? known.changed : known.plain);
+  }
+  const page = navigation && type.startsWith("text/html");
   const worker = request.headers["service-worker"] === "script" && answer.statusCode === 200;
   if (!page && !worker) {
     reply.writeHead(answer.statusCode, answer.headers);
@@ -200,6 +219,9 @@ function answerWith(request, reply, answer) {
     const changed = page ? text.replace(/<head>/i, `<head>${earlyTag}`)
                          : text.replace(/^("use strict";\n)?/, (strict) => strict + workerPatch);
     const { "content-length": _, ...kept } = answer.headers;
+    if (page && answer.statusCode === 200 && kept.etag) {
+      pages.set(target.href, { tag: kept.etag, headers: kept, plain: Buffer.concat(chunks), changed: Buffer.from(changed) });
+    }
     reply.writeHead(answer.statusCode, kept);
     reply.end(changed);
   });
