@@ -315,23 +315,17 @@ test("started with the network gone after the first visit, it plays a new game t
   for (const file of music.filter((file) => !otherMusic(file))) {
     const size = await phone.page.evaluate(async (file) => (await (await fetch(file)).arrayBuffer()).byteLength, file);
     assert.equal(size, statSync(path.join(site, file)).size, file);
-    // Each element is let go once it has played, as the page lets go of its own, so that the players of
-    // those before it do not hold up its start (WebKit, at a load, started one late often without this).
     const played = await phone.page.evaluate((file) => new Promise((resolve) => {
       const audio = new Audio(file);
       audio.muted = true;
-      const done = (result) => {
+      const given = setTimeout(() => resolve(`${audio.currentTime} s, error ${audio.error?.code}`), 15000);
+      audio.addEventListener("timeupdate", () => {
+        if (audio.currentTime < 0.2) return;
         clearTimeout(given);
         audio.pause();
-        audio.removeAttribute("src");
-        audio.load();
-        resolve(result);
-      };
-      const given = setTimeout(() => done(`${audio.currentTime} s, error ${audio.error?.code}`), 15000);
-      audio.addEventListener("timeupdate", () => {
-        if (audio.currentTime >= 0.2) done("played");
+        resolve("played");
       });
-      audio.play().catch((error) => done(String(error)));
+      audio.play().catch((error) => resolve(String(error)));
     }), file);
     assert.equal(played, "played", file);
   }
