@@ -893,13 +893,10 @@ var Shiokaze = (() => {
     const unkept = new Map();  // file → its bytes, fetched before a worker served the page
     let handing = Promise.resolve();
 
-    // Answered once the worker has kept it; a worker of a build before, which does not answer, is waited
-    // for only a while, so that what the page asks of it next is not held up for good.
     function send(worker, file, bytes, type) {
       return new Promise((resolve) => {
         const channel = new MessageChannel();
         channel.port1.onmessage = () => resolve();
-        setTimeout(resolve, 10000);
         worker.postMessage({ keep: "played", file, bytes, type }, [channel.port2, bytes]);
       });
     }
