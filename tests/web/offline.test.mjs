@@ -167,30 +167,19 @@ test("the page is installable (its manifest and its worker, as Chromium finds th
   await installed(phone);
   if (devTools) await installable(phone);
 
-  // It keeps the build's files at once, but music only once it is played, and nothing else: the page may
-  // have played the opening's piece by now, before the worker served it or through it.
+  // It keeps the build's files at once, but music only once it is played, and nothing else.
   const build = buildOf(site);
   const files = Object.keys(build.files);
   const now = files.filter((file) => !build.files[file].later);
   const later = files.filter((file) => build.files[file].later);
   assert.ok(later.some((file) => file.startsWith("music/")));
-  // What is kept of those kept only later, which is only what `asked` fetched or music that the page played.
-  const keptLater = async (asked = []) => {
-    const keptNow = await kept(phone);
-    const played = await phone.page.evaluate(() => performance.getEntriesByType("resource")
-      .map((entry) => new URL(entry.name).pathname.slice(1)).filter((file) => file.startsWith("music/")));
-    assert.deepEqual(Object.keys(keptNow), [build.version]);
-    assert.deepEqual(keptNow[build.version].filter((file) => now.includes(file)).sort(), now.sort());
-    const keptThen = keptNow[build.version].filter((file) => !now.includes(file));
-    assert.deepEqual(keptThen.filter((file) => !asked.includes(file) && !played.includes(file)), [],
-                     "kept though the page did not fetch it");
-    return keptThen;
-  };
-  const another = later.find((file) => !file.startsWith("music/"));
-  assert.equal((await keptLater()).includes(another), false);
-  await fetched(phone, another);
-  await phone.page.waitForFunction(async (file) => (await caches.match(file)) !== undefined, {}, another);
-  assert.ok((await keptLater([another])).includes(another));
+  let keptNow = await kept(phone);
+  assert.deepEqual(Object.keys(keptNow), [build.version]);
+  assert.deepEqual(keptNow[build.version].sort(), now.sort());
+  await fetched(phone, later[0]);
+  await phone.page.waitForFunction(async (file) => (await caches.match(file)) !== undefined, {}, later[0]);
+  keptNow = await kept(phone);
+  assert.deepEqual(keptNow[build.version].sort(), [...now, later[0]].sort());
 });
 
 test("served by the game server, which answers a media element's ranges, every piece of music is kept, the one played too", async () => {
@@ -336,9 +325,8 @@ test("started with the network gone after the first visit, it plays a new game t
 
   if (!devTools) return;
   assert.deepEqual(posts, [], "the page posted to a server");
-  // The launch picture's pictures are in the page itself, as data: addresses, and the music that it plays
-  // is the bytes that it fetched, as blob: addresses: neither fetches anything.
-  const files = replies.filter((reply) => reply.request().method() === "GET" && !/^(data|blob):/.test(reply.url()));
+  // The launch picture's pictures are in the page itself, as data: addresses, which fetch nothing.
+  const files = replies.filter((reply) => reply.request().method() === "GET" && !reply.url().startsWith("data:"));
   assert.ok(files.some((reply) => reply.url().endsWith("/games/shiokaze/shiokaze.wasm.gz")));
   // The deployment's server.json is no file of the build: the worker answers that the host is not there.
   for (const reply of files) {
