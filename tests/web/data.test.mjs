@@ -15,7 +15,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, serve, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
+const { engine, openPhone, serve, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
 const site = setting("WEB_SITE");
 const shots = process.env.SHOTS;
 
