@@ -420,11 +420,12 @@ test("a browser that plays no Ogg plays the music in AAC", { skip: engine !== "c
       const can = HTMLMediaElement.prototype.canPlayType;
       HTMLMediaElement.prototype.canPlayType = function (type) { return /ogg/.test(type) ? "" : can.call(this, type); };
       window.playedMusic = [];
-      const fetched = window.fetch;
-      window.fetch = function (input, ...rest) {
-        if (String(input).includes("music/")) window.playedMusic.push(String(input));
-        return fetched.call(this, input, ...rest);
+      const Played = window.Audio;
+      window.Audio = function (source) {
+        if (source) window.playedMusic.push(source);
+        return new Played(source);
       };
+      window.Audio.prototype = Played.prototype;
     });
     await alone.load();
     await alone.skipToTitle();
