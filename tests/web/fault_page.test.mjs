@@ -89,6 +89,23 @@ function trapTheClock() {
   });
 }
 
+// The clock trapped within each call of the program's entry `entry`, which `trapped[count]` counts.
+async function trapTheClockWithin(entry, count) {
+  await trapTheClock();
+  await phone.page.evaluate((entry, count) => {
+    const call = Module[entry];
+    Module[entry] = (...values) => {
+      ++trapped[count];
+      trapped.answering = true;
+      try {
+        return call(...values);
+      } finally {
+        trapped.answering = false;
+      }
+    };
+  }, entry, count);
+}
+
 // The one fault was told to the page by the step that met the error, while it ran.
 function assertOneFaultWithin(trapped) {
   assert.equal(trapped.thrown, 1);
@@ -156,19 +173,7 @@ test("an error in the step of a game server's reply shows the fault screen", asy
 
   // As the new run's request to the server is answered, the game's clock fails as the step that hands
   // the game that reply reads it.
-  await trapTheClock();
-  await phone.page.evaluate(() => {
-    const reply = Module._web_http_reply;
-    Module._web_http_reply = (...values) => {
-      ++trapped.replies;
-      trapped.answering = true;
-      try {
-        return reply(...values);
-      } finally {
-        trapped.answering = false;
-      }
-    };
-  });
+  await trapTheClockWithin("_web_http_reply", "replies");
   await phone.startNewGame();
   await faultShown();
   const trapped = await phone.page.evaluate(() => trapped);
@@ -186,19 +191,7 @@ test("an error in the step of a tap shows the fault screen", async () => {
   await phone.skipToTitle({ within: 120000 });
 
   // As the player presses on the title, the game's clock fails as the step of that press reads it.
-  await trapTheClock();
-  await phone.page.evaluate(() => {
-    const press = Module._web_press;
-    Module._web_press = (...at) => {
-      ++trapped.presses;
-      trapped.answering = true;
-      try {
-        return press(...at);
-      } finally {
-        trapped.answering = false;
-      }
-    };
-  });
+  await trapTheClockWithin("_web_press", "presses");
   await phone.tapOn("win_title.mc_title.btn_start");
   await faultShown();
   const trapped = await phone.page.evaluate(() => trapped);
