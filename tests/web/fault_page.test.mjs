@@ -93,6 +93,7 @@ function trapTheClock() {
 async function trapTheClockWithin(entry, count) {
   await trapTheClock();
   await phone.page.evaluate((entry, count) => {
+    const trapped = window.trapped;
     const call = Module[entry];
     Module[entry] = (...values) => {
       ++trapped[count];
