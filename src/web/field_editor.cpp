@@ -8,10 +8,10 @@ namespace web {
 namespace {
 
 EM_JS(void, open_input,
-      (double x, double y, double width, double height, int font, double size, int color, int align,
-       int max_length, int page, const char* text),
+      (double x, double y, double width, double height, int font, double size, double line_height, int color,
+       int align, int max_length, int page, const char* text),
       {
-          Shiokaze.editor.open(x, y, width, height, font, size, color, align, max_length, page,
+          Shiokaze.editor.open(x, y, width, height, font, size, line_height, color, align, max_length, page,
                                UTF8ToString(text));
       });
 EM_JS(void, close_input, (), { Shiokaze.editor.close(); });
@@ -45,8 +45,8 @@ void FieldEditor::follow_focus() {
     const stage::Rect& box = field->box();
     const stage::Point corner = field->to_stage({box.x, box.y});
     open_input(corner.x, corner.y, box.width, box.height, base::code(style.font), style.size,
-               static_cast<int>(style.color.rgb), base::code(style.horizontal), field->max_length(),
-               stage::typed_on_one_line(style, box) ? 0 : 1, field->text().c_str());
+               style.line_height, static_cast<int>(style.color.rgb), base::code(style.horizontal),
+               field->max_length(), stage::typed_on_one_line(style, box) ? 0 : 1, field->text().c_str());
 }
 
 void FieldEditor::typed(const std::string& text) {

@@ -93,6 +93,33 @@ test("the transfer's password lies under an input that selects it for copying, a
   await phone.tapOn("win_title.mc_record.btn_back");
 });
 
+// The tops of the lines of dark text in the box `{x, y, width, height}` (CSS pixels) of a photograph of the
+// page, in CSS pixels: where each line of a text shows.
+function linesIn(on, photograph, box) {
+  return on.page.evaluate(async (photograph, box) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${photograph}`;
+    await image.decode();
+    const ratio = image.width / innerWidth;
+    const [x, y, width, height] = [box.x, box.y, box.width, box.height].map((value) => Math.round(value * ratio));
+    const canvas = new OffscreenCanvas(width, height);
+    const context = canvas.getContext("2d");
+    context.drawImage(image, x, y, width, height, 0, 0, width, height);
+    const pixels = context.getImageData(0, 0, width, height).data;
+    const tops = [];
+    let inLine = false;
+    for (let row = 0; row < height; ++row) {
+      let dark = false;
+      for (let at = row * width * 4; at < (row + 1) * width * 4 && !dark; at += 4) {
+        dark = pixels[at] + pixels[at + 1] + pixels[at + 2] < 300;
+      }
+      if (dark && !inLine) tops.push(row / ratio);
+      inLine = dark;
+    }
+    return tops;
+  }, photograph, box);
+}
+
 test("in a letter Enter starts a new line, and in a field of one line it ends the typing", async () => {
   const letter = "win_title.mc_credit.mc0_tweet.tf_tweet";
   await phone.tapOn("win_title.mc_title.btn_credit");
@@ -101,8 +128,28 @@ test("in a letter Enter starts a new line, and in a field of one line it ends th
   await phone.type("はじめまして");
   await phone.page.keyboard.press("Enter");
   await phone.type("よろしく");
+  for (const line of ["またね", "なぎさ"]) {
+    await phone.page.keyboard.press("Enter");
+    await phone.type(line);
+  }
   await phone.idle();
-  assert.equal(await phone.text(letter), "はじめまして\nよろしく");
+  assert.equal(await phone.text(letter), "はじめまして\nよろしく\nまたね\nなぎさ");
+  // The lines lie where the game draws them once the input closes, to a pixel or two, the last as the first.
+  const box = await phone.page.evaluate(() => {
+    const field = document.getElementById("page-field");
+    field.style.caretColor = "transparent";
+    const { x, y, width, height } = field.getBoundingClientRect();
+    return { x, y, width, height };
+  });
+  const whileTyping = await linesIn(phone, await phone.page.screenshot({ encoding: "base64" }), box);
+  await phone.page.evaluate(() => { document.getElementById("page-field").style.caretColor = ""; });
+  await phone.tap(205, 120);
+  await phone.idle();
+  const drawn = await linesIn(phone, await phone.page.screenshot({ encoding: "base64" }), box);
+  assert.equal(drawn.length, 4, `the letter shows ${drawn.length} lines`);
+  assert.ok(whileTyping.length === 4 && whileTyping.every((top, line) => Math.abs(top - drawn[line]) <= 2),
+            `the input's lines start at ${whileTyping} where the game's start at ${drawn}`);
+  await phone.tapOn(letter);
   assert.ok((await accessibleName(phone, "page-field")).length > 0, "the letter's input has no accessible name");
   await phone.tapOn("win_title.mc_credit.mc0_tweet.btn_cancel");
   await phone.tapOn("win_title.mc_credit.mc0_credit.btn_cancel");

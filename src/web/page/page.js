@@ -808,7 +808,9 @@ var Shiokaze = (() => {
     }
 
     return {
-      open(x, y, width, height, font, size, color, align, maxLength, isPage, text) {
+      // A field of several lines spaces its lines as the game draws them, so that nothing moves when the
+      // input closes and the game draws the text again.
+      open(x, y, width, height, font, size, lineHeight, color, align, maxLength, isPage, text) {
         this.close();
         const element = isPage ? page : line;
         field = { element, x, y, width, height, size };
@@ -819,7 +821,7 @@ var Shiokaze = (() => {
           fontFamily: fonts[font],
           color: `#${color.toString(16).padStart(6, "0")}`,
           textAlign: alignments[align],
-          lineHeight: isPage ? "1.35" : "normal",
+          lineHeight: isPage ? String(lineHeight) : "normal",
         });
         this.follow();
         element.focus({ preventScroll: true });
