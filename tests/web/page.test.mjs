@@ -138,7 +138,7 @@ test("a first launch reaches the title by taps, as the desktop shows it, and the
 
 // The note that the browser may clear the save is sized to the room where it lies: its lines are checked where
 // it is shown, below.
-test("the page's own notices fit a phone's width: their lines break only where their text breaks them", async () => {
+test("the page's own notices fit a phone's width: their lines break only where their text breaks them, and are spaced", async () => {
   const broken = [];
   const viewport = phone.page.viewport();
   for (const size of phones) {
@@ -154,6 +154,12 @@ test("the page's own notices fit a phone's width: their lines break only where t
           const lines = new Set([...range.getClientRects()].filter((box) => box.width > 0).map((box) => Math.round(box.top)));
           const meant = text.textContent ? text.querySelectorAll("br").length + 1 : 0;
           if (lines.size !== meant) found.push(`${innerWidth} px wide, ${id}: ${lines.size} lines for ${meant}: ${text.textContent}`);
+          // Lines of Japanese set solid run into each other: each lies a line and a third below the one before.
+          const tops = [...lines].sort((a, b) => a - b);
+          const size = parseFloat(getComputedStyle(text).fontSize);
+          if (tops.some((top, line) => line > 0 && top - tops[line - 1] < 1.3 * size)) {
+            found.push(`${id}: lines ${tops} of a ${size} px text crowd each other`);
+          }
         }
         notice.style.display = "";
       }
