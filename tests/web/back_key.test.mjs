@@ -1,6 +1,6 @@
-// The phone's back button over play, pressed again and again with no tap between: each press is the game's
-// back key (the quit dialog, a press in its first second passed over, a quit once it is armed), and none
-// leaves the page, in every engine (WEB_ENGINE). The back is the browser's own, which passes over the steps
+// The phone's back button over play, over a dialog and over a list, and pressed again and again with no tap
+// between: each press is the game's back key (the quit dialog, a press in its first second passed over, a
+// quit once it is armed), and none leaves the page, in every engine (WEB_ENGINE). The back is the browser's own, which passes over the steps
 // of history that a page added while the player did nothing: in Chromium the mouse's back button, in WebKit
 // and Firefox their drivers' back.
 //
@@ -65,14 +65,46 @@ after(async () => {
   serving?.kill("SIGTERM");
 });
 
-test("every back over play is the game's back key, and none leaves the page", async () => {
-  await phone.skipToTitle({ within: 120000 });
-  await phone.startNewGame();
-  await phone.tapThrough("win_main.mc_cmdbtn1.btn_1", { within: 60000 });
+const commandBar = "win_main.mc_cmdbtn1.btn_1";
+
+// Into a new run, at its command bar, unless the page is there already.
+async function intoPlay() {
+  if (!(await phone.canTap(commandBar))) {
+    await phone.skipToTitle({ within: 120000 });
+    await phone.startNewGame();
+    await phone.tapThrough(commandBar, { within: 60000 });
+  }
   await phone.page.evaluate(() => {
+    if (window.backsSeen !== undefined) return;
     window.backsSeen = 0;
     window.addEventListener("popstate", (event) => { if (event.state?.shiokaze === "page") ++window.backsSeen; });
   });
+}
+
+test("a back over a dialog and over a list is the game's back key, whose cancel leaves them as they were", async () => {
+  await intoPlay();
+  // The save's dialog, and the list of food.
+  const screens = [
+    { open: ["win_main.mc_cmdbtn1.btn_save"], shown: "win_dialog.btn_1", then: ["win_dialog.btn_1"] },
+    { open: ["win_main.mc_cmdbtn1.btn_3", "win_main.mc_eat.btn_2"], shown: "win_main.mc_list.li_1.btn_decide",
+      then: ["win_main.mc_list.li_1.btn_decide", "win_main.mc_eat_subwin.btn_decide"] },
+  ];
+  for (const { open, shown, then } of screens) {
+    for (const target of open) await phone.tapOn(target);
+    assert.ok(await shows(shown), `${shown} did not show`);
+    await back();
+    assert.ok(await shows(quitDialog), `a back over ${shown} brought no quit dialog`);
+    assert.ok(await stillHere(), `a back over ${shown} left the game`);
+    await phone.tapOn(quitDialog);
+    await phone.idle();
+    assert.ok(await phone.canTap(shown), `the quit dialog's cancel left ${shown} untappable`);
+    for (const target of then) await phone.tapOn(target);
+    await phone.tapThrough(commandBar, { within: 60000 });
+  }
+});
+
+test("every back over play is the game's back key, and none leaves the page", async () => {
+  await intoPlay();
 
   await back();
   assert.ok(await shows(quitDialog), "the first back brought no quit dialog");
