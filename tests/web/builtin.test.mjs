@@ -15,8 +15,7 @@ import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const { openPhone, seedThePage, wait, engine, setting } = await import(path.join(root, "tools/page/phone.mjs"));
-// WebKit's driver tells nothing of the page's requests, and its browsers keep no storage from one to the
-// next, so a browser killed and started again finds nothing there, whatever the page did.
+// WebKit's driver tells nothing of the page's requests.
 const seesRequests = engine !== "webkit";
 const site = setting("WEB_SITE");
 const killRounds = Number(process.env.KILL_ROUNDS || 4);
@@ -84,8 +83,7 @@ test("a new game plays to a save on the server in the page, and a reload continu
   assert.equal(posts, 0, "the page posted to a server");
 });
 
-test("the browser killed while the server in the page writes leaves it knowing the player and the run",
-     { skip: engine === "webkit" && "WebKit's automated browsers keep no storage for the next" }, async () => {
+test("the browser killed while the server in the page writes leaves it knowing the player and the run", async () => {
   // Left for the title: a browser closed over play hides the page first, which keeps the run for the next
   // start to come back to, past the title.
   await phone.load();

@@ -530,14 +530,20 @@ class WebKitPage {
     await this.call("POST", `/element/${element[elementKey]}/click`, {});
   }
 
-  // The window made as large as the page's viewport is to be, as far as the browser lets it go.
+  // The window made as large as the page's viewport is to be, as far as the browser lets it go. A window
+  // that a loaded machine has not laid out yet tells sizes that give none, and is asked again a moment later.
   async setViewport({ width, height }) {
-    for (let round = 0; round < 3; ++round) {
+    for (let round = 0, looks = 0; round < 3 && looks < 50; ++looks) {
       const [innerWidth, innerHeight] = await this.evaluate(() => [innerWidth, innerHeight]);
       if (innerWidth === width && innerHeight === height) break;
       const rect = await this.call("GET", "/window/rect");
-      await this.call("POST", "/window/rect", { width: rect.width + width - innerWidth,
-                                                height: rect.height + height - innerHeight });
+      const wanted = { width: rect.width + width - innerWidth, height: rect.height + height - innerHeight };
+      if (!(wanted.width > 0 && wanted.height > 0)) {
+        await wait(100);
+        continue;
+      }
+      await this.call("POST", "/window/rect", wanted);
+      ++round;
     }
     this.size = { width, height };
   }
