@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -151,6 +152,43 @@ Rect shape_reach(const stage::Shape& shape, const Rect& box) {
     return adjusted(reach, -stroke, -stroke, stroke, stroke);
 }
 
+namespace {
+
+// The largest rectangle within the curves of an ellipse or rounded corners: through their points at 45
+// degrees, this part of the radius in from the box.
+constexpr double curve_inset = 1 - 0.70710678118654752;
+
+// The pixels wholly inside `area`, less `margin` more all round. An edge on or beyond the frame's own has
+// no antialiased pixels, so nothing is taken off there.
+Pixels whole_pixels(const Rect& area, const Pixels& frame, int margin) {
+    const double right = area.x + area.width;
+    const double bottom = area.y + area.height;
+    const Pixels pixels{
+        area.x <= frame.left ? frame.left : static_cast<int>(std::ceil(area.x)) + margin,
+        area.y <= frame.top ? frame.top : static_cast<int>(std::ceil(area.y)) + margin,
+        right >= frame.right ? frame.right : static_cast<int>(std::floor(right)) - margin,
+        bottom >= frame.bottom ? frame.bottom : static_cast<int>(std::floor(bottom)) - margin};
+    return pixels.empty() ? Pixels{} : pixels;
+}
+
+}  // namespace
+
+Pixels Item::inside_stroke() const {
+    if (kind != Element::Kind::shape || !shape.stroke || shape.form != Shape::Form::rectangle) return {};
+    if (transform.rotates() || transform.m11 <= 0 || transform.m22 <= 0) return {};
+    // The stroke's inner edge is the box drawn in by half its width, with corners smaller by as much.
+    const double half = shape.stroke_width / 2;
+    const double corner =
+        std::max(std::min({shape.radius, box.width / 2, box.height / 2}) - half, 0.0) * curve_inset;
+    const Rect inside = adjusted(box, half + corner, half + corner, -half - corner, -half - corner);
+    if (inside.width <= 0 || inside.height <= 0) return {};
+    // Never at the frame's edge: a frame as large as nothing, so that every edge is inside it.
+    constexpr int antialiasing = 2;
+    const Pixels nowhere{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+                         std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+    return whole_pixels(transform.map(inside), nowhere, antialiasing);
+}
+
 Pixels Item::hides(const Pixels& frame) const {
     const auto opaque = [](const std::optional<stage::Color>& color) {
         return !color || base::round_int(color->alpha * 255) == 255;
@@ -159,9 +197,6 @@ Pixels Item::hides(const Pixels& frame) const {
         !opaque(shape.fill_bottom) || shape.form == Shape::Form::polygon)
         return {};
     if (transform.rotates() || transform.m11 <= 0 || transform.m22 <= 0) return {};
-    // The largest rectangle within the curves: through the points of the ellipse or the rounded corners
-    // at 45 degrees.
-    constexpr double curve_inset = 1 - 0.70710678118654752;
     Rect inside = box;
     const auto inset = [&inside](double x, double y) {
         inside.x += x;
@@ -175,19 +210,10 @@ Pixels Item::hides(const Pixels& frame) const {
         const double corner = std::min({shape.radius, inside.width / 2, inside.height / 2}) * curve_inset;
         inset(corner, corner);
     }
-    // The pixels wholly inside, less one more all round for the antialiasing. An edge on or beyond the
-    // frame's own has no antialiased pixels, so a panel as large as the frame covers all of it.
-    const auto whole_pixels = [&frame](const Rect& area) {
-        const double right = area.x + area.width;
-        const double bottom = area.y + area.height;
-        const Pixels pixels{area.x <= frame.left ? frame.left : static_cast<int>(std::ceil(area.x)) + 1,
-                            area.y <= frame.top ? frame.top : static_cast<int>(std::ceil(area.y)) + 1,
-                            right >= frame.right ? frame.right : static_cast<int>(std::floor(right)) - 1,
-                            bottom >= frame.bottom ? frame.bottom : static_cast<int>(std::floor(bottom)) - 1};
-        return pixels.empty() ? Pixels{} : pixels;
-    };
-    Pixels hidden = whole_pixels(transform.map(inside));
-    if (clip >= 0) hidden = hidden & whole_pixels(clip_area);
+    // The pixels wholly inside, less one more all round for the antialiasing, so a panel as large as the
+    // frame covers all of it.
+    Pixels hidden = whole_pixels(transform.map(inside), frame, 1);
+    if (clip >= 0) hidden = hidden & whole_pixels(clip_area, frame, 1);
     return hidden;
 }
 

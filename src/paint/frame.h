@@ -60,6 +60,11 @@ struct Item {
     // Empty for whatever may let what lies beneath show through.
     Pixels hides(const Pixels& frame) const;
 
+    // The device pixels within a plain or rounded rectangle's outline that its stroke never reaches: short
+    // of the stroke's inner edge and its corners, less two pixels all round for the antialiasing. Empty for
+    // any other item, and for one that is turned or mirrored.
+    Pixels inside_stroke() const;
+
     // Whether the two draw the same pixels, wherever they are in the list.
     bool looks_like(const Item& other) const;
 };

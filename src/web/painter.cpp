@@ -67,14 +67,15 @@ EM_JS(void, canvas_text,
                                HEAPF64.subarray(places >> 3, (places >> 3) + 2 * texts.length), texts);
       });
 
-void paint_shape(const double* look, const Item& item) {
+// With `stroked` false, the shape's fill without its stroke.
+void paint_shape(const double* look, const Item& item, bool stroked) {
     const stage::Shape& shape = item.shape;
     std::vector<double> points;
     for (const auto [x, y] : shape.points) points.insert(points.end(), {x, y});
     canvas_shape(look, base::code(shape.form), item.box.x, item.box.y, item.box.width, item.box.height,
                  shape.radius, packed(shape.fill, item.tint), packed(shape.fill_bottom, item.tint),
-                 packed(shape.stroke, item.tint), shape.stroke_width, shape.dash, points.data(),
-                 static_cast<int>(shape.points.size()));
+                 stroked ? packed(shape.stroke, item.tint) : -1, shape.stroke_width, shape.dash,
+                 points.data(), static_cast<int>(shape.points.size()));
 }
 
 int pixel_width(const Item& item) {
@@ -265,12 +266,20 @@ void Painter::paint_items(const paint::Frame& frame, std::size_t first, const st
             }
             continue;
         }
+        // An outline around what is repainted, as a window's frame around its text, draws nothing there.
+        const Pixels spared = item.inside_stroke();
+        const bool stroked =
+            spared.empty() || std::any_of(region.begin(), region.end(), [&](const Pixels& rect) {
+                const Pixels reached = rect & item.touches;
+                return !reached.empty() && !spared.contains(reached);
+            });
+        if (!stroked && !item.shape.fill) continue;
         // The clip is the upright area of the clipping groups around the item, on the device.
         const stage::Rect none{0, 0, -1, -1};
         const stage::Rect clip = item.clip >= 0 ? item.clip_area : none;
         const auto paint_within = [&](const stage::Rect& within) {
             const auto look = look_of(item, within);
-            if (item.kind == Element::Kind::shape) paint_shape(look.data(), item);
+            if (item.kind == Element::Kind::shape) paint_shape(look.data(), item, stroked);
             if (item.kind == Element::Kind::picture) paint_picture(look.data(), item);
             if (item.kind == Element::Kind::text) paint_text(look.data(), item);
         };

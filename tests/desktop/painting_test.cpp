@@ -225,6 +225,55 @@ TEST(Covering, ABackdropIsPaintedOnlyAroundAPanelThatTakesMostOfIt) {
     }
 }
 
+// What an outline spares within it is left as it was by the stroke, corners and antialiasing included, and
+// reaches to within a few pixels of the stroke's inner edge; a turned outline or a filled shape's inside
+// is not told.
+TEST(Covering, AnOutlineLeavesWhatItSparesWithinItAsItWas) {
+    struct Case {
+        const char* outline;
+        bool spares;
+    };
+    const Case cases[] = {
+        {R"(x="40.3" y="40.6" w="200" h="120" stroke="#ffffff" sw="1")", true},
+        {R"(x="40" y="40" w="200" h="120" r="12" stroke="#ffffff" sw="1")", true},
+        {R"(x="40.5" y="40.25" w="200" h="120" r="40" stroke="#ffffff@0.35" sw="3" dash="4")", true},
+        {R"(x="40" y="40" w="200" h="60" r="30" stroke="#ffffff" sw="6")", true},
+        {R"(x="40" y="40" w="200" h="120" r="2" stroke="#ffffff" sw="8")", true},
+        {R"(x="40" y="40" w="4" h="120" stroke="#ffffff" sw="4")", false},
+        {R"(x="100" y="100" w="200" h="120" r="12" stroke="#ffffff" sw="1" rotate="10")", false},
+        {R"(x="40" y="40" w="200" h="120" fill="#ffffff")", false},
+    };
+    for (const Case& test : cases) {
+        const std::string text =
+            base::cat(R"(<layout><color name="night" value="#000000"/><symbol id="stage"><rect )",
+                      test.outline, R"(/></symbol></layout>)");
+        const paint::Frame frame = frame_of(text);
+        ASSERT_EQ(frame.items.size(), 1U);
+        const paint::Pixels spared = frame.items[0].inside_stroke();
+        ASSERT_EQ(!spared.empty(), test.spares) << test.outline;
+        if (!test.spares) continue;
+        const base::BundledFile layout{"stage.xml", text};
+        desktop::TextLayout text_layout;
+        stage::Stage stage({&layout, 1}, text_layout);
+        const QImage photograph = desktop::Painter(text_layout, {}).photograph(stage, 2);
+        long touched = 0;
+        long near = 0;
+        const paint::Pixels beside = spared.grown(4);
+        for (int y = beside.top; y < beside.bottom; ++y) {
+            for (int x = beside.left; x < beside.right; ++x) {
+                const bool black = photograph.pixel(x, y) == qRgb(0, 0, 0);
+                if (spared.contains({x, y, x + 1, y + 1})) {
+                    touched += !black;
+                } else {
+                    near += !black;
+                }
+            }
+        }
+        EXPECT_EQ(touched, 0) << test.outline;
+        EXPECT_GT(near, 0) << test.outline;
+    }
+}
+
 // A panel that opens over a screen is what the screen's frame lacks, drawn over the rest: the screen
 // beneath it is the frame before, unless something beneath changed too, and a panel with what was there
 // before drawn over it has nothing on top.
