@@ -15,7 +15,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { engine, openPhone, serve, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
+const { openPhone, serve, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
 const site = setting("WEB_SITE");
 const shots = process.env.SHOTS;
 
@@ -229,14 +229,14 @@ test("what is kept for offline play waits while data is to be saved and while th
       if (!navigator.connection) Object.defineProperty(Navigator.prototype, "connection", { value: new EventTarget() });
       const reports = window.NetworkInformation?.prototype ?? navigator.connection;
       Object.defineProperty(reports, "saveData", { get: () => window.savingData, configurable: true });
-      // The music that the page plays, as it asks for it (not every engine times a media file's fetch).
+      // The music that the page plays, as it fetches it.
       window.playedMusic = [];
-      const Played = window.Audio;
-      window.Audio = function (source) {
-        if (source) window.playedMusic.push(new URL(source, location.href).pathname.split("/").at(-1));
-        return new Played(source);
+      const fetched = window.fetch;
+      window.fetch = function (input, ...rest) {
+        const { pathname } = new URL(String(input?.url ?? input), location.href);
+        if (pathname.includes("/music/")) window.playedMusic.push(pathname.split("/").at(-1));
+        return fetched.call(this, input, ...rest);
       };
-      window.Audio.prototype = Played.prototype;
     });
     await phone.load();
     await phone.skipToTitle();
@@ -266,14 +266,9 @@ test("what is kept for offline play waits while data is to be saved and while th
   }
 });
 
-// Music that the page plays before the worker has it comes once: a media element asks for ranges of it,
-// which the worker answers from the whole file, kept. Music played before the worker serves the page at all
-// comes again for offline play where the browser's own cache cannot give it back: WebKitGTK keeps no media
-// there, and Firefox, when the worker takes the page late, fetched it whole again.
-const playedBeforeTheWorkerMayComeTwice = engine !== "chromium" &&
-  "music played before the worker serves the page may be fetched again for offline play in this engine";
-test("the music first played is fetched once, for the page and for offline play",
-     { todo: playedBeforeTheWorkerMayComeTwice }, async () => {
+// The music that the page plays comes once, for the page and for offline play, whether the worker served
+// the page then or not: the page fetches each piece whole and hands over to the worker what came before it.
+test("the music first played is fetched once, for the page and for offline play", async () => {
   const host = await plainHost(site);
   const phone = await openPhone(host.url);
   try {
