@@ -15,7 +15,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, serve, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
+const { listMusicPlayed, openPhone, serve, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
 const site = setting("WEB_SITE");
 const shots = process.env.SHOTS;
 
@@ -229,15 +229,8 @@ test("what is kept for offline play waits while data is to be saved and while th
       if (!navigator.connection) Object.defineProperty(Navigator.prototype, "connection", { value: new EventTarget() });
       const reports = window.NetworkInformation?.prototype ?? navigator.connection;
       Object.defineProperty(reports, "saveData", { get: () => window.savingData, configurable: true });
-      // The music that the page plays, as it fetches it.
-      window.playedMusic = [];
-      const fetched = window.fetch;
-      window.fetch = function (input, ...rest) {
-        const { pathname } = new URL(String(input?.url ?? input), location.href);
-        if (pathname.includes("/music/")) window.playedMusic.push(pathname.split("/").at(-1));
-        return fetched.call(this, input, ...rest);
-      };
     });
+    await listMusicPlayed(phone.page);
     await phone.load();
     await phone.skipToTitle();
     // The worker keeps its build a few files at a time, which a busy WebKit takes minutes over.

@@ -19,7 +19,8 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, difference, serve, wait, desktopGame, serverDataOf, wizardScript, aboutToEnd, seedThePage, setting, engine } =
+const { openPhone, difference, serve, wait, desktopGame, serverDataOf, wizardScript, aboutToEnd, seedThePage, setting, engine,
+        listMusicPlayed } =
   await import(path.join(root, "tools/page/phone.mjs"));
 const site = setting("WEB_SITE");
 const server = setting("SHIOKAZE_SERVER");
@@ -417,15 +418,17 @@ test("music starts with the first tap, within the tap's own handler", async () =
   }
 });
 
-// A piece changed again a moment after the last was given its bytes, as a tap on the opening changes it:
-// WebKit's media framework locked up the whole page, for good, about once in 150 such changes, when an
-// element was let go while it was still finding out what its file held.
+// A piece changed again a moment after the last was given its bytes in memory, as a tap on the opening
+// changes it before the worker serves the page: WebKit's media framework locked up the whole page, for
+// good, about once in 150 such changes, when an element was let go while it was still finding out what
+// its bytes held. The page here never gets its worker, so that every piece comes whole.
 test("music changed again and again as each piece comes leaves the page answering", async () => {
   const [own, url] = await serve(site, "--static");
   const alone = await openPhone(url);
   let answering = true;
   try {
     await alone.page.evaluateOnNewDocument(() => {
+      if (navigator.serviceWorker) navigator.serviceWorker.register = () => new Promise(() => {});
       const given = Object.getOwnPropertyDescriptor(HTMLMediaElement.prototype, "src");
       window.sourcesGiven = 0;
       Object.defineProperty(HTMLMediaElement.prototype, "src", {
@@ -465,13 +468,8 @@ test("a browser that plays no Ogg plays the music in AAC", { skip: engine !== "c
     await alone.page.evaluateOnNewDocument(() => {
       const can = HTMLMediaElement.prototype.canPlayType;
       HTMLMediaElement.prototype.canPlayType = function (type) { return /ogg/.test(type) ? "" : can.call(this, type); };
-      window.playedMusic = [];
-      const fetched = window.fetch;
-      window.fetch = function (input, ...rest) {
-        if (String(input).includes("music/")) window.playedMusic.push(String(input));
-        return fetched.call(this, input, ...rest);
-      };
     });
+    await listMusicPlayed(alone.page);
     await alone.load();
     await alone.skipToTitle();
     await alone.page.waitForFunction(() => Shiokaze.music.position_ms() > 300, { timeout: 30000 });

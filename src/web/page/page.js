@@ -886,11 +886,13 @@ var Shiokaze = (() => {
     return "";
   })();
 
-  // Each piece is fetched whole, once, and played from memory, in every engine: a media element asks for
-  // ranges of a file instead, which a page that no worker serves yet (its first visit) fetches past the
-  // worker, and which WebKit keeps nowhere, so that offline play fetched the same piece again. The bytes
-  // that come past the worker are handed to it once it is there (handOver), to be kept, checked against the
-  // build's digest, as if it had fetched them itself.
+  // A page that its worker serves plays each piece from the worker, which answers a media element's
+  // ranges from the whole file, fetched once and kept for offline play. A page that no worker serves yet
+  // (its first visit, until the worker has its build) would have its element fetch ranges past the worker,
+  // which some browsers keep nowhere (WebKit keeps no media in its cache), so that offline play fetched
+  // the same piece again: such a page fetches the piece whole, plays it from memory, and hands the bytes
+  // to the worker once it is there (handOver), to be kept, checked against the build's digest, as if it
+  // had fetched them itself.
   const pieces = (() => {
     const unkept = new Map();  // file → its bytes, fetched before a worker served the page
     let handing = Promise.resolve();
@@ -907,13 +909,16 @@ var Shiokaze = (() => {
     }
 
     return {
+      // Whether a piece is to come whole, past a worker that is on its way but does not serve the page yet.
+      pastTheWorker(file) {
+        return unkept.has(file) || (Boolean(navigator.serviceWorker) && !navigator.serviceWorker.controller);
+      },
       async fetch(file) {
         if (unkept.has(file)) return unkept.get(file);
-        const pastTheWorker = !navigator.serviceWorker?.controller;
         const reply = await fetch(file);
         if (!reply.ok) throw new Error(`${file}: ${reply.status}`);
         const bytes = await reply.blob();
-        if (pastTheWorker && navigator.serviceWorker) {
+        if (!navigator.serviceWorker.controller) {
           unkept.set(file, bytes);
           navigator.serviceWorker.ready.then(({ active }) => active && this.handOver(active));
         }
@@ -953,21 +958,26 @@ var Shiokaze = (() => {
     }
 
     // Lets an element go, silent at once. WebKit's media framework can lock up the page for good when an
-    // element's source is taken away while the element is still finding out what its file holds (a piece
-    // changed at once after it was given, as a tap on the opening does), so an element given a source is
-    // let go only once it knows the piece's length, or has failed.
+    // element's source in memory is taken away while the element is still finding out what it holds (a
+    // piece changed at once after it was given, as a tap on the opening does), so such an element is let
+    // go only once it knows the piece's length, or has failed.
     function release(element, url) {
-      element.muted = true;
       element.pause();
+      if (!url) {
+        element.removeAttribute("src");
+        element.load();
+        return;
+      }
+      element.muted = true;
       let dropped = false;
       const drop = () => {
         if (dropped) return;
         dropped = true;
         element.removeAttribute("src");
         element.load();
-        if (url) URL.revokeObjectURL(url);
+        URL.revokeObjectURL(url);
       };
-      if (!element.hasAttribute("src") || element.readyState >= HTMLMediaElement.HAVE_METADATA) return drop();
+      if (element.readyState >= HTMLMediaElement.HAVE_METADATA) return drop();
       element.addEventListener("loadedmetadata", drop, { once: true });
       element.addEventListener("error", drop, { once: true });
     }
@@ -976,7 +986,9 @@ var Shiokaze = (() => {
       play(track, positionMs, plays) {
         this.stop();
         if (!musicEnding) return;
-        const playing = new Audio();
+        const file = `music/${track}${musicEnding}`;
+        const fromMemory = pieces.pastTheWorker(file);
+        const playing = fromMemory ? new Audio() : new Audio(file);
         audio = playing;
         playing.preload = "auto";
         playing.volume = volume;
@@ -991,7 +1003,8 @@ var Shiokaze = (() => {
           start();
         });
         start();
-        pieces.fetch(`music/${track}${musicEnding}`).then((bytes) => {
+        if (!fromMemory) return;
+        pieces.fetch(file).then((bytes) => {
           if (audio !== playing) return;
           source = URL.createObjectURL(bytes);
           playing.src = source;
