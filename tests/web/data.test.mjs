@@ -15,7 +15,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { engine, openPhone, serve, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
+const { listMusicPlayed, openPhone, serve, wait, setting } = await import(path.join(root, "tools/page/phone.mjs"));
 const site = setting("WEB_SITE");
 const shots = process.env.SHOTS;
 
@@ -229,15 +229,8 @@ test("what is kept for offline play waits while data is to be saved and while th
       if (!navigator.connection) Object.defineProperty(Navigator.prototype, "connection", { value: new EventTarget() });
       const reports = window.NetworkInformation?.prototype ?? navigator.connection;
       Object.defineProperty(reports, "saveData", { get: () => window.savingData, configurable: true });
-      // The music that the page plays, as it asks for it (not every engine times a media file's fetch).
-      window.playedMusic = [];
-      const Played = window.Audio;
-      window.Audio = function (source) {
-        if (source) window.playedMusic.push(new URL(source, location.href).pathname.split("/").at(-1));
-        return new Played(source);
-      };
-      window.Audio.prototype = Played.prototype;
     });
+    await listMusicPlayed(phone.page);
     await phone.load();
     await phone.skipToTitle();
     // The worker keeps its build a few files at a time, which a busy WebKit takes minutes over.
@@ -266,14 +259,9 @@ test("what is kept for offline play waits while data is to be saved and while th
   }
 });
 
-// Music that the page plays before the worker has it comes once: a media element asks for ranges of it,
-// which the worker answers from the whole file, kept. Music played before the worker serves the page at all
-// comes again for offline play where the browser's own cache cannot give it back: WebKitGTK keeps no media
-// there, and Firefox, when the worker takes the page late, fetched it whole again.
-const playedBeforeTheWorkerMayComeTwice = engine !== "chromium" &&
-  "music played before the worker serves the page may be fetched again for offline play in this engine";
-test("the music first played is fetched once, for the page and for offline play",
-     { todo: playedBeforeTheWorkerMayComeTwice }, async () => {
+// The music that the page plays comes once, for the page and for offline play, whether the worker served
+// the page then or not: the page fetches each piece whole and hands over to the worker what came before it.
+test("the music first played is fetched once, for the page and for offline play", async () => {
   const host = await plainHost(site);
   const phone = await openPhone(host.url);
   try {

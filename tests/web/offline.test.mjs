@@ -167,19 +167,30 @@ test("the page is installable (its manifest and its worker, as Chromium finds th
   await installed(phone);
   if (devTools) await installable(phone);
 
-  // It keeps the build's files at once, but music only once it is played, and nothing else.
+  // It keeps the build's files at once, but music only once it is played, and nothing else: the page may
+  // have played the opening's piece by now, before the worker served it or through it.
   const build = buildOf(site);
   const files = Object.keys(build.files);
   const now = files.filter((file) => !build.files[file].later);
   const later = files.filter((file) => build.files[file].later);
   assert.ok(later.some((file) => file.startsWith("music/")));
-  let keptNow = await kept(phone);
-  assert.deepEqual(Object.keys(keptNow), [build.version]);
-  assert.deepEqual(keptNow[build.version].sort(), now.sort());
-  await fetched(phone, later[0]);
-  await phone.page.waitForFunction(async (file) => (await caches.match(file)) !== undefined, {}, later[0]);
-  keptNow = await kept(phone);
-  assert.deepEqual(keptNow[build.version].sort(), [...now, later[0]].sort());
+  // What is kept of those kept only later, which is only what `asked` fetched or music that the page played.
+  const keptLater = async (asked = []) => {
+    const keptNow = await kept(phone);
+    const played = await phone.page.evaluate(() => performance.getEntriesByType("resource")
+      .map((entry) => new URL(entry.name).pathname.slice(1)).filter((file) => file.startsWith("music/")));
+    assert.deepEqual(Object.keys(keptNow), [build.version]);
+    assert.deepEqual(keptNow[build.version].filter((file) => now.includes(file)).sort(), now.sort());
+    const keptThen = keptNow[build.version].filter((file) => !now.includes(file));
+    assert.deepEqual(keptThen.filter((file) => !asked.includes(file) && !played.includes(file)), [],
+                     "kept though the page did not fetch it");
+    return keptThen;
+  };
+  const another = later.find((file) => !file.startsWith("music/"));
+  assert.equal((await keptLater()).includes(another), false);
+  await fetched(phone, another);
+  await phone.page.waitForFunction(async (file) => (await caches.match(file)) !== undefined, {}, another);
+  assert.ok((await keptLater([another])).includes(another));
 });
 
 test("served by the game server, which answers a media element's ranges, every piece of music is kept, the one played too", async () => {
@@ -304,17 +315,23 @@ test("started with the network gone after the first visit, it plays a new game t
   for (const file of music.filter((file) => !otherMusic(file))) {
     const size = await phone.page.evaluate(async (file) => (await (await fetch(file)).arrayBuffer()).byteLength, file);
     assert.equal(size, statSync(path.join(site, file)).size, file);
+    // Each element is let go once it has played, as the page lets go of its own, so that the players of
+    // those before it do not hold up its start (WebKit, at a load, started one late often without this).
     const played = await phone.page.evaluate((file) => new Promise((resolve) => {
       const audio = new Audio(file);
       audio.muted = true;
-      const given = setTimeout(() => resolve(`${audio.currentTime} s, error ${audio.error?.code}`), 15000);
-      audio.addEventListener("timeupdate", () => {
-        if (audio.currentTime < 0.2) return;
+      const done = (result) => {
         clearTimeout(given);
         audio.pause();
-        resolve("played");
+        audio.removeAttribute("src");
+        audio.load();
+        resolve(result);
+      };
+      const given = setTimeout(() => done(`${audio.currentTime} s, error ${audio.error?.code}`), 15000);
+      audio.addEventListener("timeupdate", () => {
+        if (audio.currentTime >= 0.2) done("played");
       });
-      audio.play().catch((error) => resolve(String(error)));
+      audio.play().catch((error) => done(String(error)));
     }), file);
     assert.equal(played, "played", file);
   }
@@ -325,8 +342,9 @@ test("started with the network gone after the first visit, it plays a new game t
 
   if (!devTools) return;
   assert.deepEqual(posts, [], "the page posted to a server");
-  // The launch picture's pictures are in the page itself, as data: addresses, which fetch nothing.
-  const files = replies.filter((reply) => reply.request().method() === "GET" && !reply.url().startsWith("data:"));
+  // The launch picture's pictures are in the page itself, as data: addresses, and the music that it plays
+  // is the bytes that it fetched, as blob: addresses: neither fetches anything.
+  const files = replies.filter((reply) => reply.request().method() === "GET" && !/^(data|blob):/.test(reply.url()));
   assert.ok(files.some((reply) => reply.url().endsWith("/games/shiokaze/shiokaze.wasm.gz")));
   // The deployment's server.json is no file of the build: the worker answers that the host is not there.
   for (const reply of files) {

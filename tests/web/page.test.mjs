@@ -19,7 +19,8 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const { openPhone, difference, serve, wait, desktopGame, serverDataOf, wizardScript, aboutToEnd, seedThePage, setting, engine } =
+const { openPhone, difference, serve, wait, desktopGame, serverDataOf, wizardScript, aboutToEnd, seedThePage, setting, engine,
+        listMusicPlayed } =
   await import(path.join(root, "tools/page/phone.mjs"));
 const site = setting("WEB_SITE");
 const server = setting("SHIOKAZE_SERVER");
@@ -417,6 +418,48 @@ test("music starts with the first tap, within the tap's own handler", async () =
   }
 });
 
+// A piece changed again a moment after the last was given its bytes in memory, as a tap on the opening
+// changes it before the worker serves the page: WebKit's media framework locked up the whole page, for
+// good, about once in 150 such changes, when an element was let go while it was still finding out what
+// its bytes held. The page here never gets its worker, so that every piece comes whole.
+test("music changed again and again as each piece comes leaves the page answering", async () => {
+  const [own, url] = await serve(site, "--static");
+  const alone = await openPhone(url);
+  let answering = true;
+  try {
+    await alone.page.evaluateOnNewDocument(() => {
+      if (navigator.serviceWorker) navigator.serviceWorker.register = () => new Promise(() => {});
+      const given = Object.getOwnPropertyDescriptor(HTMLMediaElement.prototype, "src");
+      window.sourcesGiven = 0;
+      Object.defineProperty(HTMLMediaElement.prototype, "src", {
+        ...given, set(value) { window.sourcesGiven += 1; given.set.call(this, value); } });
+    });
+    await alone.load();
+    await alone.page.waitForFunction(() => window.Shiokaze?.music && window.sourcesGiven > 0, { timeout: 30000 });
+    const changes = 400;
+    for (let from = 0; from < changes; from += 50) {
+      const changed = alone.page.evaluate(async (from) => {
+        for (let change = from; change < from + 50; ++change) {
+          const given = window.sourcesGiven;
+          Shiokaze.music.play(`my_snd${1 + (change % 4)}`, 0, -1);
+          while (window.sourcesGiven === given) await new Promise((resolve) => setTimeout(resolve, 0));
+          await new Promise((resolve) => setTimeout(resolve, (change * 7) % 40));
+        }
+        return true;
+      }, from);
+      answering = await Promise.race([changed, wait(30000).then(() => false)]);
+      assert.ok(answering, `the page stopped answering within changes ${from} to ${from + 49}`);
+    }
+    // And the music still plays, from the first tap in an engine that waits for one.
+    await alone.tap(205, 365);
+    await alone.page.waitForFunction(() => Shiokaze.music.position_ms() > 300, { timeout: 30000 });
+  } finally {
+    // A page that no longer answers would not let its browser close either.
+    await (answering ? alone.close() : alone.kill());
+    own.kill("SIGTERM");
+  }
+});
+
 // Of this machine's engines only Chromium decodes AAC: its Firefox says that it may, and then refuses.
 test("a browser that plays no Ogg plays the music in AAC", { skip: engine !== "chromium" && "no AAC decoder here" }, async () => {
   const [own, url] = await serve(site, "--static");
@@ -425,14 +468,8 @@ test("a browser that plays no Ogg plays the music in AAC", { skip: engine !== "c
     await alone.page.evaluateOnNewDocument(() => {
       const can = HTMLMediaElement.prototype.canPlayType;
       HTMLMediaElement.prototype.canPlayType = function (type) { return /ogg/.test(type) ? "" : can.call(this, type); };
-      window.playedMusic = [];
-      const Played = window.Audio;
-      window.Audio = function (source) {
-        if (source) window.playedMusic.push(source);
-        return new Played(source);
-      };
-      window.Audio.prototype = Played.prototype;
     });
+    await listMusicPlayed(alone.page);
     await alone.load();
     await alone.skipToTitle();
     await alone.page.waitForFunction(() => Shiokaze.music.position_ms() > 300, { timeout: 30000 });

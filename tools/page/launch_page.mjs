@@ -46,7 +46,8 @@ writeFileSync(out, page);
 
 // What the page loads, and from where: its own files, the launch picture's data: images, and the game
 // server, which page.js narrows to the one that it chose before the first request (a second policy, which
-// the browser enforces beside this one). A server is https, or http on this machine by name or at 127.0.0.1:
+// the browser enforces beside this one). Before a worker serves the page, music plays from the blob:
+// address of the bytes that page.js fetched. A server is https, or http on this machine by name or at 127.0.0.1:
 // a policy can name no block of addresses.
 function policyOf(page) {
   const hash = (text) => `'sha256-${createHash("sha256").update(text, "utf8").digest("base64")}'`;
@@ -60,7 +61,7 @@ function policyOf(page) {
     `style-src 'self' ${styles.join(" ")}${attributes.length ? ` 'unsafe-hashes' ${attributes.join(" ")}` : ""}`,
     "img-src 'self' data:",
     "font-src 'self'",
-    "media-src 'self'",
+    "media-src 'self' blob:",
     "connect-src 'self' https: http://127.0.0.1:* http://localhost:*",
     "worker-src 'self'",
     "manifest-src 'self'",

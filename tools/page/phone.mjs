@@ -426,6 +426,30 @@ export function letScriptsWatchWhatThePageSets(page) {
   });
 }
 
+// From now on, in every document that the page loads, `window.playedMusic` lists the music files that
+// the page asked for, by name, in the order asked: from its worker, as an element's source, or whole, by
+// a fetch, before the worker serves the page (not every engine times a media file's fetch).
+export function listMusicPlayed(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.playedMusic = [];
+    const played = (source) => {
+      const { pathname } = new URL(source, location.href);
+      if (pathname.includes("/music/")) window.playedMusic.push(pathname.split("/").at(-1));
+    };
+    const Played = window.Audio;
+    window.Audio = function (source) {
+      if (source) played(String(source));
+      return new Played(source);
+    };
+    window.Audio.prototype = Played.prototype;
+    const fetched = window.fetch;
+    window.fetch = function (input, ...rest) {
+      played(String(input?.url ?? input));
+      return fetched.call(this, input, ...rest);
+    };
+  });
+}
+
 // Fills another database of the page's site with records until the browser refuses one for its quota;
 // gives the bytes that it took. For `page.evaluate`: it runs in the page.
 export async function fillTheSite() {

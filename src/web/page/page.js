@@ -886,27 +886,109 @@ var Shiokaze = (() => {
     return "";
   })();
 
+  // A page that its worker serves plays each piece from the worker, which answers a media element's
+  // ranges from the whole file, fetched once and kept for offline play. A page that no worker serves yet
+  // (its first visit, until the worker has its build) would have its element fetch ranges past the worker,
+  // which some browsers keep nowhere (WebKit keeps no media in its cache), so that offline play fetched
+  // the same piece again: such a page fetches the piece whole, plays it from memory, and hands the bytes
+  // to the worker once it is there (handOver), to be kept, checked against the build's digest, as if it
+  // had fetched them itself.
+  const pieces = (() => {
+    const unkept = new Map();  // file → its bytes, fetched before a worker served the page
+    let handing = Promise.resolve();
+
+    // Answered once the worker has kept it; a worker of a build before, which does not answer, is waited
+    // for only a while, so that what the page asks of it next is not held up for good.
+    function send(worker, file, bytes, type) {
+      return new Promise((resolve) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve();
+        setTimeout(resolve, 10000);
+        worker.postMessage({ keep: "played", file, bytes, type }, [channel.port2, bytes]);
+      });
+    }
+
+    return {
+      // Whether a piece is to come whole, past a worker that is on its way but does not serve the page yet.
+      pastTheWorker(file) {
+        return unkept.has(file) || (Boolean(navigator.serviceWorker) && !navigator.serviceWorker.controller);
+      },
+      async fetch(file) {
+        if (unkept.has(file)) return unkept.get(file);
+        const reply = await fetch(file);
+        if (!reply.ok) throw new Error(`${file}: ${reply.status}`);
+        const bytes = await reply.blob();
+        if (!navigator.serviceWorker.controller) {
+          unkept.set(file, bytes);
+          navigator.serviceWorker.ready.then(({ active }) => active && this.handOver(active));
+        }
+        return bytes;
+      },
+      // Gives the worker what came past it, once: before it fetches anything more for offline play.
+      handOver(worker) {
+        handing = handing.then(async () => {
+          for (const [file, bytes] of unkept) {
+            await send(worker, file, await bytes.arrayBuffer(), bytes.type);
+            unkept.delete(file);
+          }
+        });
+        return handing;
+      },
+    };
+  })();
+
   const music = (() => {
     let audio = null;
+    let source = null;  // the object URL of the piece that it plays
     let volume = 1;
     let waitingForTap = false;
     let pausedWhileHidden = false;
 
     let starting = false;  // a play() not answered yet, which a tap's own may replace
 
+    // A play() before the piece has come is answered once it has: called within a tap, it is what lets an
+    // iPhone's browser start this element's sound later.
     function start() {
       if (!audio || document.visibilityState !== "visible") return;
       starting = true;
       const playing = audio;
-      playing.play().then(() => { waitingForTap = false; }, () => { waitingForTap = true; })
+      playing.play().then(() => { if (audio === playing) waitingForTap = false; },
+                          () => { if (audio === playing) waitingForTap = true; })
         .finally(() => { if (audio === playing) starting = false; });
+    }
+
+    // Lets an element go, silent at once. WebKit's media framework can lock up the page for good when an
+    // element's source in memory is taken away while the element is still finding out what it holds (a
+    // piece changed at once after it was given, as a tap on the opening does), so such an element is let
+    // go only once it knows the piece's length, or has failed.
+    function release(element, url) {
+      element.pause();
+      if (!url) {
+        element.removeAttribute("src");
+        element.load();
+        return;
+      }
+      element.muted = true;
+      let dropped = false;
+      const drop = () => {
+        if (dropped) return;
+        dropped = true;
+        element.removeAttribute("src");
+        element.load();
+        URL.revokeObjectURL(url);
+      };
+      if (element.readyState >= HTMLMediaElement.HAVE_METADATA) return drop();
+      element.addEventListener("loadedmetadata", drop, { once: true });
+      element.addEventListener("error", drop, { once: true });
     }
 
     return {
       play(track, positionMs, plays) {
         this.stop();
         if (!musicEnding) return;
-        const playing = new Audio(`music/${track}${musicEnding}`);
+        const file = `music/${track}${musicEnding}`;
+        const fromMemory = pieces.pastTheWorker(file);
+        const playing = fromMemory ? new Audio() : new Audio(file);
         audio = playing;
         playing.preload = "auto";
         playing.volume = volume;
@@ -921,13 +1003,20 @@ var Shiokaze = (() => {
           start();
         });
         start();
+        if (!fromMemory) return;
+        pieces.fetch(file).then((bytes) => {
+          if (audio !== playing) return;
+          source = URL.createObjectURL(bytes);
+          playing.src = source;
+          start();
+        }, (error) => console.error("shiokaze: no music", error));
       },
       stop() {
         if (!audio) return;
-        audio.pause();
-        audio.removeAttribute("src");
-        audio.load();
+        release(audio, source);
         audio = null;
+        source = null;
+        starting = false;
         pausedWhileHidden = false;
       },
       position_ms() {
@@ -989,6 +1078,7 @@ var Shiokaze = (() => {
       const quiet = performance.now() - lastInput;
       if (quiet < idleMs || posts > 0) return later(Math.max(idleMs - quiet, 250));
       const worker = (await navigator.serviceWorker.ready).active;
+      if (worker) await pieces.handOver(worker);
       const now = worker ? await askWorker(worker) : -1;
       // None left; or none kept, as when the host has another build: the next start tries again.
       if (now <= 0 || now >= left) {

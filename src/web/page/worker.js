@@ -5,9 +5,10 @@
 // new build is a new worker. It fetches its files in the background, then takes over at once; but each
 // page is served the build that it started on, until it closes, so a new build reaches a page only when
 // the page starts again. A build's files stay while a page uses them. They are kept at the install,
-// but for music and the fonts' slices, which would hold it up: each is kept once a page has fetched it,
-// and the music, of the one encoding that the page plays, a piece at a time as the page asks for it
-// while its game is idle. Requests to the game server are never
+// but for music and the fonts' slices, which would hold it up: each is kept once a page has fetched it
+// (through this worker, or before it served the page, and then handed over), and the music, of the one
+// encoding that the page plays, a piece at a time as the page asks for it while its game is idle.
+// Requests to the game server are never
 // kept: they are POSTs, or go to another address, or are no file of a build. Nor is server.json, the
 // deployment's choice of server, which the page asks the host for afresh each time that it starts.
 "use strict";
@@ -318,13 +319,32 @@ async function withId(reply) {
   return new Response(JSON.stringify(manifest), { headers: { "Content-Type": "application/manifest+json" } });
 }
 
-// {keep: "next", music: the ending of the music files that the page plays}, with a port for the answer:
-// how many files are left to keep after this one.
+// A file kept only once fetched that the page fetched whole before this worker served it (a piece of music
+// on its first visit): kept from its bytes, when they are its build's, so that it is not fetched again.
+async function keepFetched(id, { file, bytes, type }) {
+  const list = await listFor(id);
+  if (typeof file !== "string" || !Object.hasOwn(list.files, file) || !list.files[file].later) return false;
+  if (!(bytes instanceof ArrayBuffer)) return false;
+  const cache = await caches.open(buildPrefix + list.version);
+  if (!(await cache.match(urlOf(file)))) {
+    const headers = { "Content-Type": typeof type === "string" && type ? type : "application/octet-stream" };
+    await keep(cache, list, file, new Response(bytes, { headers }));
+  }
+  return Boolean(await cache.match(urlOf(file)));
+}
+
+// With a port for the answer: {keep: "next", music: the ending of the music files that the page plays},
+// answered by how many files are left to keep after this one; {keep: "played", file, bytes, type}, the
+// bytes of a file that the page fetched before this worker served it, answered by whether it is kept.
 self.addEventListener("message", (event) => {
   const [port] = event.ports;
-  if (event.data?.keep !== "next" || !port) return;
-  const music = String(event.data.music ?? "");
-  event.waitUntil(keepNext(event.source?.id, music).catch(() => -1).then((left) => port.postMessage({ left })));
+  if (!port) return;
+  if (event.data?.keep === "next") {
+    const music = String(event.data.music ?? "");
+    event.waitUntil(keepNext(event.source?.id, music).catch(() => -1).then((left) => port.postMessage({ left })));
+  } else if (event.data?.keep === "played") {
+    event.waitUntil(keepFetched(event.source?.id, event.data).catch(() => false).then((kept) => port.postMessage({ kept })));
+  }
 });
 
 self.addEventListener("fetch", (event) => {
