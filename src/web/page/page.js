@@ -1112,9 +1112,11 @@ var Shiokaze = (() => {
   // The browser follows the release of a touch with a tap of its own (a click, with mouse events), which
   // it hands over only with the next frame, holding back what the page would hear meanwhile, such as the
   // storage's answer to a save. The stage takes its taps from the pointer events alone.
-  // The end of a touch is also where sound may start (music.tapped), on every phone.
+  // The end of a touch is also where sound may start (music.tapped), on every phone, and where a step of
+  // history pushed counts as the player's (keepBackStep), whichever of its events a browser counts.
   canvasElement.addEventListener("touchend", (event) => {
     event.preventDefault();
+    keepBackStep();
     music.tapped();
   }, { passive: false });
 
