@@ -915,10 +915,12 @@ var Shiokaze = (() => {
       },
       async fetch(file) {
         if (unkept.has(file)) return unkept.get(file);
+        // Past the worker when none served the page as it was asked for, even should one serve it by the end.
+        const past = !navigator.serviceWorker.controller;
         const reply = await fetch(file);
         if (!reply.ok) throw new Error(`${file}: ${reply.status}`);
         const bytes = await reply.blob();
-        if (!navigator.serviceWorker.controller) {
+        if (past) {
           unkept.set(file, bytes);
           navigator.serviceWorker.ready.then(({ active }) => active && this.handOver(active));
         }
