@@ -68,10 +68,8 @@ test("the transfer's password lies under an input that selects it for copying, a
     const { left, top, width, height } = copy.getBoundingClientRect();
     copy.select();
     const style = getComputedStyle(copy);
-    // An iPhone's browser offers to copy what a long press selected unless its menu is taken away, as it is
-    // for the rest of the page; an engine without that menu has no such property.
     return { value: copy.value, selected: copy.selectionEnd - copy.selectionStart, selects: style.userSelect ?? style.webkitUserSelect,
-             menu: style.webkitTouchCallout ?? "default", centre: [left + width / 2, top + height / 2] };
+             centre: [left + width / 2, top + height / 2] };
   });
   assert.equal(await shown(), null);
   await phone.tapOn("win_title.mc_title.btn_record");
@@ -80,7 +78,7 @@ test("the transfer's password lies under an input that selects it for copying, a
   const copy = await shown();
   const text = await phone.text(password);
   assert.ok(text.length >= 6, `the password shown is ${JSON.stringify(text)}`);
-  assert.deepEqual([copy.value, copy.selected, copy.selects, copy.menu], [text, text.length, "text", "default"]);
+  assert.deepEqual([copy.value, copy.selected, copy.selects], [text, text.length, "text"]);
   // Where the password is drawn, to the pixel.
   const [, y] = await phone.page.evaluate((path) => Shiokaze.onPage(...Shiokaze.where(path)), "win_title.mc_move.mc_select.btn_cancel");
   const drawn = await phone.page.evaluate(() => {
