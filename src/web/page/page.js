@@ -915,10 +915,12 @@ var Shiokaze = (() => {
       },
       async fetch(file) {
         if (unkept.has(file)) return unkept.get(file);
+        // Past the worker when none served the page as it was asked for, even should one serve it by the end.
+        const past = !navigator.serviceWorker.controller;
         const reply = await fetch(file);
         if (!reply.ok) throw new Error(`${file}: ${reply.status}`);
         const bytes = await reply.blob();
-        if (!navigator.serviceWorker.controller) {
+        if (past) {
           unkept.set(file, bytes);
           navigator.serviceWorker.ready.then(({ active }) => active && this.handOver(active));
         }
@@ -1112,9 +1114,11 @@ var Shiokaze = (() => {
   // The browser follows the release of a touch with a tap of its own (a click, with mouse events), which
   // it hands over only with the next frame, holding back what the page would hear meanwhile, such as the
   // storage's answer to a save. The stage takes its taps from the pointer events alone.
-  // The end of a touch is also where sound may start (music.tapped), on every phone.
+  // The end of a touch is also where sound may start (music.tapped), on every phone, and where a step of
+  // history pushed counts as the player's (keepBackStep), whichever of its events a browser counts.
   canvasElement.addEventListener("touchend", (event) => {
     event.preventDefault();
+    keepBackStep();
     music.tapped();
   }, { passive: false });
 
