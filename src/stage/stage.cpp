@@ -82,11 +82,16 @@ void Stage::key_down(Key key) {
 
 void Stage::take(const Input& input) {
     switch (input.kind) {
-    case Input::Kind::press: return press(input.at);
-    case Input::Kind::move: return move(input.at);
-    case Input::Kind::release: return release(input.at);
-    case Input::Kind::key: return key_down(input.key);
-    case Input::Kind::type: return type(input.text);
+        case Input::Kind::press:
+            return press(input.at);
+        case Input::Kind::move:
+            return move(input.at);
+        case Input::Kind::release:
+            return release(input.at);
+        case Input::Kind::key:
+            return key_down(input.key);
+        case Input::Kind::type:
+            return type(input.text);
     }
 }
 

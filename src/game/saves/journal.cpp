@@ -1,7 +1,7 @@
 #include "game/saves/journal.h"
 
-#include <bit>
 #include <charconv>
+#include <cstring>
 #include <utility>
 
 #include "base/list.h"
@@ -27,8 +27,10 @@ void put_hex(std::string& out, std::string_view bytes) {
 }
 
 void put_number(std::string& out, double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
     out += ' ';
-    out += std::to_string(std::bit_cast<std::uint64_t>(value));
+    out += std::to_string(bits);
 }
 
 class Reader {
@@ -46,7 +48,7 @@ public:
     bool number(double& value) {
         std::uint64_t bits = 0;
         if (!integer(bits)) return false;
-        value = std::bit_cast<double>(bits);
+        std::memcpy(&value, &bits, sizeof value);
         return true;
     }
     bool bytes(std::string& value) {
@@ -79,16 +81,18 @@ bool read_step(char letter, Reader& line, Journal::Step& step) {
     if (kind == std::string_view::npos || !line.integer(step.at)) return false;
     step.input.kind = static_cast<Kind>(kind);
     switch (step.input.kind) {
-    case Kind::press:
-    case Kind::move:
-    case Kind::release: return line.number(step.input.at.x) && line.number(step.input.at.y);
-    case Kind::key: {
-        int key = 0;
-        if (!line.integer(key) || key < 0 || key > base::code(stage::Key::other)) return false;
-        step.input.key = static_cast<stage::Key>(key);
-        return true;
-    }
-    case Kind::type: return line.bytes(step.input.text);
+        case Kind::press:
+        case Kind::move:
+        case Kind::release:
+            return line.number(step.input.at.x) && line.number(step.input.at.y);
+        case Kind::key: {
+            int key = 0;
+            if (!line.integer(key) || key < 0 || key > base::code(stage::Key::other)) return false;
+            step.input.key = static_cast<stage::Key>(key);
+            return true;
+        }
+        case Kind::type:
+            return line.bytes(step.input.text);
     }
     return false;
 }
@@ -96,23 +100,27 @@ bool read_step(char letter, Reader& line, Journal::Step& step) {
 }  // namespace
 
 std::string Journal::text() const {
-    std::string out;
+    std::string out = "h ";
+    put_hex(out, in_hand);
+    out += '\n';
     for (const Step& step : steps) {
         out += step_letters[static_cast<std::size_t>(step.input.kind)];
         out += ' ';
         out += std::to_string(step.at);
         switch (step.input.kind) {
-        case Kind::press:
-        case Kind::move:
-        case Kind::release:
-            put_number(out, step.input.at.x);
-            put_number(out, step.input.at.y);
-            break;
-        case Kind::key: out += ' ' + std::to_string(base::code(step.input.key)); break;
-        case Kind::type:
-            out += ' ';
-            put_hex(out, step.input.text);
-            break;
+            case Kind::press:
+            case Kind::move:
+            case Kind::release:
+                put_number(out, step.input.at.x);
+                put_number(out, step.input.at.y);
+                break;
+            case Kind::key:
+                out += ' ' + std::to_string(base::code(step.input.key));
+                break;
+            case Kind::type:
+                out += ' ';
+                put_hex(out, step.input.text);
+                break;
         }
         out += '\n';
     }
@@ -142,13 +150,22 @@ std::optional<Journal> Journal::parse(std::string_view text) {
         Reader rest(line.substr(1));
         bool read = false;
         switch (line[0]) {
-        case 'd': read = rest.number(journal.draws.emplace_back()); break;
-        case 's': read = rest.bytes(journal.secure_draws.emplace_back()); break;
-        case 'u':
-            read = rest.integer(journal.until);
-            ended = true;
-            break;
-        default: read = read_step(line[0], rest, journal.steps.emplace_back()); break;
+            case 'h':
+                read = rest.bytes(journal.in_hand);
+                break;
+            case 'd':
+                read = rest.number(journal.draws.emplace_back());
+                break;
+            case 's':
+                read = rest.bytes(journal.secure_draws.emplace_back());
+                break;
+            case 'u':
+                read = rest.integer(journal.until);
+                ended = true;
+                break;
+            default:
+                read = read_step(line[0], rest, journal.steps.emplace_back());
+                break;
         }
         if (!read || !rest.done()) return std::nullopt;
     }
@@ -167,6 +184,7 @@ void Following::answered() {
 
 double FollowedRandom::uniform() {
     Following& f = following_;
+    if (f.quiet) return machine_.uniform();
     const double value =
         f.next_draw < f.replayed_draws.size() ? f.replayed_draws[f.next_draw++] : machine_.uniform();
     if (f.recording) f.journal.draws.push_back(value);
@@ -175,9 +193,11 @@ double FollowedRandom::uniform() {
 
 std::string FollowedRandom::secure_bytes(int count) {
     Following& f = following_;
+    if (f.quiet) return machine_.secure_bytes(count);
     const bool replayed = f.next_secure_draw < f.replayed_secure_draws.size() &&
                           base::count(f.replayed_secure_draws[f.next_secure_draw]) == count;
-    std::string bytes = replayed ? f.replayed_secure_draws[f.next_secure_draw++] : machine_.secure_bytes(count);
+    std::string bytes =
+        replayed ? f.replayed_secure_draws[f.next_secure_draw++] : machine_.secure_bytes(count);
     if (f.recording) f.journal.secure_draws.push_back(bytes);
     return bytes;
 }
@@ -247,7 +267,7 @@ FollowedServices::FollowedServices(const platform::Services& machine, Following&
       http(machine.http, following),
       key_store(machine.key_store, following),
       database(machine.database, following),
-      services{machine.timers, random, database, key_store, http, machine.music, machine.ads, machine.shell,
-               machine.settings} {}
+      services{machine.timers, random,      database,      key_store,       http,
+               machine.music,  machine.ads, machine.shell, machine.settings} {}
 
 }  // namespace saves

@@ -30,10 +30,11 @@ struct Journal {
         bool operator==(const Step&) const = default;
     };
 
+    std::string in_hand;  // what the run carried then beyond its record (save_record.h, `run_in_hand`)
     std::vector<Step> steps;
-    std::vector<double> draws;               // of chance, in order
-    std::vector<std::string> secure_draws;   // of the machine's unguessable bytes, in order
-    std::int64_t until = 0;                  // when the page was put away
+    std::vector<double> draws;              // of chance, in order
+    std::vector<std::string> secure_draws;  // of the machine's unguessable bytes, in order
+    std::int64_t until = 0;                 // when the page was put away
 
     // As text, a line a step or draw, and back: none from text that is not whole.
     std::string text() const;
@@ -49,7 +50,7 @@ struct Following {
     bool recording = false;
     bool whole = false;  // no answer has come since the run stood still
     int unanswered = 0;  // questions asked and not yet answered
-    bool quiet = false;  // the question being asked is the keeping's own, and does not count
+    bool quiet = false;  // what is being asked or drawn is the keeping's own, and does not count
     Journal journal;
 
     // Draws being handed to the game again, and how many of them it has had.
@@ -66,7 +67,8 @@ struct Following {
 // question and its answer, and of each draw.
 class FollowedRandom : public platform::Random {
 public:
-    FollowedRandom(platform::Random& machine, Following& following) : machine_(machine), following_(following) {}
+    FollowedRandom(platform::Random& machine, Following& following)
+        : machine_(machine), following_(following) {}
     double uniform() override;
     std::string secure_bytes(int count) override;
 

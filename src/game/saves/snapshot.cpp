@@ -8,9 +8,6 @@
 #include "game/core/game_root.h"
 #include "game/saves/save_record.h"
 #include "game/ui/trace.h"
-#include "game/ui/state_dump.h"
-#include <fstream>
-#include <cstdio>
 #include "platform/random.h"
 #include "platform/steps.h"
 #include "protocol/signing.h"
@@ -54,15 +51,13 @@ std::string message_of(GameRoot& g) {
 // hold it, with a fixed excerpt, the message on screen and the page of the script being read.
 std::string fingerprint(GameRoot& g) {
     const std::string record = quietly(g, [&g] { return セーブデータ生成(g, [](int) { return 1; }); });
-    std::fprintf(stderr, "DBG fp record %s message [%s] key %d\n", protocol::natto(record, "").c_str(), message_of(g).c_str(), g.g_m_key);
-    { static int n = 0; std::ofstream("/tmp/dbg_rec" + std::to_string(n++)) << record; }
-    return protocol::natto(base::cat(record, "\n", message_of(g), "\n", g.g_m_key), "");
+    return protocol::natto(base::cat(record, "\n", run_in_hand(g), "\n", message_of(g), "\n", g.g_m_key), "");
 }
 
-// The run goes on, not between commands: what the stage takes now is a step to follow.
+// A run is under way, on the play screen and not yet over: what the stage takes now is a step to follow.
 bool in_run(const GameRoot& g) {
     const bool run_over = g.win_main["mc_gameover"].on_screen() || g.win_main["mc_diary"].on_screen();
-    return g.scene == Scene::main && g.win_main.on_screen() && !run_over;
+    return g.scene != Scene::none && g.win_main.on_screen() && !run_over;
 }
 
 void forget_the_still_run(GameRoot& g) {
@@ -77,7 +72,7 @@ void stand_still(GameRoot& g, std::string record, std::string message) {
     g.still_record = std::move(record);
     g.still_message = std::move(message);
     g.still_at = g.following_clock->now();
-    g.following.journal = {};
+    g.following.journal = {.in_hand = run_in_hand(g)};
     g.following.recording = true;
     g.following.whole = true;
 }
@@ -99,7 +94,6 @@ void took_input(GameRoot& g, const stage::Input& input) {
         return forget_the_still_run(g);
     }
     if (!g.following.recording) return;
-    if (input.kind == stage::Input::Kind::press) { auto* hit = g.stage.hit_test(input.at); std::fprintf(stderr, "DBG live press (%g,%g) %s\n", input.at.x, input.at.y, hit ? hit->path().c_str() : "-"); }
     g.following.journal.steps.push_back({.at = g.following_clock->now() - g.still_at, .input = input});
 }
 
@@ -132,13 +126,15 @@ void follow_inputs(GameRoot& g, platform::Steps& steps) {
 }
 
 void keep_snapshot(GameRoot& g) {
+    const Following& f = g.following;
+    const bool steps_whole = f.recording && f.whole && f.unanswered == 0;
     std::vector<platform::Statement> statements{forget_snapshot()};
-    if (can_keep_snapshot(g)) {
+    if (stands_still(g) || (!steps_whole && can_keep_snapshot(g))) {
         statements.push_back(kept_row(1, record_of(g), message_of(g)));
-    } else if (g.following.recording && in_run(g)) {
+    } else if (f.recording && in_run(g)) {
         statements.push_back(kept_row(1, g.still_record, g.still_message));
-        if (g.following.whole && g.following.unanswered == 0) {
-            saves::Journal steps = g.following.journal;
+        if (steps_whole) {
+            Journal steps = f.journal;
             steps.until = g.following_clock->now() - g.still_at;
             statements.push_back(kept_row(2, steps.text(), fingerprint(g)));
         }
@@ -160,19 +156,19 @@ void drop_snapshot(GameRoot& g) {
 }
 
 void read_snapshot(GameRoot& g, Done done) {
-    g.platform.database.execute(
-        {"SELECT * FROM t_snapshot ORDER BY no"}, [&g, done = std::move(done)](const platform::SqlResult& result) {
-            if (result.ok && !result.rows.empty()) {
-                g.snapshot_record = result.rows[0]["data"].text();
-                g.snapshot_message = result.rows[0]["message"].text();
-                g.snapshot_kept = true;
-            }
-            if (result.ok && result.rows.size() > 1) {
-                g.snapshot_steps = Journal::parse(result.rows[1]["data"].text());
-                g.snapshot_fingerprint = result.rows[1]["message"].text();
-            }
-            done(result.ok);
-        });
+    g.platform.database.execute({"SELECT * FROM t_snapshot ORDER BY no"},
+                                [&g, done = std::move(done)](const platform::SqlResult& result) {
+                                    if (result.ok && !result.rows.empty()) {
+                                        g.snapshot_record = result.rows[0]["data"].text();
+                                        g.snapshot_message = result.rows[0]["message"].text();
+                                        g.snapshot_kept = true;
+                                    }
+                                    if (result.ok && result.rows.size() > 1) {
+                                        g.snapshot_steps = Journal::parse(result.rows[1]["data"].text());
+                                        g.snapshot_fingerprint = result.rows[1]["message"].text();
+                                    }
+                                    done(result.ok);
+                                });
 }
 
 platform::Statement forget_snapshot() {
@@ -195,7 +191,10 @@ bool replay_snapshot_steps(GameRoot& g) {
     const std::optional<Journal> steps = std::exchange(g.snapshot_steps, {});
     const std::string left_at = std::exchange(g.snapshot_fingerprint, {});
     if (!g.following.on) return !steps;
-    std::fprintf(stderr, "DBG status after restore %s\n", g.g_gamestatus.c_str());
+    if (steps && !read_run_in_hand(g, steps->in_hand)) {
+        ui::tracehis(g, "the steps kept with the run came elsewhere");
+        return false;
+    }
     stand_still(g, std::exchange(g.still_record, {}), message_of(g));
     if (!steps) return true;
 
@@ -207,16 +206,14 @@ bool replay_snapshot_steps(GameRoot& g) {
     const std::int64_t from = clock.now();
     for (const Journal::Step& step : steps->steps) {
         clock.fast_forward(from + step.at);
-        { auto* hit = g.stage.hit_test(step.input.at); std::fprintf(stderr, "DBG step %d at %lld (%g,%g) hit %s\n", (int)step.input.kind, (long long)step.at, step.input.at.x, step.input.at.y, hit ? hit->path().c_str() : "-"); }
         g.stage.take(step.input);
         g.stage.collect_garbage();
     }
     clock.fast_forward(from + steps->until);
-    const bool every_draw = f.next_draw == f.replayed_draws.size() &&
-                            f.next_secure_draw == f.replayed_secure_draws.size();
+    const bool every_draw =
+        f.next_draw == f.replayed_draws.size() && f.next_secure_draw == f.replayed_secure_draws.size();
     const bool same = every_draw && fingerprint(g) == left_at;
     if (!same) ui::tracehis(g, "the steps kept with the run came elsewhere");
-    if (!same) { std::ofstream("/tmp/dbg_back" + std::to_string(g.日数*0 + f.replayed_draws.size())) << ui::dump_state(g, [](int){}); std::fprintf(stderr, "DBG draws %zu/%zu secure %zu/%zu\n", f.next_draw, f.replayed_draws.size(), f.next_secure_draw, f.replayed_secure_draws.size()); }
     f.replayed_draws.clear();
     f.replayed_secure_draws.clear();
     return same;
