@@ -38,6 +38,12 @@ void Steps::take_step(const std::function<void()>& handler, bool an_answer) {
     set_alarm();
 }
 
+void Steps::fast_forward(std::int64_t time) {
+    const std::int64_t from = clock().value_or(now());
+    advance_to(std::max(time, now()));
+    if (time > from) move_clock_ahead(time - from);
+}
+
 // Called within the handler that caught the error, so that with nobody to tell it goes on as it came.
 void Steps::end_in_fault(const std::string& error) {
     stepping_ = false;

@@ -42,6 +42,10 @@ public:
         }
     }
 
+    // Runs at once, within a step, whatever falls due until `time`, and sets the front end's clock that much
+    // ahead: inputs handed to the game again, each at the moment that it first came, take no time.
+    void fast_forward(std::int64_t time);
+
     // Nothing of the game runs from now on: after a quit, or a fault.
     void halt();
     bool halted() const { return halted_; }
@@ -58,6 +62,8 @@ public:
 protected:
     // The front end's clock, in milliseconds, or none while the clock is virtual.
     virtual std::optional<std::int64_t> clock() const { return std::nullopt; }
+    // The front end's clock is to run `milliseconds` ahead of the machine's from now on.
+    virtual void move_clock_ahead(std::int64_t milliseconds) { (void)milliseconds; }
     // Asks the front end to dispatch a step when the next timer falls due (`next_due()`), or not at all
     // once halted. Called after every step and on halting.
     virtual void set_alarm() {}

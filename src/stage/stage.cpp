@@ -28,11 +28,17 @@ void Stage::drop_focus() {
     changed();
 }
 
+void Stage::note(const Input& input) const {
+    if (on_input) on_input(input);
+}
+
 void Stage::type(std::string_view text) {
+    note({.kind = Input::Kind::type, .text = std::string(text)});
     if (focus_) focus_->set_text(std::string(base::utf16_prefix(text, focus_->max_length())));
 }
 
 void Stage::press(Point position) {
+    note({.kind = Input::Kind::press, .at = position});
     const std::vector<Element*> under = elements_under(position);
     pressed_ = under;
     Element& target = *under.front();
@@ -46,6 +52,11 @@ void Stage::press(Point position) {
 }
 
 void Stage::move(Point position) {
+    note({.kind = Input::Kind::move, .at = position});
+    leave_what_is_not_under(position);
+}
+
+void Stage::leave_what_is_not_under(Point position) {
     if (pressed_.empty()) return;
     const std::vector<Element*> under = elements_under(position);
     for (Element* const element : std::vector(pressed_)) {
@@ -56,15 +67,32 @@ void Stage::move(Point position) {
 }
 
 void Stage::release(Point position) {
+    note({.kind = Input::Kind::release, .at = position});
     // What was pressed may have been hidden or covered since, and must not stay pressed.
-    move(position);
+    leave_what_is_not_under(position);
     pressed_.clear();
     const std::vector<Element*> under = elements_under(position);
     for (Element* const element : under) element->notify(On::release, *under.front(), position);
 }
 
 void Stage::key_down(Key key) {
+    note({.kind = Input::Kind::key, .key = key});
     root_->notify(On::key, focus_ ? *focus_ : *root_, {}, key);
+}
+
+void Stage::take(const Input& input) {
+    switch (input.kind) {
+        case Input::Kind::press:
+            return press(input.at);
+        case Input::Kind::move:
+            return move(input.at);
+        case Input::Kind::release:
+            return release(input.at);
+        case Input::Kind::key:
+            return key_down(input.key);
+        case Input::Kind::type:
+            return type(input.text);
+    }
 }
 
 Element* Stage::hit_test(Point position) {

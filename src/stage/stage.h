@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,19 @@ public:
 
 class Library;
 
+// One input as the front end hands it over: the pointer's press, move or release at a point, a key, or
+// the text of the field that has the keyboard.
+struct Input {
+    enum class Kind { press, move, release, key, type };
+
+    Kind kind = Kind::press;
+    Point at;
+    Key key = Key::none;
+    std::string text;
+
+    bool operator==(const Input&) const = default;
+};
+
 class Stage {
 public:
     // Builds the tree that stage.xml describes.
@@ -57,6 +71,12 @@ public:
     void move(Point position);
     void release(Point position);
     void key_down(Key key);
+    // Any of the above.
+    void take(const Input& input);
+    // Told of each input before the stage takes it.
+    std::function<void(const Input&)> on_input;
+    // Whether the pointer went down in something and has not been released.
+    bool pressing() const { return !pressed_.empty(); }
     Element* hit_test(Point position);
 
     // Moves every playing clip on by one frame. Scenery rests while it is out of sight.
@@ -75,6 +95,8 @@ private:
     friend class Element;
 
     void changed() const;
+    void note(const Input& input) const;
+    void leave_what_is_not_under(Point position);
     void forget(const Element& element);
     std::vector<Element*> elements_under(Point position);
     static Element* hit_within(Element& element, Point in_parent);

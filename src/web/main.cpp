@@ -130,6 +130,7 @@ struct Page {
             hold_timer = 0;
             request_frame();
         });
+        saves::follow_inputs(game, time);
         time.on_fault = [this](const std::string& error) {
             music.stop();
             page_fault(error.c_str());

@@ -51,6 +51,10 @@ std::optional<std::int64_t> WebTime::clock() const {
     return static_cast<std::int64_t>(std::floor(now - hidden_for_));
 }
 
+void WebTime::move_clock_ahead(std::int64_t milliseconds) {
+    hidden_for_ -= static_cast<double>(milliseconds);
+}
+
 void WebTime::set_hidden(bool hidden) {
     if (hidden == (hidden_since_ >= 0)) return;
     if (hidden) {

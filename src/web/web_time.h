@@ -15,12 +15,13 @@ public:
 protected:
     // On the browser's clock, less the time spent hidden.
     std::optional<std::int64_t> clock() const override;
+    void move_clock_ahead(std::int64_t milliseconds) override;
     void set_alarm() override;
     void run(const std::function<void()>& step) override;
 
 private:
     double hidden_since_ = -1;
-    double hidden_for_ = 0;
+    double hidden_for_ = 0;  // less what the clock was moved ahead by
     long alarm_ = 0;
 };
 

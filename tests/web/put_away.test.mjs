@@ -1,6 +1,6 @@
 // A phone puts the page away, freezes it and kills the browser, as it does to a tab in the background:
 // the next start is back in the run exactly where the player left it, the same screen, figures and place,
-// with no tap. A browser killed while the page shows goes back to the last save, and what was kept while
+// with no tap, between commands or in the middle of one. A browser killed while the page shows goes back to the last save, and what was kept while
 // the page was hidden never outlives its being seen again. In every engine; the page is frozen too in
 // Chromium, the one engine whose driver can freeze a page.
 //
@@ -40,8 +40,8 @@ async function playScreen() {
   return { picture: await phone.stage(), message: await phone.text("win_main.mc_msg.tf_msg") };
 }
 // Two photographs of the play screen in one browser differ by nothing but what moves by itself there.
-async function alike(first, second) {
-  const measured = await difference(phone, first.picture, second.picture);
+async function alike(first, second, ignored = []) {
+  const measured = await difference(phone, first.picture, second.picture, ignored);
   console.log(`the play screens differ by ${JSON.stringify(measured)}`);
   return measured.mean <= 1 && measured.worstBlock <= 12;
 }
@@ -100,6 +100,32 @@ test("a page put away, frozen and killed comes back into the run exactly as it w
   const back = await playScreen();
   assert.equal(back.message, left.message);
   assert.ok(await alike(back, left), "the run came back otherwise than it was left");
+});
+
+test("a page put away in the middle of a command comes back to that very moment, and goes on from it", async () => {
+  // She lies down to sleep, and the script waits for a tap on its first page.
+  await phone.tapOn("win_main.mc_cmdbtn1.btn_2");
+  await phone.tapOn("win_main.mc_rest.mc_sleep.btn_decide");
+  const midway = await playScreen();
+  const waiting = "win_main.btn_msg_next";  // shows while a script waits for a tap
+  assert.ok(await phone.canTap(waiting), "she slept at once");
+
+  await putAwayAndKill();
+  await launch();
+  for (const end = Date.now() + 60000; ; await wait(100)) {
+    assert.ok(Date.now() < end, "the run did not come back to the middle of her sleep");
+    assert.ok(!(await phone.canTap("win_title.mc_title.btn_start")), "the page came to the title");
+    if (await phone.canTap(waiting) && await phone.text("win_main.mc_msg.tf_msg") === midway.message) break;
+  }
+  const back = await playScreen();
+  assert.equal(back.message, midway.message);
+  const nextIndicator = { x: 350, y: 470, width: 60, height: 40 };  // it blinks
+  assert.ok(await alike(back, midway, [nextIndicator]), "the run came back otherwise than it was left");
+  // and the script goes on from there, a page at a tap.
+  await phone.tapOn(waiting);
+  for (const end = Date.now() + 20000; await phone.text("win_main.mc_msg.tf_msg") === midway.message; await wait(100)) {
+    assert.ok(Date.now() < end, "the script did not go on after a tap");
+  }
 });
 
 test("a browser killed while the page shows goes back to the last save, once the run has come back too", async () => {

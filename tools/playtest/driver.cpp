@@ -166,6 +166,10 @@ void Driver::wait(int milliseconds) {
     g.stage.collect_garbage();
 }
 
+platform::Steps& Driver::clock() {
+    return machine_->timers;
+}
+
 bool Driver::busy() const {
     return !shell.has_quit && (machine_->timers.busy() || g.stage.animating_beyond_scenery());
 }

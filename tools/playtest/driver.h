@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/core/game_root.h"
+#include "platform/steps.h"
 #include "settings/settings.h"
 #include "stage/stage.h"
 #include "tools/playtest/doubles.h"
@@ -42,6 +43,8 @@ public:
     void key(stage::Key key);
 
     void wait(int milliseconds);
+    // The game's clock, on which every step runs.
+    platform::Steps& clock();
     // Lets time pass until the game waits for the player.
     void settle();
     bool busy() const;

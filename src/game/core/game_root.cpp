@@ -16,7 +16,7 @@ Screens::Screens(stage::Stage& display)
       win_critical_dialog(display["win_critical_dialog"]) {}
 
 GameRoot::GameRoot(stage::Stage& stage, const platform::Services& services)
-    : Screens(stage), platform(services) {}
+    : Screens(stage), followed(services, following), platform(followed.services) {}
 
 GameRoot::~GameRoot() = default;
 

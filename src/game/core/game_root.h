@@ -52,6 +52,8 @@ struct GameRoot : Screens,
     GameRoot(stage::Stage& stage, const platform::Services& services);
     ~GameRoot();
 
+    // What the game asks of the machine goes through these, which tell `following` of it.
+    saves::FollowedServices followed;
     platform::Services platform;
     ActionScratch g_object;
 };

@@ -314,6 +314,50 @@ Restore read_savedata(GameRoot& g, std::string_view bytes) {
     return Restore::restored;
 }
 
+namespace {
+
+std::vector<Field> fields_in_hand(GameRoot& g) {
+    return {field("encount", g.encount),
+            field("g_enc_key", g.g_enc_key),
+            field("g_get_encount", g.g_get_encount),
+            field("animal_encount", g.animal_encount),
+            field("g_btr_alive_jk_rank_arr", g.g_btr_alive_jk_rank_arr),
+            field("g_直近迷い履歴", g.g_直近迷い履歴),
+            field("壊れたフラグ", g.壊れたフラグ),
+            field("g_雷発生p", g.g_雷発生p),
+            field("戦闘時敏捷性", g.戦闘時敏捷性),
+            field("g_武器相性obj", g.g_武器相性obj),
+            field("敵強化値", g.敵強化値)};
+}
+
+}  // namespace
+
+std::string run_in_hand(GameRoot& g) {
+    Value tree = Value::object();
+    for (const Field& each : fields_in_hand(g)) tree[std::string(each.name)] = each.write();
+    std::string cbor;
+    Value::to_cbor(tree, cbor);
+    return cbor;
+}
+
+bool read_run_in_hand(GameRoot& g, std::string_view cbor) {
+    std::vector<Field::Assignment> assignments;
+    try {
+        const Value tree = Value::from_cbor(cbor);
+        for (const Field& each : fields_in_hand(g)) {
+            const auto stored = tree.find(each.name);
+            if (stored == tree.end()) return false;
+            assignments.push_back(each.read(&*stored));
+        }
+    } catch (const Value::exception&) {
+        return false;
+    } catch (const codec::Mismatch&) {
+        return false;
+    }
+    for (const Field::Assignment& assign : assignments) assign();
+    return true;
+}
+
 std::string field_as_json(GameRoot& g, std::string_view path) {
     const Field holder = field_holding(g, path);
     const Value tree{{holder.name, holder.write()}};

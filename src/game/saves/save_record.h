@@ -22,6 +22,11 @@ enum class Restore { no_save = 0, restored = 1, refused = 99 };
 // Restores the saved fields only: the resume rebuilds what follows from them.
 Restore read_savedata(GameRoot& g, std::string_view record);
 
+// What the rules carry from command to command that a save leaves out, since a resume rolls it anew: the
+// encounters rolled ahead and the like, as CBOR; and back, giving whether it could be read.
+std::string run_in_hand(GameRoot& g);
+bool read_run_in_hand(GameRoot& g, std::string_view cbor);
+
 // A record is its CBOR body behind a checksum. `record_body` gives nothing when the two disagree.
 std::string seal_record(std::string_view body);
 std::optional<std::string_view> record_body(std::string_view record);

@@ -3,6 +3,10 @@
 // run apart from the save slot, and drops it as soon as the page is seen again: the save, its status and
 // all that reads them stay as they were, and a game killed while it is seen goes back to its save. A
 // launch that finds such a record goes straight back into the run as it stood, and drops the record.
+//
+// Where the front end follows the player's inputs (`follow_inputs`), a page put away in the middle of a
+// command comes back to that moment too: the record is then of the run as it last stood between
+// commands, kept with the steps since (journal.h), which the launch hands to the game again at once.
 #pragma once
 
 #include <string>
@@ -10,6 +14,10 @@
 #include "game/saves/statements.h"
 
 struct GameRoot;
+
+namespace platform {
+class Steps;
+}
 
 namespace saves {
 
@@ -20,8 +28,13 @@ extern const char* const snapshot_table;
 // with the command bar up and neither a script nor a dialog under way, as where she could save.
 bool can_keep_snapshot(const GameRoot& g);
 
-// The page is put away: keeps the run, when it stands where it can be kept. The record is handed to the
-// database within the call, so that a browser that stops the page at once still has it.
+// From now on, each input that the stage takes while the run stands where it can be kept marks the moment
+// to come back to, and the steps after it are followed, on the clock of `steps`.
+void follow_inputs(GameRoot& g, platform::Steps& steps);
+
+// The page is put away: keeps the run, when it stands where it can be kept, or as it last stood so, with
+// the steps since when they are whole. The record is handed to the database within the call, so that a
+// browser that stops the page at once still has it.
 void keep_snapshot(GameRoot& g);
 
 // The page is seen again: a record kept goes.
@@ -34,5 +47,9 @@ void read_snapshot(GameRoot& g, Done done);
 // Restores the kept run, if one was read and it can be restored, and gives whether it was; a record that
 // cannot be restored is dropped and the launch goes on as without it.
 bool restore_snapshot(GameRoot& g);
+
+// Once the restored run is on screen: hands it the steps kept with it, if any, at once. Gives whether the
+// run came to the very state in which the page was put away.
+bool replay_snapshot_steps(GameRoot& g);
 
 }  // namespace saves

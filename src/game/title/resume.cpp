@@ -153,6 +153,7 @@ void back_where_she_was(GameRoot& g) {
     message.show();
     h_再開処理完了(g);
     saves::drop_snapshot(g);
+    saves::replay_snapshot_steps(g);
 }
 
 }  // namespace

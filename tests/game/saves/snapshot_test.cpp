@@ -1,9 +1,14 @@
 // The run that a page put away keeps: the next launch is back in it as it stood, past the opening and the
 // title, and only once; the save, its status and what the dice give next stay as they were.
 #include "game/saves/snapshot.h"
+
+#include <random>
+
+#include "base/list.h"
 #include "game/core/dice.h"
 #include "game/saves/save_record.h"
 #include "game/ui/message.h"
+#include "game/ui/state_dump.h"
 #include "tests/support/device.h"
 #include "tests/support/fixture.h"
 
@@ -109,6 +114,84 @@ TEST_F(PutAway, KeepingTheRunLeavesTheDiceAsTheyWere) {
     playtest::start_run(same);
     keep();
     for (int draw = 0; draw < 8; ++draw) EXPECT_EQ(core::rnd(g(), 1000), core::rnd(same.g, 1000));
+}
+
+// A page put away in the middle of a command, then discarded: the next launch hands the run the steps since
+// it last stood between commands, and it comes to the very state in which the page was put away; or, where
+// the machine answered something meanwhile, to that moment between commands.
+bool standing_still(playtest::Driver& game) {
+    return saves::can_keep_snapshot(game.g) && game.g.g_gamestatus == "cmdbtn1";
+}
+
+TEST(PutAwayMidway, ComesBackToTheVeryMoment) {
+    int midway = 0;
+    int replayed = 0;
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE(seed);
+        Device phone;
+        const auto following = [&phone] {
+            playtest::Driver& game = phone.power_on();
+            saves::follow_inputs(game.g, game.clock());
+            return &game;
+        };
+        // The whole state but the trace of how it came there, which the launch adds to.
+        const auto state = [](playtest::Driver& game) {
+            const auto trace = std::exchange(game.g.g_tracehis_arr, {});
+            const auto recent = std::exchange(game.g.g_tmp_trace_his_arr, {});
+            std::string dump = ui::dump_state(game.g, [](int) {});
+            game.g.g_tracehis_arr = trace;
+            game.g.g_tmp_trace_his_arr = recent;
+            return dump;
+        };
+        playtest::Driver* game = following();
+        playtest::reach_title(*game);
+        playtest::start_run(*game);
+        for (const char* path :
+             {"win_main.mc_cmdbtn1.btn_save", "win_dialog.btn_1", "win_dialog.btn_decide"}) {
+            game->tap(path);
+            game->settle();
+        }
+
+        // Taps that a player might make, none of which leaves the run, some before the last has settled.
+        std::mt19937 chooser(seed);
+        bool stood_still = false;
+        const int least = 3 + static_cast<int>(seed % 7);
+        for (int tap = 0; tap < 60 && (tap < least || standing_still(*game)); ++tap) {
+            std::vector<std::string> targets;
+            for (std::string& path : game->targets()) {
+                if (path.find("title") == std::string::npos && path.find("back") == std::string::npos) {
+                    targets.push_back(path);
+                }
+            }
+            if (targets.empty()) break;
+            stood_still = stood_still || standing_still(*game);
+            game->tap(targets[chooser() % targets.size()]);
+            chooser() % 3 == 0 ? game->wait(static_cast<int>(chooser() % 400)) : game->settle();
+        }
+        if (standing_still(*game) || !stood_still || game->g.scene == Scene::none) continue;
+        ++midway;
+        const bool waiting = !game->busy();
+        const bool whole = game->g.following.whole && game->g.following.unanswered == 0;
+        const std::string left = state(*game);
+        const std::vector<std::string> left_targets = game->targets();
+        saves::keep_snapshot(game->g);
+        game->wait(1);
+
+        game = following();
+        game->launch();
+        game->settle();
+        EXPECT_FALSE(base::contains(game->g.g_tracehis_arr, "the steps kept with the run came elsewhere"));
+        if (!whole) {
+            EXPECT_TRUE(standing_still(*game));
+        } else if (waiting) {
+            ++replayed;
+            EXPECT_EQ(state(*game), left);
+            EXPECT_EQ(game->targets(), left_targets);
+        }
+    }
+    // The walks end in the middle of a command, mostly with the steps whole.
+    EXPECT_GE(midway, 16);
+    EXPECT_GE(replayed, 8);
 }
 
 }  // namespace

@@ -2,8 +2,16 @@
 // dialogs carry on to.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "game/saves/journal.h"
+
+namespace platform {
+class Steps;
+}
 
 struct SavesState {
     bool g_firstlaunch = false;  // the local database had no installation's row
@@ -16,6 +24,18 @@ struct SavesState {
     std::string snapshot_record;
     std::string snapshot_message;
     bool snapshot_kept = false;
+    // Kept with it when the page was put away in the middle of a command: the steps since the run stood so,
+    // and the fingerprint of where they led.
+    std::optional<saves::Journal> snapshot_steps;
+    std::string snapshot_fingerprint;
+
+    // Where the front end follows the inputs: the run as it last stood between commands, as a save's
+    // record with the message on screen, when that was on `following_clock`, and the steps since.
+    saves::Following following;
+    platform::Steps* following_clock = nullptr;
+    std::string still_record;
+    std::string still_message;
+    std::int64_t still_at = 0;
 };
 
 enum class AfterSave { go_on = 1, save_and_end_app = 2 };
