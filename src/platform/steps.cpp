@@ -13,6 +13,7 @@ void Steps::take_step(const std::function<void()>& handler, bool an_answer) {
     if (halted_) return;
     if (stepping_) return handler();
     stepping_ = true;
+    ++steps_begun_;
     try {
         // Everything that reads the front end's clock is within `run`, whose machine may throw there.
         run([&] {

@@ -52,6 +52,8 @@ public:
 
     // Whether a step is under way.
     bool stepping() const { return stepping_; }
+    // How many steps have begun: nothing of the game changes but within one.
+    std::uint64_t steps_begun() const { return steps_begun_; }
 
     std::function<void()> after_dispatch;
     // Told of an error that escaped a step, once. Without it, the error goes on to the caller.
@@ -85,6 +87,7 @@ private:
 
     bool stepping_ = false;
     bool halted_ = false;
+    std::uint64_t steps_begun_ = 0;
 };
 
 }  // namespace platform

@@ -120,6 +120,7 @@ struct Page {
     static constexpr double still_ms = 400;
     double painted_at = 0;     // on the browser's clock
     long prepare_request = 0;  // the timer that prepares the covered pictures, if any
+    long ready_request = 0;    // the timer that makes the run ready to keep, if any
 
     Page() {
         shell.keeping([this] { text_layout.let_go(); });
@@ -208,6 +209,22 @@ struct Page {
         if (launching) launching = page_painted(launch_shows());
         painted_at = emscripten_get_now();
         if (painter.has_covered_pictures()) prepare_when_still();
+        ready_when_still();
+    }
+
+    // A moment after the last frame, the run as it stands between commands is made ready to keep, so that
+    // the tap that leaves the command bar has nothing of it to do (saves/snapshot.h).
+    void ready_when_still() {
+        constexpr double after_ms = 150;
+        if (ready_request != 0) emscripten_clear_timeout(ready_request);
+        ready_request = emscripten_set_timeout(
+            [](void* self) {
+                auto& page = *static_cast<Page*>(self);
+                page.ready_request = 0;
+                if (page.frame_request == 0)
+                    page.time.dispatch([&page] { saves::ready_still_run(page.game); });
+            },
+            after_ms, this);
     }
 
     // What the frame shows, for the page's launch picture: 0 the loading layer of the start-up chain, over

@@ -68,11 +68,11 @@ void forget_the_still_run(GameRoot& g) {
 }
 
 // The run stands where it can be kept: the moment to come back to, from which the steps are followed.
-void stand_still(GameRoot& g, std::string record, std::string message) {
+void stand_still(GameRoot& g, std::string record, std::string message, std::string in_hand) {
     g.still_record = std::move(record);
     g.still_message = std::move(message);
     g.still_at = g.following_clock->now();
-    g.following.journal = {.in_hand = run_in_hand(g)};
+    g.following.journal = {.in_hand = std::move(in_hand)};
     g.following.recording = true;
     g.following.whole = true;
 }
@@ -89,7 +89,11 @@ void took_input(GameRoot& g, const stage::Input& input) {
     const bool begins = input.kind != stage::Input::Kind::move && input.kind != stage::Input::Kind::release &&
                         !g.stage.pressing();
     if (begins && stands_still(g) && g.following.unanswered == 0) {
-        stand_still(g, record_of(g), message_of(g));
+        // What was made ready holds if no step but this one has begun since.
+        if (g.ready_record.empty() || g.ready_after + 1 != g.following_clock->steps_begun()) {
+            ready_still_run(g);
+        }
+        stand_still(g, std::exchange(g.ready_record, {}), message_of(g), std::exchange(g.ready_in_hand, {}));
     } else if (!in_run(g)) {
         return forget_the_still_run(g);
     }
@@ -123,6 +127,13 @@ void follow_inputs(GameRoot& g, platform::Steps& steps) {
     g.following.on = true;
     g.following_clock = &steps;
     g.stage.on_input = [&g](const stage::Input& input) { took_input(g, input); };
+}
+
+void ready_still_run(GameRoot& g) {
+    if (!g.following.on || !stands_still(g) || g.following.unanswered != 0) return;
+    g.ready_record = record_of(g);
+    g.ready_in_hand = run_in_hand(g);
+    g.ready_after = g.following_clock->steps_begun();
 }
 
 void keep_snapshot(GameRoot& g) {
@@ -195,7 +206,7 @@ bool replay_snapshot_steps(GameRoot& g) {
         ui::tracehis(g, "the steps kept with the run came elsewhere");
         return false;
     }
-    stand_still(g, std::exchange(g.still_record, {}), message_of(g));
+    stand_still(g, std::exchange(g.still_record, {}), message_of(g), run_in_hand(g));
     if (!steps) return true;
 
     Following& f = g.following;

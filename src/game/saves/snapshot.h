@@ -32,6 +32,10 @@ bool can_keep_snapshot(const GameRoot& g);
 // to come back to, and the steps after it are followed, on the clock of `steps`.
 void follow_inputs(GameRoot& g, platform::Steps& steps);
 
+// While the game stands still between commands: makes ready what the next input that leaves the command bar
+// would make, so that it need not. The front end calls it once the game has been left alone a moment.
+void ready_still_run(GameRoot& g);
+
 // The page is put away: keeps the run, when it stands where it can be kept, or as it last stood so, with
 // the steps since when they are whole. The record is handed to the database within the call, so that a
 // browser that stops the page at once still has it.

@@ -36,6 +36,10 @@ struct SavesState {
     std::string still_record;
     std::string still_message;
     std::int64_t still_at = 0;
+    // The record and the run in hand made ready while the run stood still, and the steps begun by then.
+    std::string ready_record;
+    std::string ready_in_hand;
+    std::uint64_t ready_after = 0;
 };
 
 enum class AfterSave { go_on = 1, save_and_end_app = 2 };
