@@ -818,7 +818,9 @@ async function playToTheFreeze(phone) {
     resolve(null);
   }));
   const started = Date.now();
-  const end = started + 240000;
+  const most = 240000;
+  let timer;
+  const timeUp = new Promise((resolve) => (timer = setTimeout(resolve, most, null)));
   const trail = [];  // what was tapped, and when, for a run that never ends
   // The page's answer, or nothing once it has frozen or the time is up.
   const untilFrozen = (asked) => Promise.race([
@@ -827,7 +829,7 @@ async function playToTheFreeze(phone) {
       if (!frozen) throw error;
     }),
     freezing,
-    wait(end - Date.now()),
+    timeUp,
   ]);
   const look = () => untilFrozen(phone.page.evaluate((order) => {
     if (!Shiokaze.takesTaps()) return null;
@@ -836,19 +838,23 @@ async function playToTheFreeze(phone) {
     const shown = ["win_dialog.tf_mes", "win_main.mc_msg.tf_msg"].map((text) => Shiokaze.text(text));
     return { path, at: Shiokaze.onPage(...Shiokaze.where(path)), screen: [path, ...shown].join("|") };
   }, order));
-  while (!frozen && Date.now() < end) {
-    const seen = await look();
-    if (frozen) break;
-    if (!seen) {
-      await wait(50);
-      continue;
+  try {
+    while (!frozen && Date.now() < started + most) {
+      const seen = await look();
+      if (frozen) break;
+      if (!seen) {
+        await wait(50);
+        continue;
+      }
+      trail.push(`${((Date.now() - started) / 1000).toFixed(1)} s ${seen.path}`);
+      await untilFrozen(phone.page.touchscreen.tap(...seen.at));
+      for (const settled = Date.now() + 2000; !frozen && Date.now() < settled;) {
+        if ((await look())?.screen !== seen.screen) break;
+        await wait(50);
+      }
     }
-    trail.push(`${((Date.now() - started) / 1000).toFixed(1)} s ${seen.path}`);
-    await untilFrozen(phone.page.touchscreen.tap(...seen.at));
-    for (const settled = Date.now() + 2000; !frozen && Date.now() < settled;) {
-      if ((await look())?.screen !== seen.screen) break;
-      await wait(50);
-    }
+  } finally {
+    clearTimeout(timer);
   }
   assert.ok(frozen, `the run never ended in 240 s; the last of ${trail.length} taps:\n${trail.slice(-20).join("\n")}`);
 }
