@@ -802,6 +802,63 @@ test("a run ended again", { concurrency: endedAgain.length }, async (t) => {
   })));
 });
 
+// Taps on, as the case below plays a run to her death, until the page freezes after its server's commit
+// (it says so on its console). Each tap goes in once the one before it has and the screen has changed since,
+// and only while the page gives taps to the game at once: a tap that the page keeps while a screen's
+// pictures come, or that lands after the screen has changed, hits what came next (the battle's commands lie
+// where the command bar's are). Once the page freezes, its driver may fail what it was doing (WebKit's does)
+// or never answer: that is the end looked for, not a fault.
+async function playToTheFreeze(phone) {
+  const order = ["win_dialog.btn_decide", "win_main.btn_msg_next", "win_main.mc_bat_cmdbtn.btn_2", commandBar,
+                 "win_main.mc_msg"];
+  let frozen = false;
+  const freezing = new Promise((resolve) => phone.page.on("console", (message) => {
+    if (!message.text().startsWith("frozen")) return;
+    frozen = true;
+    resolve(null);
+  }));
+  const started = Date.now();
+  const most = 240000;
+  let timer;
+  const timeUp = new Promise((resolve) => (timer = setTimeout(resolve, most, null)));
+  const trail = [];  // what was tapped, and when, for a run that never ends
+  // The page's answer, or nothing once it has frozen or the time is up.
+  const untilFrozen = (asked) => Promise.race([
+    asked.catch(async (error) => {
+      await Promise.race([freezing, wait(10000)]);  // its console's line may come a moment after
+      if (!frozen) throw error;
+    }),
+    freezing,
+    timeUp,
+  ]);
+  const look = () => untilFrozen(phone.page.evaluate((order) => {
+    if (!Shiokaze.takesTaps()) return null;
+    const path = order.find((each) => Shiokaze.where(each) !== null);
+    if (path === undefined) return null;
+    const shown = ["win_dialog.tf_mes", "win_main.mc_msg.tf_msg"].map((text) => Shiokaze.text(text));
+    return { path, at: Shiokaze.onPage(...Shiokaze.where(path)), screen: [path, ...shown].join("|") };
+  }, order));
+  try {
+    while (!frozen && Date.now() < started + most) {
+      const seen = await look();
+      if (frozen) break;
+      if (!seen) {
+        await wait(50);
+        continue;
+      }
+      trail.push(`${((Date.now() - started) / 1000).toFixed(1)} s ${seen.path}`);
+      await untilFrozen(phone.page.touchscreen.tap(...seen.at));
+      for (const settled = Date.now() + 2000; !frozen && Date.now() < settled;) {
+        if ((await look())?.screen !== seen.screen) break;
+        await wait(50);
+      }
+    }
+  } finally {
+    clearTimeout(timer);
+  }
+  assert.ok(frozen, `the run never ended in 240 s; the last of ${trail.length} taps:\n${trail.slice(-20).join("\n")}`);
+}
+
 // With no game server anywhere, the page's own server commits the result to the page's storage apart from
 // the game's database. The browser killed between the two, after the server's commit and before the game
 // has heard of it: the next launch sends the result again, and the run is ranked once, its points credited
@@ -836,26 +893,7 @@ test("the browser killed between the commits of the page's own server and of the
       await phone.tapThrough(commandBar);
       // Nothing of the run posts to the server now until its result.
       await phone.page.evaluate(() => (globalThis.freezeAfterServer = true));
-      let frozen = false;
-      phone.page.on("console", (message) => {
-        if (message.text().startsWith("frozen")) frozen = true;
-      });
-      const order = ["win_dialog.btn_decide", "win_main.btn_msg_next", "win_main.mc_bat_cmdbtn.btn_2",
-                     commandBar, "win_main.mc_msg"];
-      const end = Date.now() + 240000;
-      while (!frozen) {
-        assert.ok(Date.now() < end, "the run never ended");
-        const look = phone.page.evaluate((order) => {
-          for (const path of order) {
-            const place = Shiokaze.where(path);
-            if (place !== null) return place;
-          }
-          return null;
-        }, order);
-        const place = await Promise.race([look, wait(2000).then(() => null)]);
-        if (place && !frozen) await Promise.race([phone.tap(...place), wait(2000)]);
-        await wait(10);
-      }
+      await playToTheFreeze(phone);
       await phone.kill();
     } finally {
       await phone.close().catch(() => {});
@@ -867,21 +905,29 @@ test("the browser killed between the commits of the page's own server and of the
       await again.load();
       credited = await balance(again);
       const own = await rankingRows(again, 6);
-      assert.deepEqual(own.map((row) => row.name), ["森 ひなた"], "the run is not once in the own best results");
-      assert.equal(credited - before, pointsForDeath(own[0]), "the run's points were not credited once");
+      // Each message gives what was found, so that a failure elsewhere names its cause.
+      const seen = JSON.stringify(own);
+      assert.deepEqual(own.map((row) => row.name), ["森 ひなた"], `the run is not once in the own best results: ${seen}`);
+      const points = pointsForDeath(own[0]);
+      assert.equal(credited - before, points,
+                   `the run's points were not credited once: ${before} before, ${credited} after, ${points} for ${seen}`);
       await again.load();  // back to the title
-      const ranked = (await rankingRows(again, 1)).filter((row) => row.name === "森 ひなた");
-      assert.equal(ranked.length, 1, "the run was not ranked once");
+      const overall = await rankingRows(again, 1);
+      assert.equal(overall.filter((row) => row.name === "森 ひなた").length, 1,
+                   `the run was not ranked once: ${JSON.stringify(overall)}`);
     } finally {
       await again.close();
     }
     const third = await openPhone(at, { userDataDir: profile });
     try {
       await third.load();
-      assert.equal(await balance(third), credited, "the run's points were credited again");
-      assert.deepEqual(await ownResults(third), ["森 ひなた"], "the run was entered twice");
+      const now = await balance(third);
+      assert.equal(now, credited, `the run's points were credited again: ${credited}, then ${now}`);
+      const own = await ownResults(third);
+      assert.deepEqual(own, ["森 ひなた"], `the run was entered twice: ${JSON.stringify(own)}`);
       await third.load();
-      assert.equal(await resume(third), null, "the ended run could be played on");
+      const resumed = await resume(third);
+      assert.equal(resumed, null, `the ended run could be played on, at ${resumed}`);
     } finally {
       await third.close();
     }

@@ -307,6 +307,14 @@ function processesBelow(pid) {
   return [...below, ...below.flatMap(processesBelow)];
 }
 
+function isPageProcess(pid) {
+  try {
+    return /WebKitWebProcess/.test(readFileSync(`/proc/${pid}/cmdline`, "utf8"));
+  } catch {
+    return false;
+  }
+}
+
 function gone(pid) {
   try {
     return readFileSync(`/proc/${pid}/stat`, "utf8").split(") ")[1].startsWith("Z");
@@ -325,13 +333,22 @@ class WebKitBrowser {
     this.current = null;  // the window that the driver's commands go to, once there are two
   }
 
-  // Kills the browser's process, as the phone's system does, and waits until it has gone; the driver and
-  // the display go with it.
+  // Kills the browser's process, as the phone's system does, with its pages' processes, and waits until it
+  // has gone; the driver and the display go with it. Left alone, a page's process whose script never
+  // returns (a page frozen in a loop) outlives the browser by WebKit's own ten seconds, which the wait for
+  // the browser's processes to end would not always outlast, beside the next browser on the profile.
   async kill() {
     const pid = browserProcessOf(this.processes[0]);
     if (!pid) throw new Error("the browser's process was not found");
     const all = processesBelow(this.processes[0].pid);
     process.kill(pid, "SIGKILL");
+    for (const page of all.filter(isPageProcess)) {
+      try {
+        process.kill(page, "SIGKILL");
+      } catch {
+        // it had gone with the browser
+      }
+    }
     while (!gone(pid)) await wait(10);
     await this.ended(all);
   }
