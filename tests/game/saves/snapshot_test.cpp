@@ -155,7 +155,7 @@ TEST(PutAwayMidway, ComesBackToTheVeryMoment) {
         // Taps that a player might make, none of which leaves the run, some before the last has settled.
         std::mt19937 chooser(seed);
         bool stood_still = false;
-        const int least = 3 + static_cast<int>(seed % 7);
+        const int least = 3 + static_cast<int>(seed % 5) * 6;
         for (int tap = 0; tap < 60 && (tap < least || standing_still(*game)); ++tap) {
             std::vector<std::string> targets;
             for (std::string& path : game->targets()) {
