@@ -2,10 +2,13 @@
 // title, and only once; the save, its status and what the dice give next stay as they were.
 #include "game/saves/snapshot.h"
 
+#include <cmath>
+#include <limits>
 #include <random>
 
 #include "base/list.h"
 #include "game/core/dice.h"
+#include "game/saves/journal.h"
 #include "game/saves/save_record.h"
 #include "game/ui/message.h"
 #include "game/ui/state_dump.h"
@@ -192,6 +195,76 @@ TEST(PutAwayMidway, ComesBackToTheVeryMoment) {
     // The walks end in the middle of a command, mostly with the steps whole.
     EXPECT_GE(midway, 16);
     EXPECT_GE(replayed, 8);
+}
+
+// The steps kept are read back from the device's storage: a row that is damaged, or that was not kept with
+// the run's record, is refused, and the run comes back to where it stood between commands.
+TEST(PutAwayMidway, DamagedStepsAreRefused) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged);
+        Device phone;
+        const auto following = [&phone] {
+            playtest::Driver& game = phone.power_on();
+            saves::follow_inputs(game.g, game.clock());
+            return &game;
+        };
+        playtest::Driver* game = following();
+        playtest::reach_title(*game);
+        playtest::start_run(*game);
+        for (const char* path : {"win_main.mc_cmdbtn1.btn_save", "win_dialog.btn_1", "win_dialog.btn_decide",
+                                 "win_main.mc_cmdbtn1.btn_2"}) {
+            game->tap(path);
+            game->settle();
+        }
+        ASSERT_FALSE(standing_still(*game));
+        const std::string left = game->g.g_gamestatus;
+        saves::keep_snapshot(game->g);
+        game->wait(1);
+        ASSERT_EQ(sql(*game, "SELECT * FROM t_snapshot").size(), 2u);
+        // The first step a moment later.
+        if (damaged)
+            sql(*game, "UPDATE t_snapshot SET data=CAST(replace(CAST(data AS TEXT),'p 0','p 9') AS BLOB)");
+
+        game = following();
+        game->launch();
+        game->settle();
+        EXPECT_EQ(standing_still(*game), damaged);
+        EXPECT_EQ(game->g.g_gamestatus, damaged ? "cmdbtn1" : left);
+        EXPECT_FALSE(base::contains(game->g.g_tracehis_arr, "the steps kept with the run came elsewhere"));
+        EXPECT_TRUE(sql(*game, "SELECT * FROM t_snapshot").empty());
+    }
+}
+
+TEST(Journal, TakesBackWhatItWroteAndNothingThatThePageCouldNotHaveKept) {
+    const saves::Journal kept{
+        .in_hand = std::string("\0\xff", 2),
+        .steps = {{.at = 0, .input = {.kind = stage::Input::Kind::press, .at = {12.5, -3}}},
+                  {.at = 40, .input = {.kind = stage::Input::Kind::key, .key = stage::Key::enter}},
+                  {.at = 40, .input = {.kind = stage::Input::Kind::type, .text = "なぎさ"}}},
+        .draws = {0, 0.999},
+        .secure_draws = {"\x01\x02"},
+        .until = 90};
+    EXPECT_EQ(saves::Journal::parse(kept.text()), kept);
+
+    const auto with = [&kept](auto change) {
+        saves::Journal journal = kept;
+        change(journal);
+        return journal.text();
+    };
+    using J = saves::Journal;
+    const std::vector<std::string> refused{
+        kept.text().substr(0, kept.text().size() - 1),  // cut short
+        with([](J& j) { j.draws.push_back(1); }),
+        with([](J& j) { j.draws.push_back(-0.25); }),
+        with([](J& j) { j.draws.push_back(std::nan("")); }),
+        with([](J& j) { j.steps[0].input.at.x = std::numeric_limits<double>::infinity(); }),
+        with([](J& j) { j.steps[0].at = 41; }),  // back in time
+        with([](J& j) { j.steps[0].at = -1; }),
+        with([](J& j) { j.until = 39; }),
+        with([](J& j) { j.until = std::numeric_limits<std::int64_t>::max(); }),
+        "h \nk 0 999\nu 5\n",  // a key that there is not
+    };
+    for (const std::string& text : refused) EXPECT_EQ(saves::Journal::parse(text), std::nullopt) << text;
 }
 
 }  // namespace
