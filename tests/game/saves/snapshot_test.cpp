@@ -12,6 +12,7 @@
 #include "game/saves/save_record.h"
 #include "game/ui/message.h"
 #include "game/ui/state_dump.h"
+#include "tests/play/saved_run.h"
 #include "tests/support/device.h"
 #include "tests/support/fixture.h"
 
@@ -108,6 +109,33 @@ TEST_F(PutAway, WhatWasKeptGoesWhenThePageIsSeenAgainOrTheRunHasEnded) {
     sql(*game, "UPDATE savedata SET status=2");
     game = &device.to_title();
     EXPECT_EQ(kept(), 0u);
+}
+
+// A run kept while the page was hidden, which the storage would not drop as the page was shown, goes once the
+// run has ended: a launch in the next run does not bring the ended one back.
+TEST_F(PutAway, AnEndedRunDoesNotComeBackAlive) {
+    save_and_go_on();
+    keep();
+    game->disk.refuses = [](const platform::Statement& statement) {
+        return statement.sql == "DELETE FROM t_snapshot";
+    };
+    saves::drop_snapshot(g());
+    game->settle();
+    game->disk.refuses = nullptr;
+    ASSERT_EQ(kept(), 1u);
+
+    die(*game);
+    tap("win_main.mc_gameover.btn_gotoresult");
+    while (game->can_tap("win_dialog.btn_decide")) tap("win_dialog.btn_decide");
+    EXPECT_EQ(kept(), 0u);
+
+    // Through the diary to the next run, in the same session.
+    for (int page = 1; page < 3; ++page) tap("win_main.mc_diary.btn_next2");
+    tap("win_main.mc_diary.btn_title");
+    playtest::start_run(*game);
+    save_and_go_on();
+    launch_again();
+    EXPECT_TRUE(game->on_screen("win_title"));
 }
 
 // The record's integrity field draws no dice of the game's.
