@@ -263,6 +263,58 @@ TEST(PutAwayMidway, DamagedStepsAreRefused) {
     }
 }
 
+// She dies of the exploring that the page was put away in. A scored run's end is kept at once, as its
+// pages begin, and the launch finds the run ended; in the safety mode the end waits for the game-over screen,
+// and the launch is back on her death's pages, from which the death goes on to its end.
+TEST(PutAwayMidway, ADeathUnderWayIsNeitherLostNorUndone) {
+    for (const bool safety_mode : {false, true}) {
+        SCOPED_TRACE(safety_mode);
+        Device phone;
+        const auto following = [&phone] {
+            playtest::Driver& game = phone.power_on();
+            saves::follow_inputs(game.g, game.clock());
+            return &game;
+        };
+        playtest::Driver* game = following();
+        playtest::reach_title(*game);
+        playtest::start_run(*game);
+        game->g.g_gameinfo.op_nonscore = safety_mode;
+        for (const char* path :
+             {"win_main.mc_cmdbtn1.btn_save", "win_dialog.btn_1", "win_dialog.btn_decide"}) {
+            game->tap(path);
+            game->settle();
+        }
+        game->g.体力 = 1;
+        game->tap(command_bar);
+        game->settle();
+        ASSERT_EQ(game->g.g_obj_ed.end_id, 14);
+        const std::string page = game->text("win_main.mc_msg.tf_msg");
+        const auto status = [&game] { return sql(*game, "SELECT status FROM savedata"); };
+        const auto saved_as = status();
+        saves::keep_snapshot(game->g);
+        game->wait(1);
+
+        game = following();
+        game->launch();
+        game->settle();
+        EXPECT_FALSE(base::contains(game->g.g_tracehis_arr, "the steps kept with the run came elsewhere"));
+        EXPECT_TRUE(sql(*game, "SELECT * FROM t_snapshot").empty());
+        if (!safety_mode) {
+            EXPECT_TRUE(game->on_screen("win_title"));
+            EXPECT_FALSE(game->g.g_playerdata.savedataexist);
+            EXPECT_TRUE(sql(*game, "SELECT * FROM t_unsent").empty());
+            continue;
+        }
+        EXPECT_EQ(game->text("win_main.mc_msg.tf_msg"), page);
+        EXPECT_EQ(game->g.g_obj_ed.end_id, 14);
+        ASSERT_EQ(status().size(), 1u);
+        EXPECT_EQ(status()[0]["status"].as_int(), saved_as.at(0)["status"].as_int());
+        playtest::read_messages(*game);
+        game->settle();
+        EXPECT_TRUE(game->on_screen("win_main.mc_gameover"));
+    }
+}
+
 TEST(Journal, TakesBackWhatItWroteAndNothingThatThePageCouldNotHaveKept) {
     const saves::Journal kept{
         .in_hand = std::string("\0\xff", 2),
