@@ -154,17 +154,29 @@ bool standing_still(playtest::Driver& game) {
     return saves::can_keep_snapshot(game.g) && game.g.g_gamestatus == "cmdbtn1";
 }
 
+// The phone powered on, its page following the inputs.
+playtest::Driver* following(Device& phone) {
+    playtest::Driver& game = phone.power_on();
+    saves::follow_inputs(game.g, game.clock());
+    return &game;
+}
+
+// A run begun from the title and saved.
+void start_saved_run(playtest::Driver& game) {
+    playtest::reach_title(game);
+    playtest::start_run(game);
+    for (const char* path : {"win_main.mc_cmdbtn1.btn_save", "win_dialog.btn_1", "win_dialog.btn_decide"}) {
+        game.tap(path);
+        game.settle();
+    }
+}
+
 TEST(PutAwayMidway, ComesBackToTheVeryMoment) {
     int midway = 0;
     int replayed = 0;
     for (unsigned seed = 1; seed <= 24; ++seed) {
         SCOPED_TRACE(seed);
         Device phone;
-        const auto following = [&phone] {
-            playtest::Driver& game = phone.power_on();
-            saves::follow_inputs(game.g, game.clock());
-            return &game;
-        };
         // The whole state but the trace of how it came there, which the launch adds to.
         const auto state = [](playtest::Driver& game) {
             const auto trace = std::exchange(game.g.g_tracehis_arr, {});
@@ -174,14 +186,8 @@ TEST(PutAwayMidway, ComesBackToTheVeryMoment) {
             game.g.g_tmp_trace_his_arr = recent;
             return dump;
         };
-        playtest::Driver* game = following();
-        playtest::reach_title(*game);
-        playtest::start_run(*game);
-        for (const char* path :
-             {"win_main.mc_cmdbtn1.btn_save", "win_dialog.btn_1", "win_dialog.btn_decide"}) {
-            game->tap(path);
-            game->settle();
-        }
+        playtest::Driver* game = following(phone);
+        start_saved_run(*game);
 
         // Taps that a player might make, none of which leaves the run, some before the last has settled.
         std::mt19937 chooser(seed);
@@ -208,7 +214,7 @@ TEST(PutAwayMidway, ComesBackToTheVeryMoment) {
         saves::keep_snapshot(game->g);
         game->wait(1);
 
-        game = following();
+        game = following(phone);
         game->launch();
         game->settle();
         EXPECT_FALSE(base::contains(game->g.g_tracehis_arr, "the steps kept with the run came elsewhere"));
@@ -231,19 +237,10 @@ TEST(PutAwayMidway, DamagedStepsAreRefused) {
     for (const bool damaged : {false, true}) {
         SCOPED_TRACE(damaged);
         Device phone;
-        const auto following = [&phone] {
-            playtest::Driver& game = phone.power_on();
-            saves::follow_inputs(game.g, game.clock());
-            return &game;
-        };
-        playtest::Driver* game = following();
-        playtest::reach_title(*game);
-        playtest::start_run(*game);
-        for (const char* path : {"win_main.mc_cmdbtn1.btn_save", "win_dialog.btn_1", "win_dialog.btn_decide",
-                                 "win_main.mc_cmdbtn1.btn_2"}) {
-            game->tap(path);
-            game->settle();
-        }
+        playtest::Driver* game = following(phone);
+        start_saved_run(*game);
+        game->tap("win_main.mc_cmdbtn1.btn_2");
+        game->settle();
         ASSERT_FALSE(standing_still(*game));
         const std::string left = game->g.g_gamestatus;
         saves::keep_snapshot(game->g);
@@ -253,7 +250,7 @@ TEST(PutAwayMidway, DamagedStepsAreRefused) {
         if (damaged)
             sql(*game, "UPDATE t_snapshot SET data=CAST(replace(CAST(data AS TEXT),'p 0','p 9') AS BLOB)");
 
-        game = following();
+        game = following(phone);
         game->launch();
         game->settle();
         EXPECT_EQ(standing_still(*game), damaged);
@@ -270,20 +267,9 @@ TEST(PutAwayMidway, ADeathUnderWayIsNeitherLostNorUndone) {
     for (const bool safety_mode : {false, true}) {
         SCOPED_TRACE(safety_mode);
         Device phone;
-        const auto following = [&phone] {
-            playtest::Driver& game = phone.power_on();
-            saves::follow_inputs(game.g, game.clock());
-            return &game;
-        };
-        playtest::Driver* game = following();
-        playtest::reach_title(*game);
-        playtest::start_run(*game);
+        playtest::Driver* game = following(phone);
+        start_saved_run(*game);
         game->g.g_gameinfo.op_nonscore = safety_mode;
-        for (const char* path :
-             {"win_main.mc_cmdbtn1.btn_save", "win_dialog.btn_1", "win_dialog.btn_decide"}) {
-            game->tap(path);
-            game->settle();
-        }
         game->g.体力 = 1;
         game->tap(command_bar);
         game->settle();
@@ -294,7 +280,7 @@ TEST(PutAwayMidway, ADeathUnderWayIsNeitherLostNorUndone) {
         saves::keep_snapshot(game->g);
         game->wait(1);
 
-        game = following();
+        game = following(phone);
         game->launch();
         game->settle();
         EXPECT_FALSE(base::contains(game->g.g_tracehis_arr, "the steps kept with the run came elsewhere"));
