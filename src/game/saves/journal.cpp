@@ -1,6 +1,8 @@
 #include "game/saves/journal.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -97,6 +99,23 @@ bool read_step(char letter, Reader& line, Journal::Step& step) {
     return false;
 }
 
+// What the page itself could have kept: points that are numbers, draws of chance as the machine gives them,
+// from 0 to below 1, and times that run forward from the moment that the run stood still, within reach of
+// the clock. A row of the device's storage is outside input, which must not hand the game what legal play
+// cannot.
+bool could_have_come(const Journal& journal) {
+    constexpr std::int64_t longest_ms = std::int64_t{1} << 40;  // some 35 years, far from the clock's end
+    std::int64_t last = 0;
+    for (const Journal::Step& step : journal.steps) {
+        if (step.at < last || !std::isfinite(step.input.at.x) || !std::isfinite(step.input.at.y))
+            return false;
+        last = step.at;
+    }
+    const auto is_chance = [](double draw) { return draw >= 0 && draw < 1; };
+    return journal.until >= last && journal.until <= longest_ms &&
+           std::all_of(journal.draws.begin(), journal.draws.end(), is_chance);
+}
+
 }  // namespace
 
 std::string Journal::text() const {
@@ -169,7 +188,7 @@ std::optional<Journal> Journal::parse(std::string_view text) {
         }
         if (!read || !rest.done()) return std::nullopt;
     }
-    if (!ended) return std::nullopt;
+    if (!ended || !could_have_come(journal)) return std::nullopt;
     return journal;
 }
 

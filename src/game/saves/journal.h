@@ -36,7 +36,9 @@ struct Journal {
     std::vector<std::string> secure_draws;  // of the machine's unguessable bytes, in order
     std::int64_t until = 0;                 // when the page was put away
 
-    // As text, a line a step or draw, and back: none from text that is not whole.
+    // As text, a line a step or draw, and back: none from text that is not whole, or that holds what the
+    // page could not have kept (a draw of chance outside 0 to 1, a point that is no number, a time that
+    // runs back).
     std::string text() const;
     static std::optional<Journal> parse(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include "game/core/game_root.h"
 #include "game/results/ranking_lists.h"
 #include "game/saves/save_slot.h"
+#include "game/saves/snapshot.h"
 
 namespace saves {
 
@@ -15,6 +16,9 @@ const char* const kept_result_table =
 void keep_result(GameRoot& g, const KeptResult& result, Done done) {
     std::vector<platform::Statement> statements;
     if (result.ends_save) statements.push_back(save_status_statement(SaveStatus::ended));
+    // Nor does a run kept while the page was put away come back once a run has ended, should dropping it
+    // have failed.
+    statements.push_back(forget_snapshot());
     statements.push_back(forget_kept_result());
     base::SqlParameters values = results::own_result_values(result.row);
     values.emplace_back("@form", result.form);

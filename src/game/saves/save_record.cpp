@@ -316,6 +316,8 @@ Restore read_savedata(GameRoot& g, std::string_view bytes) {
 
 namespace {
 
+// Beside what no save holds, what a restore does not take from the record as it stood (`keeps_present_value`)
+// or mends there (`repair_restored_run`) although the run may have it so.
 std::vector<Field> fields_in_hand(GameRoot& g) {
     return {field("encount", g.encount),
             field("g_enc_key", g.g_enc_key),
@@ -327,7 +329,9 @@ std::vector<Field> fields_in_hand(GameRoot& g) {
             field("g_雷発生p", g.g_雷発生p),
             field("戦闘時敏捷性", g.戦闘時敏捷性),
             field("g_武器相性obj", g.g_武器相性obj),
-            field("敵強化値", g.敵強化値)};
+            field("敵強化値", g.敵強化値),
+            field("食べ物入手回数", g.食べ物入手回数),
+            field("g_prev_jkp", g.g_prev_jkp)};
 }
 
 }  // namespace

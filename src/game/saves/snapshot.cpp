@@ -1,5 +1,6 @@
 #include "game/saves/snapshot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -11,9 +12,12 @@
 #include "platform/random.h"
 #include "platform/steps.h"
 #include "protocol/signing.h"
+#include "settings/settings.h"
 
 namespace saves {
 namespace {
+
+constexpr std::size_t digest_size = 32;  // in front of the steps kept
 
 // The record's integrity field takes its excerpt at a place drawn from the machine's unguessable bytes, not
 // from the game's dice: keeping the run must not change what the dice give it next.
@@ -101,6 +105,26 @@ void took_input(GameRoot& g, const stage::Input& input) {
     g.following.journal.steps.push_back({.at = g.following_clock->now() - g.still_at, .input = input});
 }
 
+// The steps go behind a digest of them, the fingerprint and the record that they start from, salted as a
+// save's integrity field is: a row that is damaged, or that was not kept with that record, is refused.
+std::string steps_digest(const GameRoot& g, std::string_view record, std::string_view steps,
+                         std::string_view left_at) {
+    return protocol::natto(base::cat(record, "\n", steps, "\n", left_at), g.platform.settings.salts.str);
+}
+
+std::string sealed_steps(const GameRoot& g, std::string_view record, const std::string& steps,
+                         std::string_view left_at) {
+    return base::cat(steps_digest(g, record, steps, left_at), steps);
+}
+
+std::optional<Journal> unsealed_steps(const GameRoot& g, std::string_view record, std::string_view sealed,
+                                      std::string_view left_at) {
+    const std::string digest =
+        steps_digest(g, record, sealed.substr(std::min(digest_size, sealed.size())), left_at);
+    if (!sealed.starts_with(digest)) return std::nullopt;
+    return Journal::parse(sealed.substr(digest_size));
+}
+
 platform::Statement kept_row(int row, std::string data, std::string message) {
     platform::Statement statement{"INSERT INTO t_snapshot VALUES(@no,@data,@message)"};
     statement.parameters.emplace_back("@no", row);
@@ -147,7 +171,9 @@ void keep_snapshot(GameRoot& g) {
         if (steps_whole) {
             Journal steps = f.journal;
             steps.until = g.following_clock->now() - g.still_at;
-            statements.push_back(kept_row(2, steps.text(), fingerprint(g)));
+            std::string left_at = fingerprint(g);
+            std::string sealed = sealed_steps(g, g.still_record, steps.text(), left_at);
+            statements.push_back(kept_row(2, std::move(sealed), std::move(left_at)));
         }
     } else {
         return;
@@ -175,8 +201,11 @@ void read_snapshot(GameRoot& g, Done done) {
                                         g.snapshot_kept = true;
                                     }
                                     if (result.ok && result.rows.size() > 1) {
-                                        g.snapshot_steps = Journal::parse(result.rows[1]["data"].text());
-                                        g.snapshot_fingerprint = result.rows[1]["message"].text();
+                                        const base::SqlRow& steps = result.rows[1];
+                                        g.snapshot_fingerprint = steps["message"].text();
+                                        g.snapshot_steps =
+                                            unsealed_steps(g, g.snapshot_record, steps["data"].text(),
+                                                           g.snapshot_fingerprint);
                                     }
                                     done(result.ok);
                                 });

@@ -2,13 +2,17 @@
 // title, and only once; the save, its status and what the dice give next stay as they were.
 #include "game/saves/snapshot.h"
 
+#include <cmath>
+#include <limits>
 #include <random>
 
 #include "base/list.h"
 #include "game/core/dice.h"
+#include "game/saves/journal.h"
 #include "game/saves/save_record.h"
 #include "game/ui/message.h"
 #include "game/ui/state_dump.h"
+#include "tests/play/saved_run.h"
 #include "tests/support/device.h"
 #include "tests/support/fixture.h"
 
@@ -107,6 +111,33 @@ TEST_F(PutAway, WhatWasKeptGoesWhenThePageIsSeenAgainOrTheRunHasEnded) {
     EXPECT_EQ(kept(), 0u);
 }
 
+// A run kept while the page was hidden, which the storage would not drop as the page was shown, goes once the
+// run has ended: a launch in the next run does not bring the ended one back.
+TEST_F(PutAway, AnEndedRunDoesNotComeBackAlive) {
+    save_and_go_on();
+    keep();
+    game->disk.refuses = [](const platform::Statement& statement) {
+        return statement.sql == "DELETE FROM t_snapshot";
+    };
+    saves::drop_snapshot(g());
+    game->settle();
+    game->disk.refuses = nullptr;
+    ASSERT_EQ(kept(), 1u);
+
+    die(*game);
+    tap("win_main.mc_gameover.btn_gotoresult");
+    while (game->can_tap("win_dialog.btn_decide")) tap("win_dialog.btn_decide");
+    EXPECT_EQ(kept(), 0u);
+
+    // Through the diary to the next run, in the same session.
+    for (int page = 1; page < 3; ++page) tap("win_main.mc_diary.btn_next2");
+    tap("win_main.mc_diary.btn_title");
+    playtest::start_run(*game);
+    save_and_go_on();
+    launch_again();
+    EXPECT_TRUE(game->on_screen("win_title"));
+}
+
 // The record's integrity field draws no dice of the game's.
 TEST_F(PutAway, KeepingTheRunLeavesTheDiceAsTheyWere) {
     Device twin;
@@ -123,17 +154,29 @@ bool standing_still(playtest::Driver& game) {
     return saves::can_keep_snapshot(game.g) && game.g.g_gamestatus == "cmdbtn1";
 }
 
+// The phone powered on, its page following the inputs.
+playtest::Driver* following(Device& phone) {
+    playtest::Driver& game = phone.power_on();
+    saves::follow_inputs(game.g, game.clock());
+    return &game;
+}
+
+// A run begun from the title and saved.
+void start_saved_run(playtest::Driver& game) {
+    playtest::reach_title(game);
+    playtest::start_run(game);
+    for (const char* path : {"win_main.mc_cmdbtn1.btn_save", "win_dialog.btn_1", "win_dialog.btn_decide"}) {
+        game.tap(path);
+        game.settle();
+    }
+}
+
 TEST(PutAwayMidway, ComesBackToTheVeryMoment) {
     int midway = 0;
     int replayed = 0;
     for (unsigned seed = 1; seed <= 24; ++seed) {
         SCOPED_TRACE(seed);
         Device phone;
-        const auto following = [&phone] {
-            playtest::Driver& game = phone.power_on();
-            saves::follow_inputs(game.g, game.clock());
-            return &game;
-        };
         // The whole state but the trace of how it came there, which the launch adds to.
         const auto state = [](playtest::Driver& game) {
             const auto trace = std::exchange(game.g.g_tracehis_arr, {});
@@ -143,19 +186,13 @@ TEST(PutAwayMidway, ComesBackToTheVeryMoment) {
             game.g.g_tmp_trace_his_arr = recent;
             return dump;
         };
-        playtest::Driver* game = following();
-        playtest::reach_title(*game);
-        playtest::start_run(*game);
-        for (const char* path :
-             {"win_main.mc_cmdbtn1.btn_save", "win_dialog.btn_1", "win_dialog.btn_decide"}) {
-            game->tap(path);
-            game->settle();
-        }
+        playtest::Driver* game = following(phone);
+        start_saved_run(*game);
 
         // Taps that a player might make, none of which leaves the run, some before the last has settled.
         std::mt19937 chooser(seed);
         bool stood_still = false;
-        const int least = 3 + static_cast<int>(seed % 7);
+        const int least = 3 + static_cast<int>(seed % 5) * 6;
         for (int tap = 0; tap < 60 && (tap < least || standing_still(*game)); ++tap) {
             std::vector<std::string> targets;
             for (std::string& path : game->targets()) {
@@ -177,7 +214,7 @@ TEST(PutAwayMidway, ComesBackToTheVeryMoment) {
         saves::keep_snapshot(game->g);
         game->wait(1);
 
-        game = following();
+        game = following(phone);
         game->launch();
         game->settle();
         EXPECT_FALSE(base::contains(game->g.g_tracehis_arr, "the steps kept with the run came elsewhere"));
@@ -192,6 +229,108 @@ TEST(PutAwayMidway, ComesBackToTheVeryMoment) {
     // The walks end in the middle of a command, mostly with the steps whole.
     EXPECT_GE(midway, 16);
     EXPECT_GE(replayed, 8);
+}
+
+// The steps kept are read back from the device's storage: a row that is damaged, or that was not kept with
+// the run's record, is refused, and the run comes back to where it stood between commands.
+TEST(PutAwayMidway, DamagedStepsAreRefused) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged);
+        Device phone;
+        playtest::Driver* game = following(phone);
+        start_saved_run(*game);
+        game->tap("win_main.mc_cmdbtn1.btn_2");
+        game->settle();
+        ASSERT_FALSE(standing_still(*game));
+        const std::string left = game->g.g_gamestatus;
+        saves::keep_snapshot(game->g);
+        game->wait(1);
+        ASSERT_EQ(sql(*game, "SELECT * FROM t_snapshot").size(), 2u);
+        // The first step a moment later.
+        if (damaged)
+            sql(*game, "UPDATE t_snapshot SET data=CAST(replace(CAST(data AS TEXT),'p 0','p 9') AS BLOB)");
+
+        game = following(phone);
+        game->launch();
+        game->settle();
+        EXPECT_EQ(standing_still(*game), damaged);
+        EXPECT_EQ(game->g.g_gamestatus, damaged ? "cmdbtn1" : left);
+        EXPECT_FALSE(base::contains(game->g.g_tracehis_arr, "the steps kept with the run came elsewhere"));
+        EXPECT_TRUE(sql(*game, "SELECT * FROM t_snapshot").empty());
+    }
+}
+
+// She dies of the exploring that the page was put away in. A scored run's end is kept at once, as its
+// pages begin, and the launch finds the run ended; in the safety mode the end waits for the game-over screen,
+// and the launch is back on her death's pages, from which the death goes on to its end.
+TEST(PutAwayMidway, ADeathUnderWayIsNeitherLostNorUndone) {
+    for (const bool safety_mode : {false, true}) {
+        SCOPED_TRACE(safety_mode);
+        Device phone;
+        playtest::Driver* game = following(phone);
+        start_saved_run(*game);
+        game->g.g_gameinfo.op_nonscore = safety_mode;
+        game->g.体力 = 1;
+        game->tap(command_bar);
+        game->settle();
+        ASSERT_EQ(game->g.g_obj_ed.end_id, 14);
+        const std::string page = game->text("win_main.mc_msg.tf_msg");
+        const auto status = [&game] { return sql(*game, "SELECT status FROM savedata"); };
+        const auto saved_as = status();
+        saves::keep_snapshot(game->g);
+        game->wait(1);
+
+        game = following(phone);
+        game->launch();
+        game->settle();
+        EXPECT_FALSE(base::contains(game->g.g_tracehis_arr, "the steps kept with the run came elsewhere"));
+        EXPECT_TRUE(sql(*game, "SELECT * FROM t_snapshot").empty());
+        if (!safety_mode) {
+            EXPECT_TRUE(game->on_screen("win_title"));
+            EXPECT_FALSE(game->g.g_playerdata.savedataexist);
+            EXPECT_TRUE(sql(*game, "SELECT * FROM t_unsent").empty());
+            continue;
+        }
+        EXPECT_EQ(game->text("win_main.mc_msg.tf_msg"), page);
+        EXPECT_EQ(game->g.g_obj_ed.end_id, 14);
+        ASSERT_EQ(status().size(), 1u);
+        EXPECT_EQ(status()[0]["status"].as_int(), saved_as.at(0)["status"].as_int());
+        playtest::read_messages(*game);
+        game->settle();
+        EXPECT_TRUE(game->on_screen("win_main.mc_gameover"));
+    }
+}
+
+TEST(Journal, TakesBackWhatItWroteAndNothingThatThePageCouldNotHaveKept) {
+    const saves::Journal kept{
+        .in_hand = std::string("\0\xff", 2),
+        .steps = {{.at = 0, .input = {.kind = stage::Input::Kind::press, .at = {12.5, -3}}},
+                  {.at = 40, .input = {.kind = stage::Input::Kind::key, .key = stage::Key::enter}},
+                  {.at = 40, .input = {.kind = stage::Input::Kind::type, .text = "なぎさ"}}},
+        .draws = {0, 0.999},
+        .secure_draws = {"\x01\x02"},
+        .until = 90};
+    EXPECT_EQ(saves::Journal::parse(kept.text()), kept);
+
+    const auto with = [&kept](auto change) {
+        saves::Journal journal = kept;
+        change(journal);
+        return journal.text();
+    };
+    using J = saves::Journal;
+    const std::vector<std::string> refused{
+        kept.text().substr(0, kept.text().size() - 1),  // cut short
+        with([](J& j) { j.draws.push_back(1); }),
+        with([](J& j) { j.draws.push_back(-0.25); }),
+        with([](J& j) { j.draws.push_back(std::nan("")); }),
+        with([](J& j) { j.steps[0].input.at.x = std::numeric_limits<double>::infinity(); }),
+        with([](J& j) { j.steps[0].at = 41; }),  // back in time
+        with([](J& j) { j.steps[0].at = -1; }),
+        with([](J& j) { j.until = 39; }),
+        with([](J& j) { j.until = std::numeric_limits<std::int64_t>::max(); }),
+        "h \nk 0 999\nu 5\n",  // a key that there is not
+    };
+    for (const std::string& text : refused) EXPECT_EQ(saves::Journal::parse(text), std::nullopt) << text;
 }
 
 }  // namespace
