@@ -228,9 +228,9 @@ template <class Done>
 Done followed_by(Following& following, Done done) {
     if (following.quiet) return done;
     following.asked();
-    return [&following, done = std::move(done)](auto... answer) {
+    return [&following, done = std::move(done)](auto&&... answer) {
         following.answered();
-        if (done) done(std::move(answer)...);
+        if (done) done(std::forward<decltype(answer)>(answer)...);
     };
 }
 
@@ -248,37 +248,28 @@ void FollowedKeyStore::write(std::string entry, std::string key, std::function<v
     machine_.write(std::move(entry), std::move(key), followed_by(following_, std::move(done)));
 }
 
-FollowedDatabase::Completion FollowedDatabase::followed(Completion done) {
-    if (following_.quiet) return done;
-    following_.asked();
-    return [&following = following_, done = std::move(done)](const platform::SqlResult& result) {
-        following.answered();
-        if (done) done(result);
-    };
-}
-
 void FollowedDatabase::open(std::string file, std::string key, Completion done) {
-    machine_.open(std::move(file), std::move(key), followed(std::move(done)));
+    machine_.open(std::move(file), std::move(key), followed_by(following_, std::move(done)));
 }
 
 void FollowedDatabase::execute(platform::Statement statement, Completion done) {
-    machine_.execute(std::move(statement), followed(std::move(done)));
+    machine_.execute(std::move(statement), followed_by(following_, std::move(done)));
 }
 
 void FollowedDatabase::transaction(std::vector<platform::Statement> statements, Completion done) {
-    machine_.transaction(std::move(statements), followed(std::move(done)));
+    machine_.transaction(std::move(statements), followed_by(following_, std::move(done)));
 }
 
 void FollowedDatabase::give_up_reserve(Completion done) {
-    machine_.give_up_reserve(followed(std::move(done)));
+    machine_.give_up_reserve(followed_by(following_, std::move(done)));
 }
 
 void FollowedDatabase::take_reserve(Completion done) {
-    machine_.take_reserve(followed(std::move(done)));
+    machine_.take_reserve(followed_by(following_, std::move(done)));
 }
 
 void FollowedDatabase::set_aside(std::string file, std::string key_entry, Completion done) {
-    machine_.set_aside(std::move(file), std::move(key_entry), followed(std::move(done)));
+    machine_.set_aside(std::move(file), std::move(key_entry), followed_by(following_, std::move(done)));
 }
 
 FollowedServices::FollowedServices(const platform::Services& machine, Following& following)

@@ -67,44 +67,39 @@ struct Following {
 
 // The machine's services as the game sees them: they hand everything on, and tell `Following` of each
 // question and its answer, and of each draw.
-class FollowedRandom : public platform::Random {
+template <class Service>
+class Followed : public Service {
 public:
-    FollowedRandom(platform::Random& machine, Following& following)
-        : machine_(machine), following_(following) {}
+    Followed(Service& machine, Following& following) : machine_(machine), following_(following) {}
+
+protected:
+    Service& machine_;
+    Following& following_;
+};
+
+class FollowedRandom : public Followed<platform::Random> {
+public:
+    using Followed::Followed;
     double uniform() override;
     std::string secure_bytes(int count) override;
-
-private:
-    platform::Random& machine_;
-    Following& following_;
 };
 
-class FollowedHttp : public platform::Http {
+class FollowedHttp : public Followed<platform::Http> {
 public:
-    FollowedHttp(platform::Http& machine, Following& following) : machine_(machine), following_(following) {}
+    using Followed::Followed;
     void post(platform::HttpRequest request, Completion done) override;
-
-private:
-    platform::Http& machine_;
-    Following& following_;
 };
 
-class FollowedKeyStore : public platform::KeyStore {
+class FollowedKeyStore : public Followed<platform::KeyStore> {
 public:
-    FollowedKeyStore(platform::KeyStore& machine, Following& following)
-        : machine_(machine), following_(following) {}
+    using Followed::Followed;
     void read(std::string entry, std::function<void(std::optional<std::string> key)> done) override;
     void write(std::string entry, std::string key, std::function<void(bool ok)> done) override;
-
-private:
-    platform::KeyStore& machine_;
-    Following& following_;
 };
 
-class FollowedDatabase : public platform::Database {
+class FollowedDatabase : public Followed<platform::Database> {
 public:
-    FollowedDatabase(platform::Database& machine, Following& following)
-        : machine_(machine), following_(following) {}
+    using Followed::Followed;
     bool exists(std::string_view file) const override { return machine_.exists(file); }
     void open(std::string file, std::string key, Completion done) override;
     void execute(platform::Statement statement, Completion done) override;
@@ -114,12 +109,6 @@ public:
     void give_up_reserve(Completion done) override;
     void take_reserve(Completion done) override;
     void set_aside(std::string file, std::string key_entry, Completion done) override;
-
-private:
-    Completion followed(Completion done);
-
-    platform::Database& machine_;
-    Following& following_;
 };
 
 struct FollowedServices {

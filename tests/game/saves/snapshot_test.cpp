@@ -161,6 +161,22 @@ playtest::Driver* following(Device& phone) {
     return &game;
 }
 
+// The page put away as the game stands, its keeping handed to the storage.
+void put_away(playtest::Driver& game) {
+    saves::keep_snapshot(game.g);
+    game.wait(1);
+}
+
+// The phone powered on again after a kill, its page following: gives the game once its launch has settled,
+// having found the steps kept, if any, where they led.
+playtest::Driver* launch_again(Device& phone) {
+    playtest::Driver* game = following(phone);
+    game->launch();
+    game->settle();
+    EXPECT_FALSE(base::contains(game->g.g_tracehis_arr, "the steps kept with the run came elsewhere"));
+    return game;
+}
+
 // A run begun from the title and saved.
 void start_saved_run(playtest::Driver& game) {
     playtest::reach_title(game);
@@ -211,13 +227,8 @@ TEST(PutAwayMidway, ComesBackToTheVeryMoment) {
         const bool whole = game->g.following.whole && game->g.following.unanswered == 0;
         const std::string left = state(*game);
         const std::vector<std::string> left_targets = game->targets();
-        saves::keep_snapshot(game->g);
-        game->wait(1);
-
-        game = following(phone);
-        game->launch();
-        game->settle();
-        EXPECT_FALSE(base::contains(game->g.g_tracehis_arr, "the steps kept with the run came elsewhere"));
+        put_away(*game);
+        game = launch_again(phone);
         if (!whole) {
             EXPECT_TRUE(standing_still(*game));
         } else if (waiting) {
@@ -243,19 +254,15 @@ TEST(PutAwayMidway, DamagedStepsAreRefused) {
         game->settle();
         ASSERT_FALSE(standing_still(*game));
         const std::string left = game->g.g_gamestatus;
-        saves::keep_snapshot(game->g);
-        game->wait(1);
+        put_away(*game);
         ASSERT_EQ(sql(*game, "SELECT * FROM t_snapshot").size(), 2u);
         // The first step a moment later.
         if (damaged)
             sql(*game, "UPDATE t_snapshot SET data=CAST(replace(CAST(data AS TEXT),'p 0','p 9') AS BLOB)");
 
-        game = following(phone);
-        game->launch();
-        game->settle();
+        game = launch_again(phone);
         EXPECT_EQ(standing_still(*game), damaged);
         EXPECT_EQ(game->g.g_gamestatus, damaged ? "cmdbtn1" : left);
-        EXPECT_FALSE(base::contains(game->g.g_tracehis_arr, "the steps kept with the run came elsewhere"));
         EXPECT_TRUE(sql(*game, "SELECT * FROM t_snapshot").empty());
     }
 }
@@ -277,13 +284,8 @@ TEST(PutAwayMidway, ADeathUnderWayIsNeitherLostNorUndone) {
         const std::string page = game->text("win_main.mc_msg.tf_msg");
         const auto status = [&game] { return sql(*game, "SELECT status FROM savedata"); };
         const auto saved_as = status();
-        saves::keep_snapshot(game->g);
-        game->wait(1);
-
-        game = following(phone);
-        game->launch();
-        game->settle();
-        EXPECT_FALSE(base::contains(game->g.g_tracehis_arr, "the steps kept with the run came elsewhere"));
+        put_away(*game);
+        game = launch_again(phone);
         EXPECT_TRUE(sql(*game, "SELECT * FROM t_snapshot").empty());
         if (!safety_mode) {
             EXPECT_TRUE(game->on_screen("win_title"));
